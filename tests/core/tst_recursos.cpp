@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QFile>
+#include <QImage>
 
 // The program's resources are linked into every test and the executable.
 class tst_recursos : public QObject
@@ -11,6 +12,18 @@ private slots:
         QFile f(QStringLiteral(":/Imagenes/bexilo.svg"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("<svg"));
+    }
+
+    // Images drawn at build time must be real pictures, the start logo included
+    // (the main window and every document header show it).
+    void imagenesGeneradasSonValidas()
+    {
+        for (const char *nombre : {"logo.png", "Desarrollo/logoInicio.png", "Settings.png", "logo.ico"}) {
+            const QString ruta = QStringLiteral(":/Imagenes/") + QLatin1String(nombre);
+            QImage img(ruta);
+            QVERIFY2(!img.isNull(), qPrintable(ruta));
+            QVERIFY(img.width() >= 16);
+        }
     }
 };
 
