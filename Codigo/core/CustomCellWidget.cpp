@@ -1,0 +1,8 @@
+#include "CustomCellWidget.h"
+
+CustomCellWidget::CustomCellWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+CustomCellWidget::~CustomCellWidget() = default;

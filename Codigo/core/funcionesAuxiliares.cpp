@@ -1,0 +1,208 @@
+// Cálculos pequeños que comparten las ventanas, los informes y el importador.
+#include "objetoAuxiliar.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+int objetoAuxiliar::calcularRangoEdad(int annoNacimiento)
+{
+    // Solo cuenta el año; una fecha sin poner (1900) cae en el tramo más alto.
+    const int edad = QDate::currentDate().year() - annoNacimiento;
+    if (edad <= 13)
+        return Hasta_13;
+    if (edad <= 17)
+        return De_14_a_17;
+    if (edad <= 25)
+        return De_18_a_25;
+    if (edad <= 40)
+        return De_26_a_40;
+    if (edad <= 55)
+        return De_41_a_55;
+    if (edad <= 65)
+        return De_56_a_65;
+    return Mas_65;
+}
+
+qint64 objetoAuxiliar::tiempoActualMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+bool objetoAuxiliar::fechaEnPeriodo(const QDate &fecha, int anno, int periodo)
+{
+    // Periodo 0: año completo; 1: enero a junio; 2: julio a diciembre.
+    // El año 0 vale por cualquier año.
+    if (fecha.year() == anno) {
+        switch (periodo) {
+        case 0:
+            return true;
+        case 1:
+            return fecha.month() <= 6;
+        case 2:
+            return fecha.month() >= 7 && fecha.month() <= 12;
+        default:
+            return false;
+        }
+    }
+    return anno == 0;
+}
+
+bool objetoAuxiliar::datosMujer::atendidaEnPeriodo(int anno, int periodo, int tipoInstalacion,
+                                                   bool incluirExpediente0) const
+{
+    if (expediente == Expediente_0 && !incluirExpediente0)
+        return false;
+    for (const datosCita &cita : citas) {
+        if (cita.acude != 0 && fechaEnPeriodo(cita.fechaCita.date(), anno, periodo))
+            return true;
+    }
+    if (fechaEnPeriodo(fechaPrimeraAtencion, anno, periodo))
+        return true;
+    if (tipoInstalacion == 3) {
+        // Estas instalaciones numeran el expediente como "…/aa" o "…/aaaa":
+        // el año de alta cuenta entero, sin mirar el semestre.
+        QString annoExpediente = numeroExpedienteMunicipal.split(QLatin1Char('/')).last();
+        if (annoExpediente.size() == 2)
+            annoExpediente.prepend(QStringLiteral("20"));
+        if (annoExpediente.toInt() == anno)
+            return true;
+    }
+    return false;
+}
+
+QString objetoAuxiliar::normalizarNacionalidad(const QString &nacionalidad)
+{
+    QString texto = nacionalidad.toLower();
+    texto.replace(QChar(0x00E1), QLatin1Char('a'))
+        .replace(QChar(0x00E9), QLatin1Char('e'))
+        .replace(QChar(0x00ED), QLatin1Char('i'))
+        .replace(QChar(0x00F3), QLatin1Char('o'))
+        .replace(QChar(0x00FA), QLatin1Char('u'));
+
+    // Variantes escritas a mano en los expedientes y el país al que se agrupan.
+    struct Variante {
+        QStringList formas;
+        QString pais;
+    };
+    static const QList<Variante> variantes = {
+        {{QStringLiteral("argentino")}, QStringLiteral("argentina")},
+        {{QStringLiteral("brasileña"), QStringLiteral("brasileño")}, QStringLiteral("brasil")},
+        {{QStringLiteral("colombiana"), QStringLiteral("colombiano")}, QStringLiteral("colombia")},
+        {{QStringLiteral("chilena"), QStringLiteral("chileno")}, QStringLiteral("chile")},
+        {{QStringLiteral("cubana"), QStringLiteral("cubano")}, QStringLiteral("cuba")},
+        {{QStringLiteral("ecuatoriana"), QStringLiteral("ecuatoriano")}, QStringLiteral("ecuador")},
+        {{QStringLiteral("francesa"), QStringLiteral("frances")}, QStringLiteral("francia")},
+        {{QStringLiteral("española"), QStringLiteral("español"), QStringLiteral("espñaola")},
+         QStringLiteral("españa")},
+        {{QStringLiteral("italiana"), QStringLiteral("italiano")}, QStringLiteral("italia")},
+        {{QStringLiteral("marroqui")}, QStringLiteral("marruecos")},
+        {{QStringLiteral("peruana"), QStringLiteral("peruano")}, QStringLiteral("peru")},
+        {{QStringLiteral("mexicano"), QStringLiteral("mexicana"), QStringLiteral("mejicana"),
+          QStringLiteral("mejicano")},
+         QStringLiteral("mexico")},
+        {{QStringLiteral("nigeriana"), QStringLiteral("nigeriano")}, QStringLiteral("nigeria")},
+        {{QStringLiteral("salvadoreña")}, QStringLiteral("salvador")},
+        {{QStringLiteral("rep. dominicana"), QStringLiteral("republica dominicana"),
+          QStringLiteral("dominica"), QStringLiteral("rep.dominicana"), QStringLiteral("r. dominicana"),
+          QStringLiteral("r.dominicana")},
+         QStringLiteral("republica dominicana")},
+        {{QStringLiteral("rumana"), QStringLiteral("rumano")}, QStringLiteral("rumania")},
+        {{QStringLiteral("polaca"), QStringLiteral("polaco")}, QStringLiteral("polonia")},
+        {{QStringLiteral("portuguesa"), QStringLiteral("portugues")}, QStringLiteral("portugal")},
+        {{QStringLiteral("rusa"), QStringLiteral("ruso"), QStringLiteral("san peterburgo")},
+         QStringLiteral("rusia")},
+        {{QStringLiteral("uruguaya"), QStringLiteral("uruguayo")}, QStringLiteral("uruguay")},
+        {{QStringLiteral("venezolana"), QStringLiteral("venezolano")}, QStringLiteral("venezuela")},
+        {{QString(), QStringLiteral(" ")}, QStringLiteral("desconocida")},
+    };
+    for (const Variante &variante : variantes) {
+        if (variante.formas.contains(texto))
+            return variante.pais;
+    }
+    return texto;
+}
+
+namespace {
+
+// Mayor valor primero; a igual valor, los nombres en orden de texto descendente.
+template <typename Valor>
+QStringList ordenarNombresPorValor(const QMap<QString, Valor> &mapa)
+{
+    QMap<Valor, QStringList> porValor;
+    for (auto it = mapa.constBegin(); it != mapa.constEnd(); ++it)
+        porValor[it.value()].append(it.key());
+    QStringList resultado;
+    for (auto it = porValor.constBegin(); it != porValor.constEnd(); ++it) {
+        for (const QString &nombre : it.value())
+            resultado.prepend(nombre);
+    }
+    return resultado;
+}
+
+} // namespace
+
+QStringList objetoAuxiliar::ordenarPorValor(const QMap<QString, int> &mapa)
+{
+    return ordenarNombresPorValor(mapa);
+}
+
+QStringList objetoAuxiliar::ordenarPorValor(const QMap<QString, QPair<int, int>> &mapa)
+{
+    return ordenarNombresPorValor(mapa);
+}
+
+QStringList objetoAuxiliar::ordenarPorValor(const QMap<QString, std::array<int, 3>> &mapa)
+{
+    return ordenarNombresPorValor(mapa);
+}
+
+int objetoAuxiliar::sumaLista(const QList<int> &lista)
+{
+    // Suma sin signo para que un desbordamiento dé la vuelta en vez de ser indefinido.
+    quint32 suma = 0;
+    for (int valor : lista)
+        suma += static_cast<quint32>(valor);
+    return static_cast<int>(suma);
+}
+
+QString objetoAuxiliar::capitalizarPalabras(const QString &texto)
+{
+    if (texto.isEmpty())
+        return texto;
+    const QStringList partes = texto.split(QLatin1Char(' '));
+    QString resultado;
+    for (int i = 0; i < partes.size(); ++i) {
+        const QString &parte = partes.at(i);
+        if (parte.isEmpty())
+            continue;
+        QString palabra = parte.toLower();
+        palabra[0] = parte.at(0).toUpper();
+        resultado += palabra;
+        if (i < partes.size() - 1)
+            resultado += QLatin1Char(' ');
+    }
+    return resultado;
+}
+
+QString objetoAuxiliar::nombreMes(int mes)
+{
+    // Siempre en español, sea cual sea el idioma del equipo.
+    if (mes < 1 || mes > 11)
+        mes = 12;
+    const QString nombre = QLocale(QLocale::Spanish, QLocale::Spain)
+                               .standaloneMonthName(mes, QLocale::LongFormat);
+    if (nombre.isEmpty())
+        return nombre;
+    return nombre.at(0).toUpper() + nombre.mid(1);
+}
+
+int objetoAuxiliar::horasEntre(const QTime &inicio, const QTime &fin)
+{
+    // Filas de una hora de la rejilla semanal que ocupa el evento; una hora de
+    // fin en punto no ocupa su propia fila.
+    const int diferencia = fin.hour() - inicio.hour();
+    if (diferencia == 0)
+        return 1;
+    const int filas = (diferencia > 0 ? diferencia : diferencia + 24) + 1;
+    return fin.minute() == 0 ? filas - 1 : filas;
+}

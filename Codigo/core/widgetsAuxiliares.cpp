@@ -1,0 +1,177 @@
+// Operaciones de interfaz que comparten varias ventanas. Solo en el hilo de la GUI.
+#include "objetoAuxiliar.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLayout>
+#include <QPainter>
+#include <QPixmap>
+
+QColor objetoAuxiliar::colorProfesional(int posicion, bool claro)
+{
+    // Un tono claro y uno oscuro fijos por tipo de profesional.
+    struct ParColores {
+        QRgb claro;
+        QRgb oscuro;
+    };
+    static const ParColores colores[] = {
+        {qRgb(216, 216, 216), qRgb(169, 169, 169)},
+        {qRgb(255, 245, 225), qRgb(255, 214, 153)},
+        {qRgb(195, 230, 203), qRgb(162, 217, 169)},
+        {qRgb(164, 221, 237), qRgb(127, 179, 213)},
+        {qRgb(224, 187, 228), qRgb(192, 132, 192)},
+        {qRgb(255, 211, 186), qRgb(255, 160, 122)},
+        {qRgb(255, 127, 127), qRgb(255, 82, 82)},
+        {qRgb(247, 202, 201), qRgb(229, 152, 155)},
+        {qRgb(176, 196, 222), qRgb(119, 136, 153)},
+        {qRgb(127, 255, 212), qRgb(64, 224, 208)},
+        {qRgb(230, 230, 250), qRgb(138, 43, 226)},
+        {qRgb(255, 229, 180), qRgb(255, 187, 119)},
+        {qRgb(255, 127, 80), qRgb(255, 99, 71)},
+        {qRgb(230, 230, 250), qRgb(147, 112, 219)},
+        {qRgb(176, 196, 222), qRgb(119, 136, 153)},
+        {qRgb(152, 251, 152), qRgb(0, 255, 127)},
+        {qRgb(210, 180, 140), qRgb(160, 82, 45)},
+        {qRgb(175, 238, 238), qRgb(64, 224, 208)},
+        {qRgb(255, 250, 205), qRgb(255, 215, 0)},
+        {qRgb(224, 255, 255), qRgb(0, 255, 255)},
+    };
+    const int cantidad = int(sizeof(colores) / sizeof(colores[0]));
+    if (posicion < 0 || posicion >= cantidad)
+        return QColor(255, 255, 255);
+    return QColor(claro ? colores[posicion].claro : colores[posicion].oscuro);
+}
+
+QIcon objetoAuxiliar::iconoDosColores(const QColor &izquierda, const QColor &derecha, int tamanno)
+{
+    QPixmap imagen(tamanno, tamanno);
+    imagen.fill(Qt::transparent);
+    {
+        QPainter pintor(&imagen);
+        pintor.setRenderHint(QPainter::Antialiasing, true);
+        // Con tamaño impar la última columna queda transparente.
+        const int mitad = tamanno / 2;
+        pintor.fillRect(QRect(0, 0, mitad, tamanno), izquierda);
+        pintor.fillRect(QRect(mitad, 0, mitad, tamanno), derecha);
+    }
+    return QIcon(imagen);
+}
+
+void objetoAuxiliar::mostrarMensaje(const QString &texto, const QString &textoInformativo,
+                                    QMessageBox::Icon icono)
+{
+    QMessageBox mensaje;
+    mensaje.setIcon(icono);
+    mensaje.setText(texto);
+    mensaje.setInformativeText(textoInformativo);
+    mensaje.setStandardButtons(QMessageBox::Ok);
+    mensaje.exec();
+}
+
+namespace {
+
+// Texto y texto informativo del aviso de cada código; falso cuando no hay aviso.
+bool textosResultadoExportacion(codigoExportacion codigo, QString &texto, QString &textoInformativo)
+{
+    switch (codigo) {
+    case Exportacion_Error_Crear:
+        texto = QStringLiteral("Error al Exportar");
+        textoInformativo = QStringLiteral("No se ha podido crear el fichero en la ubicacion "
+                                          "seleccionada, intentelo en otra ubicacion.");
+        return true;
+    case Exportacion_Sin_Permiso:
+        texto = QStringLiteral("Error al Exportar");
+        textoInformativo = QStringLiteral("El programa no tiene permisos para guardar en esa "
+                                          "carpeta, intentelo en otra ubicacion.");
+        return true;
+    case Exportacion_Error_Abrir:
+        texto = QStringLiteral("Error al abrir el fichero");
+        textoInformativo = QStringLiteral("El fichero se ha guardado correctamente, pero no es "
+                                          "posible abrilo. Intentelo desde el navegador de "
+                                          "archivos de Windows");
+        return true;
+    case Exportacion_Error_Guardar:
+        texto = QStringLiteral("Error al guardar el fichero");
+        textoInformativo = QStringLiteral("El fichero no se ha guardado correctamente. Vuelva a "
+                                          "intentarlo y si persiste el problema contacte con "
+                                          "soporte");
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void objetoAuxiliar::mostrarResultadoExportacion(codigoExportacion codigo)
+{
+    QString texto;
+    QString textoInformativo;
+    if (textosResultadoExportacion(codigo, texto, textoInformativo))
+        mostrarMensaje(texto, textoInformativo, QMessageBox::Information);
+}
+
+void objetoAuxiliar::ajustarCabecera(QHeaderView *cabecera)
+{
+    if (!cabecera)
+        return;
+    for (int i = 0; i < cabecera->count(); ++i)
+        cabecera->setSectionResizeMode(i, QHeaderView::Stretch);
+}
+
+QStringList objetoAuxiliar::cabecerasTabla(QAbstractItemView *vista)
+{
+    QStringList cabeceras;
+    QAbstractItemModel *modelo = vista ? vista->model() : nullptr;
+    if (!modelo)
+        return cabeceras;
+    for (int columna = 0; columna < modelo->columnCount(); ++columna)
+        cabeceras.append(modelo->headerData(columna, Qt::Horizontal, Qt::DisplayRole).toString());
+    return cabeceras;
+}
+
+namespace {
+
+// La casilla de una celda es el primer elemento del layout del widget de celda.
+QCheckBox *checkBoxDeCelda(QWidget *celda)
+{
+    if (!celda || !celda->layout())
+        return nullptr;
+    QLayoutItem *elemento = celda->layout()->itemAt(0);
+    return elemento ? qobject_cast<QCheckBox *>(elemento->widget()) : nullptr;
+}
+
+} // namespace
+
+bool objetoAuxiliar::checkBoxCeldaMarcado(QWidget *celda)
+{
+    QCheckBox *casilla = checkBoxDeCelda(celda);
+    return casilla && casilla->isChecked();
+}
+
+void objetoAuxiliar::fijarCheckBoxCelda(QWidget *celda, bool marcado)
+{
+    if (QCheckBox *casilla = checkBoxDeCelda(celda))
+        casilla->setChecked(marcado);
+}
+
+int objetoAuxiliar::comboBoxCeldaIndice(QWidget *celda)
+{
+    QComboBox *combo = qobject_cast<QComboBox *>(celda);
+    return combo ? combo->currentIndex() : 0;
+}
+
+void objetoAuxiliar::fijarComboBoxCeldaIndice(QWidget *celda, int indice)
+{
+    if (QComboBox *combo = qobject_cast<QComboBox *>(celda))
+        combo->setCurrentIndex(indice);
+}
+
+void objetoAuxiliar::addItemComboBoxCelda(QWidget *celda, const QString &texto)
+{
+    if (QComboBox *combo = qobject_cast<QComboBox *>(celda))
+        combo->addItem(texto);
+}
