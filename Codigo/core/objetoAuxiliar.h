@@ -12,12 +12,25 @@
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QIcon>
 #include <QList>
+#include <QMap>
+#include <QMessageBox>
 #include <QMetaEnum>
 #include <QMetaType>
 #include <QObject>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTime>
+
+#include <array>
+
+#include "codigoExportacion.h"
+
+class QAbstractItemView;
+class QHeaderView;
+class QWidget;
 
 class objetoAuxiliar : public QObject
 {
@@ -908,6 +921,47 @@ public:
     // cuantas veces se quiera; también se hace una vez al cargar el programa.
     // ------------------------------------------------------------------
     static void registrarTipos();
+
+    // --- Listas de parámetros de la instalación ---------------------------
+    // Leen ":/datos/ParametrosEspecificos/<codigoAyuntamiento>.xml" en cada
+    // llamada. Un nombre o posición que no está da 0 o el texto vacío.
+    static int indiceTipoProfesional(const QString &nombre, datosAyuntamiento ayuntamiento);
+    static QString nombreTipoProfesional(int posicion, datosAyuntamiento ayuntamiento);
+    static QString nombreCentroSalud(int posicion, datosAyuntamiento ayuntamiento);
+    static int indiceTipoCitaGrupal(const QString &nombre, datosAyuntamiento ayuntamiento);
+    static QString nombreTipoCitaGrupal(int posicion, datosAyuntamiento ayuntamiento);
+    // Posición del centro de salud "otro" según la clase de instalación (0: no hay).
+    static int posicionCentroSaludOtro(int tipoInstalacion);
+
+    // --- Funciones auxiliares ---------------------------------------------
+    static int calcularRangoEdad(int annoNacimiento);  // código de tipoRangoEdad
+    static qint64 tiempoActualMs();
+    // periodo: 0 año completo, 1 primer semestre, 2 segundo semestre; anno 0 = cualquier año.
+    static bool fechaEnPeriodo(const QDate &fecha, int anno, int periodo);
+    static QString normalizarNacionalidad(const QString &nacionalidad);
+    // Mayor valor primero; a igual valor, nombres en orden de texto descendente.
+    // Los pares y ternas se comparan elemento a elemento.
+    static QStringList ordenarPorValor(const QMap<QString, int> &mapa);
+    static QStringList ordenarPorValor(const QMap<QString, QPair<int, int>> &mapa);
+    static QStringList ordenarPorValor(const QMap<QString, std::array<int, 3>> &mapa);
+    static int sumaLista(const QList<int> &lista);
+    static QString capitalizarPalabras(const QString &texto);
+    static QString nombreMes(int mes);  // en español; fuera de 1..11 da "Diciembre"
+    static int horasEntre(const QTime &inicio, const QTime &fin);
+
+    // --- Ayudas de interfaz (solo hilo de la GUI) --------------------------
+    static QColor colorProfesional(int posicion, bool claro);
+    static QIcon iconoDosColores(const QColor &izquierda, const QColor &derecha, int tamanno);
+    static void mostrarMensaje(const QString &texto, const QString &textoInformativo,
+                               QMessageBox::Icon icono);
+    static void mostrarResultadoExportacion(codigoExportacion codigo);
+    static void ajustarCabecera(QHeaderView *cabecera);
+    static QStringList cabecerasTabla(QAbstractItemView *vista);
+    static bool checkBoxCeldaMarcado(QWidget *celda);
+    static void fijarCheckBoxCelda(QWidget *celda, bool marcado);
+    static int comboBoxCeldaIndice(QWidget *celda);
+    static void fijarComboBoxCeldaIndice(QWidget *celda, int indice);
+    static void addItemComboBoxCelda(QWidget *celda, const QString &texto);
 
     // ------------------------------------------------------------------
     // Cifrado de campos (implementado en cifrado.cpp). modo es el tipo de
