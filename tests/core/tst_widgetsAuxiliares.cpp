@@ -1,0 +1,294 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTableWidget>
+
+#include "CustomCellWidget.h"
+#include "objetoAuxiliar.h"
+
+// Lo que mostró un cuadro de mensaje modal antes de que la prueba lo cerrara.
+struct MensajeVisto {
+    bool visto = false;
+    QString texto;
+    QString informativo;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    QString titulo;
+    bool sinPadre = false;
+    int botones = 0;
+};
+
+// Espera a que aparezca un cuadro de mensaje modal, anota lo que muestra y lo
+// acepta. Si no aparece, deja de mirar al cabo de un tiempo.
+static void responderMensaje(MensajeVisto *visto, int intentos = 100)
+{
+    QTimer::singleShot(20, [visto, intentos]() {
+        auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caja) {
+            if (intentos > 0)
+                responderMensaje(visto, intentos - 1);
+            return;
+        }
+        visto->visto = true;
+        visto->texto = caja->text();
+        visto->informativo = caja->informativeText();
+        visto->icono = caja->icon();
+        visto->titulo = caja->windowTitle();
+        visto->sinPadre = caja->parentWidget() == nullptr;
+        visto->botones = int(caja->standardButtons());
+        caja->accept();
+    });
+}
+
+class tst_widgetsAuxiliares : public QObject
+{
+    Q_OBJECT
+private slots:
+    void colorProfesional_data();
+    void colorProfesional();
+    void iconoDosColores_data();
+    void iconoDosColores();
+    void mostrarMensaje();
+    void resultadoExportacion_data();
+    void resultadoExportacion();
+    void ajustarCabecera();
+    void cabecerasTabla();
+    void checkBoxCelda();
+    void comboBoxCelda();
+    void celdaPersonalizada();
+};
+
+void tst_widgetsAuxiliares::colorProfesional_data()
+{
+    QTest::addColumn<int>("posicion");
+    QTest::addColumn<QColor>("claro");
+    QTest::addColumn<QColor>("oscuro");
+    QTest::newRow("0") << 0 << QColor(216, 216, 216) << QColor(169, 169, 169);
+    QTest::newRow("1") << 1 << QColor(255, 245, 225) << QColor(255, 214, 153);
+    QTest::newRow("8") << 8 << QColor(176, 196, 222) << QColor(119, 136, 153);
+    QTest::newRow("10") << 10 << QColor(230, 230, 250) << QColor(138, 43, 226);
+    QTest::newRow("13") << 13 << QColor(230, 230, 250) << QColor(147, 112, 219);
+    QTest::newRow("15") << 15 << QColor(152, 251, 152) << QColor(0, 255, 127);
+    QTest::newRow("19") << 19 << QColor(224, 255, 255) << QColor(0, 255, 255);
+    QTest::newRow("20") << 20 << QColor(255, 255, 255) << QColor(255, 255, 255);
+    QTest::newRow("-1") << -1 << QColor(255, 255, 255) << QColor(255, 255, 255);
+}
+
+void tst_widgetsAuxiliares::colorProfesional()
+{
+    QFETCH(int, posicion);
+    QFETCH(QColor, claro);
+    QFETCH(QColor, oscuro);
+    QCOMPARE(objetoAuxiliar::colorProfesional(posicion, true), claro);
+    QCOMPARE(objetoAuxiliar::colorProfesional(posicion, false), oscuro);
+    QCOMPARE(objetoAuxiliar::colorProfesional(posicion, true).alpha(), 255);
+}
+
+void tst_widgetsAuxiliares::iconoDosColores_data()
+{
+    QTest::addColumn<int>("tamanno");
+    QTest::addColumn<int>("finIzquierda");  // última columna del color izquierdo
+    QTest::addColumn<int>("finDerecha");    // última columna del color derecho
+    QTest::newRow("16") << 16 << 7 << 15;
+    QTest::newRow("15") << 15 << 6 << 13;
+    QTest::newRow("2") << 2 << 0 << 1;
+}
+
+// Mitad izquierda de un color, mitad derecha del otro; con tamaño impar la
+// última columna queda transparente.
+void tst_widgetsAuxiliares::iconoDosColores()
+{
+    QFETCH(int, tamanno);
+    QFETCH(int, finIzquierda);
+    QFETCH(int, finDerecha);
+    const QColor izquierda = objetoAuxiliar::colorProfesional(3, true);
+    const QColor derecha = objetoAuxiliar::colorProfesional(3, false);
+    const QIcon icono = objetoAuxiliar::iconoDosColores(izquierda, derecha, tamanno);
+    QVERIFY(!icono.isNull());
+    const QImage imagen = icono.pixmap(tamanno, tamanno).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(imagen.size(), QSize(tamanno, tamanno));
+    for (int y : {0, tamanno - 1}) {
+        for (int x = 0; x < tamanno; ++x) {
+            const QRgb esperado = x <= finIzquierda ? izquierda.rgba()
+                                  : x <= finDerecha ? derecha.rgba()
+                                                    : qRgba(0, 0, 0, 0);
+            const QRgb pixel = imagen.pixel(x, y);
+            QVERIFY2(qAlpha(esperado) == 0 ? qAlpha(pixel) == 0 : pixel == esperado,
+                     qPrintable(QStringLiteral("columna %1 fila %2").arg(x).arg(y)));
+        }
+    }
+}
+
+void tst_widgetsAuxiliares::mostrarMensaje()
+{
+    MensajeVisto visto;
+    responderMensaje(&visto);
+    objetoAuxiliar::mostrarMensaje(QStringLiteral("Atención"), QStringLiteral("Detalle del aviso"),
+                                   QMessageBox::Warning);
+    QVERIFY(visto.visto);
+    QCOMPARE(visto.texto, QStringLiteral("Atención"));
+    QCOMPARE(visto.informativo, QStringLiteral("Detalle del aviso"));
+    QCOMPARE(visto.icono, QMessageBox::Warning);
+    QCOMPARE(visto.titulo, QString());
+    QVERIFY(visto.sinPadre);
+    QCOMPARE(visto.botones, int(QMessageBox::Ok));
+}
+
+void tst_widgetsAuxiliares::resultadoExportacion_data()
+{
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("informativo");
+    QTest::newRow("0 correcto") << 0 << "" << "";
+    QTest::newRow("1 crear") << 1 << "Error al Exportar"
+        << "No se ha podido crear el fichero en la ubicacion seleccionada, intentelo en otra ubicacion.";
+    QTest::newRow("2 permisos") << 2 << "Error al Exportar"
+        << "El programa no tiene permisos para guardar en esa carpeta, intentelo en otra ubicacion.";
+    QTest::newRow("3 abrir") << 3 << "Error al abrir el fichero"
+        << "El fichero se ha guardado correctamente, pero no es posible abrilo. Intentelo desde el "
+           "navegador de archivos de Windows";
+    QTest::newRow("4 guardar") << 4 << "Error al guardar el fichero"
+        << "El fichero no se ha guardado correctamente. Vuelva a intentarlo y si persiste el "
+           "problema contacte con soporte";
+    QTest::newRow("5 desconocido") << 5 << "" << "";
+    // Solo cuenta el byte bajo: 258 es 2.
+    QTest::newRow("258 byte bajo") << 258 << "Error al Exportar"
+        << "El programa no tiene permisos para guardar en esa carpeta, intentelo en otra ubicacion.";
+}
+
+void tst_widgetsAuxiliares::resultadoExportacion()
+{
+    QFETCH(int, codigo);
+    QFETCH(QString, texto);
+    QFETCH(QString, informativo);
+    MensajeVisto visto;
+    // Sin aviso esperado se mira poco tiempo, por si apareciera uno que no toca.
+    responderMensaje(&visto, texto.isEmpty() ? 5 : 100);
+    objetoAuxiliar::mostrarResultadoExportacion(static_cast<codigoExportacion>(codigo));
+    if (texto.isEmpty()) {
+        QTest::qWait(200);
+        QVERIFY(!visto.visto);
+        return;
+    }
+    QVERIFY(visto.visto);
+    QCOMPARE(visto.texto, texto);
+    QCOMPARE(visto.informativo, informativo);
+    QCOMPARE(visto.icono, QMessageBox::Information);
+}
+
+void tst_widgetsAuxiliares::ajustarCabecera()
+{
+    QTableWidget tabla(2, 4);
+    QHeaderView *cabecera = tabla.horizontalHeader();
+    cabecera->setSectionResizeMode(QHeaderView::Interactive);
+    cabecera->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    objetoAuxiliar::ajustarCabecera(cabecera);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(cabecera->sectionResizeMode(i), QHeaderView::Stretch);
+    objetoAuxiliar::ajustarCabecera(nullptr);  // sin cabecera no hace nada
+}
+
+void tst_widgetsAuxiliares::cabecerasTabla()
+{
+    QTableView vista;
+    QCOMPARE(objetoAuxiliar::cabecerasTabla(&vista), QStringList());  // sin modelo
+    QCOMPARE(objetoAuxiliar::cabecerasTabla(nullptr), QStringList());
+
+    QStandardItemModel modelo(1, 3);
+    modelo.setHorizontalHeaderLabels({QString(), QString(), QString()});
+    vista.setModel(&modelo);
+    QCOMPARE(objetoAuxiliar::cabecerasTabla(&vista), (QStringList{QString(), QString(), QString()}));
+
+    modelo.setHorizontalHeaderLabels({"Nombre", "DNI", "Fecha"});
+    vista.setColumnHidden(1, true);  // las ocultas también cuentan: es el modelo
+    QCOMPARE(objetoAuxiliar::cabecerasTabla(&vista), (QStringList{"Nombre", "DNI", "Fecha"}));
+}
+
+void tst_widgetsAuxiliares::checkBoxCelda()
+{
+    // Celda como la construyen el expediente y las citas grupales: un widget
+    // con layout cuyo primer elemento es la casilla.
+    QWidget celda;
+    auto *layout = new QHBoxLayout(&celda);
+    auto *casilla = new QCheckBox;
+    layout->addWidget(casilla);
+    QVERIFY(!objetoAuxiliar::checkBoxCeldaMarcado(&celda));
+    objetoAuxiliar::fijarCheckBoxCelda(&celda, true);
+    QVERIFY(casilla->isChecked());
+    QVERIFY(objetoAuxiliar::checkBoxCeldaMarcado(&celda));
+    objetoAuxiliar::fijarCheckBoxCelda(&celda, false);
+    QVERIFY(!objetoAuxiliar::checkBoxCeldaMarcado(&celda));
+
+    // Lo que no es esa forma de celda se lee como no marcado y no se toca.
+    QVERIFY(!objetoAuxiliar::checkBoxCeldaMarcado(nullptr));
+    objetoAuxiliar::fijarCheckBoxCelda(nullptr, true);
+    QWidget sinLayout;
+    QVERIFY(!objetoAuxiliar::checkBoxCeldaMarcado(&sinLayout));
+    objetoAuxiliar::fijarCheckBoxCelda(&sinLayout, true);
+    QWidget layoutVacio;
+    new QHBoxLayout(&layoutVacio);
+    QVERIFY(!objetoAuxiliar::checkBoxCeldaMarcado(&layoutVacio));
+    objetoAuxiliar::fijarCheckBoxCelda(&layoutVacio, true);
+    QWidget otraClase;
+    auto *otroLayout = new QHBoxLayout(&otraClase);
+    auto *edicion = new QLineEdit;
+    otroLayout->addWidget(edicion);
+    otroLayout->addWidget(new QCheckBox);
+    objetoAuxiliar::fijarCheckBoxCelda(&otraClase, true);
+    QVERIFY(!objetoAuxiliar::checkBoxCeldaMarcado(&otraClase));
+    QCheckBox sueltaMarcada;  // la celda es la propia casilla, sin layout
+    sueltaMarcada.setChecked(true);
+    QVERIFY(!objetoAuxiliar::checkBoxCeldaMarcado(&sueltaMarcada));
+}
+
+void tst_widgetsAuxiliares::comboBoxCelda()
+{
+    QComboBox combo;
+    objetoAuxiliar::addItemComboBoxCelda(&combo, QStringLiteral("Desconocido"));
+    objetoAuxiliar::addItemComboBoxCelda(&combo, QStringLiteral("Psicologa 1"));
+    QCOMPARE(combo.count(), 2);
+    QCOMPARE(combo.itemText(1), QStringLiteral("Psicologa 1"));
+    QVERIFY(combo.itemData(1).isNull());
+    QVERIFY(combo.itemIcon(1).isNull());
+    objetoAuxiliar::fijarComboBoxCeldaIndice(&combo, 1);
+    QCOMPARE(combo.currentIndex(), 1);
+    QCOMPARE(objetoAuxiliar::comboBoxCeldaIndice(&combo), 1);
+
+    QLineEdit edicion;
+    QCOMPARE(objetoAuxiliar::comboBoxCeldaIndice(&edicion), 0);
+    objetoAuxiliar::fijarComboBoxCeldaIndice(&edicion, 3);
+    objetoAuxiliar::addItemComboBoxCelda(&edicion, QStringLiteral("x"));
+    QCOMPARE(edicion.text(), QString());
+    QCOMPARE(objetoAuxiliar::comboBoxCeldaIndice(nullptr), 0);
+    objetoAuxiliar::fijarComboBoxCeldaIndice(nullptr, 1);
+    objetoAuxiliar::addItemComboBoxCelda(nullptr, QStringLiteral("x"));
+}
+
+// La rejilla semanal pone una celda propia por hora ocupada; la tabla se
+// queda con ella.
+void tst_widgetsAuxiliares::celdaPersonalizada()
+{
+    QTableWidget tabla(2, 2);
+    auto *celda = new CustomCellWidget;
+    auto *layout = new QVBoxLayout(celda);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Cita")));
+    tabla.setCellWidget(1, 1, celda);
+    QCOMPARE(tabla.cellWidget(1, 1), celda);
+    QVERIFY(qobject_cast<CustomCellWidget *>(tabla.cellWidget(1, 1)));
+    QPointer<CustomCellWidget> vigilada(celda);
+    tabla.removeCellWidget(1, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(vigilada.isNull());
+}
+
+QTEST_MAIN(tst_widgetsAuxiliares)
+#include "tst_widgetsAuxiliares.moc"
