@@ -1,0 +1,197 @@
+#include "registroLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QTextCodec>
+#include <QTextStream>
+
+namespace {
+
+const QString formatoMarcaTiempo = QStringLiteral("dd-MM-yyyy HH:mm:ss,zzz");
+const QString separadorCampos = QStringLiteral(" - ");
+
+// Dates in the log are numeric, but a system locale could still change the digits;
+// the program's own locale is Spanish wherever it runs.
+QLocale localeEspanol()
+{
+    return QLocale(QLocale::Spanish, QLocale::Spain);
+}
+
+// The two threads that log share only the file: one process-wide lock held from
+// opening the file to closing it keeps every line whole.
+QMutex &cerrojoLog()
+{
+    static QMutex cerrojo;
+    return cerrojo;
+}
+
+// Path of a folder named nombre inside base, built on base's canonical path. When
+// base does not exist its canonical path is empty; the clean path is kept instead
+// so that nothing is ever attempted at the file-system root.
+QString carpetaDentro(const QString &base, const QString &nombre)
+{
+    QString raiz = QFileInfo(base).canonicalFilePath();
+    if (raiz.isEmpty())
+        raiz = QDir::cleanPath(base);
+    return raiz + QLatin1Char('/') + nombre + QLatin1Char('/');
+}
+
+bool existeCarpeta(const QString &ruta)
+{
+    return QFileInfo(ruta).isDir();
+}
+
+} // namespace
+
+QString textoTipoLog(tipoLog tipo)
+{
+    switch (static_cast<quint8>(tipo)) {
+    case Logueo: return QStringLiteral("LOGUEO");
+    case Modificacion_Datos: return QStringLiteral("MODIFICACION DATOS");
+    case Exportado_Datos: return QStringLiteral("EXPORTADO DATOS");
+    case Consulta_Expediente: return QStringLiteral("CONSULTA EXPEDIENTE");
+    case Errores: return QStringLiteral("ERRORES");
+    case Eventos: return QStringLiteral("EVENTOS");
+    case Inicializacion: return QStringLiteral("INICIALIZACION");
+    case Desconocidos: return QStringLiteral("DESCONOCIDOS");
+    case Memoria_Anual: return QStringLiteral("MEMORIA ANUAL");
+    default: return QStringLiteral("OTROS");
+    }
+}
+
+QString crearFicheroLog(const QString &cabecera, const QString &directorio)
+{
+    const QDateTime ahora = QDateTime::currentDateTime();
+    const QLocale es = localeEspanol();
+
+    const QString carpetaLog = directorio + QStringLiteral("/Log/");
+    if (!existeCarpeta(carpetaLog))
+        QDir().mkdir(carpetaLog);
+    const QString carpetaAnno = carpetaDentro(carpetaLog, es.toString(ahora, QStringLiteral("yyyy")));
+    if (!existeCarpeta(carpetaAnno))
+        QDir().mkdir(carpetaAnno);
+    const QString carpetaMes = carpetaDentro(carpetaAnno, es.toString(ahora, QStringLiteral("MM")));
+    if (!existeCarpeta(carpetaMes))
+        QDir().mkdir(carpetaMes);
+
+    const QString ruta = carpetaMes + es.toString(ahora, QStringLiteral("ddMMyyyy_HHmmsszzz"))
+            + QStringLiteral(".txt");
+
+    QMutexLocker bloqueo(&cerrojoLog());
+    QFile fichero(ruta);
+    if (fichero.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        QTextStream salida(&fichero);
+        salida << cabecera;
+        salida.flush();
+        fichero.close();
+    }
+    return ruta;
+}
+
+QString escribirLog(tipoLog tipo, const QString &texto, const QString &ficheroLog,
+                    const char *fichero, const char *funcion, int linea)
+{
+    QString pieza = texto;
+    if (tipo == Errores) {
+        pieza = QStringLiteral("[%1:%2:%3] %4")
+                .arg(QString::fromUtf8(fichero ? fichero : ""),
+                     QString::fromUtf8(funcion ? funcion : ""),
+                     QString::number(linea), texto);
+    }
+
+    // The line is built in full before the lock is taken.
+    const QString lineaLog = localeEspanol().toString(QDateTime::currentDateTime(), formatoMarcaTiempo)
+            + QStringLiteral(" - [ ") + textoTipoLog(tipo) + QStringLiteral(" ] - ")
+            + pieza + QLatin1Char('\n');
+
+    if (ficheroLog.isEmpty())
+        return lineaLog;
+
+    // Same encoding a text stream without a codec would use; one write per line.
+    const QByteArray bytes = QTextCodec::codecForLocale()->fromUnicode(lineaLog);
+
+    QMutexLocker bloqueo(&cerrojoLog());
+    QFile destino(ficheroLog);
+    if (destino.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        destino.write(bytes);
+        destino.close();
+    }
+    return QString();
+}
+
+bool archivarLog(const QString &ficheroLog, const QString &directorio)
+{
+    const QDateTime ahora = QDateTime::currentDateTime();
+    const QLocale es = localeEspanol();
+
+    const QString carpetaLog = directorio + QStringLiteral("/Log/");
+    if (!existeCarpeta(carpetaLog)) {
+        escribirLog(Eventos, QStringLiteral("Se crea la carpeta Log: ") + carpetaLog, ficheroLog);
+        if (!QDir().mkdir(carpetaLog)) {
+            escribirLog(Errores, QStringLiteral("Error al crear la carpeta Log en el path: ") + carpetaLog,
+                        ficheroLog);
+            return false;
+        }
+    }
+
+    const QString carpetaAnno = carpetaDentro(carpetaLog, es.toString(ahora, QStringLiteral("yyyy")));
+    if (!existeCarpeta(carpetaAnno)) {
+        escribirLog(Eventos, QStringLiteral("Se crea la carpeta Log del Año: ") + carpetaAnno, ficheroLog);
+        if (!QDir().mkdir(carpetaAnno)) {
+            escribirLog(Errores, QStringLiteral("Error al crear la carpeta Log del Año: ") + carpetaAnno,
+                        ficheroLog);
+            return false;
+        }
+    }
+
+    const QString carpetaMes = carpetaDentro(carpetaAnno, es.toString(ahora, QStringLiteral("MM")));
+    if (!existeCarpeta(carpetaMes)) {
+        escribirLog(Eventos, QStringLiteral("Se crea la carpeta Log del Mes: ") + carpetaMes, ficheroLog);
+        if (!QDir().mkdir(carpetaMes)) {
+            escribirLog(Errores, QStringLiteral("Error al crear la carpeta Log del MEs: ") + carpetaMes,
+                        ficheroLog);
+            return false;
+        }
+    }
+
+    const QString destino = carpetaMes + QFileInfo(ficheroLog).fileName();
+    bool copiado;
+    {
+        // A line appended half-way through the copy must not be torn in the archive.
+        QMutexLocker bloqueo(&cerrojoLog());
+        copiado = QFile::copy(ficheroLog, destino);
+    }
+    if (!copiado) {
+        escribirLog(Errores, QStringLiteral("Error al copiar el fichero en: ") + destino, ficheroLog);
+        return false;
+    }
+    QFile::setPermissions(destino, QFileDevice::ReadOwner);
+    return true;
+}
+
+QList<datosLog> leerFicheroLog(const QString &ficheroLog)
+{
+    QList<datosLog> lista;
+    QFile fichero(ficheroLog);
+    if (!fichero.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lista;
+
+    const QLocale es = localeEspanol();
+    QTextStream entrada(&fichero);
+    QString linea;
+    while (entrada.readLineInto(&linea)) {
+        const QStringList partes = linea.split(separadorCampos, Qt::KeepEmptyParts, Qt::CaseSensitive);
+        if (partes.size() < 3)
+            continue;
+        datosLog dato;
+        dato.fecha = es.toDateTime(partes.at(0), formatoMarcaTiempo);
+        dato.tipo = partes.at(1);
+        dato.texto = partes.at(2);
+        lista.append(dato);
+    }
+    return lista;
+}
