@@ -75,12 +75,12 @@ bool esClaveTexto(const QString &clave)
 // wrong key or a damaged value and must not be shown as text.
 bool leerUtf8(const QByteArray &bytes, QString *texto)
 {
-    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    static QTextCodec *const utf8 = QTextCodec::codecForMib(106);   // UTF-8
     QTextCodec::ConverterState estado(QTextCodec::IgnoreHeader);
-    const QString resultado = utf8->toUnicode(bytes.constData(), bytes.size(), &estado);
+    utf8->toUnicode(bytes.constData(), bytes.size(), &estado);
     if (estado.invalidChars > 0 || estado.remainingChars > 0)
         return false;
-    *texto = resultado;
+    *texto = QString::fromUtf8(bytes);
     return true;
 }
 
