@@ -14,11 +14,7 @@ namespace {
 
 void avisar(const QString &texto, const QString &informativo)
 {
-    QMessageBox caja;
-    caja.setIcon(QMessageBox::Information);
-    caja.setText(texto);
-    caja.setInformativeText(informativo);
-    caja.exec();
+    objetoAuxiliar::mostrarMensaje(texto, informativo, QMessageBox::Information);
 }
 
 } // namespace

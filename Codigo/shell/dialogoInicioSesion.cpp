@@ -2,6 +2,7 @@
 #include "ui_dialogoInicioSesion.h"
 
 #include "claveUsuario.h"
+#include "registroLog.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -18,11 +19,7 @@ namespace {
 
 void mostrarCaja(const QString &texto, const QString &informativo)
 {
-    QMessageBox caja;
-    caja.setIcon(QMessageBox::Information);
-    caja.setText(texto);
-    caja.setInformativeText(informativo);
-    caja.exec();
+    objetoAuxiliar::mostrarMensaje(texto, informativo, QMessageBox::Information);
 }
 
 const QString consultaUsuarios = QStringLiteral("SELECT * FROM Usuarios");

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace copiaSeguridad {
+namespace copiasSeguridad {
 
 bool esDebida(const QDate &ultimaCopia, const QDate &hoy, const QString &intervalo)
 {
@@ -81,4 +81,4 @@ bool hacerCopia(const QString &pathDb, const QDate &dia, QString *destino)
     return copiarPrivado(pathDb, nombre);
 }
 
-} // namespace copiaSeguridad
+} // namespace copiasSeguridad

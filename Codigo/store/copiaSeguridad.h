@@ -7,7 +7,7 @@
 // Dated copies of a SQLite database file, kept in the folder "BackUp" beside it.
 // The controller decides when to call these and logs what happens; these
 // functions neither log nor ask anything.
-namespace copiaSeguridad {
+namespace copiasSeguridad {
 
 // True when a copy is due: the days from the last copy to today (0 when there
 // is no last copy) reach the interval. The interval is the text of the settings
@@ -38,6 +38,6 @@ bool copiarPrivado(const QString &origen, const QString &destino);
 // that day is never replaced.
 bool hacerCopia(const QString &pathDb, const QDate &dia, QString *destino = nullptr);
 
-} // namespace copiaSeguridad
+} // namespace copiasSeguridad
 
 #endif // COPIASEGURIDAD_H

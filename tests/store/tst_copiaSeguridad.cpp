@@ -50,7 +50,7 @@ private slots:
         QFETCH(bool, debida);
         const QDate hoy(2026, 12, 11);
         const QDate ultima = diasDesdeCopia == -1000 ? QDate() : hoy.addDays(-diasDesdeCopia);
-        QCOMPARE(copiaSeguridad::esDebida(ultima, hoy, intervalo), debida);
+        QCOMPARE(copiasSeguridad::esDebida(ultima, hoy, intervalo), debida);
     }
 
     void nombres_data()
@@ -69,7 +69,7 @@ private slots:
         const QString db = dir.filePath(fichero);
         escribir(db, "x");
         const QString canonica = QFileInfo(dir.path()).canonicalFilePath();
-        QCOMPARE(copiaSeguridad::nombreCopia(db, QDate(2026, 12, 11)),
+        QCOMPARE(copiasSeguridad::nombreCopia(db, QDate(2026, 12, 11)),
                  canonica + "/BackUp/" + copia);
     }
 
@@ -83,7 +83,7 @@ private slots:
         const QDate dia(2026, 12, 11);
 
         QString destino;
-        QVERIFY(copiaSeguridad::hacerCopia(db, dia, &destino));
+        QVERIFY(copiasSeguridad::hacerCopia(db, dia, &destino));
         QCOMPARE(destino, QFileInfo(dir.path()).canonicalFilePath() + "/BackUp/dbMujer_11122026.sqlite");
         QCOMPARE(leer(destino), QByteArray(200000, 'a'));
         QCOMPARE(QFile::permissions(destino) & 0x7077,
@@ -94,12 +94,12 @@ private slots:
         // Same day again: the day's copy stays as it was.
         escribir(db, "cambiada");
         QString otra;
-        QVERIFY(!copiaSeguridad::hacerCopia(db, dia, &otra));
+        QVERIFY(!copiasSeguridad::hacerCopia(db, dia, &otra));
         QCOMPARE(otra, destino);
         QCOMPARE(leer(destino), QByteArray(200000, 'a'));
 
         // Another day makes another file.
-        QVERIFY(copiaSeguridad::hacerCopia(db, dia.addDays(1), &otra));
+        QVERIFY(copiasSeguridad::hacerCopia(db, dia.addDays(1), &otra));
         QCOMPARE(leer(otra), QByteArray("cambiada"));
         QCOMPARE(QDir(dir.filePath("BackUp")).entryList(QDir::Files).size(), 2);
     }
@@ -112,7 +112,7 @@ private slots:
         const QString enlace = enlaces.filePath("enlace.sqlite");
         QVERIFY(QFile::link(db, enlace));
         QString destino;
-        QVERIFY(copiaSeguridad::hacerCopia(enlace, QDate(2026, 1, 2), &destino));
+        QVERIFY(copiasSeguridad::hacerCopia(enlace, QDate(2026, 1, 2), &destino));
         // The copy goes beside the real file and takes the real file's name.
         QCOMPARE(destino, QFileInfo(real.path()).canonicalFilePath() + "/BackUp/dbMujer_02012026.sqlite");
         QVERIFY(!QDir(enlaces.filePath("BackUp")).exists());
@@ -122,7 +122,7 @@ private slots:
     {
         QTemporaryDir dir;
         QString destino;
-        QVERIFY(!copiaSeguridad::hacerCopia(dir.filePath("no.sqlite"), QDate(2026, 1, 2), &destino));
+        QVERIFY(!copiasSeguridad::hacerCopia(dir.filePath("no.sqlite"), QDate(2026, 1, 2), &destino));
         QVERIFY(destino.endsWith("/BackUp/no_02012026.sqlite"));
         QVERIFY(!QDir(dir.filePath("BackUp")).exists());
     }
@@ -132,9 +132,9 @@ private slots:
         QTemporaryDir dir;
         escribir(dir.filePath("a"), "nuevo");
         escribir(dir.filePath("b"), "viejo");
-        QVERIFY(!copiaSeguridad::copiarPrivado(dir.filePath("a"), dir.filePath("b")));
+        QVERIFY(!copiasSeguridad::copiarPrivado(dir.filePath("a"), dir.filePath("b")));
         QCOMPARE(leer(dir.filePath("b")), QByteArray("viejo"));
-        QVERIFY(!copiaSeguridad::copiarPrivado(dir.filePath("falta"), dir.filePath("c")));
+        QVERIFY(!copiasSeguridad::copiarPrivado(dir.filePath("falta"), dir.filePath("c")));
         QVERIFY(!QFile::exists(dir.filePath("c")));
     }
 };
