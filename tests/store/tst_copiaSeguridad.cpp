@@ -113,8 +113,8 @@ private slots:
         QVERIFY(QFile::link(db, enlace));
         QString destino;
         QVERIFY(copiasSeguridad::hacerCopia(enlace, QDate(2026, 1, 2), &destino));
-        // The copy goes beside the real file and takes the real file's name.
-        QCOMPARE(destino, QFileInfo(real.path()).canonicalFilePath() + "/BackUp/dbMujer_02012026.sqlite");
+        // The copy goes beside the real file, named after the name in use.
+        QCOMPARE(destino, QFileInfo(real.path()).canonicalFilePath() + "/BackUp/enlace_02012026.sqlite");
         QVERIFY(!QDir(enlaces.filePath("BackUp")).exists());
     }
 
