@@ -1,0 +1,121 @@
+#ifndef SETTINGS_H
+#define SETTINGS_H
+
+// The program's one controller. It is also the settings dialog, and it holds
+// everything a running session shares: the database connection, the worker
+// thread with the record reader, the in-memory women and calendar events, the
+// holidays, the installation's parameter lists, the session user, the folders
+// and paths, the installation data and the font size. Every window that reads
+// or writes records is given a pointer to it.
+
+#include <QDate>
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+
+#include "objetoAuxiliar.h"
+
+class QThread;
+class leerBaseDatos;
+class processImport;
+class dialogoInicioSesion;
+class FirstInitProgram;
+
+namespace Ui {
+class Settings;
+}
+
+class Settings : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Settings(QWidget *parent = nullptr);
+    ~Settings() override;
+
+    // ---- Session state (other windows read these directly) ----------------
+    Ui::Settings *ui = nullptr;                         // the settings dialog's form
+    dialogoInicioSesion *ventanaLogin = nullptr;
+    FirstInitProgram *ventanaPrimeraInstalacion = nullptr;
+    QMap<quint64, objetoAuxiliar::datosMujer> mapaMujeres;   // by woman id
+    QMap<int, objetoAuxiliar::datosEventos> mapaEventos;     // by indexDB
+    QList<objetoAuxiliar::datosFestivos> listaFestivos;
+    QMap<int, QString> mapaCentrosSalud;
+    QMap<int, QString> mapaTipoProfesional;
+    QMap<int, QString> mapaTipoCitaGrupal;
+    objetoAuxiliar::datosUsuario usuarioActual;
+    QString carpetaDatos;
+    QString carpetaPrograma;
+    QString pathDb;
+    QString pathLog;
+    QString textoLogInicio;
+    QDate ultimaCopia;
+    objetoAuxiliar::datosAyuntamiento datosInstalacion;
+    QString urlDB;
+    QString nameDB;
+    QString userDB;
+    QString passwordDB;
+    int Fuente = 10;
+    bool instalacionCompletada = false;
+    bool errorLectura = false;
+    QThread *hiloLectura = nullptr;
+    leerBaseDatos *lectorBaseDatos = nullptr;
+    QSqlDatabase baseDatos;
+    processImport *dialogoEspera = nullptr;
+
+    // ---- Holidays and attention areas ------------------------------------
+    void setFestivos(QList<objetoAuxiliar::datosFestivos> lista);
+    bool esProfesionalDeArea(int profesional, objetoAuxiliar::tipoAreasAtencion area);
+    // Smallest key of mapaTipoProfesional whose text is exactly nombre; -1 when none.
+    int codigoProfesional(const QString &nombre) const;
+
+    // ---- Login window ----------------------------------------------------
+    void cerrarVentanaLogin();
+    // Makes a new reader on a copy of the connection (done at every successful
+    // login) and connects it to the controller.
+    void crearLector();
+
+    // ---- Store operations ------------------------------------------------
+    void configurarBaseDatos();
+    bool leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, QDate fecha);
+    bool leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, int indexDB);
+    objetoAuxiliar::tipoErrorBaseDatos guardarMujer(objetoAuxiliar::datosMujer datos, bool forzarNueva = false);
+    bool comprobarDuplicados(objetoAuxiliar::datosMujer datos);
+    bool guardarMujeres(QList<objetoAuxiliar::datosMujer> lista);
+    objetoAuxiliar::datosMujer leerMujer(quint64 id);
+    int guardarCita(objetoAuxiliar::datosCita cita);
+    objetoAuxiliar::tipoErrorBaseDatos eliminarMujer(objetoAuxiliar::datosMujer datos);
+
+    // ---- Access rights, enforced by every write --------------------------
+    enum class OperacionDatos { GuardarMujer, GuardarCita, GuardarEvento, EliminarMujer };
+    // Whether the session user may run the operation; a refusal is logged once.
+    bool permitido(OperacionDatos operacion);
+    // The user may delete women: an administrator or the coordinator.
+    bool puedeEliminarMujeres() const;
+
+public slots:
+    void finishReadDB(QList<objetoAuxiliar::datosMujer> tempMujeres,
+                      QList<objetoAuxiliar::datosEventos> tempEventos, bool error);
+
+signals:
+    void startLectura(objetoAuxiliar::tipoLecturaDatos tipoLectura, QDate fechaBusqueda);
+    void startLectura(objetoAuxiliar::tipoLecturaDatos tipoLectura, int indexDB);
+    void finishRead();
+    void cerrarPrograma();
+
+private:
+    // Opens baseDatos for a write and sends the SQLite PRAGMAs; logs a failure.
+    bool abrirParaEscribir();
+    // Runs a read already requested and waits for its answer.
+    bool esperarLectura();
+    void arrancarHilo();
+
+    // Reads asked and answered, so that a read asked while another is in
+    // progress is neither lost nor answered by the other's reply.
+    quint64 lecturasPedidas = 0;
+    quint64 lecturasRespondidas = 0;
+};
+
+#endif // SETTINGS_H

@@ -1,0 +1,469 @@
+#include "leerBaseDatos.h"
+#include "filaLeida.h"
+#include "registroLog.h"
+
+#include <QAtomicInteger>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString nuevoNombreConexion()
+{
+    static QAtomicInteger<quint64> contador;
+    return QStringLiteral("bexilo_lector_%1").arg(contador.fetchAndAddRelaxed(1) + 1);
+}
+
+// The columns of a Mujer row, taken by name into the record.
+objetoAuxiliar::datosMujer decodificarMujer(const FilaLeida& f)
+{
+    objetoAuxiliar::datosMujer m;
+    m.indexDB = f.entero("indexDB");
+    m.id = f.id64("id");
+    m.lastUpdate = f.id64("lastUpdate");
+
+    m.sexo = f.entero("sexo");
+    m.annoAtencion = f.entero("annoAtencion");
+    m.rangoEdad = f.codigo("rangoEdad");
+    m.situacionLegal = f.codigo("situacionLegal");
+    m.estadoCivil = f.codigo("estadoCivil");
+    m.situacionLaboral = f.codigo("situacionLaboral");
+    m.problematicaNecesidades = f.codigo("problematicaNecesidades");
+    m.centroSalud = f.entero("centroSalud");
+    m.ingresos = f.codigo("ingresos");
+    m.nivelEstudios = f.codigo("nivelEstudios");
+    m.expediente = f.codigo("expediente");
+    m.motivoConsultaEspecializada = f.entero("motivoConsultaEspecializada");
+    m.parentesco = f.entero("parentesco");
+    // 255 was how older versions stored "other" referral; it is 15 now.
+    const quint8 procedencia = f.codigo("procedenciaVictima");
+    m.procedenciaVictima = procedencia == 255 ? quint8(15) : procedencia;
+
+    m.vivienda.id = f.entero("datosVivienda");
+    m.atenpro.id = f.entero("datosAtenpro");
+    m.asesoriaJuridica.id = f.entero("asesoriaJuridica");
+    m.asesoriaPsicologica.id = f.entero("asesoriaPsicologica");
+    m.asesoriaAtencionSocial.id = f.entero("asesoriaAtencionSocial");
+    m.asesoriaPsicologicaItinerante.id = f.entero("asesoriaPsicologicaItinerante");
+    m.asesoriaPsicologicaMunicipal.id = f.entero("asesoriaPsicologicaMunicipal");
+    m.baja.id = f.entero("datosBaja");
+
+    m.discapacidadFisica = f.booleano("discapacidadFisica");
+    m.discapacidadPsiquica = f.booleano("discapacidadPsiquica");
+    m.discapacidadPsiquicaEnfermedad = f.booleano("discapacidadPsiquicaEnfermedad");
+    m.discapacidadSensorial = f.booleano("discapacidadSensorial");
+    m.serviciosSociales = f.booleano("serviciosSociales");
+    m.saludMental = f.booleano("saludMental");
+
+    m.nombre = f.texto("nombre");
+    m.apellido1 = f.texto("apellido1");
+    m.apellido2 = f.texto("apellido2");
+    m.numeroExpedienteMunicipal = f.texto("numeroExpedienteMunicipal");
+    m.dni = f.texto("dni");
+    m.estadoCivilOtro = f.texto("estadoCivilOtro");
+    m.telefonoCasa = f.texto("telefonoCasa");
+    m.telefonoTrabajo = f.texto("telefonoTrabajo");
+    m.telefonoMovil = f.texto("telefonoMovil");
+    m.direccion = f.texto("direccion");
+    m.codigoPostal = f.texto("codigoPostal");
+    m.municipio = f.texto("municipio");
+    m.provincia = f.texto("provincia");
+    m.email = f.texto("email");
+    m.paisOrigen = f.texto("paisOrigen");
+    m.dobleNacionalidad = f.texto("dobleNacionalidad");
+    m.zonaGeografica = f.texto("zonaGeografica");
+    m.discapacidadDescripcion = f.texto("discapacidadDescripcion");
+    m.otroProblematicaNecesidades = f.texto("otroProblematicaNecesidades");
+    m.nombrePsiquiatra = f.texto("nombrePsiquiatra");
+    m.nombreServiciosSociales = f.texto("nombreServiciosSociales");
+    m.centroSaludOtro = f.texto("centroSaludOtro");
+    m.procedenciaVictimaOtro = f.texto("procedenciaVictimaOtro");
+    m.motivosSociales = f.texto("motivosSociales");
+
+    m.fechaNacimiento = f.fecha("fechaNacimiento");
+    m.fechaPrimeraAtencion = f.fecha("fechaPrimeraAtencion");
+
+    // The remarks travel inside a JSON object together with the legal
+    // situation at the first attention; older rows hold the plain text.
+    const QString observaciones = f.texto("observaciones");
+    const QJsonDocument json = QJsonDocument::fromJson(observaciones.toUtf8());
+    if (json.isObject()) {
+        const QJsonObject objeto = json.object();
+        m.observaciones = objeto.value(QStringLiteral("observaciones")).toString();
+        m.situacionLegalInicial = static_cast<quint8>(objeto.value(QStringLiteral("situacionLegalInicial")).toInt(0));
+    } else {
+        m.observaciones = observaciones;
+    }
+    return m;
+}
+
+template<typename K, typename T>
+T buscar(const QMap<K, T>& mapa, K clave)
+{
+    return mapa.value(clave, T());
+}
+
+} // namespace
+
+leerBaseDatos::leerBaseDatos(QSqlDatabase db, int tipo, QString log)
+    : QObject(nullptr), baseDatos(db), tipoInstalacion(tipo), pathLog(log)
+{
+    static const bool registrados = [] {
+        qRegisterMetaType<QList<objetoAuxiliar::datosMujer>>("QList<objetoAuxiliar::datosMujer>");
+        qRegisterMetaType<QList<objetoAuxiliar::datosEventos>>("QList<objetoAuxiliar::datosEventos>");
+        qRegisterMetaType<objetoAuxiliar::tipoLecturaDatos>("objetoAuxiliar::tipoLecturaDatos");
+        return true;
+    }();
+    Q_UNUSED(registrados)
+}
+
+leerBaseDatos::~leerBaseDatos() = default;
+
+void leerBaseDatos::logError(const QString& texto)
+{
+    escribirLog(tipoLog::Errores, texto, pathLog);
+}
+
+void leerBaseDatos::logEvento(const QString& texto)
+{
+    escribirLog(tipoLog::Eventos, texto, pathLog);
+}
+
+// Opens a connection of this thread's own, cloned from the definition the
+// controller gave the reader.
+bool leerBaseDatos::abrirConexion(QSqlDatabase& db)
+{
+    nombreConexion = nuevoNombreConexion();
+    db = QSqlDatabase::cloneDatabase(baseDatos, nombreConexion);
+    if (!db.open()) {
+        logError(QStringLiteral("Error al abrir la base de datos ") + db.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+void leerBaseDatos::cerrarConexion(QSqlDatabase& db)
+{
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombreConexion);
+    nombreConexion.clear();
+}
+
+void leerBaseDatos::responder(bool error)
+{
+    emit finishRead(mujeresLeidas.values(), eventosLeidos.values(), error);
+}
+
+void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura)
+{
+    startLectura(lecura, QDate::currentDate());
+}
+
+void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate fechaBusqueda)
+{
+    using L = objetoAuxiliar::tipoLecturaDatos;
+    QSqlDatabase db;
+    if (!abrirConexion(db)) {
+        cerrarConexion(db);
+        responder(true);
+        return;
+    }
+
+    bool conEventos = false;
+    auto leerNuevas = [&] {
+        const QList<int> nuevas = buscarNuevasMujeres(db);
+        for (int indexDB : nuevas) {
+            bool leida = false;
+            const objetoAuxiliar::datosMujer m = leerFilaMujer(db, indexDB, &leida);
+            if (leida)
+                completarMujer(db, m);
+        }
+    };
+    auto leerActualizadas = [&] {
+        const QList<int> cambiadas = buscarMujeresActualizadas(db);
+        for (int indexDB : cambiadas) {
+            bool leida = false;
+            const objetoAuxiliar::datosMujer m = leerFilaMujer(db, indexDB, &leida);
+            if (leida)
+                completarMujer(db, m);
+        }
+    };
+
+    switch (lecura) {
+    case L::Todo:
+        logEvento(QStringLiteral("Buscando DB Todos ") + db.lastError().text());
+        leerTodasMujeres(db);
+        unirTodosDatos(db);
+        conEventos = true;
+        break;
+    case L::Eventos:
+        logEvento(QStringLiteral("Buscando DB Eventos"));
+        conEventos = true;
+        break;
+    case L::LastUpdate:
+        logEvento(QStringLiteral("Buscando DB Ultima Actualizacion") + db.lastError().text());
+        leerActualizadas();
+        break;
+    case L::Inicio:
+        logEvento(QStringLiteral("Buscando DB Inicio"));
+        leerTodasMujeres(db);
+        unirDatosInicio(db);
+        conEventos = true;
+        break;
+    case L::LastCitasYEventos:
+        logEvento(QStringLiteral("Buscando DB Ultima Actualizacion Citas y Eventos") + db.lastError().text());
+        leerActualizadas();
+        conEventos = true;
+        break;
+    case L::Mujeres:
+    case L::Mujer:
+    default:
+        logEvento(QStringLiteral("Buscando DB Otros ") + QString::number(static_cast<int>(lecura)));
+        leerNuevas();
+        break;
+    }
+
+    if (conEventos)
+        leerEventos(db, fechaBusqueda.addMonths(-2), fechaBusqueda.addMonths(2));
+
+    cerrarConexion(db);
+    responder(false);
+}
+
+void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, int indexDB)
+{
+    QSqlDatabase db;
+    if (!abrirConexion(db)) {
+        cerrarConexion(db);
+        responder(true);
+        return;
+    }
+    if (lecura == objetoAuxiliar::tipoLecturaDatos::Mujer) {
+        logEvento(QStringLiteral("Buscando DB Mujer especifica: ") + QString::number(indexDB));
+        bool leida = false;
+        const objetoAuxiliar::datosMujer m = leerFilaMujer(db, indexDB, &leida);
+        if (leida)
+            completarMujer(db, m);
+    }
+    cerrarConexion(db);
+    responder(false);
+}
+
+QList<int> leerBaseDatos::buscarNuevasMujeres(QSqlDatabase db)
+{
+    QList<int> lista;
+    if (!db.isOpen()) {
+        logError(QStringLiteral("Base de datos no está abierta"));
+        return lista;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT indexDB FROM Mujer WHERE indexDB > ? ORDER BY indexDB ASC"));
+    query.addBindValue(ultimoIndexDB);
+    if (!query.exec()) {
+        logError(QStringLiteral("Error en la consulta: ") + db.lastError().text());
+        return lista;
+    }
+    while (query.next()) {
+        const int indexDB = query.value(0).toInt();
+        lista.append(indexDB);
+        if (indexDB > ultimoIndexDB)
+            ultimoIndexDB = indexDB;
+    }
+    if (lista.isEmpty())
+        logEvento(QStringLiteral("No se encontraron nuevas mujeres"));
+    return lista;
+}
+
+QList<int> leerBaseDatos::buscarMujeresActualizadas(QSqlDatabase db)
+{
+    QList<int> lista;
+    for (auto it = mujeresLeidas.cbegin(); it != mujeresLeidas.cend(); ++it) {
+        if (it->lastUpdate > ultimaActualizacion)
+            ultimaActualizacion = it->lastUpdate;
+    }
+    if (ultimaActualizacion == 0)
+        return lista;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT indexDB FROM Mujer Where lastUpdate > ?"));
+    query.addBindValue(QVariant::fromValue<quint64>(ultimaActualizacion));
+    if (!query.exec()) {
+        logError(QStringLiteral("Error en la consula la base de datos: ") + db.lastError().text());
+        return lista;
+    }
+    while (query.next())
+        lista.append(query.value(0).toInt());
+    return lista;
+}
+
+objetoAuxiliar::datosMujer leerBaseDatos::leerFilaMujer(QSqlDatabase db, int indexDB, bool* leida)
+{
+    objetoAuxiliar::datosMujer mujer;
+    if (leida)
+        *leida = false;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT * FROM Mujer Where indexDB = ?"));
+    query.addBindValue(indexDB);
+    if (!query.exec()) {
+        logError(QStringLiteral("Error en la consula la base de datos: ") + db.lastError().text());
+        return mujer;
+    }
+    while (query.next()) {
+        FilaLeida f(query, tipoInstalacion);
+        mujer = decodificarMujer(f);
+        mujeresLeidas.insert(mujer.id, mujer);
+        if (leida)
+            *leida = true;
+    }
+    return mujer;
+}
+
+void leerBaseDatos::completarMujer(QSqlDatabase db, objetoAuxiliar::datosMujer mujer)
+{
+    mujer.vivienda = leerDatosVivienda(db, mujer.vivienda.id);
+    mujer.atenpro = leerDatosAtenpro(db, mujer.atenpro.id);
+    mujer.asesoriaJuridica = leerAsistencia(db, mujer.asesoriaJuridica.id);
+    mujer.asesoriaPsicologica = leerAsistencia(db, mujer.asesoriaPsicologica.id);
+    mujer.asesoriaAtencionSocial = leerAsistencia(db, mujer.asesoriaAtencionSocial.id);
+    mujer.asesoriaPsicologicaItinerante = leerAsistencia(db, mujer.asesoriaPsicologicaItinerante.id);
+    mujer.asesoriaPsicologicaMunicipal = leerAsistencia(db, mujer.asesoriaPsicologicaMunicipal.id);
+    mujer.baja = leerDatosBaja(db, mujer.baja.id);
+
+    mujer.agresores = leerAgresores(db, mujer.id);
+    mujer.citas = leerCitas(db, mujer.id);
+    mujer.dependientes = leerDependientes(db, mujer.id);
+    mujer.derivaciones = leerDerivaciones(db, mujer.id);
+    mujer.ayudas = leerAyudas(db, mujer.id);
+    mujer.incidenciasAtenpro = leerIncidenciasAtenpro(db, mujer.id);
+    mujer.centrosEmergencia = leerCentrosEmergencia(db, mujer.id);
+    mujer.ordenesJudiciales = leerOrdenesJudiciales(db, mujer.id);
+    mujer.tipoViolencias = leerViolencias(db, mujer.id);
+    mujer.ficheros = leerFicheros(db, mujer.id);
+    mujer.escalaRiesgo = leerEscalaRiesgo(db, mujer.id);
+    mujer.planIndividualizado = leerPlanIndividualizado(db, mujer.id);
+    mujer.planIndividualizadoMenor = leerPlanIndividualizadoMenor(db, mujer.id);
+    mujer.evaluacionInicial = leerEvaluacionInicial(db, mujer.id);
+
+    mujeresLeidas.insert(mujer.id, mujer);
+}
+
+void leerBaseDatos::leerTodasMujeres(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT * FROM Mujer"))) {
+        logError(QStringLiteral("Error en la consula la base de datos Mujer: ") + db.lastError().text());
+        return;
+    }
+    mujeresLeidas.clear();
+    while (query.next()) {
+        FilaLeida f(query, tipoInstalacion);
+        const objetoAuxiliar::datosMujer m = decodificarMujer(f);
+        mujeresLeidas.insert(m.id, m);
+        if (m.indexDB > ultimoIndexDB)
+            ultimoIndexDB = m.indexDB;
+    }
+}
+
+namespace {
+
+// Attaches the one-to-one rows read as whole tables to one woman.
+void unirUnoAUno(objetoAuxiliar::datosMujer& m,
+                 const QMap<int, objetoAuxiliar::datosVivienda>& viviendas,
+                 const QMap<int, objetoAuxiliar::datosAtenpro>& atenpro,
+                 const QMap<int, objetoAuxiliar::datosAsistencia>& asistencias,
+                 const QMap<int, objetoAuxiliar::datosBaja>& bajas)
+{
+    m.vivienda = buscar(viviendas, m.vivienda.id);
+    m.atenpro = buscar(atenpro, m.atenpro.id);
+    m.asesoriaJuridica = buscar(asistencias, m.asesoriaJuridica.id);
+    m.asesoriaPsicologica = buscar(asistencias, m.asesoriaPsicologica.id);
+    m.asesoriaAtencionSocial = buscar(asistencias, m.asesoriaAtencionSocial.id);
+    m.asesoriaPsicologicaItinerante = buscar(asistencias, m.asesoriaPsicologicaItinerante.id);
+    m.asesoriaPsicologicaMunicipal = buscar(asistencias, m.asesoriaPsicologicaMunicipal.id);
+    m.baja = buscar(bajas, m.baja.id);
+}
+
+} // namespace
+
+void leerBaseDatos::unirTodosDatos(QSqlDatabase db)
+{
+    const QList<objetoAuxiliar::datosMujer> mujeres = mujeresLeidas.values();
+
+    const auto viviendas = leerTodasViviendas(db);
+    const auto atenpro = leerTodosDatosAtenpro(db);
+    const auto asistencias = leerTodasAsistencias(db);
+    const auto bajas = leerTodosDatosBaja(db);
+    const auto agresores = leerTodosAgresores(db);
+    const auto citas = leerTodasCitas(db);
+    const auto dependientes = leerTodosDependientes(db);
+    const auto derivaciones = leerTodasDerivaciones(db);
+    const auto ayudas = leerTodasAyudas(db);
+    const auto incidencias = leerTodasIncidenciasAtenpro(db);
+    const auto centros = leerTodosCentrosEmergencia(db);
+    const auto ordenes = leerTodasOrdenesJudiciales(db);
+    const auto violencias = leerTodasViolencias(db);
+    const auto ficheros = leerTodosFicheros(db);
+    const auto escalas = leerTodasEscalasRiesgo(db);
+    const auto planes = leerTodosPlanesIndividualizados(db);
+    const auto planesMenor = leerTodosPlanesIndividualizadosMenor(db);
+    const auto evaluaciones = leerTodasEvaluacionesIniciales(db);
+
+    for (objetoAuxiliar::datosMujer m : mujeres) {
+        unirUnoAUno(m, viviendas, atenpro, asistencias, bajas);
+        m.agresores = agresores.value(m.id);
+        m.citas = citas.value(m.id);
+        m.dependientes = dependientes.value(m.id);
+        m.derivaciones = derivaciones.value(m.id);
+        m.ayudas = ayudas.value(m.id);
+        m.incidenciasAtenpro = incidencias.value(m.id);
+        m.centrosEmergencia = centros.value(m.id);
+        m.ordenesJudiciales = ordenes.value(m.id);
+        m.tipoViolencias = violencias.value(m.id);
+        m.ficheros = ficheros.value(m.id);
+        m.escalaRiesgo = escalas.value(m.id);
+        m.planIndividualizado = planes.value(m.id);
+        m.planIndividualizadoMenor = planesMenor.value(m.id);
+        m.evaluacionInicial = evaluaciones.value(m.id);
+        mujeresLeidas.insert(m.id, m);
+    }
+}
+
+void leerBaseDatos::unirDatosInicio(QSqlDatabase db)
+{
+    const QList<objetoAuxiliar::datosMujer> mujeres = mujeresLeidas.values();
+
+    const auto viviendas = leerTodasViviendas(db);
+    const auto atenpro = leerTodosDatosAtenpro(db);
+    const auto asistencias = leerTodasAsistencias(db);
+    const auto bajas = leerTodosDatosBaja(db);
+    const auto agresores = leerTodosAgresores(db);
+    const auto citas = leerTodasCitasResumen(db);
+    const auto derivaciones = leerTodasDerivaciones(db);
+    const auto ayudas = leerTodasAyudas(db);
+    const auto centros = leerTodosCentrosEmergencia(db);
+    const auto ordenes = leerTodasOrdenesJudiciales(db);
+    const auto violencias = leerTodasViolencias(db);
+
+    for (objetoAuxiliar::datosMujer m : mujeres) {
+        unirUnoAUno(m, viviendas, atenpro, asistencias, bajas);
+        m.agresores = agresores.value(m.id);
+        m.citas = citas.value(m.id);
+        m.derivaciones = derivaciones.value(m.id);
+        m.ayudas = ayudas.value(m.id);
+        m.centrosEmergencia = centros.value(m.id);
+        m.ordenesJudiciales = ordenes.value(m.id);
+        m.tipoViolencias = violencias.value(m.id);
+        // Read completely when she is opened in the editor.
+        m.escalaRiesgo.clear();
+        m.planIndividualizado.clear();
+        m.planIndividualizadoMenor.clear();
+        m.evaluacionInicial.clear();
+        mujeresLeidas.insert(m.id, m);
+    }
+}

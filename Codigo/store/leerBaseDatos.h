@@ -1,0 +1,110 @@
+#ifndef LEERBASEDATOS_H
+#define LEERBASEDATOS_H
+
+#include <QObject>
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+
+#include "objetoAuxiliar.h"
+
+class QSqlQuery;
+
+// Loads case files and calendar events into memory. Lives on the controller's
+// worker thread and serves one read at a time; it keeps what it has read
+// across reads and every answer carries all of it.
+//
+// Qt connections cannot be shared between threads, so each read works on a
+// connection of its own: a clone of the handle it was given, opened in the
+// worker thread and removed again when the read ends.
+class leerBaseDatos : public QObject
+{
+    Q_OBJECT
+
+public:
+    leerBaseDatos(QSqlDatabase baseDatos, int tipoInstalacion, QString pathLog);
+    ~leerBaseDatos() override;
+
+public slots:
+    void startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate fechaBusqueda);
+    void startLectura(objetoAuxiliar::tipoLecturaDatos lecura);
+    void startLectura(objetoAuxiliar::tipoLecturaDatos lecura, int indexDB);
+
+signals:
+    void finishRead(QList<objetoAuxiliar::datosMujer>, QList<objetoAuxiliar::datosEventos>, bool);
+
+private:
+    QMap<quint64, objetoAuxiliar::datosMujer> mujeresLeidas;
+    QMap<quint64, objetoAuxiliar::datosEventos> eventosLeidos;
+    QSqlDatabase baseDatos;
+    quint64 ultimaActualizacion = 0;
+    int ultimoIndexDB = 0;
+    int tipoInstalacion = 0;
+    QString pathLog;
+
+    // Connection of the read in progress (worker thread only).
+    QString nombreConexion;
+
+    bool abrirConexion(QSqlDatabase& db);
+    void cerrarConexion(QSqlDatabase& db);
+    void responder(bool error);
+    void logError(const QString& texto);
+    void logEvento(const QString& texto);
+
+    QList<int> buscarNuevasMujeres(QSqlDatabase db);
+    QList<int> buscarMujeresActualizadas(QSqlDatabase db);
+    objetoAuxiliar::datosMujer leerFilaMujer(QSqlDatabase db, int indexDB, bool* leida = nullptr);
+    void completarMujer(QSqlDatabase db, objetoAuxiliar::datosMujer mujer);
+    void leerTodasMujeres(QSqlDatabase db);
+    void unirTodosDatos(QSqlDatabase db);
+    void unirDatosInicio(QSqlDatabase db);
+    void leerEventos(QSqlDatabase db, QDate desde, QDate hasta);
+    void filtrarEventosPorFecha(QSqlQuery& query, QDate desde, QDate hasta, QList<int>& resultado);
+
+    // One-to-one decoders (by the row's own id).
+    objetoAuxiliar::datosAtenpro leerDatosAtenpro(QSqlDatabase db, int id);
+    objetoAuxiliar::datosBaja leerDatosBaja(QSqlDatabase db, int id);
+    objetoAuxiliar::datosVivienda leerDatosVivienda(QSqlDatabase db, int id);
+    objetoAuxiliar::datosAsistencia leerAsistencia(QSqlDatabase db, int id);
+
+    // Per-woman decoders (by the woman's id).
+    QList<objetoAuxiliar::datosAgresor> leerAgresores(QSqlDatabase db, quint64 id);
+    QList<objetoAuxiliar::datosCita> leerCitas(QSqlDatabase db, quint64 id);
+    QList<objetoAuxiliar::datosDependiente> leerDependientes(QSqlDatabase db, quint64 id);
+    QList<objetoAuxiliar::derivaciones> leerDerivaciones(QSqlDatabase db, quint64 id);
+    QList<objetoAuxiliar::ayudasEconomicas> leerAyudas(QSqlDatabase db, quint64 id);
+    QList<objetoAuxiliar::incidenciaAtenpro> leerIncidenciasAtenpro(QSqlDatabase db, quint64 id);
+    QList<objetoAuxiliar::centroEmergencia> leerCentrosEmergencia(QSqlDatabase db, quint64 id);
+    QList<objetoAuxiliar::datosOrdenJudicial> leerOrdenesJudiciales(QSqlDatabase db, quint64 id);
+    QList<objetoAuxiliar::datosViolencia> leerViolencias(QSqlDatabase db, quint64 id);
+    QList<objetoAuxiliar::ficheros> leerFicheros(QSqlDatabase db, quint64 id);
+    QList<objetoAuxiliar::tipoEscalaRiesgo> leerEscalaRiesgo(QSqlDatabase db, quint64 id);
+    QList<objetoAuxiliar::datosPlanIndividualizado> leerPlanIndividualizado(QSqlDatabase db, quint64 id);
+    QList<objetoAuxiliar::datosPlanIndividualizado> leerPlanIndividualizadoMenor(QSqlDatabase db, quint64 id);
+    QList<objetoAuxiliar::datosEvaluacionInicial> leerEvaluacionInicial(QSqlDatabase db, quint64 id);
+
+    // Whole-table decoders.
+    QMap<int, objetoAuxiliar::datosBaja> leerTodosDatosBaja(QSqlDatabase db);
+    QMap<int, objetoAuxiliar::datosAsistencia> leerTodasAsistencias(QSqlDatabase db);
+    QMap<int, objetoAuxiliar::datosVivienda> leerTodasViviendas(QSqlDatabase db);
+    QMap<int, objetoAuxiliar::datosAtenpro> leerTodosDatosAtenpro(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::datosAgresor>> leerTodosAgresores(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::datosCita>> leerTodasCitas(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::datosCita>> leerTodasCitasResumen(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::datosDependiente>> leerTodosDependientes(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::derivaciones>> leerTodasDerivaciones(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::ayudasEconomicas>> leerTodasAyudas(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::incidenciaAtenpro>> leerTodasIncidenciasAtenpro(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::centroEmergencia>> leerTodosCentrosEmergencia(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::datosOrdenJudicial>> leerTodasOrdenesJudiciales(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::datosViolencia>> leerTodasViolencias(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::ficheros>> leerTodosFicheros(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::tipoEscalaRiesgo>> leerTodasEscalasRiesgo(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> leerTodosPlanesIndividualizados(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> leerTodosPlanesIndividualizadosMenor(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::datosEvaluacionInicial>> leerTodasEvaluacionesIniciales(QSqlDatabase db);
+};
+
+#endif // LEERBASEDATOS_H

@@ -1,0 +1,100 @@
+// The reader's read of the calendar events of a date window.
+
+#include "leerBaseDatos.h"
+#include "registroLog.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPair>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVector>
+
+namespace {
+const int tamanoLoteFechas = 500;
+const int tamanoLoteFilas = 1000;
+}
+
+void leerBaseDatos::leerEventos(QSqlDatabase db, QDate desde, QDate hasta)
+{
+    // The window covers whole months.
+    desde = QDate(desde.year(), desde.month(), 1);
+    hasta = QDate(hasta.year(), hasta.month(), hasta.daysInMonth());
+
+    QSqlQuery fechas(db);
+    fechas.setForwardOnly(true);
+    if (!fechas.exec(QStringLiteral("SELECT indexDB, fecha FROM EventosCalendario"))) {
+        escribirLog(tipoLog::Errores, QStringLiteral("Error en la consulta de fechas: ") + db.lastError().text(), pathLog);
+        return;
+    }
+    QList<int> enVentana;
+    filtrarEventosPorFecha(fechas, desde, hasta, enVentana);
+    fechas.finish();
+    if (enVentana.isEmpty())
+        return;
+
+    eventosLeidos.clear();
+    for (int inicio = 0; inicio < enVentana.size(); inicio += tamanoLoteFilas) {
+        const QList<int> lote = enVentana.mid(inicio, tamanoLoteFilas);
+        QStringList marcas;
+        for (int i = 0; i < lote.size(); ++i)
+            marcas << QStringLiteral(":index%1").arg(i);
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT indexDB, id, fecha, horaInicio, horaFin, profesional, comentarios "
+                                     "FROM EventosCalendario WHERE indexDB IN (%1)").arg(marcas.join(QLatin1Char(','))));
+        for (int i = 0; i < lote.size(); ++i)
+            query.bindValue(marcas.at(i), lote.at(i));
+        if (!query.exec()) {
+            escribirLog(tipoLog::Errores, QStringLiteral("Error en la consulta de datos: ") + db.lastError().text(), pathLog);
+            continue;
+        }
+        while (query.next()) {
+            objetoAuxiliar::datosEventos e;
+            e.indexDB = query.value(0).toInt();
+            e.id = query.value(1).toString().toULongLong();
+            e.fecha = QDate::fromString(objetoAuxiliar::descifrarTexto(query.value(2).toString(), tipoInstalacion),
+                                        QStringLiteral("dd/MM/yyyy"));
+            e.horaInicio = QTime::fromString(objetoAuxiliar::descifrarTexto(query.value(3).toString(), tipoInstalacion),
+                                             QStringLiteral("HH:mm"));
+            e.horaFin = QTime::fromString(objetoAuxiliar::descifrarTexto(query.value(4).toString(), tipoInstalacion),
+                                          QStringLiteral("HH:mm"));
+            e.profesional = query.value(5).toInt();
+            const QString comentarios = objetoAuxiliar::descifrarTexto(query.value(6).toString(), tipoInstalacion);
+            const QJsonDocument json = QJsonDocument::fromJson(comentarios.toUtf8());
+            if (json.isObject()) {
+                const QJsonObject o = json.object();
+                e.comentario = o.value(QStringLiteral("comentario")).toString();
+                e.color = QColor(o.value(QStringLiteral("color")).toString());
+                e.eventoGrupal = o.value(QStringLiteral("eventoGrupal")).toString().toInt();
+                e.eventoOtro = o.value(QStringLiteral("eventoOtro")).toString();
+                e.prioridad = o.value(QStringLiteral("prioridad")).toString().toInt();
+            } else {
+                e.comentario = comentarios;
+            }
+            eventosLeidos.insert(e.indexDB, e);
+        }
+    }
+}
+
+void leerBaseDatos::filtrarEventosPorFecha(QSqlQuery& query, QDate desde, QDate hasta, QList<int>& resultado)
+{
+    QVector<QPair<int, QString>> lote;
+    lote.reserve(tamanoLoteFechas);
+    auto vaciarLote = [&] {
+        for (const auto& par : qAsConst(lote)) {
+            const QDate fecha = QDate::fromString(objetoAuxiliar::descifrarTexto(par.second, tipoInstalacion),
+                                                  QStringLiteral("dd/MM/yyyy"));
+            if (fecha.isValid() && fecha >= desde && fecha <= hasta)
+                resultado.append(par.first);
+        }
+        lote.clear();
+    };
+    while (query.next()) {
+        lote.append(qMakePair(query.value(0).toInt(), query.value(1).toString()));
+        if (lote.size() >= tamanoLoteFechas)
+            vaciarLote();
+    }
+    vaciarLote();
+}
