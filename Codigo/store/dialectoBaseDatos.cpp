@@ -1,0 +1,45 @@
+#include "dialectoBaseDatos.h"
+
+#include <QVariant>
+
+namespace dialectoBaseDatos {
+
+bool esInstalacionServidor(int tipoInstalacion)
+{
+    return tipoInstalacion == 0 || tipoInstalacion == 2 || tipoInstalacion == 3;
+}
+
+static int claveValida(const QVariant &valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return 0;
+    bool ok = false;
+    const qlonglong clave = valor.toLongLong(&ok);
+    return (ok && clave > 0 && clave <= std::numeric_limits<int>::max()) ? int(clave) : 0;
+}
+
+static int preguntarClave(const QSqlDatabase &baseDatos, const QString &sql)
+{
+    QSqlQuery consulta(baseDatos);
+    if (!consulta.exec(sql) || !consulta.next())
+        return 0;
+    return claveValida(consulta.value(0));
+}
+
+int claveInsertada(QSqlQuery &consulta, const QSqlDatabase &baseDatos)
+{
+    if (const int clave = claveValida(consulta.lastInsertId()))
+        return clave;
+
+    const QString driver = baseDatos.driverName();
+    if (driver.startsWith(QLatin1String("QSQLITE")))
+        return preguntarClave(baseDatos, QStringLiteral("SELECT last_insert_rowid()"));
+    if (driver.startsWith(QLatin1String("QODBC"))) {
+        if (const int clave = preguntarClave(baseDatos, QStringLiteral("SELECT CAST(SCOPE_IDENTITY() AS BIGINT)")))
+            return clave;
+        return preguntarClave(baseDatos, QStringLiteral("SELECT CAST(@@IDENTITY AS BIGINT)"));
+    }
+    return 0;
+}
+
+} // namespace dialectoBaseDatos

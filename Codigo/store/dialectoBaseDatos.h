@@ -1,0 +1,26 @@
+#ifndef DIALECTOBASEDATOS_H
+#define DIALECTOBASEDATOS_H
+
+// The few things in which the two kinds of database differ for the store: a
+// SQLite file (QSQLITE) and a SQL Server database reached through ODBC (QODBC).
+// Statements themselves are written in the SQL both accept.
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace dialectoBaseDatos {
+
+// Installation kinds 0, 2 and 3 keep their data on a server; any other kind in a SQLite file.
+bool esInstalacionServidor(int tipoInstalacion);
+
+// The key the database gave to the row that `consulta` has just inserted, or 0
+// when it cannot be known. The driver's last-insert id is taken when it has one;
+// otherwise the database is asked on the same connection (SQLite
+// last_insert_rowid(), SQL Server SCOPE_IDENTITY() and then @@IDENTITY, since a
+// prepared statement runs in a scope of its own there). A 0 must never be
+// stored as a link: callers treat it as a failed statement.
+int claveInsertada(QSqlQuery &consulta, const QSqlDatabase &baseDatos);
+
+} // namespace dialectoBaseDatos
+
+#endif // DIALECTOBASEDATOS_H

@@ -1,0 +1,172 @@
+#ifndef GUARDARBASEDATOS_H
+#define GUARDARBASEDATOS_H
+
+// The record writer: the only code that changes case data in the database.
+// The controller makes one writer per store operation, hands it the open
+// connection, and releases it afterwards; the writer never opens or closes
+// the connection.
+//
+// Every value reaches SQL as a bound parameter, in the stored form of its
+// column: keys, counts, codes, booleans, the woman id, lastUpdate and
+// planIndividualizado.proxima_revision plain; every other text, date and
+// date-time enciphered with the installation kind as the cipher mode.
+//
+// A woman's save is all or nothing: her one-to-one rows, child rows and her own
+// row go in one transaction, and the first failed statement rolls it back.
+
+#include "objetoAuxiliar.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+class guardarBaseDatos : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Shows the user a warning about an attached file (main text, informative text).
+    using avisoUsuario = std::function<void(const QString &texto, const QString &informativo)>;
+
+    // The connection (already open while an operation runs), the installation
+    // data, the session log and the database path: the SQLite file, or for server
+    // installations the logged-in user's folder for attached files.
+    guardarBaseDatos(QSqlDatabase baseDatos, objetoAuxiliar::datosAyuntamiento datosInstalacion,
+                     QString pathLog, QString pathDb);
+
+    // Writes the woman's row, her eight one-to-one rows and all her child rows as
+    // their row states direct, in one transaction. True when everything was
+    // written (or there was nothing to write: a record in state 0); false when a
+    // statement failed, and then the database is exactly as before.
+    bool guardarMujer(objetoAuxiliar::datosMujer mujer);
+
+    // Deletes the whole case file of the woman with that row key: her row, her
+    // one-to-one rows and every child row with her id, in one transaction, and
+    // then her attached files under the store's "Ficheros" folder. True when the
+    // rows are gone (also when no such woman exists); false when a statement
+    // failed, and then nothing was deleted.
+    bool eliminarMujer(int indexDB);
+
+    // Stamps the woman's lastUpdate with the current time. False when the
+    // statement failed (logged); a key that does not exist changes nothing.
+    bool actualizarLastUpdate(int indexDB);
+
+    // One appointment row by its state: the row key after an insert or update,
+    // 0 after a delete, a state-0 record returns its key, and 0 on failure.
+    int guardarCita(objetoAuxiliar::datosCita cita);
+
+    // Replaces the warning box shown when an attached file cannot be stored
+    // (the default is a modal warning QMessageBox without parent).
+    void setAvisoUsuario(avisoUsuario aviso);
+
+    // The deciphered text of Mujer.observaciones: an indented JSON object with
+    // "observaciones" and "situacionLegalInicial".
+    static QString textoObservaciones(const QString &observaciones, quint8 situacionLegalInicial);
+
+    // A professional's name made safe as one folder name: no "/", "\", ".." or
+    // leading dots, nothing but a plain name inside the "Ficheros" folder.
+    static QString nombreCarpetaSegura(const QString &nombre);
+
+    // Name of the stored copy of an attached file: base name (up to its first
+    // "."), "_", the woman id, "_", the time stamp "ddMMyyHHmmsszzz", ".", suffix.
+    static QString nombreCopiaFichero(const QString &origen, const QString &idMujer, const QDateTime &momento);
+
+    // Root under which the "Ficheros" folder lies: the folder of the SQLite file
+    // (canonical), or pathDb itself for server installations.
+    QString carpetaRaizFicheros() const;
+
+private:
+    struct campo {
+        QString columna;
+        QVariant valor;
+    };
+    using campos = QVector<campo>;
+
+    // Log texts of one child table.
+    struct textosHija {
+        const char *tabla;
+        const char *nuevo;          // insert announcement
+        const char *actualizando;   // update prefix, then indexDB, " del registro: ", id
+        const char *eliminando;     // delete prefix, same form
+        const char *errorGuardar;   // insert or update failure
+        const char *errorEliminar;  // delete failure
+        bool errorConIdMujer;       // failure text, id, " error: ", driver text
+    };
+
+    // Log texts of one one-to-one table.
+    struct textosUnoAUno {
+        const char *tabla;
+        const char *nuevo;
+        bool nuevoConId;            // the insert announcement carries the record id
+        const char *actualizando;
+        const char *error;
+    };
+
+    enum class accionFila { Nada, Insertar, Actualizar, Eliminar };
+
+    struct resultadoFila {
+        bool correcto = true;
+        int clave = 0;
+    };
+
+    // Stored forms.
+    QVariant texto(const QString &valor) const;
+    QVariant fecha(const QDate &valor) const;
+    QVariant fechaHora(const QDateTime &valor) const;
+    static QVariant fechaPlana(const QDate &valor);
+    static QVariant idMujerTexto(quint64 id);
+    static QVariant entero(int valor);
+    static QVariant codigo(quint8 valor);
+    static QVariant booleano(bool valor);
+    static QVariant sinValor();
+
+    static accionFila accionHija(int indexDB, int estado);
+
+    resultadoFila guardarFilaHija(const textosHija &t, int indexDB, int estado, quint64 id, const campos &columnas);
+    resultadoFila guardarFilaUnoAUno(const textosUnoAUno &t, int id, int estado, const campos &columnas);
+    bool ejecutar(QSqlQuery &consulta, const QString &sql, const campos &valores);
+
+    QSqlQuery crearQueryMujer(int estado);
+    resultadoFila guardarDatosVivienda(objetoAuxiliar::datosVivienda vivienda);
+    resultadoFila guardarDatosAtenpro(objetoAuxiliar::datosAtenpro atenpro);
+    resultadoFila guardarDatosAsistencia(objetoAuxiliar::datosAsistencia asistencia);
+    resultadoFila guardarDatosBaja(objetoAuxiliar::datosBaja baja);
+
+    resultadoFila guardarAgresor(objetoAuxiliar::datosAgresor agresor);
+    resultadoFila guardarFilaCita(const objetoAuxiliar::datosCita &cita);
+    resultadoFila guardarDerivacion(objetoAuxiliar::derivaciones derivacion);
+    resultadoFila guardarDependiente(objetoAuxiliar::datosDependiente dependiente);
+    resultadoFila guardarOrdenJudicial(objetoAuxiliar::datosOrdenJudicial orden);
+    resultadoFila guardarViolencia(objetoAuxiliar::datosViolencia violencia);
+    resultadoFila guardarAyuda(objetoAuxiliar::ayudasEconomicas ayuda);
+    resultadoFila guardarIncidenciaAtenpro(objetoAuxiliar::incidenciaAtenpro incidencia);
+    resultadoFila guardarCentroEmergencia(objetoAuxiliar::centroEmergencia centro);
+    resultadoFila guardarFichero(objetoAuxiliar::ficheros fichero, const QString &idMujer);
+    resultadoFila guardarEscalaRiesgo(objetoAuxiliar::tipoEscalaRiesgo escala);
+    resultadoFila guardarPlanIndividualizado(objetoAuxiliar::datosPlanIndividualizado plan);
+    resultadoFila guardarEvaluacionInicial(objetoAuxiliar::datosEvaluacionInicial evaluacion);
+
+    bool guardarFilasDeMujer(objetoAuxiliar::datosMujer &mujer);
+    void deshacerCopias();
+    void mostrarAvisos();
+    void eliminarFicherosDeMujer(const QString &idMujer, const QStringList &rutasGuardadas);
+
+    void log(quint8 tipo, const QString &textoLog) const;
+
+    QSqlDatabase baseDatos;
+    QString pathLog;
+    QString pathDb;
+    objetoAuxiliar::datosAyuntamiento datosInstalacion;
+
+    avisoUsuario aviso;
+    QStringList copiasHechas;                       // copies made by the save under way
+    QVector<QPair<QString, QString>> avisosPendientes;
+};
+
+#endif // GUARDARBASEDATOS_H
