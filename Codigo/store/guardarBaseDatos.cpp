@@ -611,16 +611,23 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFichero(objetoAuxiliar:
                                      QStringLiteral("No se ha creado la carpeta: ") + carpeta});
             return resultadoFila{}; // the file is not stored; the save goes on
         }
-        const QString destino = carpeta + nombreCopiaFichero(f.pathFichero, idMujer, QDateTime::currentDateTime());
-        if (!QFile::exists(destino)) {
-            if (!QFileInfo(f.pathFichero).isFile() || !QFile::copy(f.pathFichero, destino)) {
-                log(Errores, QStringLiteral("Error al copiar el Fichero a la ruta: ") + destino);
-                avisosPendientes.append({QStringLiteral("Error al copiar el fichero"),
-                                         QStringLiteral("No se ha guardado el fichero: ") + f.pathFichero});
-                return resultadoFila{};
-            }
-            copiasHechas << destino;
+        // An existing file is never overwritten nor shared: two files of the same
+        // name attached in the same millisecond each get a copy of their own, the
+        // later one stamped a millisecond on.
+        QDateTime momento = QDateTime::currentDateTime();
+        QString destino = carpeta + nombreCopiaFichero(f.pathFichero, idMujer, momento);
+        for (int intento = 0; QFileInfo::exists(destino) && intento < 1000; ++intento) {
+            momento = momento.addMSecs(1);
+            destino = carpeta + nombreCopiaFichero(f.pathFichero, idMujer, momento);
         }
+        if (QFileInfo::exists(destino) || !QFileInfo(f.pathFichero).isFile()
+            || !QFile::copy(f.pathFichero, destino)) {
+            log(Errores, QStringLiteral("Error al copiar el Fichero a la ruta: ") + destino);
+            avisosPendientes.append({QStringLiteral("Error al copiar el fichero"),
+                                     QStringLiteral("No se ha guardado el fichero: ") + f.pathFichero});
+            return resultadoFila{};
+        }
+        copiasHechas << destino;
         rutaGuardada = destino;
     }
 
