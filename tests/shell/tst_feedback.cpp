@@ -1,0 +1,217 @@
+#include <QtTest>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "FeedbackWindow.h"
+#include "cajasMensaje.h"
+#include "funcionesGlobales.h"
+#include "informacionSistema.h"
+#include "servidorFabricante.h"
+#include "servidorHttpPrueba.h"
+
+// El formulario de feedback contra un servidor local que guarda el POST.
+class tst_feedback : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir carpeta;
+    QString pathLog;
+    QByteArray contenidoLog;
+
+    static void rellenar(FeedbackWindow &w, const QString &nombre, const QString &titulo, const QString &comentario)
+    {
+        w.findChild<QLineEdit *>("nameFeedback")->setText(nombre);
+        w.findChild<QLineEdit *>("titleFeedback")->setText(titulo);
+        w.findChild<QPlainTextEdit *>("commentFeedback")->setPlainText(comentario);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(carpeta.isValid());
+        // Un registro con acentos, saltos CRLF, un byte cero y algo que parece una frontera.
+        pathLog = carpeta.filePath("Log_Sesión 12-03-2025.log");
+        contenidoLog = QByteArray("12-03-2025 10:00:00,001 - [ INICIALIZACION ] - Create File\r\n"
+                                  "--frontera falsa\r\n\r\nlínea con ñ\n")
+                       + QByteArray(1, '\0') + QByteArray("\xff\xfe fin");
+        QFile f(pathLog);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenidoLog);
+        servidorFabricante::setTiempoMaximo(2000);
+    }
+
+    void cleanup()
+    {
+        servidorFabricante::setDireccionBase(QString());
+    }
+
+    void formulario()
+    {
+        FeedbackWindow w(pathLog, nullptr);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Feedback"));
+        QCOMPARE(w.pathLog, pathLog);
+        QCOMPARE(w.findChild<QLabel *>("label_3")->text(), QStringLiteral("Tu Email o Nombre:"));
+        QCOMPARE(w.findChild<QLabel *>("label")->text(), QStringLiteral("Titulo:"));
+        QCOMPARE(w.findChild<QLabel *>("label_2")->text(), QStringLiteral("Comentario or Bug:"));
+        QVERIFY(w.findChild<QPushButton *>("sendButton")->isDefault());
+        // Antes de enviar, la ventana ya avisa de que el registro de la sesión va con el comentario.
+        QVERIFY(w.findChild<QLabel *>("avisoLog")->text().contains("registro (log) de esta sesión"));
+    }
+
+    void enviaLasDiezPartesEnOrden()
+    {
+        servidorHttpPrueba servidor;
+        servidorFabricante::setDireccionBase(servidor.direccion());
+        vigilanteCajas cajas;
+
+        FeedbackWindow w(pathLog, nullptr);
+        w.show();
+        const QString titulo = QStringLiteral("   ");   // sólo blancos cuenta como escrito
+        const QString comentario = QStringLiteral("El calendario no abre.\nSegunda línea: «ñandú»");
+        const QString nombre = QStringLiteral("ana@ejemplo.es");
+        rellenar(w, nombre, titulo, comentario);
+        const QDateTime antes = QDateTime::currentDateTime();
+        w.findChild<QPushButton *>("sendButton")->click();
+        const QDateTime despues = QDateTime::currentDateTime();
+
+        QVERIFY(!w.isVisible());
+        QCOMPARE(cajas.vistas.size(), 1);
+        QCOMPARE(cajas.vistas.first().texto, QStringLiteral("Gracias por el Feedback\n"));
+        QVERIFY(cajas.vistas.first().titulo.isEmpty());
+        QCOMPARE(cajas.vistas.first().icono, QMessageBox::NoIcon);
+
+        QTRY_COMPARE(servidor.peticiones.size(), 1);
+        const peticionHttp &p = servidor.peticiones.first();
+        QCOMPARE(p.metodo, QByteArray("POST"));
+        QCOMPARE(p.url().path(), QStringLiteral("/sw/feedbackBexilo/"));
+        QVERIFY(p.cabecera("Content-Type").startsWith("multipart/form-data; boundary="));
+
+        const QList<parteMultipart> partes = partesMultipart(p);
+        QCOMPARE(partes.size(), 10);
+        const QList<QPair<QByteArray, QByteArray>> textos{
+            {"machine_host", informacionSistema::nombreHost().toUtf8()},
+            {"machine_id", informacionSistema::idMaquina().toUtf8()},
+            {"machine_name", informacionSistema::nombreUsuarioEquipo().toUtf8()},
+            {"bexilo_feedback_title", titulo.toUtf8()},
+            {"bexilo_feedback_comment", comentario.toUtf8()},
+            {"bexilo_feedback_name", nombre.toUtf8()},
+            {"bexilo_so", (QSysInfo::productType() + " - " + QSysInfo::productVersion()).toUtf8()},
+            {"bexilo_version", "1.5.261100"},
+        };
+        for (int i = 0; i < textos.size(); ++i) {
+            QCOMPARE(partes.at(i).cabeceras, "Content-Disposition: form-data; name=\"" + textos.at(i).first + "\"");
+            QCOMPARE(partes.at(i).cuerpo, textos.at(i).second);
+        }
+        QCOMPARE(QString::fromUtf8(partes.at(7).cuerpo), textoVersionPrograma());
+
+        QCOMPARE(partes.at(8).cabeceras, QByteArray("Content-Disposition: form-data; name=\"date_Feedback\""));
+        const QString fecha = QString::fromUtf8(partes.at(8).cuerpo);
+        QVERIFY2(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} - \\d\\d:\\d\\d:\\d\\d:\\d{3}$").match(fecha).hasMatch(),
+                 qPrintable(fecha));
+        const QDateTime cuando = QDateTime::fromString(fecha, "dd/MM/yyyy - HH:mm:ss:zzz");
+        QVERIFY(cuando >= antes.addMSecs(-1) && cuando <= despues.addMSecs(1));
+
+        QCOMPARE(partes.at(9).cabeceras,
+                 "Content-Type: application/x-www-form-urlencoded\r\n"
+                 "Content-Disposition: form-data; name=\"bexilo_log_feedback\";filename=\""
+                     + pathLog.toUtf8() + "\"");
+        QCOMPARE(partes.at(9).cuerpo, contenidoLog);
+    }
+
+    void camposVacios_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("comentario");
+        QTest::newRow("sin nombre") << "" << "Título" << "Comentario";
+        QTest::newRow("sin título") << "ana" << "" << "Comentario";
+        QTest::newRow("sin comentario") << "ana" << "Título" << "";
+    }
+
+    void camposVacios()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, titulo);
+        QFETCH(QString, comentario);
+        servidorHttpPrueba servidor;
+        servidorFabricante::setDireccionBase(servidor.direccion());
+        vigilanteCajas cajas;
+
+        FeedbackWindow w(pathLog, nullptr);
+        w.show();
+        rellenar(w, nombre, titulo, comentario);
+        w.findChild<QPushButton *>("sendButton")->click();
+
+        QCOMPARE(cajas.vistas.size(), 1);
+        QCOMPARE(cajas.vistas.first().texto, QStringLiteral("Por favor, completa todos los datos"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.findChild<QLineEdit *>("nameFeedback")->text(), nombre);
+        QCOMPARE(w.findChild<QLineEdit *>("titleFeedback")->text(), titulo);
+        QCOMPARE(w.findChild<QPlainTextEdit *>("commentFeedback")->toPlainText(), comentario);
+        QTest::qWait(100);
+        QVERIFY(servidor.peticiones.isEmpty());
+    }
+
+    void sinEnvio_data()
+    {
+        QTest::addColumn<bool>("conServidor");
+        QTest::addColumn<bool>("logLegible");
+        QTest::addColumn<QString>("caja");
+        QTest::newRow("registro ilegible: se agradece igual")
+            << true << false << QStringLiteral("Gracias por el Feedback\n");
+        QTest::newRow("instalación sin servidor: se dice, no se agradece")
+            << false << true
+            << QStringLiteral("No se puede enviar el feedback: esta instalación no tiene configurado el servidor del fabricante.");
+    }
+
+    void sinEnvio()
+    {
+        QFETCH(bool, conServidor);
+        QFETCH(bool, logLegible);
+        QFETCH(QString, caja);
+        servidorHttpPrueba servidor;
+        if (conServidor)
+            servidorFabricante::setDireccionBase(servidor.direccion());
+        vigilanteCajas cajas;
+
+        FeedbackWindow w(logLegible ? pathLog : carpeta.filePath("no-existe.log"), nullptr);
+        w.show();
+        rellenar(w, "ana", "Título", "Comentario");
+        w.findChild<QPushButton *>("sendButton")->click();
+        QCOMPARE(cajas.vistas.size(), 1);
+        QCOMPARE(cajas.vistas.first().texto, caja);
+        QTest::qWait(150);
+        QVERIFY(servidor.peticiones.isEmpty());
+    }
+
+    void cancelarNoEnvia()
+    {
+        servidorHttpPrueba servidor;
+        servidorFabricante::setDireccionBase(servidor.direccion());
+        vigilanteCajas cajas;
+        FeedbackWindow w(pathLog, nullptr);
+        rellenar(w, "ana", "Título", "Comentario");
+        QTimer::singleShot(0, &w, [&] { w.findChild<QPushButton *>("cancelButton")->click(); });
+        w.exec();
+        QVERIFY(!w.isVisible());
+        QTest::qWait(100);
+        QVERIFY(servidor.peticiones.isEmpty());
+        QVERIFY(cajas.vistas.isEmpty());
+    }
+
+    void elEnvioSobreviveALaVentana()
+    {
+        // El envío no es de la ventana: sigue aunque la ventana ya no exista.
+        servidorHttpPrueba servidor;
+        servidorFabricante::setDireccionBase(servidor.direccion());
+        enviarFeedback("t", "c", "n", pathLog);
+        QTRY_COMPARE(servidor.peticiones.size(), 1);
+        QCOMPARE(partesMultipart(servidor.peticiones.first()).size(), 10);
+    }
+};
+
+QTEST_MAIN(tst_feedback)
+#include "tst_feedback.moc"
