@@ -64,6 +64,13 @@ public:
     leerBaseDatos *lectorBaseDatos = nullptr;
     QSqlDatabase baseDatos;
     processImport *dialogoEspera = nullptr;
+    // Address of the maker's web server (update check, installer download,
+    // feedback), from config.xml's element urlServidorActualizaciones; empty
+    // means the installation has no update server.
+    QString urlServidorActualizaciones;
+    // Keeps the address and hands it to the update and feedback requests;
+    // the configuration reader calls it when it meets the element.
+    void setServidorActualizaciones(const QString &url);
 
     // ---- Holidays and attention areas ------------------------------------
     void setFestivos(QList<objetoAuxiliar::datosFestivos> lista);

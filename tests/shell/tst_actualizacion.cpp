@@ -17,6 +17,7 @@
 #include "processImport.h"
 #include "servidorFabricante.h"
 #include "servidorHttpPrueba.h"
+#include "settings.h"
 
 using Festivos = QList<objetoAuxiliar::datosFestivos>;
 Q_DECLARE_METATYPE(Festivos)
@@ -183,6 +184,18 @@ private slots:
         QFETCH(QJsonArray, valor);
         QFETCH(QString, texto);
         QCOMPARE(UpdateWindowServer::decodificarValor(valor), texto);
+    }
+
+    void direccionDesdeLaConfiguracion()
+    {
+        // El dato de la instalación llega a las peticiones por el controlador.
+        Settings controlador;
+        controlador.setServidorActualizaciones(QStringLiteral(" http://127.0.0.1:9/ "));
+        QCOMPARE(controlador.urlServidorActualizaciones, QStringLiteral("http://127.0.0.1:9/"));
+        QCOMPARE(servidorFabricante::direccion("lastVersion/").toString(),
+                 QStringLiteral("http://127.0.0.1:9/sw/lastVersion/"));
+        controlador.setServidorActualizaciones(QString());
+        QVERIFY(!servidorFabricante::configurado());
     }
 
     void sinServidorConfiguradoSigueElArranque()

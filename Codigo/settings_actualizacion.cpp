@@ -1,0 +1,9 @@
+#include "settings.h"
+
+#include "servidorFabricante.h"
+
+void Settings::setServidorActualizaciones(const QString &url)
+{
+    urlServidorActualizaciones = url.trimmed();
+    servidorFabricante::setDireccionBase(urlServidorActualizaciones);
+}
