@@ -1,0 +1,10 @@
+#include "ImportarDatos.h"
+
+#include "ventanaPendiente.h"
+
+ImportarDatos::ImportarDatos(Settings *datos, QWidget *parent)
+    : QDialog(parent)
+    , controlador(datos)
+{
+    prepararVentanaPendiente(this, QStringLiteral("ImportarDatos"), QStringLiteral("Importador Datos"));
+}

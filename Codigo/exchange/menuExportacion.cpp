@@ -1,0 +1,10 @@
+#include "menuExportacion.h"
+
+#include "ventanaPendiente.h"
+
+menuExportacion::menuExportacion(Settings *data, QWidget *parent)
+    : QDialog(parent)
+    , controlador(data)
+{
+    prepararVentanaPendiente(this, QStringLiteral("menuExportacion"), QStringLiteral("Menu Exportacion Datos"));
+}

@@ -1,0 +1,10 @@
+#include "comprobacionRegistros.h"
+
+#include "ventanaPendiente.h"
+
+comprobacionRegistros::comprobacionRegistros(Settings *datos, QWidget *parent)
+    : QDialog(parent)
+    , controlador(datos)
+{
+    prepararVentanaPendiente(this, QStringLiteral("comprobacionRegistros"), QStringLiteral("Comprobacion Registros"));
+}
