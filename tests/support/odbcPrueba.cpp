@@ -1,0 +1,98 @@
+#include "odbcPrueba.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QUuid>
+
+namespace pruebas {
+
+QString rutaAdaptadorOdbc()
+{
+    const QString ruta = QStringLiteral(BEXILO_BINARY_DIR "/tools/odbcPrueba/libbexilo_odbcprueba.so");
+    return QFileInfo::exists(ruta) ? ruta : QString();
+}
+
+static QTemporaryDir &carpetaOdbc()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/bexilo-odbc-XXXXXX"));
+    return dir;
+}
+
+QString prepararOdbc()
+{
+    static QString resultado = [] {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+            return QStringLiteral("Qt no tiene el controlador QODBC (paquete libqt5sql5-odbc)");
+        const QString adaptador = rutaAdaptadorOdbc();
+        if (adaptador.isEmpty())
+            return QStringLiteral("Falta el adaptador ODBC de pruebas (paquete libsqliteodbc)");
+        QTemporaryDir &dir = carpetaOdbc();
+        if (!dir.isValid())
+            return QStringLiteral("No se pudo crear la carpeta de ODBC");
+        QFile ini(dir.filePath(QStringLiteral("odbcinst.ini")));
+        if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            return QStringLiteral("No se pudo escribir odbcinst.ini");
+        QTextStream out(&ini);
+        out << "[SQL SERVER]\n"
+            << "Description=SQLite ODBC en lugar de SQL Server (pruebas)\n"
+            << "Driver=" << adaptador << "\n"
+            << "Threading=2\n";
+        out.flush();
+        ini.close();
+        // unixODBC reads the driver list from $ODBCSYSINI/odbcinst.ini; an empty
+        // odbc.ini there keeps the machine's data sources out of the tests.
+        QFile vacio(dir.filePath(QStringLiteral("odbc.ini")));
+        vacio.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        vacio.close();
+        qputenv("ODBCSYSINI", QFile::encodeName(dir.path()));
+        qputenv("ODBCINSTINI", "odbcinst.ini");
+        qputenv("ODBCINI", QFile::encodeName(dir.filePath(QStringLiteral("odbc.ini"))));
+        return QString();
+    }();
+    return resultado;
+}
+
+TrazaOdbc::TrazaOdbc()
+{
+    prepararOdbc();
+    const QString base = carpetaOdbc().filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    rutaTraza = base + QStringLiteral(".traza");
+    rutaCadenas = base + QStringLiteral(".cadenas");
+    trazaAnterior = qgetenv("BEXILO_ODBC_TRAZA");
+    cadenaAnterior = qgetenv("BEXILO_ODBC_CADENA");
+    qputenv("BEXILO_ODBC_TRAZA", QFile::encodeName(rutaTraza));
+    qputenv("BEXILO_ODBC_CADENA", QFile::encodeName(rutaCadenas));
+}
+
+TrazaOdbc::~TrazaOdbc()
+{
+    qputenv("BEXILO_ODBC_TRAZA", trazaAnterior);
+    qputenv("BEXILO_ODBC_CADENA", cadenaAnterior);
+    QFile::remove(rutaTraza);
+    QFile::remove(rutaCadenas);
+}
+
+static QString leerTexto(const QString &ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+QString TrazaOdbc::sentencias() const
+{
+    return leerTexto(rutaTraza);
+}
+
+QStringList TrazaOdbc::cadenas() const
+{
+    return leerTexto(rutaCadenas).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace pruebas
