@@ -37,7 +37,10 @@ int claveInsertada(QSqlQuery &consulta, const QSqlDatabase &baseDatos)
     if (driver.startsWith(QLatin1String("QODBC"))) {
         if (const int clave = preguntarClave(baseDatos, QStringLiteral("SELECT CAST(SCOPE_IDENTITY() AS BIGINT)")))
             return clave;
-        return preguntarClave(baseDatos, QStringLiteral("SELECT CAST(@@IDENTITY AS BIGINT)"));
+        if (const int clave = preguntarClave(baseDatos, QStringLiteral("SELECT CAST(@@IDENTITY AS BIGINT)")))
+            return clave;
+        // Another ODBC source: a SQLite database behind its ODBC driver.
+        return preguntarClave(baseDatos, QStringLiteral("SELECT last_insert_rowid()"));
     }
     return 0;
 }

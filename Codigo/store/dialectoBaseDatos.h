@@ -3,7 +3,8 @@
 
 // The few things in which the two kinds of database differ for the store: a
 // SQLite file (QSQLITE) and a SQL Server database reached through ODBC (QODBC).
-// Statements themselves are written in the SQL both accept.
+// Statements themselves are written in the SQL both accept. The server
+// connection itself is defined in conexionOdbc.h.
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -17,7 +18,8 @@ bool esInstalacionServidor(int tipoInstalacion);
 // when it cannot be known. The driver's last-insert id is taken when it has one;
 // otherwise the database is asked on the same connection (SQLite
 // last_insert_rowid(), SQL Server SCOPE_IDENTITY() and then @@IDENTITY, since a
-// prepared statement runs in a scope of its own there). A 0 must never be
+// prepared statement runs in a scope of its own there; last_insert_rowid() for
+// a SQLite database behind an ODBC driver). A 0 must never be
 // stored as a link: callers treat it as a failed statement.
 int claveInsertada(QSqlQuery &consulta, const QSqlDatabase &baseDatos);
 
