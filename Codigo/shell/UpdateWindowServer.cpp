@@ -64,6 +64,22 @@ QString leerHuella(const QJsonValue &v)
     return h;
 }
 
+// La respuesta que acaba de terminar (la que envía la señal o, si el slot se
+// llama a mano, la pendiente). Ella y su gestor se liberan al volver al bucle.
+QNetworkReply *tomarRespuesta(QObject *emisor, QNetworkReply *&pendiente)
+{
+    QNetworkReply *respuesta = qobject_cast<QNetworkReply *>(emisor);
+    if (!respuesta)
+        respuesta = pendiente;
+    if (!respuesta)
+        return nullptr;
+    if (respuesta == pendiente)
+        pendiente = nullptr;
+    respuesta->deleteLater();
+    respuesta->manager()->deleteLater();
+    return respuesta;
+}
+
 } // namespace
 
 UpdateWindowServer::UpdateWindowServer(QWidget *parent)
@@ -124,15 +140,9 @@ void UpdateWindowServer::comprobarVersion()
 void UpdateWindowServer::downloadFinished()
 {
     dialogoEspera->close();
-    QNetworkReply *respuesta = qobject_cast<QNetworkReply *>(sender());
-    if (!respuesta)
-        respuesta = respuestaVersion;
+    QNetworkReply *respuesta = tomarRespuesta(sender(), respuestaVersion);
     if (!respuesta)
         return;
-    if (respuesta == respuestaVersion)
-        respuestaVersion = nullptr;
-    respuesta->deleteLater();
-    respuesta->manager()->deleteLater();
 
     if (respuesta->error() != QNetworkReply::NoError) {
         emit remaindLater(textoErrorServidor, {}, false);
@@ -275,15 +285,9 @@ void UpdateWindowServer::updateProgress(qlonglong read, qlonglong total)
 
 void UpdateWindowServer::downloadInstall()
 {
-    QNetworkReply *respuesta = qobject_cast<QNetworkReply *>(sender());
-    if (!respuesta)
-        respuesta = respuestaDescarga;
+    QNetworkReply *respuesta = tomarRespuesta(sender(), respuestaDescarga);
     if (!respuesta)
         return;
-    if (respuesta == respuestaDescarga)
-        respuestaDescarga = nullptr;
-    respuesta->deleteLater();
-    respuesta->manager()->deleteLater();
 
     if (respuesta->error() != QNetworkReply::NoError) {
         QApplication::restoreOverrideCursor();
