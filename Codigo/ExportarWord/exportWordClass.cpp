@@ -1,0 +1,201 @@
+#include "exportWordClass.h"
+
+#include "paqueteZip.h"
+#include "textoXml.h"
+
+#include <QFile>
+
+#include <cctype>
+
+namespace {
+
+const char* const parteDocumento = "word/document.xml";
+
+// Whitespace-only text is kept when it is the whole text of an element: a run
+// holding one blank must not lose it.
+constexpr unsigned opcionesLectura = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+// pugixml lets a bare "&" through, Word does not: every "&" must start a
+// reference ("&amp;", "&#38;", "&#x26;").
+bool referenciasCorrectas(const std::string& texto)
+{
+    for (size_t i = texto.find('&'); i != std::string::npos; i = texto.find('&', i + 1)) {
+        size_t j = i + 1;
+        if (j < texto.size() && texto[j] == '#') {
+            ++j;
+            const bool hex = j < texto.size() && (texto[j] == 'x' || texto[j] == 'X');
+            if (hex)
+                ++j;
+            const size_t inicio = j;
+            while (j < texto.size() && (hex ? std::isxdigit(static_cast<unsigned char>(texto[j])) : std::isdigit(static_cast<unsigned char>(texto[j]))))
+                ++j;
+            if (j == inicio)
+                return false;
+        } else {
+            const size_t inicio = j;
+            while (j < texto.size() && (std::isalnum(static_cast<unsigned char>(texto[j])) || texto[j] == '_' || texto[j] == '-' || texto[j] == '.'))
+                ++j;
+            if (j == inicio)
+                return false;
+        }
+        if (j >= texto.size() || texto[j] != ';')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void exportWordClass::xml_string_writer::write(const void* data, size_t size)
+{
+    result.append(static_cast<const char*>(data), size);
+}
+
+exportWordClass::exportWordClass(QObject* parent)
+    : QObject(parent)
+    , pathImagen(QStringLiteral(":/Images/Desarrollo/image2.png"))
+    , nombreImagen(QStringLiteral("word/media/image2.png"))
+{
+}
+
+void exportWordClass::setPathFichero(const QString& path)
+{
+    pathFichero = path.toUtf8().toStdString();
+}
+
+std::string exportWordClass::leerDocumento()
+{
+    document.reset();
+    textoDocumento.clear();
+    lecturaCorrecta = false;
+    mensajeError.clear();
+
+    const QString ruta = QString::fromStdString(pathFichero);
+    paqueteZip paquete;
+    QByteArray bytes;
+    if (!paquete.abrir(ruta) || !paquete.leerEntrada(QString::fromLatin1(parteDocumento), bytes)) {
+        mensajeError = QStringLiteral("No se puede leer el documento %1: %2").arg(ruta, paquete.error());
+        return textoDocumento;
+    }
+    paquete.cerrar();
+    const pugi::xml_parse_result resultado =
+        document.load_buffer(bytes.constData(), size_t(bytes.size()), opcionesLectura, pugi::encoding_utf8);
+    if (!resultado || !document.document_element()) {
+        mensajeError = QStringLiteral("El documento %1 está dañado: %2").arg(ruta, QString::fromUtf8(resultado.description()));
+        document.reset();
+        return textoDocumento;
+    }
+    xml_string_writer escritor;
+    document.print(escritor, "\t", pugi::format_indent, pugi::encoding_auto, 0);
+    textoDocumento = escritor.result;
+    document.reset(); // only the text is needed from here on
+    lecturaCorrecta = true;
+    return textoDocumento;
+}
+
+std::string exportWordClass::getTextoDocumento() const
+{
+    return textoDocumento;
+}
+
+void exportWordClass::setTextoDocumento(const std::string& texto)
+{
+    textoDocumento = texto;
+}
+
+void exportWordClass::setPathImagen(const QString& path)
+{
+    pathImagen = path;
+}
+
+void exportWordClass::setNombreImagen(const QString& nombre)
+{
+    nombreImagen = nombre;
+}
+
+bool exportWordClass::reemplazarMarcador(std::string& texto, const std::string& marcador, const std::string& valor)
+{
+    const std::string buscado = "<w:t>" + marcador + "</w:t>";
+    const size_t posicion = texto.find(buscado);
+    if (posicion == std::string::npos)
+        return false;
+    texto.replace(posicion, buscado.size(), "<w:t>" + valor + "</w:t>");
+    return true;
+}
+
+std::string exportWordClass::escaparTexto(const QString& texto)
+{
+    const QString limpio = textoXml::quitarNoPermitidos(texto);
+    std::string resultado;
+    const QByteArray bytes = limpio.toUtf8();
+    resultado.reserve(size_t(bytes.size()));
+    for (const char c : bytes) {
+        switch (c) {
+        case '&': resultado += "&amp;"; break;
+        case '<': resultado += "&lt;"; break;
+        case '>': resultado += "&gt;"; break;
+        default: resultado += c;
+        }
+    }
+    return resultado;
+}
+
+int exportWordClass::guardarDocumento()
+{
+    const QString ruta = QString::fromStdString(pathFichero);
+    if (!lecturaCorrecta) {
+        // Never put an empty or broken document in place of the file.
+        if (mensajeError.isEmpty())
+            mensajeError = QStringLiteral("No se ha leído ningún documento que guardar.");
+        return 1;
+    }
+    {
+        // A value inserted without escaping would leave a document Word refuses.
+        pugi::xml_document prueba;
+        const pugi::xml_parse_result resultado = prueba.load_buffer(textoDocumento.data(), textoDocumento.size(),
+                                                                    pugi::parse_default, pugi::encoding_utf8);
+        if (!resultado || !prueba.document_element() || !referenciasCorrectas(textoDocumento)) {
+            mensajeError = QStringLiteral("El texto del documento no es XML válido: %1")
+                               .arg(resultado ? QStringLiteral("\"&\" sin escapar") : QString::fromUtf8(resultado.description()));
+            return 2;
+        }
+    }
+
+    paqueteZip origen;
+    if (!origen.abrir(ruta)) {
+        mensajeError = origen.error();
+        return 3;
+    }
+    QByteArray logo;
+    {
+        QFile fichero(pathImagen);
+        if (fichero.open(QIODevice::ReadOnly))
+            logo = fichero.readAll();
+    }
+    // An unreadable logo keeps the template's own image rather than leaving
+    // an empty picture that the document still refers to.
+    const bool ponerLogo = !logo.isEmpty();
+
+    escritorZip nuevo(6);
+    nuevo.anadirEntrada(QString::fromLatin1(parteDocumento), QByteArray::fromStdString(textoDocumento));
+    for (int i = 0; i < origen.numeroEntradas(); ++i) {
+        const QString nombre = origen.nombreEntrada(i);
+        if (nombre == QLatin1String(parteDocumento) || (ponerLogo && nombre == nombreImagen))
+            continue;
+        QByteArray datos;
+        if (!origen.leerEntrada(i, datos)) {
+            mensajeError = origen.error();
+            return 4;
+        }
+        nuevo.anadirEntrada(nombre, datos);
+    }
+    if (ponerLogo)
+        nuevo.anadirEntrada(nombreImagen, logo);
+    origen.cerrar();
+
+    if (!nuevo.guardar(ruta)) {
+        mensajeError = nuevo.error();
+        return 5;
+    }
+    return 0;
+}

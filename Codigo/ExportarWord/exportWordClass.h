@@ -1,0 +1,74 @@
+#ifndef EXPORTWORDCLASS_H
+#define EXPORTWORDCLASS_H
+
+#include <QObject>
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <string>
+
+// Fills a copy of a Word (.docx) template.
+//
+// The caller copies a template to a file of its own and then:
+//   setPathFichero(file) -> leerDocumento() -> setPathImagen(logo)
+//   [-> setNombreImagen(entry) when the template's logo is not "word/media/image2.png"]
+//   -> any rounds of getTextoDocumento(), reemplazarMarcador(...), setTextoDocumento(...)
+//   -> guardarDocumento() == 0 on success.
+//
+// The document text is "word/document.xml" printed with one element a line,
+// indented with tabs, without XML declaration, so a placeholder typed as the
+// whole text of one run reads "<w:t>$T01$</w:t>". Values are inserted as
+// given (markup included, for line breaks); plain text must go through
+// escaparTexto() first.
+class exportWordClass : public QObject
+{
+    Q_OBJECT
+public:
+    // A pugixml writer that collects what it is given into one byte string.
+    struct xml_string_writer : pugi::xml_writer
+    {
+        std::string result;
+        void write(const void* data, size_t size) override;
+    };
+
+    explicit exportWordClass(QObject* parent = nullptr);
+
+    void setPathFichero(const QString& path);
+    // Reads, parses and prints "word/document.xml" of the package; returns the
+    // text, empty when the package cannot be read or its main part is missing
+    // or not well-formed (and then guardarDocumento fails).
+    std::string leerDocumento();
+    std::string getTextoDocumento() const;
+    void setTextoDocumento(const std::string& texto);
+    void setPathImagen(const QString& path);
+    void setNombreImagen(const QString& nombre);
+
+    // Replaces the first "<w:t>" + marcador + "</w:t>" of texto by
+    // "<w:t>" + valor + "</w:t>"; true when one was found.
+    static bool reemplazarMarcador(std::string& texto, const std::string& marcador, const std::string& valor);
+
+    // Plain text made fit for a document: "&", "<" and ">" escaped and the
+    // characters that XML cannot carry dropped. Every caller that puts plain
+    // text (names, labels, free text) into a document uses this.
+    static std::string escaparTexto(const QString& texto);
+
+    // Writes the new package (main part first, the template's other entries
+    // in their order, the logo last) and puts it in place of the file. 0 on
+    // success; non-zero, with the file untouched, on failure.
+    int guardarDocumento();
+
+    // Why the last read or save failed (for the log).
+    QString error() const { return mensajeError; }
+
+private:
+    pugi::xml_document document;
+    std::string pathFichero;
+    std::string textoDocumento;
+    QString pathImagen;
+    QString nombreImagen;
+    bool lecturaCorrecta = false;
+    QString mensajeError;
+};
+
+#endif // EXPORTWORDCLASS_H

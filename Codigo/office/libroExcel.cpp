@@ -1,0 +1,1461 @@
+#include "libroExcel.h"
+
+#include "paqueteZip.h"
+#include "textoXml.h"
+
+#include <QDir>
+#include <QHash>
+#include <QLocale>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QVector>
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace xlsx {
+
+namespace {
+
+constexpr int maxFilas = 1048576;
+constexpr int maxColumnas = 16384;
+
+const char* const nsRelaciones = "http://schemas.openxmlformats.org/package/2006/relationships";
+const char* const nsTiposContenido = "http://schemas.openxmlformats.org/package/2006/content-types";
+const char* const nsCore = "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
+const char* const nsDc = "http://purl.org/dc/elements/1.1/";
+const char* const nsApp = "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties";
+
+const char* const tipoRelCore = "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
+const char* const tipoRelApp = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties";
+const char* const tipoRelEstilos = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
+
+// Parts are read keeping the XML declaration and the white space that is the
+// whole text of an element (a cell text " " must stay a blank).
+constexpr unsigned opcionesLectura = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+
+// Order of the children of a worksheet, for inserting the ones we add.
+const std::vector<const char*> ordenHoja = {
+    "sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols", "sheetData", "sheetCalcPr",
+    "sheetProtection", "protectedRanges", "scenarios", "autoFilter", "sortState", "dataConsolidate",
+    "customSheetViews", "mergeCells", "phoneticPr", "conditionalFormatting", "dataValidations",
+    "hyperlinks", "printOptions", "pageMargins", "pageSetup", "headerFooter", "rowBreaks", "colBreaks",
+    "customProperties", "cellWatches", "ignoredErrors", "smartTags", "drawing", "legacyDrawing",
+    "legacyDrawingHF", "picture", "oleObjects", "controls", "webPublishItems", "tableParts", "extLst"};
+
+const std::vector<const char*> ordenEstilos = {
+    "numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs", "cellStyles", "dxfs",
+    "tableStyles", "colors", "extLst"};
+
+const std::vector<const char*> ordenFuente = {
+    "b", "i", "strike", "condense", "extend", "outline", "shadow", "u", "vertAlign", "sz", "color",
+    "name", "family", "charset", "scheme"};
+
+const char* nombreLocal(const char* nombre)
+{
+    const char* p = std::strchr(nombre, ':');
+    return p ? p + 1 : nombre;
+}
+
+bool esElemento(const pugi::xml_node& n, const char* local)
+{
+    return n.type() == pugi::node_element && std::strcmp(nombreLocal(n.name()), local) == 0;
+}
+
+pugi::xml_node hijo(const pugi::xml_node& padre, const char* local)
+{
+    for (pugi::xml_node c = padre.first_child(); c; c = c.next_sibling())
+        if (esElemento(c, local))
+            return c;
+    return pugi::xml_node();
+}
+
+std::string prefijo(const pugi::xml_node& n)
+{
+    const std::string nombre = n.name();
+    const auto p = nombre.find(':');
+    return p == std::string::npos ? std::string() : nombre.substr(0, p + 1);
+}
+
+// Adds a child named pre+local at the place the schema's order gives it.
+pugi::xml_node insertarEnOrden(pugi::xml_node padre, const char* local, const std::vector<const char*>& orden)
+{
+    const std::string nombre = prefijo(padre) + local;
+    size_t posicion = orden.size();
+    for (size_t i = 0; i < orden.size(); ++i)
+        if (std::strcmp(orden[i], local) == 0)
+            posicion = i;
+    for (pugi::xml_node c = padre.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        for (size_t i = posicion + 1; i < orden.size(); ++i)
+            if (std::strcmp(nombreLocal(c.name()), orden[i]) == 0)
+                return padre.insert_child_before(nombre.c_str(), c);
+    }
+    return padre.append_child(nombre.c_str());
+}
+
+void actualizarCuenta(pugi::xml_node lista)
+{
+    int n = 0;
+    for (pugi::xml_node c = lista.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element)
+            ++n;
+    if (lista.attribute("count") || n > 0) {
+        pugi::xml_attribute a = lista.attribute("count");
+        if (!a)
+            a = lista.append_attribute("count");
+        a.set_value(n);
+    }
+}
+
+struct escritorTexto : pugi::xml_writer
+{
+    QByteArray datos;
+    void write(const void* bytes, size_t n) override { datos.append(static_cast<const char*>(bytes), int(n)); }
+};
+
+QByteArray imprimir(const pugi::xml_document& doc)
+{
+    escritorTexto escritor;
+    doc.save(escritor, "", pugi::format_raw, pugi::encoding_utf8);
+    return escritor.datos;
+}
+
+QString texto(const pugi::xml_node& n)
+{
+    return QString::fromUtf8(n.text().get());
+}
+
+std::string utf8(const QString& s)
+{
+    return s.toUtf8().toStdString();
+}
+
+// Excel writes characters XML cannot hold as "_xHHHH_" (and a literal
+// "_xHHHH_" with its underscore written as "_x005F_").
+const QRegularExpression& patronEscape()
+{
+    static const QRegularExpression patron(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    return patron;
+}
+
+QString decodificarEscapes(const QString& s)
+{
+    if (!s.contains(QLatin1String("_x")))
+        return s;
+    QString resultado;
+    int desde = 0;
+    auto it = patronEscape().globalMatch(s);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (m.capturedStart() < desde)
+            continue;
+        resultado += s.midRef(desde, m.capturedStart() - desde);
+        const uint codigo = m.captured(1).toUInt(nullptr, 16);
+        if (textoXml::caracterPermitido(codigo) || codigo < 0x20)
+            resultado += QChar(codigo);
+        desde = m.capturedEnd();
+    }
+    resultado += s.midRef(desde);
+    return resultado;
+}
+
+QString codificarEscapes(const QString& s)
+{
+    if (!s.contains(QLatin1String("_x")))
+        return s;
+    QString resultado = s;
+    // Right to left, so earlier positions stay valid.
+    QVector<int> posiciones;
+    auto it = patronEscape().globalMatch(s);
+    while (it.hasNext())
+        posiciones.append(it.next().capturedStart());
+    for (int i = posiciones.size() - 1; i >= 0; --i)
+        resultado.insert(posiciones.at(i), QStringLiteral("_x005F"));
+    return resultado;
+}
+
+// Text of a string item: its own <t>, or its rich-text runs joined, leaving
+// out the phonetic guides.
+QString textoRico(const pugi::xml_node& item)
+{
+    QString s;
+    for (pugi::xml_node c = item.first_child(); c; c = c.next_sibling()) {
+        if (esElemento(c, "t"))
+            s += texto(c);
+        else if (esElemento(c, "r"))
+            s += texto(hijo(c, "t"));
+    }
+    return decodificarEscapes(s);
+}
+
+bool esFormatoFechaPredefinido(int id)
+{
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
+}
+
+// A number format shows a date or time when its first section has a day,
+// month, year, hour or second code outside quoted text, escapes, colours and
+// conditions, or an elapsed-time code such as [h].
+bool esCodigoFecha(const QString& codigo)
+{
+    for (int i = 0; i < codigo.size(); ++i) {
+        const QChar c = codigo.at(i);
+        if (c == QLatin1Char('"')) {
+            const int fin = codigo.indexOf(QLatin1Char('"'), i + 1);
+            if (fin < 0)
+                return false;
+            i = fin;
+        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+            ++i;
+        } else if (c == QLatin1Char('[')) {
+            const int fin = codigo.indexOf(QLatin1Char(']'), i + 1);
+            if (fin < 0)
+                return false;
+            const QString dentro = codigo.mid(i + 1, fin - i - 1).toLower();
+            static const QRegularExpression transcurrido(QStringLiteral("^(h+|m+|s+)$"));
+            if (transcurrido.match(dentro).hasMatch())
+                return true;
+            i = fin;
+        } else if (c == QLatin1Char(';')) {
+            return false;
+        } else {
+            const QChar l = c.toLower();
+            if (l == QLatin1Char('d') || l == QLatin1Char('m') || l == QLatin1Char('y')
+                || l == QLatin1Char('h') || l == QLatin1Char('s'))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whole numbers as qlonglong (so their text is their digits), others as double;
+// a value that is no number stays as its text.
+QVariant numero(const QString& s)
+{
+    bool ok = false;
+    const qlonglong entero = s.toLongLong(&ok);
+    if (ok)
+        return entero;
+    const double d = s.toDouble(&ok);
+    if (!ok)
+        return s;
+    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9007199254740992.0)
+        return qlonglong(d);
+    return d;
+}
+
+bool esNumerico(const QVariant& v)
+{
+    switch (int(v.type())) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Long: case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+qint64 claveCelda(int fila, int columna)
+{
+    return qint64(fila) * (maxColumnas + 1) + columna;
+}
+
+QString colorArgb(const QColor& c)
+{
+    return QStringLiteral("FF%1%2%3")
+        .arg(c.red(), 2, 16, QLatin1Char('0'))
+        .arg(c.green(), 2, 16, QLatin1Char('0'))
+        .arg(c.blue(), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+const char* nombreBorde(Format::BorderStyle b)
+{
+    switch (b) {
+    case Format::BorderThin: return "thin";
+    case Format::BorderMedium: return "medium";
+    case Format::BorderThick: return "thick";
+    case Format::BorderDashed: return "dashed";
+    case Format::BorderDotted: return "dotted";
+    case Format::BorderDouble: return "double";
+    case Format::BorderNone: break;
+    }
+    return nullptr;
+}
+
+const char* nombreHorizontal(Format::HorizontalAlignment a)
+{
+    switch (a) {
+    case Format::AlignLeft: return "left";
+    case Format::AlignHCenter: return "center";
+    case Format::AlignRight: return "right";
+    case Format::AlignHJustify: return "justify";
+    case Format::AlignHGeneral: break;
+    }
+    return nullptr;
+}
+
+const char* nombreVertical(Format::VerticalAlignment a)
+{
+    switch (a) {
+    case Format::AlignTop: return "top";
+    case Format::AlignVCenter: return "center";
+    case Format::AlignBottom: return "bottom";
+    case Format::AlignVDefault: break;
+    }
+    return nullptr;
+}
+
+const char* const estilosMinimos =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
+    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill></fills>"
+    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
+    "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
+    "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+    "</styleSheet>";
+
+const char* const coreMinimo =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+    "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+    "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"/>";
+
+const char* const appMinimo =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
+    "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\"/>";
+
+} // namespace
+
+// ---------------------------------------------------------------- CellRange
+
+CellRange::CellRange(int firstRow, int firstColumn, int lastRow, int lastColumn)
+    : fila1(firstRow), columna1(firstColumn), fila2(lastRow), columna2(lastColumn)
+{
+}
+
+CellRange::CellRange(const QString& referencia)
+{
+    const QStringList partes = referencia.trimmed().split(QLatin1Char(':'));
+    int f1, c1, f2, c2;
+    if (partes.size() == 1 && parseCellReference(partes.at(0), f1, c1)) {
+        fila1 = fila2 = f1;
+        columna1 = columna2 = c1;
+    } else if (partes.size() == 2 && parseCellReference(partes.at(0), f1, c1) && parseCellReference(partes.at(1), f2, c2)) {
+        fila1 = qMin(f1, f2);
+        fila2 = qMax(f1, f2);
+        columna1 = qMin(c1, c2);
+        columna2 = qMax(c1, c2);
+    }
+}
+
+bool CellRange::isValid() const
+{
+    return fila1 >= 1 && columna1 >= 1 && fila2 >= fila1 && columna2 >= columna1
+        && fila2 <= maxFilas && columna2 <= maxColumnas;
+}
+
+QString CellRange::toString() const
+{
+    if (!isValid())
+        return QString();
+    const QString inicio = columnName(columna1) + QString::number(fila1);
+    if (fila1 == fila2 && columna1 == columna2)
+        return inicio;
+    return inicio + QLatin1Char(':') + columnName(columna2) + QString::number(fila2);
+}
+
+QString columnName(int columna)
+{
+    QString s;
+    while (columna > 0) {
+        const int resto = (columna - 1) % 26;
+        s.prepend(QChar('A' + resto));
+        columna = (columna - 1) / 26;
+    }
+    return s;
+}
+
+int columnNumber(const QString& letras)
+{
+    if (letras.isEmpty() || letras.size() > 3)
+        return 0;
+    int n = 0;
+    for (const QChar c : letras) {
+        const QChar m = c.toUpper();
+        if (m < QLatin1Char('A') || m > QLatin1Char('Z'))
+            return 0;
+        n = n * 26 + (m.unicode() - 'A' + 1);
+    }
+    return n <= maxColumnas ? n : 0;
+}
+
+bool parseCellReference(const QString& referencia, int& fila, int& columna)
+{
+    static const QRegularExpression patron(QStringLiteral("^\\$?([A-Za-z]{1,3})\\$?([0-9]{1,7})$"));
+    const auto m = patron.match(referencia.trimmed());
+    if (!m.hasMatch())
+        return false;
+    const int c = columnNumber(m.captured(1));
+    const int f = m.captured(2).toInt();
+    if (c < 1 || f < 1 || f > maxFilas)
+        return false;
+    fila = f;
+    columna = c;
+    return true;
+}
+
+// ---------------------------------------------------------------- Format
+
+bool Format::isEmpty() const
+{
+    return fuente.isEmpty() && tamano <= 0 && negrita < 0 && horizontal == AlignHGeneral
+        && vertical == AlignVDefault && ajuste < 0 && !relleno.isValid() && borde == BorderNone;
+}
+
+QString Format::clave() const
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+        .arg(fuente)
+        .arg(tamano)
+        .arg(negrita)
+        .arg(int(horizontal))
+        .arg(int(vertical))
+        .arg(ajuste)
+        .arg(relleno.isValid() ? colorArgb(relleno) : QString())
+        .arg(int(borde));
+}
+
+// ---------------------------------------------------------------- Cell
+
+QDateTime Cell::dateTime() const
+{
+    if (!esFecha)
+        return QDateTime();
+    const double serie = valor.toDouble();
+    if (!std::isfinite(serie) || std::fabs(serie) > 3.0e6)
+        return QDateTime();
+    const qint64 msDia = 86400000;
+    const qint64 ms = std::llround(serie * double(msDia));
+    qint64 dias = ms / msDia;
+    qint64 resto = ms % msDia;
+    if (resto < 0) {
+        resto += msDia;
+        --dias;
+    }
+    QDate fecha;
+    if (sistema1904) {
+        fecha = QDate(1904, 1, 1).addDays(dias);
+    } else {
+        if (dias < 0)
+            return QDateTime();
+        // Serial 1 is 1900-01-01; 60 is the 29 February 1900 that never was,
+        // so from 61 on the count is one ahead.
+        fecha = dias < 60 ? QDate(1899, 12, 31).addDays(dias) : QDate(1899, 12, 30).addDays(dias);
+    }
+    return QDateTime(fecha, QTime(0, 0).addMSecs(int(resto)), Qt::LocalTime);
+}
+
+// ---------------------------------------------------------------- Document
+
+namespace {
+
+struct Relacion
+{
+    QString id, tipo, destino; // destino: full part name inside the package
+};
+
+struct Hoja
+{
+    QString nombre;
+    QString parte;
+    bool esHojaDeCalculo = true;
+    bool cargada = false;
+    bool valida = false;
+    pugi::xml_document* xml = nullptr;
+    pugi::xml_node raiz, datos;
+    QMap<int, pugi::xml_node> filas;
+    QHash<qint64, Cell> celdas;
+    QList<CellRange> combinadas;
+    bool rangoAlDia = false;
+    CellRange rango;
+};
+
+} // namespace
+
+struct Document::Privado
+{
+    QString ruta;
+    QString error;
+    bool cargado = false;
+    paqueteZip zip;
+
+    QMap<QString, std::shared_ptr<pugi::xml_document>> partes;
+    QSet<QString> cambiadas;
+    QStringList nuevas;
+    QSet<QString> borradas;
+
+    QString parteLibro, parteEstilos, parteCadenas, parteCalc;
+    bool fecha1904 = false;
+    bool formulaQuitada = false;
+    QStringList cadenas;
+    QHash<int, QString> formatosNumero;
+    QVector<bool> xfEsFecha;
+    QHash<QString, int> xfPorClave;
+
+    std::vector<Hoja> hojas;
+    int actual = -1;
+
+    pugi::xml_document* parte(const QString& nombre);
+    pugi::xml_document* crearParte(const QString& nombre, const char* contenido);
+    void marcar(const QString& nombre) { cambiadas.insert(nombre); }
+
+    static QString relsDe(const QString& nombreParte);
+    QList<Relacion> relaciones(const QString& origen);
+    QString anadirRelacion(const QString& origen, const char* tipo, const QString& destino);
+    void quitarRelacion(const QString& origen, const QString& destino);
+    void anadirTipoContenido(const QString& nombreParte, const char* tipo);
+    void quitarTipoContenido(const QString& nombreParte);
+
+    bool abrir();
+    void leerEstilos();
+    void leerCadenas();
+    void cargarHoja(Hoja& h);
+    Hoja* hojaActual();
+    bool valorCelda(const pugi::xml_node& c, Cell& celda) const;
+
+    pugi::xml_node nodoFila(Hoja& h, int fila);
+    pugi::xml_node nodoCelda(Hoja& h, int fila, int columna, bool* existia = nullptr);
+    int estiloPorDefecto(Hoja& h, int fila, int columna);
+    int xfDe(const Format& f);
+    pugi::xml_node estilos();
+    void actualizarDimension(Hoja& h);
+};
+
+pugi::xml_document* Document::Privado::parte(const QString& nombre)
+{
+    auto it = partes.find(nombre);
+    if (it != partes.end())
+        return it.value().get();
+    if (borradas.contains(nombre) || !zip.contiene(nombre))
+        return nullptr;
+    QByteArray bytes;
+    if (!zip.leerEntrada(nombre, bytes))
+        return nullptr;
+    auto doc = std::make_shared<pugi::xml_document>();
+    if (!doc->load_buffer(bytes.constData(), size_t(bytes.size()), opcionesLectura, pugi::encoding_auto))
+        return nullptr;
+    partes.insert(nombre, doc);
+    return doc.get();
+}
+
+pugi::xml_document* Document::Privado::crearParte(const QString& nombre, const char* contenido)
+{
+    auto doc = std::make_shared<pugi::xml_document>();
+    doc->load_string(contenido, opcionesLectura);
+    partes.insert(nombre, doc);
+    if (!zip.contiene(nombre) && !nuevas.contains(nombre))
+        nuevas.append(nombre);
+    borradas.remove(nombre);
+    marcar(nombre);
+    return doc.get();
+}
+
+QString Document::Privado::relsDe(const QString& nombreParte)
+{
+    const int barra = nombreParte.lastIndexOf(QLatin1Char('/'));
+    const QString carpeta = barra < 0 ? QString() : nombreParte.left(barra + 1);
+    const QString fichero = nombreParte.mid(barra + 1);
+    return carpeta + QStringLiteral("_rels/") + fichero + QStringLiteral(".rels");
+}
+
+QList<Relacion> Document::Privado::relaciones(const QString& origen)
+{
+    QList<Relacion> lista;
+    pugi::xml_document* rels = parte(relsDe(origen));
+    if (!rels)
+        return lista;
+    const int barra = origen.lastIndexOf(QLatin1Char('/'));
+    const QString carpeta = barra < 0 ? QString() : origen.left(barra + 1);
+    for (pugi::xml_node r = rels->document_element().first_child(); r; r = r.next_sibling()) {
+        if (!esElemento(r, "Relationship"))
+            continue;
+        if (QString::fromUtf8(r.attribute("TargetMode").value()) == QLatin1String("External"))
+            continue;
+        Relacion rel;
+        rel.id = QString::fromUtf8(r.attribute("Id").value());
+        rel.tipo = QString::fromUtf8(r.attribute("Type").value());
+        QString destino = QString::fromUtf8(r.attribute("Target").value());
+        destino = destino.startsWith(QLatin1Char('/')) ? destino.mid(1) : carpeta + destino;
+        rel.destino = QDir::cleanPath(destino);
+        lista.append(rel);
+    }
+    return lista;
+}
+
+QString Document::Privado::anadirRelacion(const QString& origen, const char* tipo, const QString& destino)
+{
+    const QString nombreRels = relsDe(origen);
+    pugi::xml_document* rels = parte(nombreRels);
+    if (!rels) {
+        const std::string vacio = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships xmlns=\"")
+            + nsRelaciones + "\"/>";
+        rels = crearParte(nombreRels, vacio.c_str());
+    }
+    pugi::xml_node raiz = rels->document_element();
+    QSet<QString> usados;
+    for (pugi::xml_node r = raiz.first_child(); r; r = r.next_sibling())
+        usados.insert(QString::fromUtf8(r.attribute("Id").value()));
+    int n = usados.size() + 1;
+    while (usados.contains(QStringLiteral("rId%1").arg(n)))
+        ++n;
+    const QString id = QStringLiteral("rId%1").arg(n);
+    // Targets relative to the source's folder.
+    const int barra = origen.lastIndexOf(QLatin1Char('/'));
+    const QString carpeta = barra < 0 ? QString() : origen.left(barra + 1);
+    const QString relativo = destino.startsWith(carpeta) ? destino.mid(carpeta.size()) : QLatin1Char('/') + destino;
+    pugi::xml_node r = raiz.append_child((prefijo(raiz) + "Relationship").c_str());
+    r.append_attribute("Id").set_value(utf8(id).c_str());
+    r.append_attribute("Type").set_value(tipo);
+    r.append_attribute("Target").set_value(utf8(relativo).c_str());
+    marcar(nombreRels);
+    return id;
+}
+
+void Document::Privado::quitarRelacion(const QString& origen, const QString& destino)
+{
+    const QString nombreRels = relsDe(origen);
+    pugi::xml_document* rels = parte(nombreRels);
+    if (!rels)
+        return;
+    const QList<Relacion> lista = relaciones(origen);
+    pugi::xml_node raiz = rels->document_element();
+    for (const Relacion& rel : lista) {
+        if (rel.destino != destino)
+            continue;
+        pugi::xml_node r = raiz.find_child_by_attribute("Id", utf8(rel.id).c_str());
+        if (r) {
+            raiz.remove_child(r);
+            marcar(nombreRels);
+        }
+    }
+}
+
+void Document::Privado::anadirTipoContenido(const QString& nombreParte, const char* tipo)
+{
+    pugi::xml_document* tipos = parte(QStringLiteral("[Content_Types].xml"));
+    if (!tipos)
+        return;
+    pugi::xml_node raiz = tipos->document_element();
+    const std::string nombre = "/" + utf8(nombreParte);
+    if (raiz.find_child_by_attribute("PartName", nombre.c_str()))
+        return;
+    pugi::xml_node o = raiz.append_child((prefijo(raiz) + "Override").c_str());
+    o.append_attribute("PartName").set_value(nombre.c_str());
+    o.append_attribute("ContentType").set_value(tipo);
+    marcar(QStringLiteral("[Content_Types].xml"));
+}
+
+void Document::Privado::quitarTipoContenido(const QString& nombreParte)
+{
+    pugi::xml_document* tipos = parte(QStringLiteral("[Content_Types].xml"));
+    if (!tipos)
+        return;
+    pugi::xml_node raiz = tipos->document_element();
+    const std::string nombre = "/" + utf8(nombreParte);
+    pugi::xml_node o = raiz.find_child_by_attribute("PartName", nombre.c_str());
+    if (o) {
+        raiz.remove_child(o);
+        marcar(QStringLiteral("[Content_Types].xml"));
+    }
+}
+
+bool Document::Privado::abrir()
+{
+    if (!zip.abrir(ruta)) {
+        error = QStringLiteral("No se puede abrir el libro %1: no existe o no es un fichero Excel (.xlsx).").arg(ruta);
+        return false;
+    }
+    if (!zip.contiene(QStringLiteral("[Content_Types].xml"))) {
+        error = QStringLiteral("El fichero %1 no es un libro Excel (.xlsx).").arg(ruta);
+        return false;
+    }
+    for (const Relacion& rel : relaciones(QString()))
+        if (rel.tipo.endsWith(QLatin1String("/officeDocument")))
+            parteLibro = rel.destino;
+    if (parteLibro.isEmpty())
+        parteLibro = QStringLiteral("xl/workbook.xml");
+    pugi::xml_document* libro = parte(parteLibro);
+    if (!libro || !esElemento(libro->document_element(), "workbook")) {
+        error = QStringLiteral("El fichero %1 no contiene un libro Excel legible.").arg(ruta);
+        return false;
+    }
+    const pugi::xml_node raiz = libro->document_element();
+    const QString f1904 = QString::fromUtf8(hijo(raiz, "workbookPr").attribute("date1904").value());
+    fecha1904 = f1904 == QLatin1String("1") || f1904.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+
+    QHash<QString, Relacion> porId;
+    for (const Relacion& rel : relaciones(parteLibro)) {
+        porId.insert(rel.id, rel);
+        if (rel.tipo.endsWith(QLatin1String("/styles")))
+            parteEstilos = rel.destino;
+        else if (rel.tipo.endsWith(QLatin1String("/sharedStrings")))
+            parteCadenas = rel.destino;
+        else if (rel.tipo.endsWith(QLatin1String("/calcChain")))
+            parteCalc = rel.destino;
+    }
+    for (pugi::xml_node s = hijo(hijo(raiz, "sheets"), "sheet"); s; s = s.next_sibling()) {
+        if (!esElemento(s, "sheet"))
+            continue;
+        Hoja h;
+        h.nombre = QString::fromUtf8(s.attribute("name").value());
+        for (pugi::xml_attribute a = s.first_attribute(); a; a = a.next_attribute()) {
+            const char* nombre = a.name();
+            if (std::strchr(nombre, ':') && std::strcmp(nombreLocal(nombre), "id") == 0) {
+                const Relacion rel = porId.value(QString::fromUtf8(a.value()));
+                h.parte = rel.destino;
+                h.esHojaDeCalculo = rel.tipo.endsWith(QLatin1String("/worksheet"));
+            }
+        }
+        hojas.push_back(h);
+    }
+    leerEstilos();
+    leerCadenas();
+
+    const int activa = hijo(hijo(raiz, "bookViews"), "workbookView").attribute("activeTab").as_int(0);
+    actual = hojas.empty() ? -1 : (activa >= 0 && activa < int(hojas.size()) ? activa : 0);
+    return true;
+}
+
+void Document::Privado::leerEstilos()
+{
+    pugi::xml_document* doc = parteEstilos.isEmpty() ? nullptr : parte(parteEstilos);
+    if (!doc)
+        return;
+    const pugi::xml_node raiz = doc->document_element();
+    for (pugi::xml_node f = hijo(raiz, "numFmts").first_child(); f; f = f.next_sibling())
+        if (esElemento(f, "numFmt"))
+            formatosNumero.insert(f.attribute("numFmtId").as_int(-1), QString::fromUtf8(f.attribute("formatCode").value()));
+    for (pugi::xml_node x = hijo(raiz, "cellXfs").first_child(); x; x = x.next_sibling()) {
+        if (!esElemento(x, "xf"))
+            continue;
+        const int id = x.attribute("numFmtId").as_int(0);
+        xfEsFecha.append(formatosNumero.contains(id) ? esCodigoFecha(formatosNumero.value(id)) : esFormatoFechaPredefinido(id));
+    }
+}
+
+void Document::Privado::leerCadenas()
+{
+    pugi::xml_document* doc = parteCadenas.isEmpty() ? nullptr : parte(parteCadenas);
+    if (!doc)
+        return;
+    for (pugi::xml_node si = doc->document_element().first_child(); si; si = si.next_sibling())
+        if (esElemento(si, "si"))
+            cadenas.append(textoRico(si));
+    // Only needed for reading: the text is now in 'cadenas'.
+    partes.remove(parteCadenas);
+}
+
+bool Document::Privado::valorCelda(const pugi::xml_node& c, Cell& celda) const
+{
+    const QString tipo = QString::fromUtf8(c.attribute("t").value());
+    const pugi::xml_node v = hijo(c, "v");
+    celda.sistema1904 = fecha1904;
+    celda.esFecha = false;
+    if (tipo == QLatin1String("inlineStr")) {
+        const pugi::xml_node is = hijo(c, "is");
+        if (!is)
+            return false;
+        celda.valor = textoRico(is);
+        return true;
+    }
+    if (!v)
+        return false;
+    const QString t = texto(v);
+    if (tipo == QLatin1String("s")) {
+        bool ok = false;
+        const int i = t.toInt(&ok);
+        celda.valor = ok ? cadenas.value(i) : QString();
+        return true;
+    }
+    if (tipo == QLatin1String("b")) {
+        celda.valor = t.trimmed() == QLatin1String("1") || t.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        return true;
+    }
+    if (tipo == QLatin1String("str") || tipo == QLatin1String("e")) {
+        celda.valor = decodificarEscapes(t);
+        return true;
+    }
+    if (tipo == QLatin1String("d")) {
+        // An ISO 8601 date: kept as its serial number in the workbook's system.
+        QDateTime fecha = QDateTime::fromString(t.trimmed(), Qt::ISODateWithMs);
+        if (!fecha.isValid()) {
+            const QTime hora = QTime::fromString(t.trimmed(), Qt::ISODateWithMs);
+            if (!hora.isValid()) {
+                celda.valor = t;
+                return true;
+            }
+            fecha = QDateTime(fecha1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30), hora);
+        }
+        const QDate base = fecha1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+        qint64 dias = base.daysTo(fecha.date());
+        if (!fecha1904 && dias < 61)
+            dias -= 1;
+        const double serie = double(dias) + fecha.time().msecsSinceStartOfDay() / 86400000.0;
+        celda.valor = numero(QString::number(serie, 'g', 17));
+        celda.esFecha = true;
+        return true;
+    }
+    if (t.trimmed().isEmpty())
+        return false;
+    celda.valor = numero(t.trimmed());
+    if (celda.valor.type() != QVariant::String) {
+        const int s = c.attribute("s").as_int(0);
+        celda.esFecha = s >= 0 && s < xfEsFecha.size() && xfEsFecha.at(s);
+    }
+    return true;
+}
+
+void Document::Privado::cargarHoja(Hoja& h)
+{
+    if (h.cargada)
+        return;
+    h.cargada = true;
+    h.xml = h.parte.isEmpty() ? nullptr : parte(h.parte);
+    if (!h.xml)
+        return;
+    h.raiz = h.xml->document_element();
+    h.datos = hijo(h.raiz, "sheetData");
+    h.valida = h.esHojaDeCalculo && esElemento(h.raiz, "worksheet") && h.datos;
+    if (!h.datos)
+        return;
+    int filaPrevia = 0;
+    for (pugi::xml_node row = h.datos.first_child(); row; row = row.next_sibling()) {
+        if (!esElemento(row, "row"))
+            continue;
+        int fila = row.attribute("r").as_int(0);
+        if (fila <= filaPrevia || fila > maxFilas) {
+            // Rows without their number follow the previous one.
+            fila = filaPrevia + 1;
+            (row.attribute("r") ? row.attribute("r") : row.append_attribute("r")).set_value(fila);
+        }
+        filaPrevia = fila;
+        h.filas.insert(fila, row);
+        int columnaPrevia = 0;
+        for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
+            if (!esElemento(c, "c"))
+                continue;
+            int f = 0, columna = 0;
+            if (!parseCellReference(QString::fromLatin1(c.attribute("r").value()), f, columna) || f != fila || columna <= columnaPrevia) {
+                columna = columnaPrevia + 1;
+                const std::string ref = utf8(columnName(columna) + QString::number(fila));
+                (c.attribute("r") ? c.attribute("r") : c.append_attribute("r")).set_value(ref.c_str());
+            }
+            columnaPrevia = columna;
+            Cell celda;
+            if (valorCelda(c, celda))
+                h.celdas.insert(claveCelda(fila, columna), celda);
+        }
+    }
+    for (pugi::xml_node m = hijo(h.raiz, "mergeCells").first_child(); m; m = m.next_sibling())
+        if (esElemento(m, "mergeCell"))
+            h.combinadas.append(CellRange(QString::fromUtf8(m.attribute("ref").value())));
+}
+
+Hoja* Document::Privado::hojaActual()
+{
+    if (actual < 0 || actual >= int(hojas.size()))
+        return nullptr;
+    Hoja& h = hojas[size_t(actual)];
+    cargarHoja(h);
+    return &h;
+}
+
+pugi::xml_node Document::Privado::nodoFila(Hoja& h, int fila)
+{
+    auto it = h.filas.lowerBound(fila);
+    if (it != h.filas.end() && it.key() == fila)
+        return it.value();
+    const std::string nombre = prefijo(h.raiz) + "row";
+    pugi::xml_node nueva = it == h.filas.end() ? h.datos.append_child(nombre.c_str())
+                                               : h.datos.insert_child_before(nombre.c_str(), it.value());
+    nueva.append_attribute("r").set_value(fila);
+    h.filas.insert(fila, nueva);
+    return nueva;
+}
+
+pugi::xml_node Document::Privado::nodoCelda(Hoja& h, int fila, int columna, bool* existia)
+{
+    pugi::xml_node row = nodoFila(h, fila);
+    // 'spans' only hints at the row's columns; it would go stale.
+    row.remove_attribute("spans");
+    pugi::xml_node siguiente;
+    for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
+        if (!esElemento(c, "c"))
+            continue;
+        int f = 0, col = 0;
+        parseCellReference(QString::fromLatin1(c.attribute("r").value()), f, col);
+        if (col == columna) {
+            if (existia)
+                *existia = true;
+            return c;
+        }
+        if (col > columna) {
+            siguiente = c;
+            break;
+        }
+    }
+    if (existia)
+        *existia = false;
+    const std::string nombre = prefijo(h.raiz) + "c";
+    pugi::xml_node c = siguiente ? row.insert_child_before(nombre.c_str(), siguiente) : row.append_child(nombre.c_str());
+    c.append_attribute("r").set_value(utf8(columnName(columna) + QString::number(fila)).c_str());
+    return c;
+}
+
+int Document::Privado::estiloPorDefecto(Hoja& h, int fila, int columna)
+{
+    const pugi::xml_node row = h.filas.value(fila);
+    if (row && row.attribute("customFormat").as_bool(false))
+        return row.attribute("s").as_int(0);
+    for (pugi::xml_node col = hijo(hijo(h.raiz, "cols"), "col"); col; col = col.next_sibling())
+        if (esElemento(col, "col") && col.attribute("min").as_int() <= columna && columna <= col.attribute("max").as_int())
+            return col.attribute("style").as_int(0);
+    return 0;
+}
+
+pugi::xml_node Document::Privado::estilos()
+{
+    pugi::xml_document* doc = parteEstilos.isEmpty() ? nullptr : parte(parteEstilos);
+    if (!doc) {
+        parteEstilos = QDir::cleanPath(parteLibro + QStringLiteral("/../styles.xml"));
+        doc = crearParte(parteEstilos, estilosMinimos);
+        anadirRelacion(parteLibro, tipoRelEstilos, parteEstilos);
+        anadirTipoContenido(parteEstilos, "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
+        xfEsFecha = {false};
+    }
+    pugi::xml_node raiz = doc->document_element();
+    const std::string pre = prefijo(raiz);
+    // A workbook must have font 0, fills 0 and 1, border 0 and format 0;
+    // make sure they are there before adding ours after them.
+    pugi::xml_node fuentes = hijo(raiz, "fonts");
+    if (!fuentes)
+        fuentes = insertarEnOrden(raiz, "fonts", ordenEstilos);
+    if (!hijo(fuentes, "font")) {
+        pugi::xml_node f = fuentes.append_child((pre + "font").c_str());
+        f.append_child((pre + "sz").c_str()).append_attribute("val").set_value("11");
+        f.append_child((pre + "name").c_str()).append_attribute("val").set_value("Calibri");
+    }
+    pugi::xml_node rellenos = hijo(raiz, "fills");
+    if (!rellenos)
+        rellenos = insertarEnOrden(raiz, "fills", ordenEstilos);
+    int n = 0;
+    for (pugi::xml_node f = rellenos.first_child(); f; f = f.next_sibling())
+        n += esElemento(f, "fill") ? 1 : 0;
+    for (; n < 2; ++n)
+        rellenos.append_child((pre + "fill").c_str()).append_child((pre + "patternFill").c_str())
+            .append_attribute("patternType").set_value(n == 0 ? "none" : "gray125");
+    pugi::xml_node bordes = hijo(raiz, "borders");
+    if (!bordes)
+        bordes = insertarEnOrden(raiz, "borders", ordenEstilos);
+    if (!hijo(bordes, "border"))
+        bordes.append_child((pre + "border").c_str());
+    pugi::xml_node xfs = hijo(raiz, "cellXfs");
+    if (!xfs)
+        xfs = insertarEnOrden(raiz, "cellXfs", ordenEstilos);
+    if (!hijo(xfs, "xf")) {
+        pugi::xml_node x = xfs.append_child((pre + "xf").c_str());
+        for (const char* a : {"numFmtId", "fontId", "fillId", "borderId"})
+            x.append_attribute(a).set_value(0);
+        xfEsFecha = {false};
+    }
+    for (pugi::xml_node lista : {fuentes, rellenos, bordes, xfs})
+        actualizarCuenta(lista);
+    return raiz;
+}
+
+int Document::Privado::xfDe(const Format& f)
+{
+    const QString clave = f.clave();
+    if (xfPorClave.contains(clave))
+        return xfPorClave.value(clave);
+
+    pugi::xml_node raiz = estilos();
+    const std::string pre = prefijo(raiz);
+    auto contar = [](const pugi::xml_node& lista, const char* local) {
+        int n = 0;
+        for (pugi::xml_node c = lista.first_child(); c; c = c.next_sibling())
+            n += esElemento(c, local) ? 1 : 0;
+        return n;
+    };
+
+    int idFuente = 0;
+    if (!f.fontName().isEmpty() || f.fontSize() > 0 || f.fontBold() >= 0) {
+        pugi::xml_node fuentes = hijo(raiz, "fonts");
+        const pugi::xml_node base = hijo(fuentes, "font");
+        pugi::xml_node nueva = fuentes.append_copy(base);
+        idFuente = contar(fuentes, "font") - 1;
+        auto poner = [&](const char* local, const std::string& valor) {
+            pugi::xml_node e = hijo(nueva, local);
+            if (!e)
+                e = insertarEnOrden(nueva, local, ordenFuente);
+            if (!valor.empty())
+                (e.attribute("val") ? e.attribute("val") : e.append_attribute("val")).set_value(valor.c_str());
+        };
+        if (f.fontBold() == 1)
+            poner("b", std::string());
+        else if (f.fontBold() == 0)
+            nueva.remove_child(hijo(nueva, "b"));
+        if (f.fontSize() > 0)
+            poner("sz", utf8(QString::number(f.fontSize())));
+        if (!f.fontName().isEmpty()) {
+            poner("name", utf8(f.fontName()));
+            // A theme scheme would win over the name we set.
+            nueva.remove_child(hijo(nueva, "scheme"));
+        }
+        actualizarCuenta(fuentes);
+    }
+
+    int idRelleno = 0;
+    if (f.patternBackgroundColor().isValid()) {
+        pugi::xml_node rellenos = hijo(raiz, "fills");
+        pugi::xml_node patron = rellenos.append_child((pre + "fill").c_str()).append_child((pre + "patternFill").c_str());
+        patron.append_attribute("patternType").set_value("solid");
+        patron.append_child((pre + "fgColor").c_str()).append_attribute("rgb").set_value(utf8(colorArgb(f.patternBackgroundColor())).c_str());
+        patron.append_child((pre + "bgColor").c_str()).append_attribute("indexed").set_value(64);
+        idRelleno = contar(rellenos, "fill") - 1;
+        actualizarCuenta(rellenos);
+    }
+
+    int idBorde = 0;
+    if (const char* estilo = nombreBorde(f.borderStyle())) {
+        pugi::xml_node bordes = hijo(raiz, "borders");
+        pugi::xml_node borde = bordes.append_child((pre + "border").c_str());
+        for (const char* lado : {"left", "right", "top", "bottom"}) {
+            pugi::xml_node l = borde.append_child((pre + lado).c_str());
+            l.append_attribute("style").set_value(estilo);
+            l.append_child((pre + "color").c_str()).append_attribute("indexed").set_value(64);
+        }
+        borde.append_child((pre + "diagonal").c_str());
+        idBorde = contar(bordes, "border") - 1;
+        actualizarCuenta(bordes);
+    }
+
+    pugi::xml_node xfs = hijo(raiz, "cellXfs");
+    pugi::xml_node xf = xfs.append_child((pre + "xf").c_str());
+    xf.append_attribute("numFmtId").set_value(0);
+    xf.append_attribute("fontId").set_value(idFuente);
+    xf.append_attribute("fillId").set_value(idRelleno);
+    xf.append_attribute("borderId").set_value(idBorde);
+    xf.append_attribute("xfId").set_value(0);
+    if (idFuente)
+        xf.append_attribute("applyFont").set_value(1);
+    if (idRelleno)
+        xf.append_attribute("applyFill").set_value(1);
+    if (idBorde)
+        xf.append_attribute("applyBorder").set_value(1);
+    const char* horizontal = nombreHorizontal(f.horizontalAlignment());
+    const char* vertical = nombreVertical(f.verticalAlignment());
+    if (horizontal || vertical || f.textWrap() >= 0) {
+        xf.append_attribute("applyAlignment").set_value(1);
+        pugi::xml_node alineacion = xf.append_child((pre + "alignment").c_str());
+        if (horizontal)
+            alineacion.append_attribute("horizontal").set_value(horizontal);
+        if (vertical)
+            alineacion.append_attribute("vertical").set_value(vertical);
+        if (f.textWrap() >= 0)
+            alineacion.append_attribute("wrapText").set_value(f.textWrap());
+    }
+    const int id = contar(xfs, "xf") - 1;
+    actualizarCuenta(xfs);
+    while (xfEsFecha.size() < id)
+        xfEsFecha.append(false);
+    xfEsFecha.append(false);
+    xfPorClave.insert(clave, id);
+    marcar(parteEstilos);
+    return id;
+}
+
+void Document::Privado::actualizarDimension(Hoja& h)
+{
+    pugi::xml_node dimension = hijo(h.raiz, "dimension");
+    if (!dimension)
+        return;
+    int f1 = 0, c1 = 0, f2 = 0, c2 = 0;
+    for (auto it = h.filas.cbegin(); it != h.filas.cend(); ++it) {
+        for (pugi::xml_node c = it.value().first_child(); c; c = c.next_sibling()) {
+            int f = 0, col = 0;
+            if (!esElemento(c, "c") || !parseCellReference(QString::fromLatin1(c.attribute("r").value()), f, col))
+                continue;
+            f1 = f1 ? qMin(f1, f) : f;
+            f2 = qMax(f2, f);
+            c1 = c1 ? qMin(c1, col) : col;
+            c2 = qMax(c2, col);
+        }
+    }
+    const QString ref = f1 ? CellRange(f1, c1, f2, c2).toString() : QStringLiteral("A1");
+    (dimension.attribute("ref") ? dimension.attribute("ref") : dimension.append_attribute("ref")).set_value(utf8(ref).c_str());
+}
+
+Document::Document(const QString& ruta)
+    : d(new Privado)
+{
+    d->ruta = ruta;
+    d->cargado = d->abrir();
+    if (!d->cargado) {
+        d->zip.cerrar();
+        d->partes.clear();
+        d->hojas.clear();
+        d->actual = -1;
+    }
+}
+
+Document::~Document() = default;
+
+bool Document::isLoadPackage() const
+{
+    return d->cargado;
+}
+
+QString Document::errorString() const
+{
+    return d->error;
+}
+
+bool Document::selectSheet(const QString& nombre)
+{
+    for (size_t i = 0; i < d->hojas.size(); ++i) {
+        if (d->hojas[i].nombre == nombre) {
+            d->actual = int(i);
+            return true;
+        }
+    }
+    d->actual = -1;
+    d->error = QStringLiteral("El libro no tiene la hoja \"%1\".").arg(nombre);
+    return false;
+}
+
+CellRange Document::dimension() const
+{
+    Hoja* h = d->hojaActual();
+    if (!h)
+        return CellRange();
+    if (!h->rangoAlDia) {
+        int f1 = 0, c1 = 0, f2 = 0, c2 = 0;
+        for (auto it = h->celdas.cbegin(); it != h->celdas.cend(); ++it) {
+            const int f = int(it.key() / (maxColumnas + 1));
+            const int c = int(it.key() % (maxColumnas + 1));
+            f1 = f1 ? qMin(f1, f) : f;
+            f2 = qMax(f2, f);
+            c1 = c1 ? qMin(c1, c) : c;
+            c2 = qMax(c2, c);
+        }
+        h->rango = f1 ? CellRange(f1, c1, f2, c2) : CellRange();
+        h->rangoAlDia = true;
+    }
+    return h->rango;
+}
+
+const Cell* Document::cellAt(int fila, int columna) const
+{
+    Hoja* h = d->hojaActual();
+    if (!h)
+        return nullptr;
+    auto it = h->celdas.constFind(claveCelda(fila, columna));
+    return it == h->celdas.constEnd() ? nullptr : &it.value();
+}
+
+bool Document::write(int fila, int columna, const QVariant& valor, const Format& formato)
+{
+    Hoja* h = d->hojaActual();
+    if (!h || !h->valida) {
+        d->error = QStringLiteral("No hay ninguna hoja seleccionada en la que escribir.");
+        return false;
+    }
+    if (fila < 1 || fila > maxFilas || columna < 1 || columna > maxColumnas) {
+        d->error = QStringLiteral("La celda (%1, %2) está fuera de la hoja.").arg(fila).arg(columna);
+        return false;
+    }
+    const bool numerico = esNumerico(valor);
+    if (numerico && !std::isfinite(valor.toDouble())) {
+        d->error = QStringLiteral("Un libro Excel no admite el número %1.").arg(valor.toString());
+        return false;
+    }
+    bool existia = false;
+    pugi::xml_node c = d->nodoCelda(*h, fila, columna, &existia);
+    const pugi::xml_node f = hijo(c, "f");
+    if (f && QString::fromUtf8(f.attribute("t").value()) == QLatin1String("shared") && f.attribute("ref")) {
+        // Other cells take their formula from this one; it cannot go.
+        d->error = QStringLiteral("La celda %1 tiene una fórmula compartida por otras celdas.")
+                       .arg(columnName(columna) + QString::number(fila));
+        return false;
+    }
+    if (f)
+        d->formulaQuitada = true;
+
+    int estilo;
+    if (!formato.isEmpty())
+        estilo = d->xfDe(formato);
+    else if (existia && c.attribute("s"))
+        estilo = c.attribute("s").as_int(0);
+    else
+        estilo = d->estiloPorDefecto(*h, fila, columna);
+    while (c.first_child())
+        c.remove_child(c.first_child());
+    c.remove_attribute("t");
+    c.remove_attribute("s");
+    c.remove_attribute("cm");
+    c.remove_attribute("vm");
+    if (estilo > 0)
+        c.append_attribute("s").set_value(estilo);
+
+    const std::string pre = prefijo(h->raiz);
+    Cell celda;
+    celda.sistema1904 = d->fecha1904;
+    bool conValor = true;
+    if (valor.isNull() && !numerico) {
+        conValor = false;
+    } else if (numerico) {
+        QString numeroTexto;
+        switch (int(valor.type())) {
+        case QMetaType::Double: case QMetaType::Float:
+            numeroTexto = QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
+            break;
+        case QMetaType::ULongLong: case QMetaType::ULong:
+            numeroTexto = QString::number(valor.toULongLong());
+            break;
+        default:
+            numeroTexto = QString::number(valor.toLongLong());
+        }
+        c.append_child((pre + "v").c_str()).text().set(utf8(numeroTexto).c_str());
+        celda.valor = numero(numeroTexto);
+        celda.esFecha = estilo >= 0 && estilo < d->xfEsFecha.size() && d->xfEsFecha.at(estilo);
+    } else {
+        // Always a text cell: a text that starts with "=" is no formula.
+        const QString limpio = textoXml::quitarNoPermitidos(valor.toString());
+        c.append_attribute("t").set_value("inlineStr");
+        pugi::xml_node t = c.append_child((pre + "is").c_str()).append_child((pre + "t").c_str());
+        if (!limpio.isEmpty() && (limpio.at(0).isSpace() || limpio.at(limpio.size() - 1).isSpace()))
+            t.append_attribute("xml:space").set_value("preserve");
+        t.text().set(utf8(codificarEscapes(limpio)).c_str());
+        celda.valor = limpio;
+    }
+    if (conValor)
+        h->celdas.insert(claveCelda(fila, columna), celda);
+    else
+        h->celdas.remove(claveCelda(fila, columna));
+    h->rangoAlDia = false;
+    d->marcar(h->parte);
+    return true;
+}
+
+bool Document::mergeCells(const CellRange& rango, const Format& formato)
+{
+    Hoja* h = d->hojaActual();
+    if (!h || !h->valida) {
+        d->error = QStringLiteral("No hay ninguna hoja seleccionada.");
+        return false;
+    }
+    if (!rango.isValid() || (rango.rowCount() == 1 && rango.columnCount() == 1)) {
+        d->error = QStringLiteral("El rango \"%1\" no se puede combinar.").arg(rango.toString());
+        return false;
+    }
+    for (const CellRange& otro : qAsConst(h->combinadas)) {
+        if (otro.firstRow() <= rango.lastRow() && rango.firstRow() <= otro.lastRow()
+            && otro.firstColumn() <= rango.lastColumn() && rango.firstColumn() <= otro.lastColumn()) {
+            d->error = QStringLiteral("El rango %1 se solapa con el rango combinado %2.").arg(rango.toString(), otro.toString());
+            return false;
+        }
+    }
+    pugi::xml_node lista = hijo(h->raiz, "mergeCells");
+    if (!lista)
+        lista = insertarEnOrden(h->raiz, "mergeCells", ordenHoja);
+    lista.append_child((prefijo(h->raiz) + "mergeCell").c_str())
+        .append_attribute("ref").set_value(utf8(rango.toString()).c_str());
+    actualizarCuenta(lista);
+    h->combinadas.append(rango);
+
+    if (!formato.isEmpty()) {
+        const int estilo = d->xfDe(formato);
+        for (int f = rango.firstRow(); f <= rango.lastRow(); ++f) {
+            for (int col = rango.firstColumn(); col <= rango.lastColumn(); ++col) {
+                pugi::xml_node c = d->nodoCelda(*h, f, col);
+                (c.attribute("s") ? c.attribute("s") : c.append_attribute("s")).set_value(estilo);
+                auto it = h->celdas.find(claveCelda(f, col));
+                if (it != h->celdas.end())
+                    it.value().esFecha = false; // format 0: General
+            }
+        }
+    }
+    d->marcar(h->parte);
+    return true;
+}
+
+bool Document::setColumnWidth(int primera, int ultima, double ancho)
+{
+    Hoja* h = d->hojaActual();
+    if (!h || !h->valida) {
+        d->error = QStringLiteral("No hay ninguna hoja seleccionada.");
+        return false;
+    }
+    if (primera < 1 || ultima < primera || ultima > maxColumnas || !(ancho >= 0 && ancho <= 255)) {
+        d->error = QStringLiteral("Ancho de columna no válido.");
+        return false;
+    }
+    pugi::xml_node cols = hijo(h->raiz, "cols");
+    if (!cols)
+        cols = insertarEnOrden(h->raiz, "cols", ordenHoja);
+    const std::string nombreCol = prefijo(h->raiz) + "col";
+    const std::string anchoTexto = utf8(QString::number(ancho, 'g', QLocale::FloatingPointShortest));
+    for (int columna = primera; columna <= ultima; ++columna) {
+        pugi::xml_node propia, siguiente;
+        for (pugi::xml_node col = cols.first_child(); col; col = col.next_sibling()) {
+            if (!esElemento(col, "col"))
+                continue;
+            const int min = col.attribute("min").as_int(), max = col.attribute("max").as_int();
+            if (min <= columna && columna <= max) {
+                // Split a span of columns so that only this one changes.
+                if (min < columna) {
+                    pugi::xml_node antes = cols.insert_copy_before(col, col);
+                    antes.attribute("max").set_value(columna - 1);
+                    col.attribute("min").set_value(columna);
+                }
+                if (max > columna) {
+                    pugi::xml_node despues = cols.insert_copy_after(col, col);
+                    despues.attribute("min").set_value(columna + 1);
+                    col.attribute("max").set_value(columna);
+                }
+                propia = col;
+                break;
+            }
+            if (min > columna) {
+                siguiente = col;
+                break;
+            }
+        }
+        if (!propia) {
+            propia = siguiente ? cols.insert_child_before(nombreCol.c_str(), siguiente) : cols.append_child(nombreCol.c_str());
+            propia.append_attribute("min").set_value(columna);
+            propia.append_attribute("max").set_value(columna);
+        }
+        (propia.attribute("width") ? propia.attribute("width") : propia.append_attribute("width")).set_value(anchoTexto.c_str());
+        (propia.attribute("customWidth") ? propia.attribute("customWidth") : propia.append_attribute("customWidth")).set_value(1);
+    }
+    d->marcar(h->parte);
+    return true;
+}
+
+bool Document::setDocumentProperty(const QString& clave, const QString& valor)
+{
+    if (!d->cargado)
+        return false;
+    struct Propiedad { const char* clave; bool core; const char* ns; const char* local; };
+    static const Propiedad propiedades[] = {
+        {"title", true, nsDc, "title"}, {"subject", true, nsDc, "subject"}, {"creator", true, nsDc, "creator"},
+        {"keywords", true, nsCore, "keywords"}, {"description", true, nsDc, "description"},
+        {"lastModifiedBy", true, nsCore, "lastModifiedBy"}, {"category", true, nsCore, "category"},
+        {"status", true, nsCore, "contentStatus"}, {"company", false, nsApp, "Company"}, {"manager", false, nsApp, "Manager"}};
+    const Propiedad* p = nullptr;
+    for (const Propiedad& candidata : propiedades)
+        if (clave == QLatin1String(candidata.clave))
+            p = &candidata;
+    if (!p) {
+        d->error = QStringLiteral("Propiedad de documento desconocida: %1").arg(clave);
+        return false;
+    }
+    QString nombreParte;
+    for (const Relacion& rel : d->relaciones(QString()))
+        if (rel.tipo == QLatin1String(p->core ? tipoRelCore : tipoRelApp))
+            nombreParte = rel.destino;
+    pugi::xml_document* doc = nombreParte.isEmpty() ? nullptr : d->parte(nombreParte);
+    if (!doc) {
+        nombreParte = p->core ? QStringLiteral("docProps/core.xml") : QStringLiteral("docProps/app.xml");
+        doc = d->crearParte(nombreParte, p->core ? coreMinimo : appMinimo);
+        d->anadirRelacion(QString(), p->core ? tipoRelCore : tipoRelApp, nombreParte);
+        d->anadirTipoContenido(nombreParte, p->core ? "application/vnd.openxmlformats-package.core-properties+xml"
+                                                    : "application/vnd.openxmlformats-officedocument.extended-properties+xml");
+    }
+    pugi::xml_node raiz = doc->document_element();
+    // The prefix the part uses for the property's namespace (declaring it if needed).
+    std::string pre;
+    bool declarado = false;
+    for (pugi::xml_attribute a = raiz.first_attribute(); a; a = a.next_attribute()) {
+        if (std::strcmp(a.value(), p->ns) != 0)
+            continue;
+        if (std::strcmp(a.name(), "xmlns") == 0) {
+            pre.clear();
+            declarado = true;
+            break;
+        }
+        if (std::strncmp(a.name(), "xmlns:", 6) == 0) {
+            pre = std::string(a.name() + 6) + ":";
+            declarado = true;
+            break;
+        }
+    }
+    if (!declarado) {
+        pre = p->ns == nsDc ? "dc:" : (p->ns == nsCore ? "cp:" : "ep:");
+        raiz.append_attribute(("xmlns:" + pre.substr(0, pre.size() - 1)).c_str()).set_value(p->ns);
+    }
+    const std::string nombre = pre + p->local;
+    pugi::xml_node e = raiz.child(nombre.c_str());
+    if (!e)
+        e = raiz.append_child(nombre.c_str());
+    e.text().set(utf8(textoXml::quitarNoPermitidos(valor)).c_str());
+    d->marcar(nombreParte);
+    return true;
+}
+
+bool Document::save()
+{
+    if (!d->cargado) {
+        d->error = QStringLiteral("El libro no está abierto.");
+        return false;
+    }
+    if (d->formulaQuitada && !d->parteCalc.isEmpty()) {
+        // The calculation chain lists formula cells; Excel rebuilds it when absent.
+        d->borradas.insert(d->parteCalc);
+        d->quitarRelacion(d->parteLibro, d->parteCalc);
+        d->quitarTipoContenido(d->parteCalc);
+        d->parteCalc.clear();
+    }
+    for (Hoja& h : d->hojas)
+        if (h.cargada && h.valida && d->cambiadas.contains(h.parte))
+            d->actualizarDimension(h);
+
+    escritorZip escritor(6);
+    for (int i = 0; i < d->zip.numeroEntradas(); ++i) {
+        const QString nombre = d->zip.nombreEntrada(i);
+        if (d->borradas.contains(nombre))
+            continue;
+        if (d->cambiadas.contains(nombre) && d->partes.contains(nombre)) {
+            escritor.anadirEntrada(nombre, imprimir(*d->partes.value(nombre)));
+            continue;
+        }
+        QByteArray datos;
+        if (!d->zip.leerEntrada(i, datos)) {
+            d->error = QStringLiteral("No se puede copiar la parte %1 del libro: %2").arg(nombre, d->zip.error());
+            return false;
+        }
+        escritor.anadirEntrada(nombre, datos);
+    }
+    for (const QString& nombre : qAsConst(d->nuevas))
+        escritor.anadirEntrada(nombre, imprimir(*d->partes.value(nombre)));
+    if (!escritor.guardar(d->ruta)) {
+        d->error = QStringLiteral("No se ha podido guardar el libro: %1").arg(escritor.error());
+        return false;
+    }
+    return true;
+}
+
+} // namespace xlsx

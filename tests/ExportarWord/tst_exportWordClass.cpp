@@ -1,0 +1,344 @@
+#include <QtTest>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "exportWordClass.h"
+#include "paqueteZip.h"
+#include "pruebasOffice.h"
+
+#include <unistd.h>
+
+// The Word template engine on small packages built here, read back both by
+// our zip reader and by python-docx.
+class tst_exportWordClass : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+    QString ruta(const QString& nombre) const { return dir.filePath(nombre); }
+
+    static QByteArray leer(const QString& fichero)
+    {
+        QFile f(fichero);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static QJsonObject leerConPythonDocx(const QString& fichero)
+    {
+        QByteArray salida;
+        QString error;
+        const bool ok = pruebasOffice::ejecutarPython(QStringLiteral(BEXILO_TEST_DIR "/leer_docx.py"), {fichero}, &salida, &error);
+        if (!ok)
+            qWarning("python-docx: %s", qPrintable(error));
+        return ok ? QJsonDocument::fromJson(salida).object() : QJsonObject();
+    }
+
+    static QStringList textos(const QJsonObject& o, const char* clave)
+    {
+        QStringList lista;
+        for (const QJsonValue& v : o.value(QLatin1String(clave)).toArray())
+            lista << v.toString();
+        return lista;
+    }
+
+    static QByteArray parrafo(const QByteArray& runs) { return "<w:p>" + runs + "</w:p>"; }
+    static QByteArray run(const QByteArray& t) { return "<w:r><w:t>" + t + "</w:t></w:r>"; }
+
+    // A template with the cases the engine must tell apart.
+    QString plantillaDePrueba(const QString& nombre, const QList<QPair<QString, QByteArray>>& extra = {})
+    {
+        const QByteArray cuerpo =
+            parrafo(run("$A1$")) + parrafo(run("$A1$"))
+            + parrafo(run("$T01$"))
+            + parrafo(run("$T0") + run("2$"))                                        // split over two runs
+            + parrafo("<w:r><w:t xml:space=\"preserve\">$X1$</w:t></w:r>")             // attribute on w:t
+            + parrafo(run("Antes") + run(" ") + run("después"));                       // blank run
+        const QString fichero = ruta(nombre);
+        QFile::remove(fichero);
+        if (!pruebasOffice::crearDocx(fichero, pruebasOffice::documentoWord(cuerpo), extra))
+            return QString();
+        return fichero;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+    }
+
+    void textoImpresoYReemplazos()
+    {
+        const QString fichero = plantillaDePrueba(QStringLiteral("reemplazos.docx"));
+        QVERIFY(!fichero.isEmpty());
+        exportWordClass motor;
+        motor.setPathFichero(fichero);
+        std::string texto = motor.leerDocumento();
+
+        // The printed form fillers rely on: no declaration, one element a line, tabs.
+        QVERIFY(texto.rfind("<w:document", 0) == 0);
+        QVERIFY(texto.find("<?xml") == std::string::npos);
+        QVERIFY(texto.find("\t\t\t\t<w:t>$T01$</w:t>\n\t\t\t</w:r>\n\t\t</w:p>") != std::string::npos);
+        QVERIFY(texto.back() == '\n');
+        // A run holding only a blank keeps it.
+        QVERIFY(texto.find("<w:t> </w:t>") != std::string::npos);
+
+        // Only the first copy is replaced; a second call takes the next one.
+        QVERIFY(exportWordClass::reemplazarMarcador(texto, "$A1$", "7"));
+        QVERIFY(texto.find("<w:t>7</w:t>") < texto.find("<w:t>$A1$</w:t>"));
+        QVERIFY(exportWordClass::reemplazarMarcador(texto, "$A1$", "8"));
+        QVERIFY(texto.find("$A1$") == std::string::npos);
+
+        // Not found: split, with an attribute, absent. The text stays as it was.
+        const std::string antes = texto;
+        QVERIFY(!exportWordClass::reemplazarMarcador(texto, "$T02$", "x"));
+        QVERIFY(!exportWordClass::reemplazarMarcador(texto, "$X1$", "x"));
+        QVERIFY(!exportWordClass::reemplazarMarcador(texto, "$Z9$", "x"));
+        QCOMPARE(texto, antes);
+
+        QVERIFY(exportWordClass::reemplazarMarcador(texto, "$T01$", exportWordClass::escaparTexto(QStringLiteral("Pérez & Hijas <S.L.>"))));
+        motor.setTextoDocumento(texto);
+        QCOMPARE(motor.getTextoDocumento(), texto);
+        motor.setPathImagen(QStringLiteral(":/no/existe.png"));
+        QCOMPARE(motor.guardarDocumento(), 0);
+
+        const QJsonObject docx = leerConPythonDocx(fichero);
+        QCOMPARE(textos(docx, "paragraphs"),
+                 QStringList({"7", "8", "Pérez & Hijas <S.L.>", "$T02$", "$X1$", "Antes después"}));
+        QVERIFY(docx.value("crc_ok").toBool());
+    }
+
+    void entradasEnOrdenYLogo_data()
+    {
+        QTest::addColumn<QString>("nombreLogo");
+        QTest::addColumn<bool>("logoLegible");
+        QTest::addColumn<QStringList>("entradasEsperadas");
+        QTest::addColumn<QByteArray>("imagenEsperada"); // bytes of word/media/image2.png afterwards
+
+        const QStringList base = {"word/document.xml", "[Content_Types].xml", "_rels/.rels", "word/media/otra.png"};
+        QTest::newRow("logo sustituido")
+            << "word/media/image2.png" << true << (base + QStringList{"word/media/image2.png"}) << QByteArray("LOGO");
+        QTest::newRow("logo nuevo al final")
+            << "word/media/image9.png" << true
+            << (QStringList{"word/document.xml", "[Content_Types].xml", "_rels/.rels", "word/media/image2.png",
+                            "word/media/otra.png", "word/media/image9.png"})
+            << QByteArray("PLANTILLA");
+        QTest::newRow("logo ilegible: queda la imagen de la plantilla")
+            << "word/media/image2.png" << false
+            << (QStringList{"word/document.xml", "[Content_Types].xml", "_rels/.rels", "word/media/image2.png",
+                            "word/media/otra.png"})
+            << QByteArray("PLANTILLA");
+    }
+
+    void entradasEnOrdenYLogo()
+    {
+        QFETCH(QString, nombreLogo);
+        QFETCH(bool, logoLegible);
+        QFETCH(QStringList, entradasEsperadas);
+        QFETCH(QByteArray, imagenEsperada);
+
+        const QString fichero = ruta(QStringLiteral("logo.docx"));
+        QFile::remove(fichero);
+        QVERIFY(pruebasOffice::crearDocx(fichero, pruebasOffice::documentoWord(parrafo(run("$T01$"))),
+                                         {{"word/media/image2.png", "PLANTILLA"}, {"word/media/otra.png", "OTRA"}}));
+        const QString logo = ruta(QStringLiteral("logo.png"));
+        {
+            QFile f(logo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("LOGO");
+        }
+        exportWordClass motor;
+        motor.setPathFichero(fichero);
+        QVERIFY(!motor.leerDocumento().empty());
+        motor.setPathImagen(logoLegible ? logo : ruta(QStringLiteral("no-existe.png")));
+        motor.setNombreImagen(nombreLogo);
+        QCOMPARE(motor.guardarDocumento(), 0);
+
+        paqueteZip paquete;
+        QVERIFY(paquete.abrir(fichero));
+        QCOMPARE(paquete.nombres(), entradasEsperadas);
+        QByteArray datos;
+        QVERIFY(paquete.leerEntrada(QStringLiteral("word/media/image2.png"), datos));
+        QCOMPARE(datos, imagenEsperada);
+        QVERIFY(paquete.leerEntrada(QStringLiteral("word/media/otra.png"), datos));
+        QCOMPARE(datos, QByteArray("OTRA"));
+        if (nombreLogo != QLatin1String("word/media/image2.png")) {
+            QVERIFY(paquete.leerEntrada(nombreLogo, datos));
+            QCOMPARE(datos, QByteArray("LOGO"));
+        }
+        QVERIFY(paquete.leerEntrada(QStringLiteral("word/document.xml"), datos));
+        QVERIFY(datos.startsWith("<w:document"));
+    }
+
+    void escaparTexto_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("sin cambios") << "María Núñez" << QByteArray("María Núñez");
+        QTest::newRow("marcas XML") << "a & b < c > d" << QByteArray("a &amp; b &lt; c &gt; d");
+        QTest::newRow("entidad ya escrita") << "&amp;" << QByteArray("&amp;amp;");
+        QTest::newRow("comillas sin tocar") << "\"dijo\" 'no'" << QByteArray("\"dijo\" 'no'");
+        QTest::newRow("controles fuera") << QString("a\x01" "b\x0b" "c\x1f" "d") << QByteArray("abcd");
+        QTest::newRow("tab y saltos quedan") << "a\tb\nc" << QByteArray("a\tb\nc");
+        QTest::newRow("no caracteres fuera") << QString("x") + QChar(0xFFFE) + QChar(0xFFFF) + "y" << QByteArray("xy");
+        QTest::newRow("media sustituta suelta fuera") << QString("x") + QChar(0xD800) + "y" << QByteArray("xy");
+        QTest::newRow("emoji queda") << QString::fromUtf8("ok \xF0\x9F\x98\x80") << QByteArray("ok \xF0\x9F\x98\x80");
+        QTest::newRow("vacío") << QString() << QByteArray();
+    }
+
+    void escaparTexto()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QByteArray, esperado);
+        QCOMPARE(QByteArray::fromStdString(exportWordClass::escaparTexto(texto)), esperado);
+    }
+
+    // A package that cannot be read, lacks its main part or whose main part
+    // is broken is a failure, and the file stays as it was.
+    void paqueteRotoEsUnFallo_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::newRow("no existe") << 0;
+        QTest::newRow("no es un zip") << 1;
+        QTest::newRow("sin word/document.xml") << 2;
+        QTest::newRow("document.xml mal formado") << 3;
+        QTest::newRow("documento vacío") << 4;
+    }
+
+    void paqueteRotoEsUnFallo()
+    {
+        QFETCH(int, caso);
+        QTemporaryDir carpeta;
+        const QString fichero = carpeta.filePath(QStringLiteral("roto.docx"));
+        switch (caso) {
+        case 1: {
+            QFile f(fichero);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("esto no es un paquete");
+            break;
+        }
+        case 2:
+            QVERIFY(pruebasOffice::crearPaquete(fichero, {{"word/otro.xml", "<a/>"}}));
+            break;
+        case 3:
+            QVERIFY(pruebasOffice::crearDocx(fichero, "<w:document><w:body><w:p>"));
+            break;
+        case 4:
+            QVERIFY(pruebasOffice::crearDocx(fichero, ""));
+            break;
+        }
+        const QByteArray antes = leer(fichero);
+
+        exportWordClass motor;
+        motor.setPathFichero(fichero);
+        QVERIFY(motor.leerDocumento().empty());
+        motor.setTextoDocumento(motor.getTextoDocumento());
+        QVERIFY(motor.guardarDocumento() != 0);
+        QVERIFY(!motor.error().isEmpty());
+        QCOMPARE(leer(fichero), antes);
+        QCOMPARE(QFile::exists(fichero), caso != 0);
+        // Nothing left beside it.
+        QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files).size(), caso == 0 ? 0 : 1);
+    }
+
+    // A value put in without escaping would give a document Word refuses:
+    // the save fails and the file stays as it was.
+    void textoRotoPorElLlamadorNoSeGuarda_data()
+    {
+        QTest::addColumn<QByteArray>("valor");
+        QTest::newRow("ampersand") << QByteArray("A & B");
+        QTest::newRow("menor que") << QByteArray("a < b");
+        QTest::newRow("etiqueta sin cerrar") << QByteArray("<w:br>");
+        QTest::newRow("referencia sin punto y coma") << QByteArray("&amp");
+    }
+
+    void textoRotoPorElLlamadorNoSeGuarda()
+    {
+        QFETCH(QByteArray, valor);
+        const QString fichero = plantillaDePrueba(QStringLiteral("sin-escapar.docx"));
+        const QByteArray antes = leer(fichero);
+        exportWordClass motor;
+        motor.setPathFichero(fichero);
+        std::string texto = motor.leerDocumento();
+        QVERIFY(exportWordClass::reemplazarMarcador(texto, "$T01$", valor.toStdString()));
+        motor.setTextoDocumento(texto);
+        QVERIFY(motor.guardarDocumento() != 0);
+        QCOMPARE(leer(fichero), antes);
+    }
+
+    void sinLeerNoSeGuarda()
+    {
+        const QString fichero = plantillaDePrueba(QStringLiteral("sin-leer.docx"));
+        const QByteArray antes = leer(fichero);
+        exportWordClass motor;
+        motor.setPathFichero(fichero);
+        QVERIFY(motor.guardarDocumento() != 0);
+        QCOMPARE(leer(fichero), antes);
+    }
+
+    // Line-break markup in a value is what the follow-up sheet puts in.
+    void marcadoEnElValorSeConserva()
+    {
+        const QString fichero = plantillaDePrueba(QStringLiteral("saltos.docx"));
+        exportWordClass motor;
+        motor.setPathFichero(fichero);
+        std::string texto = motor.leerDocumento();
+        QVERIFY(exportWordClass::reemplazarMarcador(texto, "$T01$", "uno</w:t><w:br/><w:t>dos &amp; tres"));
+        motor.setTextoDocumento(texto);
+        QCOMPARE(motor.guardarDocumento(), 0);
+        QCOMPARE(textos(leerConPythonDocx(fichero), "paragraphs").value(2), QStringLiteral("uno\ndos & tres"));
+    }
+
+    // The new package is written to a fresh temporary file: a file lying
+    // where a fixed temporary name would be is never written through.
+    void temporalAjenoNoSeSigueYPermisosSeConservan()
+    {
+        QTemporaryDir carpeta;
+        const QString fichero = carpeta.filePath(QStringLiteral("doc.docx"));
+        QVERIFY(pruebasOffice::crearDocx(fichero, pruebasOffice::documentoWord(parrafo(run("$T01$")))));
+        QVERIFY(QFile::setPermissions(fichero, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QString victima = carpeta.filePath(QStringLiteral("victima.txt"));
+        {
+            QFile f(victima);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("intacto");
+        }
+        QVERIFY(QFile::link(victima, fichero + QStringLiteral(".tmp")));
+
+        exportWordClass motor;
+        motor.setPathFichero(fichero);
+        std::string texto = motor.leerDocumento();
+        QVERIFY(exportWordClass::reemplazarMarcador(texto, "$T01$", "hecho"));
+        motor.setTextoDocumento(texto);
+        QCOMPARE(motor.guardarDocumento(), 0);
+
+        QCOMPARE(leer(victima), QByteArray("intacto"));
+        QCOMPARE(QFile::permissions(fichero) & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(textos(leerConPythonDocx(fichero), "paragraphs"), QStringList{"hecho"});
+        QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files | QDir::System).size(), 3); // doc, victima, the link
+    }
+
+    void libreOfficeAbreElDocumento()
+    {
+        if (pruebasOffice::libreOffice().isEmpty())
+            QSKIP("LibreOffice no está instalado");
+        QTemporaryDir carpeta;
+        const QString fichero = carpeta.filePath(QStringLiteral("relleno.docx"));
+        QVERIFY(QFile::copy(plantillaDePrueba(QStringLiteral("lo.docx")), fichero));
+        exportWordClass motor;
+        motor.setPathFichero(fichero);
+        std::string texto = motor.leerDocumento();
+        exportWordClass::reemplazarMarcador(texto, "$T01$", exportWordClass::escaparTexto(QStringLiteral("Ana & Eva")));
+        motor.setTextoDocumento(texto);
+        QCOMPARE(motor.guardarDocumento(), 0);
+        QString error;
+        QVERIFY2(pruebasOffice::convertirConLibreOffice(fichero, QStringLiteral("pdf"), carpeta.path(), &error), qPrintable(error));
+    }
+};
+
+QTEST_MAIN(tst_exportWordClass)
+#include "tst_exportWordClass.moc"

@@ -1,0 +1,124 @@
+// Build-time tool: packs an Office template kept as text into its package.
+//
+//   bexilo_empaquetarPlantilla <folder> <out.docx|out.xlsx>
+//       Every file under <folder> becomes an entry under its relative path,
+//       "[Content_Types].xml" and "_rels/.rels" first, the rest in name
+//       order. XML parts must be well-formed; a .docx must pass the
+//       placeholder check. Nothing is written when anything fails.
+//   bexilo_empaquetarPlantilla --revisar <file.docx>
+//       Lists the placeholders of a built Word document and fails when one is
+//       split across runs, mixed with other text or repeated.
+
+#include "paqueteZip.h"
+#include "revisionPlantillaWord.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTextStream>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+
+namespace {
+
+QTextStream& salida()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream& errores()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+int informar(const revisionPlantillaWord& r, const QString& nombre)
+{
+    for (const QString& m : r.marcadores)
+        salida() << nombre << ": " << m << "\n";
+    for (const QString& p : r.problemas)
+        errores() << nombre << ": " << p << "\n";
+    salida().flush();
+    errores().flush();
+    return r.correcta() ? 0 : 1;
+}
+
+int empaquetar(const QString& carpeta, const QString& destino)
+{
+    const QDir raiz(carpeta);
+    if (!raiz.exists()) {
+        errores() << "No existe la carpeta " << carpeta << "\n";
+        return 1;
+    }
+    QStringList nombres;
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        nombres << raiz.relativeFilePath(it.next());
+    auto rango = [](const QString& n) {
+        if (n == QLatin1String("[Content_Types].xml"))
+            return 0;
+        if (n == QLatin1String("_rels/.rels"))
+            return 1;
+        return 2;
+    };
+    std::sort(nombres.begin(), nombres.end(), [&](const QString& a, const QString& b) {
+        return rango(a) != rango(b) ? rango(a) < rango(b) : a < b;
+    });
+    if (!nombres.contains(QStringLiteral("[Content_Types].xml"))) {
+        errores() << carpeta << ": falta [Content_Types].xml\n";
+        return 1;
+    }
+
+    escritorZip paquete(6);
+    for (const QString& nombre : qAsConst(nombres)) {
+        QFile f(raiz.filePath(nombre));
+        if (!f.open(QIODevice::ReadOnly)) {
+            errores() << "No se puede leer " << f.fileName() << "\n";
+            return 1;
+        }
+        const QByteArray datos = f.readAll();
+        if (nombre.endsWith(QLatin1String(".xml")) || nombre.endsWith(QLatin1String(".rels"))) {
+            pugi::xml_document doc;
+            const pugi::xml_parse_result r = doc.load_buffer(datos.constData(), size_t(datos.size()));
+            if (!r) {
+                errores() << nombre << ": XML no válido (" << r.description() << ", posición " << r.offset << ")\n";
+                return 1;
+            }
+        }
+        paquete.anadirEntrada(nombre, datos);
+    }
+    if (destino.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive)) {
+        QFile documento(raiz.filePath(QStringLiteral("word/document.xml")));
+        if (!documento.open(QIODevice::ReadOnly)) {
+            errores() << carpeta << ": falta word/document.xml\n";
+            return 1;
+        }
+        if (informar(revisionPlantillaWord::revisarDocumento(documento.readAll()), QFileInfo(destino).fileName()) != 0)
+            return 1;
+    }
+    QDir().mkpath(QFileInfo(destino).absolutePath());
+    if (!paquete.guardar(destino)) {
+        errores() << paquete.error() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args.at(0) == QLatin1String("--revisar"))
+        return informar(revisionPlantillaWord::revisar(args.at(1)), QFileInfo(args.at(1)).fileName());
+    if (args.size() == 2)
+        return empaquetar(args.at(0), args.at(1));
+    errores() << "Uso: bexilo_empaquetarPlantilla <carpeta> <salida.docx|.xlsx>\n"
+                 "     bexilo_empaquetarPlantilla --revisar <fichero.docx>\n";
+    return 2;
+}
