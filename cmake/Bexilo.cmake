@@ -115,6 +115,9 @@ endfunction()
 
 # bexilo_tests(<folder>): every tst_*.cpp in tests/<folder> becomes one Qt Test
 # executable registered with CTest as <folder>.<name>, run headless.
+# A test file with a line "// Tipos de instalacion: 0 3" is registered once more
+# for each kind listed, as <folder>.<name>.tipo<k>, with BEXILO_TIPO_INSTALACION=<k>
+# in its environment (kinds 0, 2, 3 run through ODBC, see tests/support/odbcPrueba.h).
 function(bexilo_tests folder)
     file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/tst_*.cpp")
     file(GLOB extra CONFIGURE_DEPENDS
@@ -134,5 +137,16 @@ function(bexilo_tests folder)
         set_tests_properties("${folder}.${name}" PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=Europe/Madrid"
             TIMEOUT 600)
+        file(STRINGS "${t}" linea_tipos REGEX "^// Tipos de instalacion:" LIMIT_COUNT 1)
+        if(linea_tipos)
+            string(REGEX REPLACE "^// Tipos de instalacion:[ ]*" "" tipos "${linea_tipos}")
+            string(REGEX MATCHALL "[0-9]+" tipos "${tipos}")
+            foreach(tipo IN LISTS tipos)
+                add_test(NAME "${folder}.${name}.tipo${tipo}" COMMAND ${exe})
+                set_tests_properties("${folder}.${name}.tipo${tipo}" PROPERTIES
+                    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=Europe/Madrid;BEXILO_TIPO_INSTALACION=${tipo}"
+                    TIMEOUT 600)
+            endforeach()
+        endif()
     endforeach()
 endfunction()

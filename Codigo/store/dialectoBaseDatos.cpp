@@ -1,5 +1,6 @@
 #include "dialectoBaseDatos.h"
 
+#include <QSqlDriver>
 #include <QVariant>
 
 namespace dialectoBaseDatos {
@@ -28,8 +29,11 @@ static int preguntarClave(const QSqlDatabase &baseDatos, const QString &sql)
 
 int claveInsertada(QSqlQuery &consulta, const QSqlDatabase &baseDatos)
 {
-    if (const int clave = claveValida(consulta.lastInsertId()))
-        return clave;
+    // Asked only of drivers that know it (Qt's ODBC driver knows it for SQL
+    // Server and warns for any other database).
+    if (baseDatos.driver() && baseDatos.driver()->hasFeature(QSqlDriver::LastInsertId))
+        if (const int clave = claveValida(consulta.lastInsertId()))
+            return clave;
 
     const QString driver = baseDatos.driverName();
     if (driver.startsWith(QLatin1String("QSQLITE")))

@@ -81,6 +81,14 @@ public:
     // (canonical), or pathDb itself for server installations.
     QString carpetaRaizFicheros() const;
 
+    // Calendar events (table EventosCalendario), each by its row state. The
+    // series save and the series delete each run in one transaction: a failed
+    // statement or commit rolls the whole operation back and the answer is
+    // false. The one-event save runs alone. True when everything was written.
+    bool guardarEventosRecurrentes(QList<objetoAuxiliar::datosEventos> eventos);
+    bool eliminarEventosRecurrentes(quint64 id);
+    bool guardarEvento(objetoAuxiliar::datosEventos evento);
+
 private:
     struct campo {
         QString columna;
@@ -131,6 +139,8 @@ private:
     resultadoFila guardarFilaHija(const textosHija &t, int indexDB, int estado, quint64 id, const campos &columnas);
     resultadoFila guardarFilaUnoAUno(const textosUnoAUno &t, int id, int estado, const campos &columnas);
     bool ejecutar(QSqlQuery &consulta, const QString &sql, const campos &valores);
+    // The bound values of one EventosCalendario row (without its key).
+    campos camposEvento(const objetoAuxiliar::datosEventos &evento) const;
 
     QSqlQuery crearQueryMujer(int estado);
     resultadoFila guardarDatosVivienda(objetoAuxiliar::datosVivienda vivienda);

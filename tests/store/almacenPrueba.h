@@ -7,6 +7,7 @@
 
 #include "cifrado.h"
 #include "objetoAuxiliar.h"
+#include "odbcPrueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,8 +31,9 @@ inline bool fijarClavesPrueba()
                               0x1234567890abcdefULL);
 }
 
-// Installation of kind 1 (SQLite file) with the generic parameter file.
-inline objetoAuxiliar::datosAyuntamiento instalacionPrueba(int tipo = 1)
+// Installation of the run's kind (1, a SQLite file, unless the run asks for a
+// server kind) with the generic parameter file.
+inline objetoAuxiliar::datosAyuntamiento instalacionPrueba(int tipo = pruebas::tipoInstalacionPrueba())
 {
     objetoAuxiliar::datosAyuntamiento d;
     d.nombreAyuntamiento = QStringLiteral("Desarrollo");
@@ -40,12 +42,13 @@ inline objetoAuxiliar::datosAyuntamiento instalacionPrueba(int tipo = 1)
     return d;
 }
 
-inline QString descifrar(const QVariant &v, int modo = 1)
+inline QString descifrar(const QVariant &v, int modo = pruebas::tipoInstalacionPrueba())
 {
     return objetoAuxiliar::descifrarTexto(v.toString(), modo);
 }
 
-// A copy of the template in a temporary folder, open on a connection of its own.
+// A copy of the template in a temporary folder, open on a connection of its own
+// (through ODBC when the run's installation kind is a server kind).
 class baseDatosPrueba
 {
 public:
@@ -55,10 +58,11 @@ public:
         nombreConexion = QStringLiteral("prueba_%1").arg(contador++);
         rutaDb = dir.filePath(QStringLiteral("dbMujer.sqlite"));
         rutaLog = dir.filePath(QStringLiteral("sesion.log"));
-        if (QFile::copy(QStringLiteral(":/datos/dbMujer.sqlite"), rutaDb))
+        if (QFile::copy(QStringLiteral(":/datos/dbMujer.sqlite"), rutaDb)) {
             QFile::setPermissions(rutaDb, QFile::ReadOwner | QFile::WriteOwner);
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombreConexion);
-        db.setDatabaseName(rutaDb);
+            pruebas::adaptarBaseDatosPrueba(rutaDb, pruebas::tipoInstalacionPrueba());
+        }
+        db = pruebas::definirConexionPrueba(rutaDb, pruebas::tipoInstalacionPrueba(), nombreConexion);
         db.open();
     }
     ~baseDatosPrueba()
@@ -71,6 +75,13 @@ public:
     baseDatosPrueba &operator=(const baseDatosPrueba &) = delete;
 
     bool valida() const { return dir.isValid() && db.isOpen(); }
+
+    // The writer's database path: the SQLite file, or for server installations
+    // the folder for attached files.
+    QString pathDb() const
+    {
+        return pruebas::esTipoServidor(pruebas::tipoInstalacionPrueba()) ? QDir(dir.path()).canonicalPath() : rutaDb;
+    }
 
     // First column of the first row, or an invalid value.
     QVariant valor(const QString &sql, const QVariantList &parametros = {}) const

@@ -1,3 +1,4 @@
+// Tipos de instalacion: 0 3
 #include <QtTest>
 
 #include "almacenPrueba.h"
@@ -116,7 +117,7 @@ class tst_guardarBaseDatos : public QObject
 
     std::unique_ptr<guardarBaseDatos> escritor(const baseDatosPrueba &b)
     {
-        auto w = std::make_unique<guardarBaseDatos>(b.db, instalacionPrueba(), b.rutaLog, b.rutaDb);
+        auto w = std::make_unique<guardarBaseDatos>(b.db, instalacionPrueba(), b.rutaLog, b.pathDb());
         w->setAvisoUsuario([this](const QString &t, const QString &i) { avisos.append({t, i}); });
         return w;
     }

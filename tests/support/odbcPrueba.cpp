@@ -1,15 +1,73 @@
 #include "odbcPrueba.h"
+#include "conexionOdbc.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QUuid>
 
 namespace pruebas {
+
+int tipoInstalacionPrueba()
+{
+    bool ok = false;
+    const int tipo = qEnvironmentVariableIntValue("BEXILO_TIPO_INSTALACION", &ok);
+    return ok ? tipo : 1;
+}
+
+bool esTipoServidor(int tipoInstalacion)
+{
+    return tipoInstalacion == 0 || tipoInstalacion == 2 || tipoInstalacion == 3;
+}
+
+QSqlDatabase definirConexionPrueba(const QString &rutaSqlite, int tipoInstalacion, const QString &nombreConexion)
+{
+    if (!esTipoServidor(tipoInstalacion)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombreConexion);
+        db.setDatabaseName(rutaSqlite);
+        return db;
+    }
+    prepararOdbc();
+    return dialectoBaseDatos::definirConexionServidor(QStringLiteral("localhost"), rutaSqlite,
+                                                      QStringLiteral("bexilo"), QStringLiteral("clave;de}prueba"),
+                                                      nombreConexion);
+}
+
+bool adaptarBaseDatosPrueba(const QString &rutaSqlite, int tipoInstalacion)
+{
+    if (!esTipoServidor(tipoInstalacion))
+        return true;
+    const QString nombre = QStringLiteral("adaptar_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool correcto = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+        db.setDatabaseName(rutaSqlite);
+        if (db.open()) {
+            QSqlQuery q(db);
+            // The table is empty: changing its declared type changes no stored value.
+            q.exec(QStringLiteral("PRAGMA writable_schema = ON"));
+            q.exec(QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'comentarioEmergencia  INTEGER', "
+                                  "'comentarioEmergencia  TEXT') WHERE type = 'table' AND name = 'Citas'"));
+            q.exec(QStringLiteral("PRAGMA writable_schema = OFF"));
+            db.close();
+            db.open();
+            QSqlQuery info(db);
+            info.exec(QStringLiteral("PRAGMA table_info(Citas)"));
+            while (info.next())
+                if (info.value(1).toString() == QLatin1String("comentarioEmergencia"))
+                    correcto = info.value(2).toString() == QLatin1String("TEXT");
+            info.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    return correcto;
+}
 
 QString rutaAdaptadorOdbc()
 {

@@ -1,0 +1,169 @@
+// The record writer's calendar-event operations (table EventosCalendario).
+
+#include "guardarBaseDatos.h"
+#include "eventosCalendario.h"
+#include "registroLog.h"
+
+#include <QSqlError>
+
+namespace {
+
+const QString sqlInsertar = QStringLiteral(
+    "INSERT INTO EventosCalendario (id, fecha, horaInicio, horaFin, profesional, comentarios) "
+    "VALUES (:id, :fecha, :horaInicio, :horaFin, :profesional, :comentarios)");
+const QString sqlActualizar = QStringLiteral(
+    "UPDATE EventosCalendario SET id=:id, fecha=:fecha, horaInicio=:horaInicio, horaFin=:horaFin, "
+    "profesional=:profesional, comentarios=:comentarios WHERE indexDB=:indexdb");
+const QString sqlEliminar = QStringLiteral("DELETE FROM EventosCalendario WHERE indexDB=:indexdb");
+
+enum class accionEvento { Nada, Insertar, Actualizar, Eliminar };
+
+// State 3 deletes (a key of 0 matches no row); a key of 0 or state 1 inserts;
+// state 2 updates; state 0 with a key leaves the row alone.
+accionEvento accionDe(const objetoAuxiliar::datosEventos &e)
+{
+    if (e.estadoEnBaseDatos == 3)
+        return accionEvento::Eliminar;
+    if (e.indexDB == 0 || e.estadoEnBaseDatos == 1)
+        return accionEvento::Insertar;
+    if (e.estadoEnBaseDatos == 2)
+        return accionEvento::Actualizar;
+    return accionEvento::Nada;
+}
+
+} // namespace
+
+guardarBaseDatos::campos guardarBaseDatos::camposEvento(const objetoAuxiliar::datosEventos &e) const
+{
+    return {
+        {QStringLiteral("id"), QString::number(e.id)},
+        {QStringLiteral("fecha"), texto(eventosCalendario::textoFecha(e.fecha))},
+        {QStringLiteral("horaInicio"), texto(eventosCalendario::textoHora(e.horaInicio))},
+        {QStringLiteral("horaFin"), texto(eventosCalendario::textoHora(e.horaFin))},
+        {QStringLiteral("profesional"), e.profesional},
+        {QStringLiteral("comentarios"), texto(eventosCalendario::textoComentarios(e))},
+    };
+}
+
+bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEventos> eventos)
+{
+    log(tipoLog::Modificacion_Datos,
+        QStringLiteral("Insertando ") + QString::number(eventos.size()) + QStringLiteral(" eventos recurrentes"));
+    if (!baseDatos.transaction()) {
+        log(tipoLog::Errores, QStringLiteral("Error al iniciar transacción: ") + baseDatos.lastError().text());
+        return false;
+    }
+
+    bool correcto = true;
+    {
+        // Prepared once for the whole series.
+        QSqlQuery insertar(baseDatos), actualizar(baseDatos), eliminar(baseDatos);
+        correcto = insertar.prepare(sqlInsertar) && actualizar.prepare(sqlActualizar) && eliminar.prepare(sqlEliminar);
+        if (!correcto) {
+            const QSqlQuery &fallida = insertar.lastError().isValid() ? insertar
+                                     : actualizar.lastError().isValid() ? actualizar : eliminar;
+            log(tipoLog::Errores, QStringLiteral("Error al procesar evento: ") + fallida.lastError().text());
+        }
+        for (int i = 0; correcto && i < eventos.size(); ++i) {
+            const objetoAuxiliar::datosEventos &e = eventos.at(i);
+            const accionEvento accion = accionDe(e);
+            if (accion == accionEvento::Nada)
+                continue;
+            if (accion == accionEvento::Eliminar) {
+                eliminar.bindValue(QStringLiteral(":indexdb"), e.indexDB);
+                if (!eliminar.exec()) {
+                    log(tipoLog::Errores, QStringLiteral("Error al eliminar evento: ") + eliminar.lastError().text());
+                    correcto = false;
+                }
+                continue;
+            }
+            QSqlQuery &consulta = accion == accionEvento::Insertar ? insertar : actualizar;
+            for (const campo &c : camposEvento(e))
+                consulta.bindValue(QLatin1Char(':') + c.columna, c.valor);
+            if (accion == accionEvento::Actualizar)
+                consulta.bindValue(QStringLiteral(":indexdb"), e.indexDB);
+            if (!consulta.exec()) {
+                log(tipoLog::Errores, QStringLiteral("Error al procesar evento: ") + consulta.lastError().text());
+                correcto = false;
+            }
+        }
+    }
+
+    // A series is stored whole or not at all.
+    if (!correcto) {
+        baseDatos.rollback();
+        return false;
+    }
+    if (!baseDatos.commit()) {
+        log(tipoLog::Errores, QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
+        baseDatos.rollback();
+        return false;
+    }
+    log(tipoLog::Modificacion_Datos, QStringLiteral("Eventos recurrentes insertados correctamente"));
+    return true;
+}
+
+bool guardarBaseDatos::eliminarEventosRecurrentes(quint64 id)
+{
+    log(tipoLog::Modificacion_Datos, QStringLiteral("Eliminando eventos recurrentes"));
+    if (!baseDatos.transaction()) {
+        log(tipoLog::Errores, QStringLiteral("Error al iniciar transacción: ") + baseDatos.lastError().text());
+        return false;
+    }
+    bool correcto = false;
+    {
+        QSqlQuery consulta(baseDatos);
+        correcto = consulta.prepare(QStringLiteral("DELETE FROM EventosCalendario WHERE CAST(id AS NVARCHAR) = :id"));
+        if (correcto) {
+            consulta.bindValue(QStringLiteral(":id"), QString::number(id));
+            correcto = consulta.exec();
+        }
+        if (!correcto)
+            log(tipoLog::Errores, QStringLiteral("Error al eliminar evento: ") + consulta.lastError().text());
+    }
+    if (!correcto) {
+        baseDatos.rollback();
+        return false;
+    }
+    if (!baseDatos.commit()) {
+        log(tipoLog::Errores, QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
+        baseDatos.rollback();
+        return false;
+    }
+    log(tipoLog::Modificacion_Datos, QStringLiteral("Eventos recurrentes eliminados correctamente"));
+    return true;
+}
+
+bool guardarBaseDatos::guardarEvento(objetoAuxiliar::datosEventos evento)
+{
+    log(tipoLog::Modificacion_Datos, QStringLiteral("Insertando Evento: ") + QString::number(evento.indexDB)
+                                         + QStringLiteral(" del registro: ") + QString::number(evento.id));
+    const accionEvento accion = accionDe(evento);
+    if (accion == accionEvento::Nada)
+        return true;
+
+    QSqlQuery consulta(baseDatos);
+    campos valores;
+    QString sql;
+    switch (accion) {
+    case accionEvento::Eliminar:
+        sql = sqlEliminar;
+        valores = {{QStringLiteral("indexdb"), evento.indexDB}};
+        break;
+    case accionEvento::Insertar:
+        sql = sqlInsertar;
+        valores = camposEvento(evento);
+        break;
+    default:
+        sql = sqlActualizar;
+        valores = camposEvento(evento);
+        valores.append({QStringLiteral("indexdb"), evento.indexDB});
+        break;
+    }
+    if (ejecutar(consulta, sql, valores))
+        return true;
+    log(tipoLog::Errores, (accion == accionEvento::Eliminar ? QStringLiteral("Error al eliminar el evento: ")
+                                                            : QStringLiteral("Error al modificar el Evento: "))
+                              + consulta.lastError().text());
+    return false;
+}
