@@ -1,0 +1,464 @@
+#include <QtTest>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "libroExcel.h"
+#include "paqueteZip.h"
+#include "pruebasOffice.h"
+
+// The spreadsheet module against workbooks written by openpyxl (made at test
+// time by crear_libros.py), and workbooks it writes read back by openpyxl.
+class tst_libroExcel : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+    QString fixture(const char* nombre) const { return dir.filePath(QStringLiteral("fixtures/") + QLatin1String(nombre)); }
+
+    QString copia(const char* nombre, const QString& destino) const
+    {
+        const QString ruta = dir.filePath(destino);
+        QFile::remove(ruta);
+        return QFile::copy(fixture(nombre), ruta) && QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            ? ruta : QString();
+    }
+
+    static QJsonObject leerConOpenpyxl(const QString& fichero)
+    {
+        QByteArray salida;
+        QString error;
+        if (!pruebasOffice::ejecutarPython(QStringLiteral(BEXILO_TEST_DIR "/leer_libro.py"), {fichero}, &salida, &error)) {
+            qWarning("openpyxl: %s", qPrintable(error));
+            return QJsonObject();
+        }
+        return QJsonDocument::fromJson(salida).object();
+    }
+
+    static QStringList lista(const QJsonValue& v)
+    {
+        QStringList l;
+        for (const QJsonValue& x : v.toArray())
+            l << x.toString();
+        return l;
+    }
+
+    static QByteArray entrada(const QString& fichero, const QString& nombre)
+    {
+        paqueteZip p;
+        QByteArray datos;
+        if (p.abrir(fichero))
+            p.leerEntrada(nombre, datos);
+        return datos;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QString error;
+        QVERIFY2(pruebasOffice::ejecutarPython(QStringLiteral(BEXILO_TEST_DIR "/crear_libros.py"), {dir.filePath("fixtures")}, nullptr, &error),
+                 qPrintable(error));
+    }
+
+    void abrirLoQueNoEsUnLibro_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::newRow("no existe") << 0;
+        QTest::newRow("no es un zip") << 1;
+        QTest::newRow("zip sin libro") << 2;
+        QTest::newRow("libro mal formado") << 3;
+        QTest::newRow("un documento Word") << 4;
+    }
+
+    void abrirLoQueNoEsUnLibro()
+    {
+        QFETCH(int, caso);
+        const QString ruta = dir.filePath(QStringLiteral("malo%1.xlsx").arg(caso));
+        const QByteArray tipos = "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>";
+        switch (caso) {
+        case 1: {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Nombre;Apellidos\nAna;Pérez\n");
+            break;
+        }
+        case 2:
+            QVERIFY(pruebasOffice::crearPaquete(ruta, {{"[Content_Types].xml", tipos}, {"otra/cosa.xml", "<a/>"}}));
+            break;
+        case 3:
+            QVERIFY(pruebasOffice::crearPaquete(ruta, {{"[Content_Types].xml", tipos}, {"xl/workbook.xml", "<workbook><sheets>"}}));
+            break;
+        case 4:
+            QVERIFY(pruebasOffice::crearDocx(ruta, pruebasOffice::documentoWord("<w:p/>")));
+            break;
+        }
+        xlsx::Document doc(ruta);
+        QVERIFY(!doc.isLoadPackage());
+        QVERIFY(!doc.errorString().isEmpty());
+        QVERIFY(!doc.selectSheet(QStringLiteral("Hoja1")));
+        QVERIFY(!doc.dimension().isValid());
+        QVERIFY(!doc.cellAt(1, 1));
+        QVERIFY(!doc.write(1, 1, QStringLiteral("x")));
+        QVERIFY(!doc.save());
+    }
+
+    void valoresDeCeldas_data()
+    {
+        QTest::addColumn<QString>("celda");
+        QTest::addColumn<int>("tipo");           // QMetaType of value(); 0 when the cell holds nothing
+        QTest::addColumn<QString>("texto");      // value().toString(); empty: not compared
+        QTest::addColumn<bool>("esFecha");
+        QTest::addColumn<QString>("fecha");      // dateTime() as yyyy-MM-dd HH:mm:ss.zzz
+
+        const int t = QMetaType::QString, e = QMetaType::LongLong, r = QMetaType::Double, b = QMetaType::Bool;
+        QTest::newRow("cadena compartida") << "A1" << t << "Texto plano" << false << "";
+        QTest::newRow("entero") << "B1" << e << "42" << false << "";
+        QTest::newRow("real") << "C1" << r << "3.5" << false << "";
+        QTest::newRow("verdadero") << "D1" << b << "true" << false << "";
+        QTest::newRow("falso") << "E1" << b << "false" << false << "";
+        QTest::newRow("entero grande en cifras") << "A2" << e << "1700000000000" << false << "";
+        QTest::newRow("negativo") << "B2" << e << "-5" << false << "";
+        QTest::newRow("0.1") << "C2" << r << "0.1" << false << "";
+        QTest::newRow("fórmula numérica: valor guardado") << "D2" << e << "84" << false << "";
+        QTest::newRow("fórmula de texto: valor guardado") << "E2" << t << "Texto planox" << false << "";
+        QTest::newRow("fecha y hora") << "A3" << r << "" << true << "2024-02-15 17:30:00.000";
+        QTest::newRow("fecha dd/mm/yyyy") << "B3" << e << "45356" << true << "2024-03-05 00:00:00.000";
+        QTest::newRow("hora h:mm") << "C3" << r << "" << true << "1899-12-31 17:30:00.000";
+        QTest::newRow("formato predefinido 14") << "D3" << e << "44000" << true << "2020-06-18 00:00:00.000";
+        QTest::newRow("horas transcurridas [h]:mm") << "E3" << r << "45000.5" << true << "2023-03-15 12:00:00.000";
+        QTest::newRow("0.00 no es fecha") << "A4" << r << "1234.5" << false << "";
+        QTest::newRow("d entre comillas no es fecha") << "B4" << e << "7" << false << "";
+        QTest::newRow("[Red] no es fecha") << "C4" << e << "8" << false << "";
+        QTest::newRow("m entre comillas no es fecha") << "D4" << e << "9" << false << "";
+        QTest::newRow("General no es fecha") << "E4" << e << "46000" << false << "";
+        QTest::newRow("cadena rica: trozos unidos, sin fonética") << "A5" << t << "Negrita normal" << false << "";
+        QTest::newRow("cadena en línea rica") << "B5" << t << "En línea" << false << "";
+        QTest::newRow("espacios conservados") << "C5" << t << " espacios " << false << "";
+        QTest::newRow("fecha escrita como texto") << "D5" << t << "05/03/2024" << false << "";
+        QTest::newRow("escape _xHHHH_ de Excel") << "E5" << t << "A escapado" << false << "";
+        QTest::newRow("vacía") << "F1" << 0 << "" << false << "";
+        QTest::newRow("sólo formato") << "H20" << 0 << "" << false << "";
+    }
+
+    void valoresDeCeldas()
+    {
+        QFETCH(QString, celda);
+        QFETCH(int, tipo);
+        QFETCH(QString, texto);
+        QFETCH(bool, esFecha);
+        QFETCH(QString, fecha);
+
+        xlsx::Document doc(fixture("lectura.xlsx"));
+        QVERIFY2(doc.isLoadPackage(), qPrintable(doc.errorString()));
+        // "Datos" is the active sheet: current without selecting it.
+        int fila = 0, columna = 0;
+        QVERIFY(xlsx::parseCellReference(celda, fila, columna));
+        const xlsx::Cell* c = doc.cellAt(fila, columna);
+        if (tipo == 0) {
+            QVERIFY(!c);
+            return;
+        }
+        QVERIFY(c);
+        QCOMPARE(int(c->value().type()), tipo);
+        if (!texto.isEmpty())
+            QCOMPARE(c->value().toString(), texto);
+        QCOMPARE(c->isDateTime(), esFecha);
+        QCOMPARE(c->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")), fecha);
+    }
+
+    void hojasYRangoUsado_data()
+    {
+        QTest::addColumn<QString>("hoja");
+        QTest::addColumn<bool>("existe");
+        QTest::addColumn<QString>("rango");
+        QTest::newRow("datos: la celda con sólo formato no cuenta") << "Datos" << true << "A1:E5";
+        QTest::newRow("una sola celda") << "Resumen" << true << "A1";
+        QTest::newRow("sin valores") << QString::fromUtf8("Vacía") << true << "";
+        QTest::newRow("mayúsculas distintas") << "datos" << false << "";
+        QTest::newRow("no existe") << "Mujeres" << false << "";
+    }
+
+    void hojasYRangoUsado()
+    {
+        QFETCH(QString, hoja);
+        QFETCH(bool, existe);
+        QFETCH(QString, rango);
+        xlsx::Document doc(fixture("lectura.xlsx"));
+        QCOMPARE(doc.selectSheet(hoja), existe);
+        const xlsx::CellRange r = doc.dimension();
+        QCOMPARE(r.toString(), rango);
+        if (rango.isEmpty()) {
+            // What the import readers compute from an empty range.
+            QVERIFY(r.lastRow() - r.firstRow() < 0);
+            QCOMPARE(r.lastRow() - r.firstRow() + 1, 0);
+        }
+        if (!existe) {
+            // Nothing is read from, or written to, another sheet.
+            QVERIFY(!doc.cellAt(1, 1));
+            QVERIFY(!doc.write(1, 1, QStringLiteral("x")));
+        }
+    }
+
+    void sistema1904()
+    {
+        xlsx::Document doc(fixture("fecha1904.xlsx"));
+        QVERIFY(doc.selectSheet(QStringLiteral("Fechas")));
+        const xlsx::Cell* a1 = doc.cellAt(1, 1);
+        QVERIFY(a1 && a1->isDateTime());
+        QCOMPARE(a1->dateTime(), QDateTime(QDate(2024, 2, 15), QTime(17, 30)));
+        const xlsx::Cell* a2 = doc.cellAt(2, 1);
+        QVERIFY(a2 && a2->isDateTime());
+        QCOMPARE(a2->value().toString(), QStringLiteral("1"));
+        QCOMPARE(a2->dateTime(), QDateTime(QDate(1904, 1, 2), QTime(0, 0)));
+    }
+
+    // Filled the way the attentions workbook is, plus the other write operations.
+    void escrituraLeidaPorOpenpyxl()
+    {
+        const QString ruta = copia("plantilla.xlsx", QStringLiteral("escrito.xlsx"));
+        QVERIFY(!ruta.isEmpty());
+        xlsx::Document doc(ruta);
+        QVERIFY(doc.isLoadPackage());
+        QCOMPARE(doc.cellAt(1, 1)->value().toString(), QStringLiteral("Nº"));
+
+        const QStringList nombres = {"García López, Ana", "Pérez, Eva", "Ruiz, Mar"};
+        for (int i = 0; i < nombres.size(); ++i) {
+            QVERIFY(doc.write(i + 2, 1, i + 1));
+            QVERIFY(doc.write(i + 2, 2, QStringLiteral("EXP-%1").arg(i + 1)));
+            QVERIFY(doc.write(i + 2, 3, nombres.at(i)));
+            QVERIFY(doc.write(i + 2, 4, QStringLiteral("Con orden en vigor")));
+            QVERIFY(doc.write(i + 2, 5, i == 1 ? QStringLiteral("No") : QStringLiteral("Si")));
+            QVERIFY(doc.write(i + 2, 6, QStringLiteral("15/02/2024")));
+        }
+        xlsx::Format total;
+        total.setHorizontalAlignment(xlsx::Format::AlignHCenter);
+        total.setVerticalAlignment(xlsx::Format::AlignVCenter);
+        total.setPatternBackgroundColor(QColor(Qt::yellow));
+        QVERIFY(doc.write(6, 1, QStringLiteral("Total:")));
+        QVERIFY(doc.mergeCells(xlsx::CellRange(QStringLiteral("A6:D6")), total));
+        QVERIFY(doc.write(6, 5, 3, total));
+        QVERIFY(!doc.mergeCells(xlsx::CellRange(QStringLiteral("C5:C7"))));   // overlaps A6:D6
+        QVERIFY(!doc.mergeCells(xlsx::CellRange(QStringLiteral("G1"))));      // one cell
+
+        xlsx::Format propio;
+        propio.setFontName(QStringLiteral("Arial"));
+        propio.setFontSize(14);
+        propio.setFontBold(true);
+        propio.setBorderStyle(xlsx::Format::BorderThin);
+        propio.setTextWrap(true);
+        propio.setHorizontalAlignment(xlsx::Format::AlignLeft);
+        propio.setVerticalAlignment(xlsx::Format::AlignTop);
+        QVERIFY(doc.write(8, 3, QStringLiteral("Formato propio"), propio));
+        QVERIFY(doc.write(9, 6, 45337.5)); // a number in the date column is a date
+
+        QVERIFY(doc.setColumnWidth(9, 9, 20.5));   // inside the span H:J
+        QVERIFY(doc.setColumnWidth(12, 13, 8));
+        QVERIFY(!doc.setColumnWidth(3, 2, 8));
+
+        QVERIFY(doc.setDocumentProperty(QStringLiteral("title"), QStringLiteral("Atenciones Mensuales BEXILO")));
+        QVERIFY(doc.setDocumentProperty(QStringLiteral("creator"), QStringLiteral("BEXILO")));
+        QVERIFY(doc.setDocumentProperty(QStringLiteral("company"), QStringLiteral("Punto Municipal")));
+        QVERIFY(doc.setDocumentProperty(QStringLiteral("description"), QStringLiteral("Documento creado dinamicamente por el software BEXILO")));
+        QVERIFY(!doc.setDocumentProperty(QStringLiteral("color"), QStringLiteral("x")));
+
+        QVERIFY(doc.selectSheet(QStringLiteral("Otra")));
+        const QStringList comoTexto = {"=SUM(A1:A2)", "+34 600 000 000", "-5", "@usuario", "=HYPERLINK(\"http://x\")"};
+        QVERIFY(doc.write(1, 2, comoTexto.at(0)));   // over the template's formula
+        for (int i = 1; i < comoTexto.size(); ++i)
+            QVERIFY(doc.write(2, i, comoTexto.at(i)));
+        QVERIFY(doc.write(3, 1, 1700000000000LL));
+        QVERIFY(doc.write(3, 2, 0.1));
+        QVERIFY(doc.write(3, 3, QString("a\x01" "b\x0b" "c") + QChar(0xFFFF)));
+        QVERIFY(doc.write(3, 4, QStringLiteral("  espacios  ")));
+        QVERIFY(doc.write(3, 5, QStringLiteral("_x0041_")));
+        QVERIFY(!doc.write(3, 6, qQNaN()));
+        QVERIFY(!doc.selectSheet(QStringLiteral("No existe")));
+        QVERIFY(!doc.write(1, 1, QStringLiteral("a ninguna parte")));
+        QVERIFY2(doc.save(), qPrintable(doc.errorString()));
+
+        const QJsonObject libro = leerConOpenpyxl(ruta);
+        QVERIFY(!libro.isEmpty());
+        QCOMPARE(lista(libro.value("sheets")), QStringList({"REGISTRO 2024", "Otra"}));
+        const QJsonObject celdas = libro.value("cells").toObject();
+        auto celda = [&](const char* ref) { return celdas.value(QString::fromUtf8(ref)).toObject(); };
+
+        // Values and their types.
+        QCOMPARE(celda("REGISTRO 2024!A2").value("value").toInt(), 1);
+        QCOMPARE(celda("REGISTRO 2024!A2").value("type").toString(), QStringLiteral("n"));
+        QCOMPARE(celda("REGISTRO 2024!C4").value("value").toString(), QStringLiteral("Ruiz, Mar"));
+        QCOMPARE(celda("REGISTRO 2024!E3").value("value").toString(), QStringLiteral("No"));
+        QCOMPARE(celda("REGISTRO 2024!F2").value("value").toString(), QStringLiteral("15/02/2024"));
+        QCOMPARE(celda("REGISTRO 2024!F2").value("type").toString(), QStringLiteral("s"));
+        QCOMPARE(celda("REGISTRO 2024!F9").value("value").toString(), QStringLiteral("2024-02-15T12:00:00"));
+        // Without a format of their own: the cell's own (row 2's top border), else the column's.
+        QCOMPARE(celda("REGISTRO 2024!A2").value("border").toObject().value("top").toString(), QStringLiteral("thin"));
+        QCOMPARE(celda("REGISTRO 2024!B3").value("number_format").toString(), QStringLiteral("@"));
+        QCOMPARE(celda("REGISTRO 2024!A3").value("align").toObject().value("h").toString(), QStringLiteral("center"));
+        QCOMPARE(celda("REGISTRO 2024!F3").value("number_format").toString(), QStringLiteral("dd/mm/yyyy"));
+        // The header as the template had it.
+        QVERIFY(celda("REGISTRO 2024!A1").value("font").toObject().value("bold").toBool());
+        QCOMPARE(celda("REGISTRO 2024!A1").value("fill").toObject().value("color").toString(), QStringLiteral("00D9E1F2"));
+        // The total.
+        QCOMPARE(lista(libro.value("merges").toObject().value("REGISTRO 2024")), QStringList{"A6:D6"});
+        QCOMPARE(lista(libro.value("merges").toObject().value("Otra")), QStringList());
+        QCOMPARE(celda("REGISTRO 2024!A6").value("value").toString(), QStringLiteral("Total:"));
+        QCOMPARE(celda("REGISTRO 2024!E6").value("value").toInt(), 3);
+        // openpyxl shows a merged range through its first cell.
+        for (const char* ref : {"REGISTRO 2024!A6", "REGISTRO 2024!E6"}) {
+            const QJsonObject c = celda(ref);
+            QCOMPARE(c.value("fill").toObject().value("pattern").toString(), QStringLiteral("solid"));
+            QCOMPARE(c.value("fill").toObject().value("color").toString(), QStringLiteral("FFFFFF00"));
+            QCOMPARE(c.value("align").toObject().value("h").toString(), QStringLiteral("center"));
+            QCOMPARE(c.value("align").toObject().value("v").toString(), QStringLiteral("center"));
+        }
+        // A format of its own.
+        const QJsonObject c8 = celda("REGISTRO 2024!C8");
+        QCOMPARE(c8.value("font").toObject().value("name").toString(), QStringLiteral("Arial"));
+        QCOMPARE(c8.value("font").toObject().value("size").toDouble(), 14.0);
+        QVERIFY(c8.value("font").toObject().value("bold").toBool());
+        for (const char* lado : {"left", "right", "top", "bottom"})
+            QCOMPARE(c8.value("border").toObject().value(lado).toString(), QStringLiteral("thin"));
+        QCOMPARE(c8.value("align").toObject().value("h").toString(), QStringLiteral("left"));
+        QCOMPARE(c8.value("align").toObject().value("v").toString(), QStringLiteral("top"));
+        QVERIFY(c8.value("align").toObject().value("wrap").toBool());
+        // Widths: the template's kept, the span split, new ones added.
+        const QJsonObject anchos = libro.value("widths").toObject().value("REGISTRO 2024").toObject();
+        QCOMPARE(anchos.value("A").toDouble(), 4.66);
+        QCOMPARE(anchos.value("F").toDouble(), 11.55);
+        QCOMPARE(anchos.value("H").toDouble(), 13.0);
+        QCOMPARE(anchos.value("I").toDouble(), 20.5);
+        QCOMPARE(anchos.value("J").toDouble(), 13.0);
+        QCOMPARE(anchos.value("L").toDouble(), 8.0);
+        QCOMPARE(anchos.value("M").toDouble(), 8.0);
+        // The other sheet: texts stay texts, numbers numbers.
+        QCOMPARE(celda("Otra!A1").value("value").toString(), QStringLiteral("No tocar"));
+        QCOMPARE(celda("Otra!B1").value("value").toString(), comoTexto.at(0));
+        QCOMPARE(celda("Otra!B1").value("type").toString(), QStringLiteral("s"));
+        for (int i = 1; i < comoTexto.size(); ++i) {
+            const QJsonObject c = celdas.value(QStringLiteral("Otra!%1").arg(xlsx::columnName(i) + "2")).toObject();
+            QCOMPARE(c.value("value").toString(), comoTexto.at(i));
+            QCOMPARE(c.value("type").toString(), QStringLiteral("s"));
+        }
+        QCOMPARE(celda("Otra!A3").value("value").toVariant().toLongLong(), 1700000000000LL);
+        QCOMPARE(celda("Otra!B3").value("value").toDouble(), 0.1);
+        QCOMPARE(celda("Otra!C3").value("value").toString(), QStringLiteral("abc"));
+        QCOMPARE(celda("Otra!D3").value("value").toString(), QStringLiteral("  espacios  "));
+        QVERIFY(!celdas.contains("Otra!F3"));
+        // Properties.
+        const QJsonObject props = libro.value("props").toObject();
+        QCOMPARE(props.value("title").toString(), QStringLiteral("Atenciones Mensuales BEXILO"));
+        QCOMPARE(props.value("creator").toString(), QStringLiteral("BEXILO"));
+        QCOMPARE(props.value("company").toString(), QStringLiteral("Punto Municipal"));
+        QCOMPARE(props.value("description").toString(), QStringLiteral("Documento creado dinamicamente por el software BEXILO"));
+
+        // Every other part as it was, in the same order.
+        paqueteZip antes, despues;
+        QVERIFY(antes.abrir(fixture("plantilla.xlsx")));
+        QVERIFY(despues.abrir(ruta));
+        QCOMPARE(despues.nombres(), antes.nombres());
+        QCOMPARE(entrada(ruta, "xl/theme/theme1.xml"), entrada(fixture("plantilla.xlsx"), "xl/theme/theme1.xml"));
+        QCOMPARE(entrada(ruta, "xl/workbook.xml"), entrada(fixture("plantilla.xlsx"), "xl/workbook.xml"));
+        QCOMPARE(QFile::permissions(ruta) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+
+        // And our own reader on what it wrote.
+        xlsx::Document otra(ruta);
+        QVERIFY(otra.selectSheet(QStringLiteral("REGISTRO 2024")));
+        QCOMPARE(otra.dimension().toString(), QStringLiteral("A1:F9"));
+        QCOMPARE(otra.cellAt(6, 5)->value(), QVariant(3LL));
+        QVERIFY(otra.cellAt(9, 6)->isDateTime());
+        QCOMPARE(otra.cellAt(9, 6)->dateTime(), QDateTime(QDate(2024, 2, 15), QTime(12, 0)));
+        QVERIFY(!otra.cellAt(2, 6)->isDateTime());
+        QVERIFY(otra.selectSheet(QStringLiteral("Otra")));
+        QCOMPARE(otra.cellAt(3, 1)->value().toString(), QStringLiteral("1700000000000"));
+        QCOMPARE(otra.cellAt(3, 5)->value().toString(), QStringLiteral("_x0041_"));
+        QCOMPARE(otra.cellAt(1, 2)->value().toString(), comoTexto.at(0));
+    }
+
+    // Workbooks from other producers may lack parts we write to.
+    void partesQueFaltanSeCrean()
+    {
+        const QString ruta = dir.filePath(QStringLiteral("minimo.xlsx"));
+        QFile::remove(ruta);
+        const QByteArray tipos =
+            "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+            "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+            "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+            "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+            "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+            "</Types>";
+        const QByteArray rels =
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
+            "</Relationships>";
+        const QByteArray libro =
+            "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+            "<sheets><sheet name=\"Hoja\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+        const QByteArray relsLibro =
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+            "</Relationships>";
+        // Rows and cells without their references, as some producers write them.
+        const QByteArray hoja =
+            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+            "<row><c t=\"inlineStr\"><is><t>uno</t></is></c><c><v>2</v></c></row></sheetData></worksheet>";
+        QVERIFY(pruebasOffice::crearPaquete(ruta, {{"[Content_Types].xml", tipos}, {"_rels/.rels", rels}, {"xl/workbook.xml", libro},
+                                                   {"xl/_rels/workbook.xml.rels", relsLibro}, {"xl/worksheets/sheet1.xml", hoja}}));
+        xlsx::Document doc(ruta);
+        QVERIFY2(doc.isLoadPackage(), qPrintable(doc.errorString()));
+        QCOMPARE(doc.cellAt(1, 2)->value(), QVariant(2LL));
+        xlsx::Format negrita;
+        negrita.setFontBold(true);
+        QVERIFY(doc.write(1, 3, QStringLiteral("tres"), negrita));
+        QVERIFY(doc.mergeCells(xlsx::CellRange(2, 1, 2, 3)));
+        QVERIFY(doc.setDocumentProperty(QStringLiteral("title"), QStringLiteral("Título")));
+        QVERIFY(doc.setDocumentProperty(QStringLiteral("company"), QStringLiteral("Empresa")));
+        QVERIFY(doc.save());
+
+        const QJsonObject leido = leerConOpenpyxl(ruta);
+        const QJsonObject celdas = leido.value("cells").toObject();
+        QCOMPARE(celdas.value("Hoja!A1").toObject().value("value").toString(), QStringLiteral("uno"));
+        QCOMPARE(celdas.value("Hoja!B1").toObject().value("value").toInt(), 2);
+        QCOMPARE(celdas.value("Hoja!C1").toObject().value("value").toString(), QStringLiteral("tres"));
+        QVERIFY(celdas.value("Hoja!C1").toObject().value("font").toObject().value("bold").toBool());
+        QCOMPARE(lista(leido.value("merges").toObject().value("Hoja")), QStringList{"A2:C2"});
+        QCOMPARE(leido.value("props").toObject().value("title").toString(), QStringLiteral("Título"));
+        QCOMPARE(leido.value("props").toObject().value("company").toString(), QStringLiteral("Empresa"));
+    }
+
+    void guardarQueFallaLoDice()
+    {
+        const QString ruta = copia("plantilla.xlsx", QStringLiteral("fallo.xlsx"));
+        xlsx::Document doc(ruta);
+        QVERIFY(doc.write(2, 1, 1));
+        // The target's place is taken by a folder: the save cannot go there.
+        QVERIFY(QFile::remove(ruta));
+        QVERIFY(QDir().mkdir(ruta));
+        QVERIFY(!doc.save());
+        QVERIFY(!doc.errorString().isEmpty());
+        QVERIFY(QFileInfo(ruta).isDir());
+        QVERIFY(QDir().rmdir(ruta));
+    }
+
+    void libreOfficeAbreElLibro()
+    {
+        if (pruebasOffice::libreOffice().isEmpty())
+            QSKIP("LibreOffice no está instalado");
+        const QString ruta = copia("plantilla.xlsx", QStringLiteral("lo.xlsx"));
+        xlsx::Document doc(ruta);
+        QVERIFY(doc.write(2, 2, QStringLiteral("=1+1")));
+        QVERIFY(doc.mergeCells(xlsx::CellRange(QStringLiteral("A4:D4"))));
+        QVERIFY(doc.save());
+        QTemporaryDir salida;
+        QString error;
+        QVERIFY2(pruebasOffice::convertirConLibreOffice(ruta, QStringLiteral("csv"), salida.path(), &error), qPrintable(error));
+    }
+};
+
+QTEST_MAIN(tst_libroExcel)
+#include "tst_libroExcel.moc"
