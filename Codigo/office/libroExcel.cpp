@@ -1223,7 +1223,9 @@ bool Document::write(int fila, int columna, const QVariant& valor, const Format&
     Cell celda;
     celda.sistema1904 = d->fecha1904;
     bool conValor = true;
-    if (valor.isNull() && !numerico) {
+    const QString textoLimpio = numerico ? QString() : textoXml::quitarNoPermitidos(valor.toString());
+    if (!numerico && textoLimpio.isEmpty()) {
+        // An empty text leaves a blank cell (with its format), as Excel does.
         conValor = false;
     } else if (numerico) {
         QString numeroTexto;
@@ -1242,7 +1244,7 @@ bool Document::write(int fila, int columna, const QVariant& valor, const Format&
         celda.esFecha = estilo >= 0 && estilo < d->xfEsFecha.size() && d->xfEsFecha.at(estilo);
     } else {
         // Always a text cell: a text that starts with "=" is no formula.
-        const QString limpio = textoXml::quitarNoPermitidos(valor.toString());
+        const QString& limpio = textoLimpio;
         c.append_attribute("t").set_value("inlineStr");
         pugi::xml_node t = c.append_child((pre + "is").c_str()).append_child((pre + "t").c_str());
         if (!limpio.isEmpty() && (limpio.at(0).isSpace() || limpio.at(limpio.size() - 1).isSpace()))

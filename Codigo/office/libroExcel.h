@@ -155,8 +155,8 @@ public:
     const Cell* cellAt(int fila, int columna) const;
 
     // Writes a text (any non-numeric QVariant, as its text) or a number. An
-    // empty format keeps the cell's own format, else its row's or column's. A
-    // null QVariant leaves the cell without value.
+    // empty format keeps the cell's own format, else its row's or column's. An
+    // empty text (or a null QVariant) leaves the cell blank, format kept.
     bool write(int fila, int columna, const QVariant& valor, const Format& formato = Format());
     // Merges the range (two cells at least, not overlapping another merge);
     // a non-empty format is given to every cell of the range, values kept.

@@ -130,7 +130,7 @@ bool escritorZip::construir(QByteArray& paquete)
     mensajeError.clear();
 
     QSet<QString> vistos;
-    for (const auto& entrada : entradas) {
+    for (const auto& entrada : qAsConst(entradas)) {
         if (entrada.first.isEmpty() || vistos.contains(entrada.first)) {
             mensajeError = QStringLiteral("Nombre de entrada vacío o repetido: %1").arg(entrada.first);
             return false;
@@ -156,7 +156,7 @@ bool escritorZip::construir(QByteArray& paquete)
     }
 
     bool correcto = true;
-    for (const auto& entrada : entradas) {
+    for (const auto& entrada : qAsConst(entradas)) {
         const QByteArray nombre = entrada.first.toUtf8();
         zip_int64_t indice;
         if (nombre.endsWith('/')) {

@@ -276,6 +276,9 @@ private slots:
         QVERIFY(doc.write(3, 3, QString("a\x01" "b\x0b" "c") + QChar(0xFFFF)));
         QVERIFY(doc.write(3, 4, QStringLiteral("  espacios  ")));
         QVERIFY(doc.write(3, 5, QStringLiteral("_x0041_")));
+        QVERIFY(doc.write(4, 1, QStringLiteral("borrado")));
+        QVERIFY(doc.write(4, 1, QString()));                       // an empty text leaves the cell blank
+        QVERIFY(!doc.cellAt(4, 1));
         QVERIFY(!doc.write(3, 6, qQNaN()));
         QVERIFY(!doc.selectSheet(QStringLiteral("No existe")));
         QVERIFY(!doc.write(1, 1, QStringLiteral("a ninguna parte")));
@@ -349,6 +352,7 @@ private slots:
         QCOMPARE(celda("Otra!C3").value("value").toString(), QStringLiteral("abc"));
         QCOMPARE(celda("Otra!D3").value("value").toString(), QStringLiteral("  espacios  "));
         QVERIFY(!celdas.contains("Otra!F3"));
+        QVERIFY(celdas.value("Otra!A4").toObject().value("value").toVariant().isNull());
         // Properties.
         const QJsonObject props = libro.value("props").toObject();
         QCOMPARE(props.value("title").toString(), QStringLiteral("Atenciones Mensuales BEXILO"));
