@@ -1,10 +1,9 @@
 // The reader's read of the calendar events of a date window.
 
 #include "leerBaseDatos.h"
+#include "eventosCalendario.h"
 #include "registroLog.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPair>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -54,25 +53,11 @@ void leerBaseDatos::leerEventos(QSqlDatabase db, QDate desde, QDate hasta)
             objetoAuxiliar::datosEventos e;
             e.indexDB = query.value(0).toInt();
             e.id = query.value(1).toString().toULongLong();
-            e.fecha = QDate::fromString(objetoAuxiliar::descifrarTexto(query.value(2).toString(), tipoInstalacion),
-                                        QStringLiteral("dd/MM/yyyy"));
-            e.horaInicio = QTime::fromString(objetoAuxiliar::descifrarTexto(query.value(3).toString(), tipoInstalacion),
-                                             QStringLiteral("HH:mm"));
-            e.horaFin = QTime::fromString(objetoAuxiliar::descifrarTexto(query.value(4).toString(), tipoInstalacion),
-                                          QStringLiteral("HH:mm"));
+            e.fecha = eventosCalendario::fechaDeTexto(objetoAuxiliar::descifrarTexto(query.value(2).toString(), tipoInstalacion));
+            e.horaInicio = eventosCalendario::horaDeTexto(objetoAuxiliar::descifrarTexto(query.value(3).toString(), tipoInstalacion));
+            e.horaFin = eventosCalendario::horaDeTexto(objetoAuxiliar::descifrarTexto(query.value(4).toString(), tipoInstalacion));
             e.profesional = query.value(5).toInt();
-            const QString comentarios = objetoAuxiliar::descifrarTexto(query.value(6).toString(), tipoInstalacion);
-            const QJsonDocument json = QJsonDocument::fromJson(comentarios.toUtf8());
-            if (json.isObject()) {
-                const QJsonObject o = json.object();
-                e.comentario = o.value(QStringLiteral("comentario")).toString();
-                e.color = QColor(o.value(QStringLiteral("color")).toString());
-                e.eventoGrupal = o.value(QStringLiteral("eventoGrupal")).toString().toInt();
-                e.eventoOtro = o.value(QStringLiteral("eventoOtro")).toString();
-                e.prioridad = o.value(QStringLiteral("prioridad")).toString().toInt();
-            } else {
-                e.comentario = comentarios;
-            }
+            eventosCalendario::leerComentarios(objetoAuxiliar::descifrarTexto(query.value(6).toString(), tipoInstalacion), e);
             eventosLeidos.insert(e.indexDB, e);
         }
     }
@@ -84,8 +69,7 @@ void leerBaseDatos::filtrarEventosPorFecha(QSqlQuery& query, QDate desde, QDate 
     lote.reserve(tamanoLoteFechas);
     auto vaciarLote = [&] {
         for (const auto& par : qAsConst(lote)) {
-            const QDate fecha = QDate::fromString(objetoAuxiliar::descifrarTexto(par.second, tipoInstalacion),
-                                                  QStringLiteral("dd/MM/yyyy"));
+            const QDate fecha = eventosCalendario::fechaDeTexto(objetoAuxiliar::descifrarTexto(par.second, tipoInstalacion));
             if (fecha.isValid() && fecha >= desde && fecha <= hasta)
                 resultado.append(par.first);
         }
