@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include "dialogoInicioSesion.h"
 #include "leerBaseDatos.h"
 #include "processImport.h"
 #include "registroLog.h"
@@ -109,11 +110,12 @@ void Settings::finishReadDB(QList<objetoAuxiliar::datosMujer> tempMujeres,
     if (lecturasRespondidas < lecturasPedidas)
         ++lecturasRespondidas;
 
-    dialogoEspera->close();
-    // Leave the worker's loop only when no other request is queued on it;
-    // otherwise that request would wait for a loop that has stopped.
-    if (lecturasRespondidas == lecturasPedidas)
+    // With every request answered, end the wait and let the worker leave its
+    // loop; while another request is queued on it, both must go on.
+    if (lecturasRespondidas == lecturasPedidas) {
+        dialogoEspera->close();
         hiloLectura->quit();
+    }
 
     emit finishRead();
 }
@@ -146,6 +148,12 @@ bool Settings::esProfesionalDeArea(int profesional, objetoAuxiliar::tipoAreasAte
             return true;
     }
     return false;
+}
+
+void Settings::cerrarVentanaLogin()
+{
+    if (ventanaLogin)
+        ventanaLogin->close();
 }
 
 void Settings::crearLector()

@@ -123,6 +123,7 @@ private:
     // progress is neither lost nor answered by the other's reply.
     quint64 lecturasPedidas = 0;
     quint64 lecturasRespondidas = 0;
+    bool esperandoEnDialogo = false;
 };
 
 #endif // SETTINGS_H

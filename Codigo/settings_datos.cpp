@@ -1,0 +1,278 @@
+// The controller's store operations: the connection, reads on the worker
+// thread, and the writes of women and appointments.
+
+#include "settings.h"
+
+#include "guardarBaseDatos.h"
+#include "leerBaseDatos.h"
+#include "processImport.h"
+#include "registroLog.h"
+
+#include <QEventLoop>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+namespace {
+
+bool esServidor(int tipoInstalacion)
+{
+    return tipoInstalacion == 0 || tipoInstalacion == 2 || tipoInstalacion == 3;
+}
+
+} // namespace
+
+void Settings::configurarBaseDatos()
+{
+    const int tipo = datosInstalacion.tipoInstalacion;
+    if (!esServidor(tipo) && pathDb.isEmpty())
+        return;
+
+    // The new definition replaces the old one; no handle may keep the old alive.
+    baseDatos = QSqlDatabase();
+    if (QSqlDatabase::contains(QSqlDatabase::defaultConnection))
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+
+    if (esServidor(tipo)) {
+        baseDatos = QSqlDatabase::addDatabase(QStringLiteral("QODBC"));
+        baseDatos.setDatabaseName(QStringLiteral("DRIVER={SQL SERVER};SERVER=%1;DATABASE=%2;").arg(urlDB, nameDB));
+        baseDatos.setUserName(userDB);
+        baseDatos.setPassword(passwordDB);
+    } else {
+        baseDatos = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        baseDatos.setDatabaseName(pathDb);
+    }
+}
+
+// ---- Reads ---------------------------------------------------------------
+
+void Settings::arrancarHilo()
+{
+    if (lectorBaseDatos->thread() != hiloLectura)
+        lectorBaseDatos->moveToThread(hiloLectura);
+    // A thread told to leave its loop after the last read may still be winding
+    // down; a start now would do nothing and the request would go unserved.
+    if (hiloLectura->isRunning() && lecturasRespondidas == lecturasPedidas)
+        hiloLectura->wait();
+    if (!hiloLectura->isRunning())
+        hiloLectura->start(QThread::InheritPriority);
+}
+
+bool Settings::esperarLectura()
+{
+    const quint64 turno = lecturasPedidas;
+    // The busy dialog keeps the user out while the reader works. If it is
+    // closed by hand, keep waiting: nothing may use the records before the
+    // answer has been taken over. A read asked while another waits in the
+    // dialog (from a timer, say) waits in a loop of its own on top of it.
+    while (lecturasRespondidas < turno) {
+        if (!esperandoEnDialogo) {
+            esperandoEnDialogo = true;
+            dialogoEspera->iniciarAnimacion();
+            dialogoEspera->exec();
+            esperandoEnDialogo = false;
+        } else {
+            QEventLoop espera;
+            connect(this, &Settings::finishRead, &espera, &QEventLoop::quit);
+            espera.exec();
+        }
+    }
+    return errorLectura;
+}
+
+bool Settings::leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, QDate fecha)
+{
+    if (!lectorBaseDatos) {
+        escribirLog(tipoLog::Errores, QStringLiteral("Lectura pedida sin sesion iniciada"), pathLog);
+        errorLectura = true;
+        return true;
+    }
+    arrancarHilo();
+    ++lecturasPedidas;
+    emit startLectura(tipoLectura, fecha);
+    return esperarLectura();
+}
+
+bool Settings::leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, int indexDB)
+{
+    if (!lectorBaseDatos) {
+        escribirLog(tipoLog::Errores, QStringLiteral("Lectura pedida sin sesion iniciada"), pathLog);
+        errorLectura = true;
+        return true;
+    }
+    arrancarHilo();
+    ++lecturasPedidas;
+    emit startLectura(tipoLectura, indexDB);
+    return esperarLectura();
+}
+
+// ---- Access rights ---------------------------------------------------------
+
+bool Settings::puedeEliminarMujeres() const
+{
+    const int tipo = usuarioActual.tipoUsuario;
+    if (tipo == objetoAuxiliar::Admin)
+        return true;
+    if (tipo == objetoAuxiliar::View || tipo == objetoAuxiliar::Fail)
+        return false;
+    // The coordinator, when the installation's list really names one.
+    const int coordinadora = codigoProfesional(QStringLiteral("Coordinadora"));
+    return coordinadora >= 0 && usuarioActual.tipoProfesional == coordinadora;
+}
+
+bool Settings::permitido(OperacionDatos operacion)
+{
+    const int tipo = usuarioActual.tipoUsuario;
+    const bool soloLectura = tipo == objetoAuxiliar::View || tipo == objetoAuxiliar::Fail;
+    bool admitida = false;
+    QString nombre;
+    switch (operacion) {
+    case OperacionDatos::GuardarMujer:
+        admitida = !soloLectura && tipo != objetoAuxiliar::Dev;
+        nombre = QStringLiteral("guardar una mujer");
+        break;
+    case OperacionDatos::GuardarCita:
+        admitida = !soloLectura;
+        nombre = QStringLiteral("guardar una cita");
+        break;
+    case OperacionDatos::GuardarEvento:
+        admitida = !soloLectura;
+        nombre = QStringLiteral("guardar un evento");
+        break;
+    case OperacionDatos::EliminarMujer:
+        admitida = puedeEliminarMujeres();
+        nombre = QStringLiteral("eliminar una mujer");
+        break;
+    }
+    if (!admitida) {
+        escribirLog(tipoLog::Errores,
+                    QStringLiteral("Operacion no permitida al usuario %1 (tipo %2): %3")
+                        .arg(usuarioActual.nombreUsuario).arg(tipo).arg(nombre),
+                    pathLog);
+    }
+    return admitida;
+}
+
+// ---- Writes ----------------------------------------------------------------
+
+bool Settings::abrirParaEscribir()
+{
+    if (!baseDatos.open()) {
+        escribirLog(tipoLog::Errores,
+                    QStringLiteral("Error al abrir la Base de Datos: ") + baseDatos.lastError().text(), pathLog);
+        return false;
+    }
+    const int tipo = datosInstalacion.tipoInstalacion;
+    if (tipo != 2 && tipo != 3) {
+        QSqlQuery pragma(baseDatos);
+        pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    }
+    return true;
+}
+
+bool Settings::comprobarDuplicados(objetoAuxiliar::datosMujer datos)
+{
+    // Re-read first: a woman stored on another workstation counts too.
+    leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujeres, QDate::currentDate());
+    for (auto it = mapaMujeres.cbegin(); it != mapaMujeres.cend(); ++it) {
+        if (!datos.dni.isEmpty() && datos.dni == it->dni) {
+            // The log names the case number, never the identity document.
+            escribirLog(tipoLog::Errores,
+                        QStringLiteral("Error Numero de DNI Repetido: ") + datos.numeroExpedienteMunicipal, pathLog);
+            return true;
+        }
+        if (!datos.numeroExpedienteMunicipal.isEmpty()
+            && datos.numeroExpedienteMunicipal == it->numeroExpedienteMunicipal
+            && datos.numeroExpedienteMunicipal != QLatin1String("0")) {
+            escribirLog(tipoLog::Errores,
+                        QStringLiteral("Error Numero de Expediente Repetido: ") + datos.numeroExpedienteMunicipal,
+                        pathLog);
+            return true;
+        }
+    }
+    return false;
+}
+
+objetoAuxiliar::tipoErrorBaseDatos Settings::guardarMujer(objetoAuxiliar::datosMujer datos, bool forzarNueva)
+{
+    if (!permitido(OperacionDatos::GuardarMujer))
+        return objetoAuxiliar::Error_Base_Datos;
+
+    if (datos.estadoEnBaseDatos == 1) {
+        const bool repetida = comprobarDuplicados(datos);
+        if (repetida && !forzarNueva)
+            return objetoAuxiliar::Mujer_Existe;
+    }
+
+    if (!abrirParaEscribir())
+        return objetoAuxiliar::Error_Base_Datos;
+    bool correcto = false;
+    {
+        guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
+        correcto = escritor.guardarMujer(datos);
+    }
+    baseDatos.close();
+    return correcto ? objetoAuxiliar::Mujer_Guardada_Correctamente : objetoAuxiliar::Error_Ejecutar_Query;
+}
+
+bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista)
+{
+    if (!permitido(OperacionDatos::GuardarMujer))
+        return false;
+    if (!abrirParaEscribir())
+        return false;
+    {
+        guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
+        for (const objetoAuxiliar::datosMujer &mujer : qAsConst(lista))
+            escritor.guardarMujer(mujer);
+    }
+    baseDatos.close();
+    return true;
+}
+
+objetoAuxiliar::datosMujer Settings::leerMujer(quint64 id)
+{
+    leerDatos(objetoAuxiliar::tipoLecturaDatos::LastUpdate, QDate::currentDate());
+    return mapaMujeres.value(id, objetoAuxiliar::datosMujer());
+}
+
+int Settings::guardarCita(objetoAuxiliar::datosCita cita)
+{
+    if (!permitido(OperacionDatos::GuardarCita))
+        return 0;
+    if (!abrirParaEscribir())
+        return 0;
+    int resultado = 0;
+    {
+        // Appointments carry no files, so the writer needs no database path.
+        guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, QString());
+        resultado = escritor.guardarCita(cita);
+        const objetoAuxiliar::datosMujer mujer = mapaMujeres.value(cita.id, objetoAuxiliar::datosMujer());
+        escritor.actualizarLastUpdate(mujer.indexDB);
+    }
+    baseDatos.close();
+    return resultado;
+}
+
+objetoAuxiliar::tipoErrorBaseDatos Settings::eliminarMujer(objetoAuxiliar::datosMujer datos)
+{
+    if (!permitido(OperacionDatos::EliminarMujer))
+        return objetoAuxiliar::Error_Base_Datos;
+    if (!abrirParaEscribir())
+        return objetoAuxiliar::Error_Base_Datos;
+    bool eliminada = false;
+    {
+        guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
+        eliminada = escritor.eliminarMujer(datos.indexDB);
+    }
+    baseDatos.close();
+    if (eliminada) {
+        escribirLog(tipoLog::Eventos,
+                    QStringLiteral("Mujer ") + QString::number(datos.indexDB) + QStringLiteral("Guardada Correctamente"),
+                    pathLog);
+        return objetoAuxiliar::Mujer_Guardada_Correctamente;
+    }
+    escribirLog(tipoLog::Errores, QStringLiteral("Error Ejecutar Query"), pathLog);
+    return objetoAuxiliar::Error_Ejecutar_Query;
+}

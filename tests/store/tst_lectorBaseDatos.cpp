@@ -1,0 +1,429 @@
+#include <QtTest>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "entornoPruebas.h"
+#include "processImport.h"
+#include "settings.h"
+
+using OA = objetoAuxiliar;
+using L = objetoAuxiliar::tipoLecturaDatos;
+
+// The record reader through the controller and its worker thread: every kind
+// of read, the decoders' stored forms, NULLs and bad values, and reads asked
+// one right after another.
+class tst_lectorBaseDatos : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr quint64 idBase = 1700000000000ULL;
+
+    static bool sql(QSqlDatabase db, const QString &texto, const QVariantList &valores = {})
+    {
+        QSqlQuery q(db);
+        q.prepare(texto);
+        for (const QVariant &v : valores)
+            q.addBindValue(v);
+        const bool ok = q.exec();
+        if (!ok)
+            qWarning() << texto << q.lastError().text();
+        return ok;
+    }
+
+    static QString cifrado(const QString &texto) { return OA::cifrarTexto(texto, 1); }
+
+    static OA::datosEventos evento(QDate fecha, const QString &comentario)
+    {
+        OA::datosEventos e;
+        e.id = idBase;
+        e.fecha = fecha;
+        e.horaInicio = QTime(9, 0);
+        e.horaFin = QTime(10, 30);
+        e.profesional = 3;
+        e.comentario = comentario;
+        e.color = QColor(QStringLiteral("#12ab34"));
+        e.eventoGrupal = 3;
+        e.prioridad = 2;
+        return e;
+    }
+
+private slots:
+    void initTestCase() { pruebas::prepararEntorno(); }
+
+    void baseVaciaDaListasVacias()
+    {
+        pruebas::EntornoSettings e;
+        for (L tipo : {L::Todo, L::Inicio, L::Mujeres, L::LastUpdate, L::Eventos, L::LastCitasYEventos}) {
+            QVERIFY(!e->leerDatos(tipo, QDate::currentDate()));
+            QVERIFY(e->mapaMujeres.isEmpty());
+            QVERIFY(e->mapaEventos.isEmpty());
+        }
+        QVERIFY(e.logContiene(QStringLiteral("Buscando DB Todos ")));
+        QVERIFY(e.logContiene(QStringLiteral("Buscando DB Inicio")));
+        QVERIFY(e.logContiene(QStringLiteral("No se encontraron nuevas mujeres")));
+    }
+
+    // A complete case file comes back whole from a full read and from the
+    // read of one woman; every record is unchanged (state 0) and every file stored.
+    void lecturaCompletaDevuelveElExpediente()
+    {
+        pruebas::EntornoSettings e;
+        const QList<OA::datosMujer> mujeres = pruebas::mujeresCompletas(3, idBase);
+        QVERIFY(pruebas::sembrarMujeres(e, mujeres));
+
+        QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
+        QCOMPARE(e->mapaMujeres.size(), 3);
+        for (const OA::datosMujer &m : mujeres) {
+            const OA::datosMujer leida = e->mapaMujeres.value(m.id);
+            QVERIFY2(pruebas::diferenciasMujer(m, leida).isEmpty(),
+                     qPrintable(pruebas::diferenciasMujer(m, leida).join(", ")));
+            QVERIFY(leida.indexDB > 0);
+            QVERIFY(leida.lastUpdate > 0);
+            QCOMPARE(leida.estadoEnBaseDatos, 0);
+            QCOMPARE(leida.vivienda.estadoEnBaseDatos, 0);
+            QCOMPARE(leida.citas.at(0).estadoEnBaseDatos, 0);
+            QVERIFY(leida.citas.at(0).indexDB > 0);
+        }
+
+        // A fresh reader (a new login) reading one woman by her row key.
+        e.iniciarSesion(OA::Admin);
+        const int indexDB = e->mapaMujeres.value(idBase + 1).indexDB;
+        QVERIFY(!e->leerDatos(L::Mujer, indexDB));
+        QCOMPARE(e->mapaMujeres.keys(), QList<quint64>{idBase + 1});
+        QVERIFY(pruebas::diferenciasMujer(mujeres.at(1), e->mapaMujeres.first()).isEmpty());
+        QVERIFY(e.logContiene(QStringLiteral("Buscando DB Mujer especifica: %1").arg(indexDB)));
+    }
+
+    // The start-up read leaves out what only the case-file editor needs;
+    // reading her with kind Mujer completes her.
+    void lecturaDeInicioEsLigera()
+    {
+        pruebas::EntornoSettings e;
+        const QList<OA::datosMujer> mujeres = pruebas::mujeresCompletas(2, idBase);
+        QVERIFY(pruebas::sembrarMujeres(e, mujeres));
+        QVERIFY(!e->leerDatos(L::Inicio, QDate::currentDate()));
+        QCOMPARE(e->mapaMujeres.size(), 2);
+        const OA::datosMujer m = e->mapaMujeres.value(idBase);
+        QCOMPARE(m.nombre, mujeres.at(0).nombre);
+        QCOMPARE(m.agresores.size(), 1);
+        QCOMPARE(m.derivaciones.size(), 1);
+        QCOMPARE(m.ordenesJudiciales.size(), 1);
+        QCOMPARE(m.vivienda.estadoViviendaOtro, mujeres.at(0).vivienda.estadoViviendaOtro);
+        QCOMPARE(m.citas.size(), 1);
+        const OA::datosCita &cita = m.citas.at(0);
+        QCOMPARE(cita.fechaCita, mujeres.at(0).citas.at(0).fechaCita);
+        QCOMPARE(cita.tipoCitaOtra, mujeres.at(0).citas.at(0).tipoCitaOtra);
+        QVERIFY(cita.listaEspera);
+        QVERIFY(cita.seguimiento.isEmpty());
+        QVERIFY(cita.observaciones.isEmpty());
+        QVERIFY(cita.comentarioEmergencia.isEmpty());
+        QCOMPARE(cita.valoracionRiesgo, 1);
+        QCOMPARE(cita.emergenciaVG, 0);
+        QCOMPARE(cita.citaConjunta, quint8(0));
+        QVERIFY(m.dependientes.isEmpty());
+        QVERIFY(m.incidenciasAtenpro.isEmpty());
+        QVERIFY(m.ficheros.isEmpty());
+        QVERIFY(m.escalaRiesgo.isEmpty());
+        QVERIFY(m.planIndividualizado.isEmpty());
+        QVERIFY(m.planIndividualizadoMenor.isEmpty());
+        QVERIFY(m.evaluacionInicial.isEmpty());
+
+        QVERIFY(!e->leerDatos(L::Mujer, m.indexDB));
+        QVERIFY(pruebas::diferenciasMujer(mujeres.at(0), e->mapaMujeres.value(idBase)).isEmpty());
+        // The other woman keeps what the start-up read gave her.
+        QVERIFY(e->mapaMujeres.value(idBase + 1).dependientes.isEmpty());
+    }
+
+    // Mujeres adds the women stored since the highest row seen; LastUpdate
+    // refreshes those saved since the newest change held, also when the save
+    // came through another connection, as from another workstation.
+    void lecturasIncrementales()
+    {
+        pruebas::EntornoSettings e;
+        QList<OA::datosMujer> mujeres = pruebas::mujeresCompletas(3, idBase);
+        QVERIFY(pruebas::sembrarMujeres(e, mujeres.mid(0, 2)));
+
+        // A fresh reader holds nothing: LastUpdate has nothing to compare with.
+        QVERIFY(!e->leerDatos(L::LastUpdate, QDate::currentDate()));
+        QVERIFY(e->mapaMujeres.isEmpty());
+
+        QVERIFY(!e->leerDatos(L::Inicio, QDate::currentDate()));
+        QCOMPARE(e->mapaMujeres.size(), 2);
+
+        QVERIFY(!e->leerDatos(L::Mujeres, QDate::currentDate()));
+        QCOMPARE(e->mapaMujeres.size(), 2);
+        QVERIFY(e.logContiene(QStringLiteral("No se encontraron nuevas mujeres")));
+
+        QVERIFY(pruebas::sembrarMujeres(e, mujeres.mid(2)));
+        QVERIFY(!e->leerDatos(L::Mujeres, QDate::currentDate()));
+        QCOMPARE(e->mapaMujeres.size(), 3);
+        QVERIFY(pruebas::diferenciasMujer(mujeres.at(2), e->mapaMujeres.value(idBase + 2)).isEmpty());
+
+        // Another workstation changes the first woman.
+        QSqlDatabase otra = e.conexionAparte();
+        const quint64 ahora = quint64(QDateTime::currentMSecsSinceEpoch()) + 1000;
+        QVERIFY(sql(otra, QStringLiteral("UPDATE Mujer SET nombre = ?, lastUpdate = ? WHERE id = ?"),
+                    {cifrado(QStringLiteral("Cambiada")), QString::number(ahora), QString::number(idBase)}));
+        QVERIFY(!e->leerDatos(L::LastUpdate, QDate::currentDate()));
+        QCOMPARE(e->mapaMujeres.value(idBase).nombre, QStringLiteral("Cambiada"));
+        // Refreshed completely, not only her row.
+        QCOMPARE(e->mapaMujeres.value(idBase).dependientes.size(), 1);
+        QCOMPARE(e->mapaMujeres.size(), 3);
+
+        // leerMujer re-reads the changes before answering.
+        QVERIFY(sql(otra, QStringLiteral("UPDATE Mujer SET apellido1 = ?, lastUpdate = ? WHERE id = ?"),
+                    {cifrado(QStringLiteral("Nuevo")), QString::number(ahora + 1000), QString::number(idBase + 1)}));
+        QCOMPARE(e->leerMujer(idBase + 1).apellido1, QStringLiteral("Nuevo"));
+        QCOMPARE(e->leerMujer(42).id, quint64(0));
+    }
+
+    void lecturaDeUnaMujerQueNoExiste()
+    {
+        pruebas::EntornoSettings e;
+        QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(1, idBase)));
+        QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
+        const OA::datosMujer antes = e->mapaMujeres.value(idBase);
+
+        QVERIFY(!e->leerDatos(L::Mujer, 999));
+        QCOMPARE(e->mapaMujeres.size(), 1);
+        QVERIFY(pruebas::diferenciasMujer(antes, e->mapaMujeres.value(idBase)).isEmpty());
+
+        // The row-key form with any other kind reads nothing.
+        QSqlDatabase otra = e.conexionAparte();
+        QVERIFY(sql(otra, QStringLiteral("UPDATE Mujer SET nombre = ?"), {cifrado(QStringLiteral("Otra"))}));
+        QVERIFY(!e->leerDatos(L::Todo, antes.indexDB));
+        QCOMPARE(e->mapaMujeres.value(idBase).nombre, antes.nombre);
+    }
+
+    // Values as older versions or other tools left them in the Mujer row.
+    void filaMujerConValoresRaros_data()
+    {
+        QTest::addColumn<QString>("columna");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("miembro");
+        QTest::addColumn<QVariant>("esperado");
+        QTest::newRow("procedencia 255") << "procedenciaVictima" << QVariant(255) << "procedencia" << QVariant(15);
+        QTest::newRow("procedencia 254") << "procedenciaVictima" << QVariant(254) << "procedencia" << QVariant(254);
+        QTest::newRow("procedencia 16") << "procedenciaVictima" << QVariant(16) << "procedencia" << QVariant(16);
+        QTest::newRow("codigo fuera de rango") << "rangoEdad" << QVariant(300) << "rangoEdad" << QVariant(44);
+        QTest::newRow("codigo NULL") << "rangoEdad" << QVariant() << "rangoEdad" << QVariant(0);
+        QTest::newRow("entero no numerico") << "centroSalud" << QVariant("abc") << "centroSalud" << QVariant(0);
+        QTest::newRow("booleano NULL") << "saludMental" << QVariant() << "saludMental" << QVariant(false);
+        QTest::newRow("observaciones texto") << "observaciones" << QVariant(cifrado("solo texto"))
+                                             << "observaciones" << QVariant("solo texto");
+        QTest::newRow("observaciones array") << "observaciones" << QVariant(cifrado("[1,2]"))
+                                             << "observaciones" << QVariant("[1,2]");
+        QTest::newRow("situacion inicial ausente") << "observaciones"
+                                                   << QVariant(cifrado("{\"observaciones\": \"hola\"}"))
+                                                   << "situacionLegalInicial" << QVariant(0);
+        QTest::newRow("fecha NULL") << "fechaNacimiento" << QVariant() << "fechaNacimiento" << QVariant(QDate());
+        QTest::newRow("fecha vacia") << "fechaNacimiento" << QVariant(cifrado("")) << "fechaNacimiento"
+                                     << QVariant(QDate());
+        QTest::newRow("vivienda sin fila") << "datosVivienda" << QVariant(0) << "viviendaOtro" << QVariant("");
+    }
+
+    void filaMujerConValoresRaros()
+    {
+        QFETCH(QString, columna);
+        QFETCH(QVariant, valor);
+        QFETCH(QString, miembro);
+        QFETCH(QVariant, esperado);
+        pruebas::EntornoSettings e;
+        QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(1, idBase)));
+        QSqlDatabase otra = e.conexionAparte();
+        QVERIFY(sql(otra, QStringLiteral("UPDATE Mujer SET %1 = ?").arg(columna), {valor}));
+
+        for (L tipo : {L::Todo, L::Mujer}) {
+            if (tipo == L::Todo) {
+                QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
+            } else {
+                e.iniciarSesion(OA::Admin);
+                QVERIFY(!e->leerDatos(L::Mujer, 1));
+            }
+            const OA::datosMujer m = e->mapaMujeres.value(idBase);
+            QCOMPARE(m.id, idBase);
+            QVariant leido;
+            if (miembro == "procedencia") leido = int(m.procedenciaVictima);
+            else if (miembro == "rangoEdad") leido = int(m.rangoEdad);
+            else if (miembro == "centroSalud") leido = m.centroSalud;
+            else if (miembro == "saludMental") leido = m.saludMental;
+            else if (miembro == "observaciones") leido = m.observaciones;
+            else if (miembro == "situacionLegalInicial") leido = int(m.situacionLegalInicial);
+            else if (miembro == "fechaNacimiento") leido = m.fechaNacimiento;
+            else if (miembro == "viviendaOtro") {
+                leido = m.vivienda.estadoViviendaOtro;
+                QCOMPARE(m.vivienda.id, 0);
+                QCOMPARE(m.vivienda.fechaActivacionVIOPET, QDate(1900, 1, 1));
+            }
+            QCOMPARE(leido, esperado);
+        }
+    }
+
+    // Child rows with NULLs, bad values, plan boundaries, a plain review date,
+    // integer woman ids and a column missing from an older template.
+    void filasHijasConValoresRaros()
+    {
+        pruebas::EntornoSettings e;
+        QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(1, idBase)));
+        QSqlDatabase otra = e.conexionAparte();
+        const QString id = QString::number(idBase);
+        QVERIFY(sql(otra, "UPDATE Derivaciones SET fechaCita = NULL, destino = NULL, profesional = 'x'"));
+        QVERIFY(sql(otra, "UPDATE Dependiente SET custodia = 513"));
+        QVERIFY(sql(otra, "DELETE FROM planIndividualizado"));
+        for (const QVariant &indice : {QVariant(99), QVariant(100), QVariant()})
+            QVERIFY(sql(otra, "INSERT INTO planIndividualizado(id, indice_plan, proxima_revision, metodologia_indicador) "
+                              "VALUES(?, ?, '2024-03-01', ?)", {id, indice, cifrado("x")}));
+        // The template declares Ficheros.id and Ayudas.id INTEGER: ids stored as numbers.
+        QVERIFY(sql(otra, "INSERT INTO Ficheros(id, fechaSubida, profesional, comentarios, pathFichero) "
+                          "VALUES(?, ?, 2, ?, ?)",
+                    {qlonglong(idBase), cifrado("01/02/2023"), cifrado("informe"), cifrado("/x/informe.pdf")}));
+        QVERIFY(sql(otra, "UPDATE Ayudas SET id = ?", {qlonglong(idBase)}));
+        QVERIFY(sql(otra, "ALTER TABLE datosVivienda DROP COLUMN visitasPaternas"));
+
+        for (L tipo : {L::Todo, L::Mujer}) {
+            e.iniciarSesion(OA::Admin);
+            if (tipo == L::Todo)
+                QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
+            else
+                QVERIFY(!e->leerDatos(L::Mujer, 1));
+            const OA::datosMujer m = e->mapaMujeres.value(idBase);
+            QCOMPARE(m.derivaciones.size(), 1);
+            QVERIFY(!m.derivaciones.at(0).fechaCita.isValid());
+            QCOMPARE(m.derivaciones.at(0).destino, 0);
+            QCOMPARE(m.derivaciones.at(0).profesional, 0);
+            QCOMPARE(m.dependientes.at(0).custodia, quint8(1));
+            QCOMPARE(m.planIndividualizado.size(), 2);
+            QCOMPARE(m.planIndividualizado.at(0).indice_plan, 99);
+            QCOMPARE(m.planIndividualizado.at(1).indice_plan, 0);
+            QCOMPARE(m.planIndividualizado.at(0).proxima_revision, QDate(2024, 3, 1));
+            QCOMPARE(m.planIndividualizadoMenor.size(), 1);
+            QCOMPARE(m.planIndividualizadoMenor.at(0).indice_plan, 100);
+            QCOMPARE(m.ficheros.size(), 1);
+            QVERIFY(m.ficheros.at(0).guardado);
+            QCOMPARE(m.ficheros.at(0).id, idBase);
+            QCOMPARE(m.ficheros.at(0).fechaSubida, QDate(2023, 2, 1));
+            QCOMPARE(m.ficheros.at(0).pathFichero, QStringLiteral("/x/informe.pdf"));
+            QCOMPARE(m.ficheros.at(0).estadoEnBaseDatos, 0);
+            QCOMPARE(m.ayudas.size(), 1);
+            QCOMPARE(m.vivienda.visitasPaternas, quint8(0));
+            QCOMPARE(m.vivienda.numeroHijosMenores, 2);
+            QCOMPARE(m.evaluacionInicial.at(0).indice_plan, QStringLiteral("pregunta1"));
+        }
+    }
+
+    // A table the database lacks: one log line, an empty list, the rest read.
+    void tablaQueFalta()
+    {
+        pruebas::EntornoSettings e;
+        QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(1, idBase)));
+        QVERIFY(sql(e.conexionAparte(), "DROP TABLE escalaRiesgo"));
+        QVERIFY(!e->leerDatos(L::Mujer, 1));
+        OA::datosMujer m = e->mapaMujeres.value(idBase);
+        QVERIFY(m.escalaRiesgo.isEmpty());
+        QCOMPARE(m.citas.size(), 1);
+        QCOMPARE(m.evaluacionInicial.size(), 1);
+        QCOMPARE(e.vecesEnLog(QStringLiteral("Error en la consula de la Escala Riesgo: ")), 1);
+
+        QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
+        m = e->mapaMujeres.value(idBase);
+        QVERIFY(m.escalaRiesgo.isEmpty());
+        QCOMPARE(m.planIndividualizado.size(), 1);
+        QCOMPARE(e.vecesEnLog(QStringLiteral("Error en la consula de todas las Escalas de Riesgos: ")), 1);
+    }
+
+    // Events of the window around the date; kinds without events keep the
+    // ones held, and so does a window without any.
+    void eventosDeLaVentana()
+    {
+        pruebas::EntornoSettings e;
+        QVERIFY(pruebas::sembrarEventos(e, {evento(QDate(2024, 1, 1), "enero"), evento(QDate(2024, 5, 31), "mayo"),
+                                            evento(QDate(2023, 12, 31), "diciembre"),
+                                            evento(QDate(2024, 6, 1), "junio")}));
+        QVERIFY(!e->leerDatos(L::Todo, QDate(2024, 3, 15)));
+        QCOMPARE(e->mapaEventos.size(), 2);
+        const OA::datosEventos enero = e->mapaEventos.first();
+        QCOMPARE(enero.comentario, QStringLiteral("enero"));
+        QCOMPARE(enero.id, idBase);
+        QCOMPARE(enero.horaFin, QTime(10, 30));
+        QCOMPARE(enero.color, QColor(QStringLiteral("#12ab34")));
+        QCOMPARE(enero.eventoGrupal, 3);
+        QCOMPARE(enero.prioridad, 2);
+        QCOMPARE(enero.profesional, 3);
+
+        QVERIFY(!e->leerDatos(L::Mujeres, QDate(2030, 1, 1)));
+        QCOMPARE(e->mapaEventos.size(), 2);
+        QVERIFY(!e->leerDatos(L::Eventos, QDate(2030, 1, 1)));
+        QCOMPARE(e->mapaEventos.size(), 2);
+        // 15 July covers 1 May to 30 September.
+        QVERIFY(!e->leerDatos(L::Eventos, QDate(2024, 7, 15)));
+        QCOMPARE(e->mapaEventos.size(), 2);
+        QCOMPARE(e->mapaEventos.first().comentario, QStringLiteral("mayo"));
+        QCOMPARE(e->mapaEventos.last().comentario, QStringLiteral("junio"));
+        // 31 December covers 1 October to the end of February.
+        QVERIFY(!e->leerDatos(L::Inicio, QDate(2023, 12, 31)));
+        QCOMPARE(e->mapaEventos.size(), 2);
+        QCOMPARE(e->mapaEventos.first().comentario, QStringLiteral("enero"));
+    }
+
+    // When the connection does not open the answer still comes, with what
+    // the reader holds and the error flag.
+    void conexionQueNoAbre()
+    {
+        pruebas::EntornoSettings e;
+        QDir(e.carpeta()).mkdir(QStringLiteral("sub"));
+        const QString ruta = pruebas::copiarBaseDatosPlantilla(e.carpeta() + QStringLiteral("/sub"));
+        e->pathDb = ruta;
+        e->configurarBaseDatos();
+        e.iniciarSesion(OA::Admin);
+        QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(2, idBase)));
+        QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
+        QVERIFY(QDir(e.carpeta()).rename(QStringLiteral("sub"), QStringLiteral("fuera")));
+
+        QVERIFY(e->leerDatos(L::Todo, QDate::currentDate()));
+        QVERIFY(e->errorLectura);
+        QCOMPARE(e->mapaMujeres.size(), 2);
+        QVERIFY(e->leerDatos(L::Mujer, 1));
+        QVERIFY(e.logContiene(QStringLiteral("Error al abrir la base de datos ")));
+
+        QVERIFY(QDir(e.carpeta()).rename(QStringLiteral("fuera"), QStringLiteral("sub")));
+        QVERIFY(!e->leerDatos(L::Mujeres, QDate::currentDate()));
+        QVERIFY(!e->errorLectura);
+    }
+
+    // Reads asked one right after another, or while another waits in the busy
+    // dialog, are all answered.
+    void lecturasSeguidasTodasRespondidas()
+    {
+        pruebas::EntornoSettings e;
+        QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(3, idBase)));
+        for (int i = 0; i < 30; ++i) {
+            QVERIFY(!e->leerDatos(i % 2 ? L::Mujeres : L::Inicio, QDate::currentDate()));
+            QCOMPARE(e->mapaMujeres.size(), 3);
+        }
+
+        bool anidadaRespondida = false;
+        QTimer::singleShot(0, e.settings(), [&] {
+            anidadaRespondida = !e->leerDatos(L::Todo, QDate::currentDate());
+        });
+        QVERIFY(!e->leerDatos(L::Inicio, QDate::currentDate()));
+        QTRY_VERIFY(anidadaRespondida);
+        QVERIFY(!e->dialogoEspera->isVisible());
+        QVERIFY(!e->leerDatos(L::Mujer, 2));
+        QCOMPARE(e->mapaMujeres.size(), 3);
+    }
+
+    // Closing the busy dialog by hand does not end the wait before the answer.
+    void cerrarElDialogoNoAdelantaLaRespuesta()
+    {
+        pruebas::EntornoSettings e;
+        QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(2, idBase)));
+        QTimer::singleShot(0, e.settings(), [&] { e->dialogoEspera->reject(); });
+        QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
+        QCOMPARE(e->mapaMujeres.size(), 2);
+    }
+};
+
+QTEST_MAIN(tst_lectorBaseDatos)
+#include "tst_lectorBaseDatos.moc"

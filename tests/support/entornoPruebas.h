@@ -1,0 +1,165 @@
+#ifndef ENTORNOPRUEBAS_H
+#define ENTORNOPRUEBAS_H
+
+// Shared test support: a controller on a temporary installation, complete case
+// files seeded through the real store, a driver that answers modal dialogs and
+// message boxes, and the capture of URLs handed to the desktop.
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+#include "objetoAuxiliar.h"
+
+class Settings;
+class QWidget;
+
+namespace pruebas {
+
+// Once per process: QStandardPaths test mode and the cipher keys of the tests.
+// Every helper below calls it; a test may call it first itself.
+void prepararEntorno();
+
+// A parameter list ("CentrosSalud", "TipoProfesional", "TipoCitaGrupal") of the
+// installation's parameter file, position to text.
+QMap<int, QString> listaParametros(const QString &nombreLista,
+                                   const QString &codigoAyuntamiento = QStringLiteral("000000000000"));
+
+// A new copy of the template database in the folder; its full path ("" on failure).
+QString copiarBaseDatosPlantilla(const QString &carpeta, const QString &nombre = QStringLiteral("dbMujer.sqlite"));
+
+// A controller on a temporary folder: a copy of the template database, the
+// generic parameter lists, a session log in the folder and a logged-in user of
+// the chosen type (with its reader made, as at login).
+class EntornoSettings
+{
+public:
+    explicit EntornoSettings(quint8 tipoUsuario = objetoAuxiliar::Admin, int tipoInstalacion = 1,
+                             int tipoProfesional = 1);
+    ~EntornoSettings();
+    EntornoSettings(const EntornoSettings &) = delete;
+    EntornoSettings &operator=(const EntornoSettings &) = delete;
+
+    Settings *settings() const { return controlador; }
+    Settings *operator->() const { return controlador; }
+
+    QString carpeta() const;            // the temporary folder
+    QString rutaBaseDatos() const;      // the SQLite file
+    QString rutaLog() const;            // the session log
+
+    // Changes the session user (as a new login would) and makes a new reader.
+    void iniciarSesion(quint8 tipoUsuario, int tipoProfesional = 1,
+                       const QString &nombre = QStringLiteral("usuarioPrueba"));
+
+    // The lines of the session log so far, and whether one of them contains texto.
+    QStringList lineasLog() const;
+    bool logContiene(const QString &texto) const;
+    int vecesEnLog(const QString &texto) const;
+
+    // A second connection of its own to the same database, opened, as another
+    // workstation would have. Removed when the environment ends.
+    QSqlDatabase conexionAparte();
+
+private:
+    QTemporaryDir dir;
+    Settings *controlador = nullptr;
+    QStringList conexiones;
+};
+
+// ---- Case files ---------------------------------------------------------------
+
+// A new case file (state 1) with every member and every list filled, each child
+// row new; n varies the texts so that records differ (names, DNI "n-DNI",
+// case number "EXP-n").
+objetoAuxiliar::datosMujer mujerCompleta(quint64 id, int n = 0);
+
+// Stores the women through the real writer on the environment's database, one
+// writer for the whole list; true when the database opened and every save ran.
+bool sembrarMujeres(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMujer> &mujeres);
+
+// cantidad complete case files with ids primerId, primerId+1, ...
+QList<objetoAuxiliar::datosMujer> mujeresCompletas(int cantidad, quint64 primerId = 1700000000000ULL);
+
+// The members in which two case files differ, by name ("citas[0].seguimiento"),
+// leaving out row keys, row states and lastUpdate: an empty list when the
+// record read back holds what was saved.
+QStringList diferenciasMujer(const objetoAuxiliar::datosMujer &esperada, const objetoAuxiliar::datosMujer &leida);
+
+// Stores calendar events (state 1) straight into EventosCalendario.
+bool sembrarEventos(EntornoSettings &entorno, const QList<objetoAuxiliar::datosEventos> &eventos);
+
+// ---- Modal dialogs ----------------------------------------------------------------
+
+// Answers modal dialogs and message boxes from a timer, in the order queued.
+// A modal window that appears with nothing queued for it is recorded in
+// `inesperados` and rejected, so no test ever waits on a box. Busy dialogs
+// (processImport) close themselves and are left alone.
+class ConductorDialogos : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Accion = std::function<void(QWidget *)>;
+
+    explicit ConductorDialogos(QObject *parent = nullptr);
+    ~ConductorDialogos() override;
+
+    // Queues an action for the next modal window.
+    void responder(Accion accion);
+    // Queues a click on the message box's button (Ok, Yes, No...); the box's
+    // texts are recorded in `mensajes`.
+    void pulsarEnMensaje(int botonEstandar = 0x00000400 /* QMessageBox::Ok */);
+    // Queues a click on the button whose text is exactly texto.
+    void pulsarBoton(const QString &texto);
+    // Queues a reject() of the next modal dialog.
+    void cancelar();
+
+    // Whether every queued action has run, waiting up to ms while events run.
+    bool esperarTerminado(int ms = 5000);
+    int pendientes() const { return acciones.size(); }
+
+    // "text | informative text" of every message box answered.
+    QStringList mensajes;
+    // Window titles of modal windows that nothing was queued for.
+    QStringList inesperados;
+
+private slots:
+    void revisar();
+
+private:
+    QList<Accion> acciones;
+    QTimer temporizador;
+    QPointer<QWidget> ultimoAtendido;
+};
+
+// ---- Desktop URLs -------------------------------------------------------------
+
+// While it exists, URLs handed to QDesktopServices::openUrl (http, https,
+// file, mailto) are recorded here instead of opening anything.
+class CapturaUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CapturaUrls(QObject *parent = nullptr);
+    ~CapturaUrls() override;
+
+    QList<QUrl> urls;
+
+public slots:
+    void abrirUrl(const QUrl &url);
+};
+
+} // namespace pruebas
+
+#endif // ENTORNOPRUEBAS_H
