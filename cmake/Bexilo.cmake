@@ -134,8 +134,12 @@ function(bexilo_tests folder)
             BEXILO_BINARY_DIR="${PROJECT_BINARY_DIR}"
             BEXILO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
         add_test(NAME "${folder}.${name}" COMMAND ${exe})
+        # Each test gets a home of its own, so the standard folders (test mode
+        # included) of tests running in parallel never meet.
+        set(home "${CMAKE_CURRENT_BINARY_DIR}/hogares/${folder}.${name}")
+        file(MAKE_DIRECTORY "${home}")
         set_tests_properties("${folder}.${name}" PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=Europe/Madrid"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=Europe/Madrid;HOME=${home};XDG_DATA_HOME=${home}/.local/share;XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache"
             TIMEOUT 600)
         file(STRINGS "${t}" linea_tipos REGEX "^// Tipos de instalacion:" LIMIT_COUNT 1)
         if(linea_tipos)
