@@ -412,6 +412,11 @@ bool sembrarMujeres(EntornoSettings &entorno, const QList<objetoAuxiliar::datosM
     Settings *s = entorno.settings();
     if (!s->baseDatos.open())
         return false;
+    {
+        QSqlQuery pragma(s->baseDatos);
+        pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    }
     bool todas = true;
     {
         guardarBaseDatos escritor(s->baseDatos, s->datosInstalacion, s->pathLog, s->pathDb);
