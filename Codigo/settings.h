@@ -95,6 +95,24 @@ public:
     int guardarCita(objetoAuxiliar::datosCita cita);
     objetoAuxiliar::tipoErrorBaseDatos eliminarMujer(objetoAuxiliar::datosMujer datos);
 
+    // ---- Calendar events (synchronous, GUI thread) -----------------------
+    // Each opens the connection, writes through one writer and closes it again.
+    // True only when the database opened and every statement succeeded; a
+    // series is stored or deleted whole or not at all.
+    bool guardarEventos(QList<objetoAuxiliar::datosEventos> eventos);
+    bool eliminarSerieEventos(quint64 id);
+    bool guardarEvento(objetoAuxiliar::datosEventos evento);
+    // What the calendar query can select: the appointments (table Citas) or
+    // the calendar events (table EventosCalendario) of one professional.
+    enum ConsultaCalendario { CitasProfesional = 0, EventosProfesional = 1 };
+    // The rows of that kind for the professional dated `desde` or later (today
+    // when `desde` is not given), each as a QVariant holding an
+    // objetoAuxiliar::datosCita (kind 0) or objetoAuxiliar::datosEventos (kind
+    // 1), in the database's row order. Shows the busy dialog while it works.
+    // Any other kind, a database that does not open or a failed query give an
+    // empty list.
+    QList<QVariant> consultaCalendario(int tipo, int profesional, QDate desde = QDate());
+
     // ---- Access rights, enforced by every write --------------------------
     enum class OperacionDatos { GuardarMujer, GuardarCita, GuardarEvento, EliminarMujer };
     // Whether the session user may run the operation; a refusal is logged once.

@@ -3,6 +3,8 @@
 
 #include "settings.h"
 
+#include "conexionOdbc.h"
+#include "dialectoBaseDatos.h"
 #include "guardarBaseDatos.h"
 #include "leerBaseDatos.h"
 #include "processImport.h"
@@ -13,19 +15,10 @@
 #include <QSqlQuery>
 #include <QThread>
 
-namespace {
-
-bool esServidor(int tipoInstalacion)
-{
-    return tipoInstalacion == 0 || tipoInstalacion == 2 || tipoInstalacion == 3;
-}
-
-} // namespace
-
 void Settings::configurarBaseDatos()
 {
     const int tipo = datosInstalacion.tipoInstalacion;
-    if (!esServidor(tipo) && pathDb.isEmpty())
+    if (!dialectoBaseDatos::esInstalacionServidor(tipo) && pathDb.isEmpty())
         return;
 
     // The new definition replaces the old one; no handle may keep the old alive.
@@ -33,11 +26,9 @@ void Settings::configurarBaseDatos()
     if (QSqlDatabase::contains(QSqlDatabase::defaultConnection))
         QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
 
-    if (esServidor(tipo)) {
-        baseDatos = QSqlDatabase::addDatabase(QStringLiteral("QODBC"));
-        baseDatos.setDatabaseName(QStringLiteral("DRIVER={SQL SERVER};SERVER=%1;DATABASE=%2;").arg(urlDB, nameDB));
-        baseDatos.setUserName(userDB);
-        baseDatos.setPassword(passwordDB);
+    if (dialectoBaseDatos::esInstalacionServidor(tipo)) {
+        // Every value quoted, so that none can add attributes to the connection string.
+        baseDatos = dialectoBaseDatos::definirConexionServidor(urlDB, nameDB, userDB, passwordDB);
     } else {
         baseDatos = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         baseDatos.setDatabaseName(pathDb);

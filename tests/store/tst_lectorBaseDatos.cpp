@@ -1,3 +1,4 @@
+// Tipos de instalacion: 0 3
 #include <QtTest>
 #include <QDir>
 #include <QSqlError>
@@ -32,7 +33,7 @@ private:
         return ok;
     }
 
-    static QString cifrado(const QString &texto) { return OA::cifrarTexto(texto, 1); }
+    static QString cifrado(const QString &texto) { return OA::cifrarTexto(texto, pruebas::tipoInstalacionPrueba()); }
 
     static OA::datosEventos evento(QDate fecha, const QString &comentario)
     {
@@ -375,6 +376,7 @@ private slots:
         QDir(e.carpeta()).mkdir(QStringLiteral("sub"));
         const QString ruta = pruebas::copiarBaseDatosPlantilla(e.carpeta() + QStringLiteral("/sub"));
         e->pathDb = ruta;
+        e->nameDB = ruta;     // the same file for a server installation
         e->configurarBaseDatos();
         e.iniciarSesion(OA::Admin);
         QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(2, idBase)));

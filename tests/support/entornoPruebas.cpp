@@ -1,4 +1,5 @@
 #include "entornoPruebas.h"
+#include "eventosCalendario.h"
 
 #include "cifrado.h"
 #include "guardarBaseDatos.h"
@@ -70,7 +71,8 @@ QString copiarBaseDatosPlantilla(const QString &carpeta, const QString &nombre)
 
 // ---- EntornoSettings ----------------------------------------------------------
 
-EntornoSettings::EntornoSettings(quint8 tipoUsuario, int tipoInstalacion, int tipoProfesional)
+EntornoSettings::EntornoSettings(quint8 tipoUsuario, int tipoInstalacion, int tipoProfesional,
+                                 const QString &baseDatosCompartida)
 {
     prepararEntorno();
     controlador = new Settings(nullptr);
@@ -80,7 +82,24 @@ EntornoSettings::EntornoSettings(quint8 tipoUsuario, int tipoInstalacion, int ti
     controlador->mapaCentrosSalud = listaParametros(QStringLiteral("CentrosSalud"));
     controlador->mapaTipoProfesional = listaParametros(QStringLiteral("TipoProfesional"));
     controlador->mapaTipoCitaGrupal = listaParametros(QStringLiteral("TipoCitaGrupal"));
-    controlador->pathDb = copiarBaseDatosPlantilla(dir.path());
+    if (baseDatosCompartida.isEmpty()) {
+        rutaSqlite = copiarBaseDatosPlantilla(dir.path());
+        adaptarBaseDatosPrueba(rutaSqlite, tipoInstalacion);
+    } else {
+        rutaSqlite = baseDatosCompartida;
+    }
+    if (esTipoServidor(tipoInstalacion)) {
+        // A server installation: the connection values name the file, and
+        // pathDb is the user's folder for attached files.
+        prepararOdbc();
+        controlador->urlDB = QStringLiteral("localhost");
+        controlador->nameDB = rutaSqlite;
+        controlador->userDB = QStringLiteral("bexilo");
+        controlador->passwordDB = QStringLiteral("clave;de}prueba");
+        controlador->pathDb = dir.path();
+    } else {
+        controlador->pathDb = rutaSqlite;
+    }
     controlador->pathLog = crearFicheroLog(controlador->textoLogInicio, dir.path());
     controlador->configurarBaseDatos();
     iniciarSesion(tipoUsuario, tipoProfesional);
@@ -94,7 +113,7 @@ EntornoSettings::~EntornoSettings()
 }
 
 QString EntornoSettings::carpeta() const { return dir.path(); }
-QString EntornoSettings::rutaBaseDatos() const { return controlador->pathDb; }
+QString EntornoSettings::rutaBaseDatos() const { return rutaSqlite; }
 QString EntornoSettings::rutaLog() const { return controlador->pathLog; }
 
 void EntornoSettings::iniciarSesion(quint8 tipoUsuario, int tipoProfesional, const QString &nombre)
@@ -140,8 +159,7 @@ int EntornoSettings::vecesEnLog(const QString &texto) const
 QSqlDatabase EntornoSettings::conexionAparte()
 {
     const QString nombre = QStringLiteral("pruebas_aparte_%1").arg(conexiones.size());
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-    db.setDatabaseName(controlador->pathDb);
+    QSqlDatabase db = definirConexionPrueba(rutaSqlite, controlador->datosInstalacion.tipoInstalacion, nombre);
     db.open();
     conexiones << nombre;
     return db;
@@ -434,22 +452,16 @@ bool sembrarEventos(EntornoSettings &entorno, const QList<objetoAuxiliar::datosE
     QSqlDatabase db = entorno.conexionAparte();
     bool todos = true;
     for (const objetoAuxiliar::datosEventos &e : eventos) {
-        QJsonObject comentarios;
-        comentarios.insert(QStringLiteral("comentario"), e.comentario);
-        comentarios.insert(QStringLiteral("color"), e.color.name());
-        comentarios.insert(QStringLiteral("eventoGrupal"), QString::number(e.eventoGrupal));
-        comentarios.insert(QStringLiteral("eventoOtro"), e.eventoOtro);
-        comentarios.insert(QStringLiteral("prioridad"), QString::number(e.prioridad));
         QSqlQuery q(db);
         q.prepare(QStringLiteral("INSERT INTO EventosCalendario(id, fecha, horaInicio, horaFin, profesional, comentarios) "
                                  "VALUES(:id, :fecha, :horaInicio, :horaFin, :profesional, :comentarios)"));
         q.bindValue(QStringLiteral(":id"), QString::number(e.id));
-        q.bindValue(QStringLiteral(":fecha"), objetoAuxiliar::cifrarTexto(e.fecha.toString(QStringLiteral("dd/MM/yyyy")), modo));
-        q.bindValue(QStringLiteral(":horaInicio"), objetoAuxiliar::cifrarTexto(e.horaInicio.toString(QStringLiteral("HH:mm")), modo));
-        q.bindValue(QStringLiteral(":horaFin"), objetoAuxiliar::cifrarTexto(e.horaFin.toString(QStringLiteral("HH:mm")), modo));
+        q.bindValue(QStringLiteral(":fecha"), objetoAuxiliar::cifrarTexto(eventosCalendario::textoFecha(e.fecha), modo));
+        q.bindValue(QStringLiteral(":horaInicio"), objetoAuxiliar::cifrarTexto(eventosCalendario::textoHora(e.horaInicio), modo));
+        q.bindValue(QStringLiteral(":horaFin"), objetoAuxiliar::cifrarTexto(eventosCalendario::textoHora(e.horaFin), modo));
         q.bindValue(QStringLiteral(":profesional"), e.profesional);
         q.bindValue(QStringLiteral(":comentarios"),
-                    objetoAuxiliar::cifrarTexto(QString::fromUtf8(QJsonDocument(comentarios).toJson()), modo));
+                    objetoAuxiliar::cifrarTexto(eventosCalendario::textoComentarios(e), modo));
         todos = q.exec() && todos;
     }
     return todos;

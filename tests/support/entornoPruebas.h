@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "objetoAuxiliar.h"
+#include "odbcPrueba.h"
 
 class Settings;
 class QWidget;
@@ -44,8 +45,13 @@ QString copiarBaseDatosPlantilla(const QString &carpeta, const QString &nombre =
 class EntornoSettings
 {
 public:
-    explicit EntornoSettings(quint8 tipoUsuario = objetoAuxiliar::Admin, int tipoInstalacion = 1,
-                             int tipoProfesional = 1);
+    // The installation kind is the test run's (1, a SQLite file, unless the run
+    // asks for a server kind, which then reaches the file through ODBC). With
+    // `baseDatosCompartida` the controller works on that existing database
+    // instead of a new copy, as a second workstation would.
+    explicit EntornoSettings(quint8 tipoUsuario = objetoAuxiliar::Admin,
+                             int tipoInstalacion = tipoInstalacionPrueba(), int tipoProfesional = 1,
+                             const QString &baseDatosCompartida = QString());
     ~EntornoSettings();
     EntornoSettings(const EntornoSettings &) = delete;
     EntornoSettings &operator=(const EntornoSettings &) = delete;
@@ -54,7 +60,7 @@ public:
     Settings *operator->() const { return controlador; }
 
     QString carpeta() const;            // the temporary folder
-    QString rutaBaseDatos() const;      // the SQLite file
+    QString rutaBaseDatos() const;      // the SQLite file (also behind ODBC)
     QString rutaLog() const;            // the session log
 
     // Changes the session user (as a new login would) and makes a new reader.
@@ -72,6 +78,7 @@ public:
 
 private:
     QTemporaryDir dir;
+    QString rutaSqlite;
     Settings *controlador = nullptr;
     QStringList conexiones;
 };

@@ -1,5 +1,6 @@
 #include "odbcPrueba.h"
 #include "conexionOdbc.h"
+#include "dialectoBaseDatos.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ int tipoInstalacionPrueba()
 
 bool esTipoServidor(int tipoInstalacion)
 {
-    return tipoInstalacion == 0 || tipoInstalacion == 2 || tipoInstalacion == 3;
+    return dialectoBaseDatos::esInstalacionServidor(tipoInstalacion);
 }
 
 QSqlDatabase definirConexionPrueba(const QString &rutaSqlite, int tipoInstalacion, const QString &nombreConexion)
