@@ -133,7 +133,9 @@ signals:
 private:
     // Opens baseDatos for a write and sends the SQLite PRAGMAs; logs a failure.
     bool abrirParaEscribir();
-    // Runs a read already requested and waits for its answer.
+    // Starts the worker for one more request; false when there is no reader.
+    bool prepararLectura();
+    // Waits for the answer of the last request.
     bool esperarLectura();
     void arrancarHilo();
 

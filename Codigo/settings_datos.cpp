@@ -71,28 +71,31 @@ bool Settings::esperarLectura()
     return errorLectura;
 }
 
-bool Settings::leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, QDate fecha)
+bool Settings::prepararLectura()
 {
     if (!lectorBaseDatos) {
+        // No session yet: no reader to answer, so fail at once instead of waiting.
         escribirLog(tipoLog::Errores, QStringLiteral("Lectura pedida sin sesion iniciada"), pathLog);
         errorLectura = true;
-        return true;
+        return false;
     }
     arrancarHilo();
     ++lecturasPedidas;
+    return true;
+}
+
+bool Settings::leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, QDate fecha)
+{
+    if (!prepararLectura())
+        return true;
     emit startLectura(tipoLectura, fecha);
     return esperarLectura();
 }
 
 bool Settings::leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, int indexDB)
 {
-    if (!lectorBaseDatos) {
-        escribirLog(tipoLog::Errores, QStringLiteral("Lectura pedida sin sesion iniciada"), pathLog);
-        errorLectura = true;
+    if (!prepararLectura())
         return true;
-    }
-    arrancarHilo();
-    ++lecturasPedidas;
     emit startLectura(tipoLectura, indexDB);
     return esperarLectura();
 }
