@@ -1,5 +1,7 @@
 // Tipos de instalacion: 0 3
 #include <QtTest>
+#include <QApplication>
+#include <QMessageBox>
 
 #include "almacenPrueba.h"
 #include "guardarBaseDatos.h"
@@ -21,6 +23,8 @@ namespace {
 struct tablaHija {
     const char *tabla;
     const char *columnaMarca;
+    const char *actualizando;   // log prefixes of an update and of a delete
+    const char *eliminando;
     anadirHija anadir;
 };
 
@@ -37,38 +41,38 @@ R cabecera(int indexDB, int estado, quint64 id)
 QList<tablaHija> tablasHijas()
 {
     return {
-        {"Agresor", "nombre", [](M::datosMujer &m, int k, int e, QString s) {
+        {"Agresor", "nombre", "Actualizacion del Agresor: ", "Eliminado el Agresor: ", [](M::datosMujer &m, int k, int e, QString s) {
              auto r = cabecera<M::datosAgresor>(k, e, m.id); r.nombre = s; m.agresores << r; }},
-        {"Citas", "observaciones", [](M::datosMujer &m, int k, int e, QString s) {
+        {"Citas", "observaciones", "Actualizando Cita: ", "Eliminando Cita: ", [](M::datosMujer &m, int k, int e, QString s) {
              auto r = cabecera<M::datosCita>(k, e, m.id); r.observaciones = s; m.citas << r; }},
-        {"Derivaciones", "destinoOtro", [](M::datosMujer &m, int k, int e, QString s) {
+        {"Derivaciones", "destinoOtro", "Actualizando Derivacion: ", "Eliminando Derivacion: ", [](M::datosMujer &m, int k, int e, QString s) {
              auto r = cabecera<M::derivaciones>(k, e, m.id); r.destinoOtro = s; m.derivaciones << r; }},
-        {"Dependiente", "nombre", [](M::datosMujer &m, int k, int e, QString s) {
+        {"Dependiente", "nombre", "Actualizando Dependiente: ", "Eliminando Dependiente: ", [](M::datosMujer &m, int k, int e, QString s) {
              auto r = cabecera<M::datosDependiente>(k, e, m.id); r.nombre = s; m.dependientes << r; }},
-        {"OrdenJudicial", "juzgado", [](M::datosMujer &m, int k, int e, QString s) {
+        {"OrdenJudicial", "juzgado", "Actualizando Orden Judicial: ", "Eliminando Orden Judicial: ", [](M::datosMujer &m, int k, int e, QString s) {
              auto r = cabecera<M::datosOrdenJudicial>(k, e, m.id); r.juzgado = s; m.ordenesJudiciales << r; }},
-        {"tipoViolencias", "violenciaSufridaOtro", [](M::datosMujer &m, int k, int e, QString s) {
+        {"tipoViolencias", "violenciaSufridaOtro", "Actualizando Violencia: ", "Eliminando la Violencia: ", [](M::datosMujer &m, int k, int e, QString s) {
              auto r = cabecera<M::datosViolencia>(k, e, m.id); r.violenciaSufridaOtro = s; m.tipoViolencias << r; }},
-        {"Ayudas", "cuantia", [](M::datosMujer &m, int k, int e, QString s) {
+        {"Ayudas", "cuantia", "Actualizando Ayuda: ", "Eliminando Ayuda: ", [](M::datosMujer &m, int k, int e, QString s) {
              auto r = cabecera<M::ayudasEconomicas>(k, e, m.id); r.cuantia = s; m.ayudas << r; }},
-        {"datosIncidenciasAtenpro", "comentarioIncidencia", [](M::datosMujer &m, int k, int e, QString s) {
+        {"datosIncidenciasAtenpro", "comentarioIncidencia", "Actualizando Incidencia Atenpro: ", "Eliminando Incidencia Atenpro: ", [](M::datosMujer &m, int k, int e, QString s) {
              auto r = cabecera<M::incidenciaAtenpro>(k, e, m.id); r.comentarioIncidencia = s; m.incidenciasAtenpro << r; }},
-        {"datosCentroEmergencia", "comentario", [](M::datosMujer &m, int k, int e, QString s) {
+        {"datosCentroEmergencia", "comentario", "Actualizando la Solicitud Centro de Emergencia: ", "Eliminando la Solicitud Centro de Emergencia: ", [](M::datosMujer &m, int k, int e, QString s) {
              auto r = cabecera<M::centroEmergencia>(k, e, m.id); r.comentario = s; m.centrosEmergencia << r; }},
-        {"Ficheros", "comentarios", [](M::datosMujer &m, int k, int e, QString s) {
+        {"Ficheros", "comentarios", "Actualizando Fichero: ", "Eliminando Fichero: ", [](M::datosMujer &m, int k, int e, QString s) {
              // Already in the store's folder: only its row is at stake here.
              auto r = cabecera<M::ficheros>(k, e, m.id); r.comentarios = s; r.guardado = true;
              r.pathFichero = QStringLiteral("/almacen/Ficheros/x.pdf"); m.ficheros << r; }},
-        {"escalaRiesgo", "descripcion", [](M::datosMujer &m, int k, int e, QString s) {
+        {"escalaRiesgo", "descripcion", "Actualizando Escala de Riesgo: ", "Elminando Escala de Riesgo: ", [](M::datosMujer &m, int k, int e, QString s) {
              auto r = cabecera<M::tipoEscalaRiesgo>(k, e, m.id); r.descripcion = s; m.escalaRiesgo << r; }},
-        {"planIndividualizado", "metodologia_indicador", [](M::datosMujer &m, int k, int e, QString s) {
+        {"planIndividualizado", "metodologia_indicador", "Actualizando Plan Individual: ", "Eliminando Plan Individual: ", [](M::datosMujer &m, int k, int e, QString s) {
              auto r = cabecera<M::datosPlanIndividualizado>(k, e, m.id); r.indice_plan = 4;
              r.metodologia_indicador = s; m.planIndividualizado << r; }},
-        {"planIndividualizado", "metodologia_indicador", [](M::datosMujer &m, int k, int e, QString s) {
+        {"planIndividualizado", "metodologia_indicador", "Actualizando Plan Individual: ", "Eliminando Plan Individual: ", [](M::datosMujer &m, int k, int e, QString s) {
              // The minors' plan shares the table and the operation.
              auto r = cabecera<M::datosPlanIndividualizado>(k, e, m.id); r.indice_plan = 104;
              r.metodologia_indicador = s; m.planIndividualizadoMenor << r; }},
-        {"evaluacionInicial", "valor", [](M::datosMujer &m, int k, int e, QString s) {
+        {"evaluacionInicial", "valor", "Actualizando Evaluacion Inicial: ", "Eliminando Evaluacion Inicial: ", [](M::datosMujer &m, int k, int e, QString s) {
              auto r = cabecera<M::datosEvaluacionInicial>(k, e, m.id); r.valor = s; m.evaluacionInicial << r; }},
     };
 }
@@ -172,6 +176,7 @@ private slots:
         QTest::addColumn<int>("estado");
         QTest::addColumn<int>("filas");           // her rows afterwards
         QTest::addColumn<QString>("marcaOriginal"); // text of the stored row afterwards ("" = gone)
+        QTest::addColumn<QString>("anuncio");       // log prefix of an update or delete, if any
 
         struct caso { const char *nombre; bool conClave; int estado; int filas; const char *marca; };
         const caso casos[] = {
@@ -189,7 +194,8 @@ private slots:
             ++n;
             for (const caso &c : casos)
                 QTest::addRow("%d %s: %s", n, t.tabla, c.nombre)
-                    << t.tabla << t.columnaMarca << t.anadir << c.conClave << c.estado << c.filas << c.marca;
+                    << t.tabla << t.columnaMarca << t.anadir << c.conClave << c.estado << c.filas << c.marca
+                    << (c.estado == 3 ? t.eliminando : (c.conClave && c.estado == 2) ? t.actualizando : "");
         }
     }
 
@@ -202,6 +208,7 @@ private slots:
         QFETCH(int, estado);
         QFETCH(int, filas);
         QFETCH(QString, marcaOriginal);
+        QFETCH(QString, anuncio);
 
         const quint64 id = siguienteId++;
         M::datosMujer primera = mujerNueva(id);
@@ -214,6 +221,9 @@ private slots:
         M::datosMujer segunda = mujerGuardada(*base, id);
         anadir(segunda, conClave ? clave : 0, estado, QStringLiteral("nuevo"));
         QVERIFY(escritor(*base)->guardarMujer(segunda));
+        if (!anuncio.isEmpty())
+            QVERIFY(base->textoLog().contains(QStringLiteral("%1%2 del registro: %3")
+                                                  .arg(anuncio).arg(conClave ? clave : 0).arg(id)));
 
         QCOMPARE(base->contar(tabla, "id=?", {idTexto}), filas);
         const QVariant guardada = base->valor(QString("SELECT %1 FROM %2 WHERE indexDB=?").arg(columna, tabla), {clave});
@@ -695,6 +705,51 @@ private slots:
         QCOMPARE(base->contar("evaluacionInicial"), 1);
         QVERIFY(base->textoLog().contains(carpetaImposible ? "Error al crear la carpeta: "
                                                            : "Error al copiar el Fichero a la ruta: "));
+    }
+
+    void avisoPorDefectoEsUnaCajaModal()
+    {
+        const quint64 id = siguienteId++;
+        M::datosMujer m = mujerNueva(id);
+        M::ficheros f = cabecera<M::ficheros>(0, 1, id);
+        f.pathFichero = base->dir.filePath("falta.pdf");
+        m.ficheros << f;
+
+        QString texto, informativo;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!caja)
+                return;
+            texto = caja->text();
+            informativo = caja->informativeText();
+            icono = caja->icon();
+            caja->accept();
+        });
+        guardarBaseDatos w(base->db, instalacionPrueba(), base->rutaLog, base->rutaDb);
+        QVERIFY(w.guardarMujer(m));
+        QCOMPARE(texto, QStringLiteral("Error al copiar el fichero"));
+        QCOMPARE(informativo, "No se ha guardado el fichero: " + f.pathFichero);
+        QCOMPARE(icono, QMessageBox::Warning);
+    }
+
+    void servidorSinCarpetaDeFicheros()
+    {
+        // A server user without a files folder: nothing lands at the top of the disk.
+        const bool habia = QFileInfo::exists("/Ficheros");
+        const quint64 id = siguienteId++;
+        M::datosMujer m = mujerNueva(id);
+        M::ficheros f = cabecera<M::ficheros>(0, 1, id);
+        f.pathFichero = ficheroOrigen("acta.pdf");
+        m.ficheros << f;
+        guardarBaseDatos w(base->db, instalacionPrueba(2), base->rutaLog, QString());
+        w.setAvisoUsuario([this](const QString &t, const QString &i) { avisos.append({t, i}); });
+        QVERIFY(w.guardarMujer(m));
+        QCOMPARE(avisos.size(), 1);
+        QCOMPARE(avisos.first().first, QStringLiteral("Error al crear la carpeta"));
+        QCOMPARE(base->contar("Ficheros"), 0);
+        QCOMPARE(base->contar("Mujer"), 1);
+        QCOMPARE(QFileInfo::exists("/Ficheros"), habia);
     }
 
     void nombreDeCarpetaSeguro_data()
