@@ -726,7 +726,7 @@ private slots:
             icono = caja->icon();
             caja->accept();
         });
-        guardarBaseDatos w(base->db, instalacionPrueba(), base->rutaLog, base->rutaDb);
+        guardarBaseDatos w(base->db, instalacionPrueba(), base->rutaLog, base->pathDb());
         QVERIFY(w.guardarMujer(m));
         QCOMPARE(texto, QStringLiteral("Error al copiar el fichero"));
         QCOMPARE(informativo, "No se ha guardado el fichero: " + f.pathFichero);
