@@ -158,9 +158,13 @@ private slots:
         // Stored enciphered in the installation's own mode.
         const QString crudo = base->valor("SELECT fecha FROM EventosCalendario").toString();
         QVERIFY(crudo != QLatin1String("05/03/2024"));
-        QCOMPARE(crudo, pruebas::esTipoServidor(pruebas::tipoInstalacionPrueba())
-                            ? M::cifrarTexto(QStringLiteral("05/03/2024"), pruebas::tipoInstalacionPrueba())
-                            : crudo);
+        if (pruebas::esTipoServidor(pruebas::tipoInstalacionPrueba())) {
+            // AES: lower-case hexadecimal, whole 16-byte blocks, the same text every time.
+            QVERIFY2(QRegularExpression(QStringLiteral("^([0-9a-f]{32})+$")).match(crudo).hasMatch(), qPrintable(crudo));
+            QCOMPARE(crudo, M::cifrarTexto(QStringLiteral("05/03/2024"), pruebas::tipoInstalacionPrueba()));
+        } else {
+            QVERIFY(QByteArray::fromBase64(crudo.toLatin1()).startsWith('\x03'));
+        }
     }
 
     void idDeSerieDe64Bits()

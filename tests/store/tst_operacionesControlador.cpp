@@ -1,3 +1,4 @@
+// Tipos de instalacion: 0 3
 #include <QtTest>
 #include <QDir>
 #include <QDirIterator>
@@ -260,6 +261,7 @@ private slots:
     {
         pruebas::EntornoSettings e;
         e->pathDb = e.carpeta() + QStringLiteral("/no/existe/dbMujer.sqlite");
+        e->nameDB = e->pathDb;     // the same for a server installation
         e->configurarBaseDatos();
         QCOMPARE(e->guardarMujer(nueva(idBase, "", "")), OA::Error_Base_Datos);
         QVERIFY(!e->guardarMujeres({nueva(idBase, "", "")}));
