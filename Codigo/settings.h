@@ -22,6 +22,7 @@ class leerBaseDatos;
 class processImport;
 class dialogoInicioSesion;
 class FirstInitProgram;
+enum tipoPrimeraInstalacion : int;
 
 namespace Ui {
 class Settings;
@@ -120,7 +121,37 @@ public:
     // The user may delete women: an administrator or the coordinator.
     bool puedeEliminarMujeres() const;
 
+    // ---- Configuration files (config.xml, settings.xml, parameter lists) ---
+    // 0 read; 1 config.xml missing, unreadable or malformed (the program must
+    // end: errorConfig() says why, naming the file); 2 settings.xml missing.
+    int leerConfig();
+    QString errorConfig() const;
+    int leerSettings();
+    void leerParametrosAyuntamiento();
+    void guardarSettings();
+    QString ficheroSettings() const;            // carpetaDatos + "/settings.xml"
+    void aplicarFuente(int size);
+
+    // ---- Automatic backup of a SQLite installation -------------------------
+    void comprobarCopiaSeguridad();
+    void copiaSeguridad();
+
+    // ---- First run and login ---------------------------------------------
+    bool primeraInstalacion();
+    void mostrarLogin();
+
 public slots:
+    void resetProgram();
+    void resultadoFirst(tipoPrimeraInstalacion valor, objetoAuxiliar::datosAyuntamiento ayuntamiento,
+                        QString path, QString url, QString nameDB, QString userDB, QString passDB);
+    void signalCloseWindow();
+    void loginAdmin(bool isOk);
+    void loginAdminReset(bool isOk);
+    void loginAdminRemove(bool isOk);
+    void on_addUsuario_clicked();
+    void on_removeUser_clicked();
+    void on_resetPassword_clicked();
+    void on_restartSettings_clicked();
     void finishReadDB(QList<objetoAuxiliar::datosMujer> tempMujeres,
                       QList<objetoAuxiliar::datosEventos> tempEventos, bool error);
 
@@ -131,6 +162,11 @@ signals:
     void cerrarPrograma();
 
 private:
+    // User administration: the administrator check, then the dialog of `modo`.
+    void abrirAdministracion(void (Settings::*siguiente)(bool));
+    void abrirDialogoUsuarios(const QString &titulo, int modo);
+    QString errorConfiguracion;
+
     // Opens baseDatos for a write and sends the SQLite PRAGMAs; logs a failure.
     bool abrirParaEscribir();
     // Starts the worker for one more request; false when there is no reader.

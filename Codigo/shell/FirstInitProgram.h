@@ -13,7 +13,7 @@ class FirstInitProgram;
 }
 
 // What the first-run wizard hands back to the controller.
-enum tipoPrimeraInstalacion {
+enum tipoPrimeraInstalacion : int {
     Primera_Instalacion_Cancelada = 0, // closed without a choice; path empty
     Primera_Instalacion_Nueva = 1,     // new database in the folder `path`
     Primera_Instalacion_Existente = 2  // existing database file `path`

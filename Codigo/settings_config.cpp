@@ -1,0 +1,472 @@
+// The controller's configuration files (config.xml, settings.xml, the
+// installation's parameter lists), the automatic backup, the first-run choice
+// and the openers of the login and user-administration dialogs.
+
+#include "settings.h"
+
+#include "FirstInitProgram.h"
+#include "cifrado.h"
+#include "copiaSeguridad.h"
+#include "dialogoInicioSesion.h"
+#include "registroLog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSqlError>
+#include <QXmlStreamWriter>
+
+namespace {
+
+constexpr QFileDevice::Permissions soloPropietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QString nombreNativo(const QString &fichero)
+{
+    return QDir::toNativeSeparators(fichero);
+}
+
+// The settings form's fields, found by name so this code does not depend on
+// how the rest of the form is laid out. The backup interval lives only in
+// its field; "5" is the field's initial text.
+QLineEdit *campo(const QObject *formulario, const char *nombre)
+{
+    return formulario->findChild<QLineEdit *>(QLatin1String(nombre));
+}
+
+QString textoCampo(const QObject *formulario, const char *nombre, const QString &inicial = QString())
+{
+    const QLineEdit *linea = campo(formulario, nombre);
+    return linea ? linea->text() : inicial;
+}
+
+void fijarCampo(const QObject *formulario, const char *nombre, const QString &texto)
+{
+    if (QLineEdit *linea = campo(formulario, nombre))
+        linea->setText(texto);
+}
+
+const QString diasCopiaInicial = QStringLiteral("5");
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// config.xml
+// ---------------------------------------------------------------------------
+
+int Settings::leerConfig()
+{
+    errorConfiguracion.clear();
+    const QString fichero = carpetaPrograma + QStringLiteral("/config.xml");
+    const QString finMensaje = QStringLiteral(" El programa se cerrará.");
+
+    QFile config(fichero);
+    if (!config.exists()) {
+        errorConfiguracion = QStringLiteral("No se encuentra el fichero de configuración \"%1\".")
+                                 .arg(nombreNativo(fichero))
+                             + finMensaje;
+        return 1;
+    }
+    if (!config.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        errorConfiguracion = QStringLiteral("No se puede abrir el fichero de configuración \"%1\": %2.")
+                                 .arg(nombreNativo(fichero), config.errorString())
+                             + finMensaje;
+        return 1;
+    }
+    QDomDocument documento;
+    QString errorXml;
+    int linea = 0;
+    int columna = 0;
+    if (!documento.setContent(&config, &errorXml, &linea, &columna)) {
+        errorConfiguracion = QStringLiteral("El fichero de configuración \"%1\" no es un XML válido "
+                                            "(línea %2, columna %3: %4).")
+                                 .arg(nombreNativo(fichero))
+                                 .arg(linea)
+                                 .arg(columna)
+                                 .arg(errorXml)
+                             + finMensaje;
+        return 1;
+    }
+    config.close();
+
+    // The enciphered values below need the installation's keys, kept in their
+    // own file beside config.xml. Keys set earlier in this process stay valid.
+    QString errorClaves;
+    if (!cargarClavesCifrado(carpetaPrograma, &errorClaves) && !clavesCifradoCargadas()) {
+        errorConfiguracion = errorClaves + finMensaje;
+        return 1;
+    }
+
+    objetoAuxiliar::datosAyuntamiento leidos;
+    leidos.nombreAyuntamiento = QStringLiteral("Desarrollo");
+    leidos.codigoAyuntamiento = QStringLiteral("000000000000");
+    leidos.tipoInstalacion = 1;
+    for (QDomElement e = documento.documentElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement()) {
+        const QString etiqueta = e.tagName();
+        const QString texto = e.text();
+        if (texto.isEmpty())
+            continue;
+        if (etiqueta == QLatin1String("urlDB")) {
+            urlDB = objetoAuxiliar::descifrarTexto(texto, 4);
+        } else if (etiqueta == QLatin1String("nameDB")) {
+            nameDB = objetoAuxiliar::descifrarTexto(texto, 4);
+        } else if (etiqueta == QLatin1String("userDB")) {
+            userDB = objetoAuxiliar::descifrarTexto(texto, 4);
+        } else if (etiqueta == QLatin1String("passwordDB")) {
+            passwordDB = objetoAuxiliar::descifrarTexto(texto, 4);
+        } else if (etiqueta == QLatin1String("tipoInstalacion")) {
+            bool ok = false;
+            const int tipo = texto.trimmed().toInt(&ok);
+            if (ok)
+                leidos.tipoInstalacion = tipo;
+        } else if (etiqueta == QLatin1String("nombreAyuntamiento")) {
+            leidos.nombreAyuntamiento = texto;
+        } else if (etiqueta == QLatin1String("codigoAyuntamiento")) {
+            leidos.codigoAyuntamiento = texto;
+        }
+    }
+    // Any other kind has no cipher mode: every value would be stored empty.
+    if (leidos.tipoInstalacion < 0 || leidos.tipoInstalacion > 3) {
+        errorConfiguracion = QStringLiteral("El fichero de configuración \"%1\" indica un tipo de "
+                                            "instalación no válido (%2).")
+                                 .arg(nombreNativo(fichero))
+                                 .arg(leidos.tipoInstalacion)
+                             + finMensaje;
+        return 1;
+    }
+    datosInstalacion = leidos;
+
+    leerParametrosAyuntamiento();
+    configurarBaseDatos();
+    return leerSettings();
+}
+
+QString Settings::errorConfig() const
+{
+    return errorConfiguracion;
+}
+
+// ---------------------------------------------------------------------------
+// settings.xml
+// ---------------------------------------------------------------------------
+
+QString Settings::ficheroSettings() const
+{
+    return carpetaDatos + QStringLiteral("/settings.xml");
+}
+
+int Settings::leerSettings()
+{
+    if (!QDir(carpetaDatos).exists())
+        QDir().mkpath(carpetaDatos);
+
+    QFile settings(ficheroSettings());
+    // ReadWrite would create a missing file: a missing file means a first run.
+    if (!settings.exists() || !settings.open(QIODevice::ReadWrite | QIODevice::Text))
+        return 2;
+
+    QDomDocument documento;
+    if (!documento.setContent(&settings)) {
+        settings.close();
+        settings.remove();
+        return 0;
+    }
+
+    for (QDomElement e = documento.documentElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement()) {
+        const QString etiqueta = e.tagName();
+        const QString texto = e.text();
+        if (etiqueta == QLatin1String("pathDb")) {
+            pathDb = texto;
+            fijarCampo(this, "pathDB", texto);
+            configurarBaseDatos();
+        } else if (etiqueta == QLatin1String("diasActualizacion")) {
+            fijarCampo(this, "diasDeCopia", texto);
+        } else if (etiqueta == QLatin1String("ultimaCopia")) {
+            ultimaCopia = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+        } else if (etiqueta == QLatin1String("userDB")) {
+            userDB = objetoAuxiliar::descifrarTexto(texto, datosInstalacion.tipoInstalacion);
+        } else if (etiqueta == QLatin1String("passwordDB")) {
+            passwordDB = objetoAuxiliar::descifrarTexto(texto, datosInstalacion.tipoInstalacion);
+        } else if (etiqueta == QLatin1String("Fuente")) {
+            // A size that is no positive number would make every text invisible.
+            const int tamanno = texto.trimmed().toInt();
+            if (tamanno > 0) {
+                Fuente = tamanno;
+                aplicarFuente(Fuente);
+            }
+        }
+    }
+    settings.close();
+    return 0;
+}
+
+void Settings::guardarSettings()
+{
+    if (!QDir(carpetaDatos).exists())
+        QDir().mkpath(carpetaDatos);
+
+    QFile settings(ficheroSettings());
+    if (settings.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        // Owner-only before any content is written.
+        settings.setPermissions(soloPropietario);
+        QXmlStreamWriter xml(&settings);
+        xml.setAutoFormatting(true);
+        xml.writeStartDocument();
+        xml.writeStartElement(QStringLiteral("GlobalSettings"));
+        if (datosInstalacion.tipoInstalacion == 1) {
+            xml.writeTextElement(QStringLiteral("diasActualizacion"), textoCampo(this, "diasDeCopia", diasCopiaInicial));
+            xml.writeTextElement(QStringLiteral("ultimaCopia"),
+                                 ultimaCopia.isValid() ? ultimaCopia.toString(QStringLiteral("dd/MM/yyyy"))
+                                                       : QString());
+            xml.writeTextElement(QStringLiteral("pathDb"), pathDb);
+        }
+        xml.writeTextElement(QStringLiteral("Fuente"), QString::number(Fuente));
+        xml.writeEndElement();
+        xml.writeEndDocument();
+        settings.close();
+        settings.setPermissions(soloPropietario);
+    }
+
+    pathLog = crearFicheroLog(textoLogInicio, carpetaDatos);
+    escribirLog(tipoLog::Inicializacion, QStringLiteral("Create File: ") + pathLog, pathLog);
+}
+
+void Settings::leerParametrosAyuntamiento()
+{
+    QFile parametros(QStringLiteral(":/datos/ParametrosEspecificos/")
+                     + datosInstalacion.codigoAyuntamiento + QStringLiteral(".xml"));
+    QDomDocument documento;
+    if (!parametros.open(QIODevice::ReadOnly) || !documento.setContent(&parametros)) {
+        escribirLog(tipoLog::Errores,
+                    QStringLiteral("Error al abri el XML del Ayuntamiento: ")
+                        + datosInstalacion.nombreAyuntamiento + QStringLiteral(" error: ")
+                        + baseDatos.lastError().text(),
+                    pathLog, __FILE__, "leerParametrosAyuntamiento", __LINE__);
+        return;
+    }
+    const QDomNodeList items = documento.elementsByTagName(QStringLiteral("item"));
+    for (int i = 0; i < items.size(); ++i) {
+        const QDomElement item = items.at(i).toElement();
+        const QString lista = item.attribute(QStringLiteral("text"));
+        QMap<int, QString> *mapa = nullptr;
+        if (lista == QLatin1String("CentrosSalud"))
+            mapa = &mapaCentrosSalud;
+        else if (lista == QLatin1String("TipoProfesional"))
+            mapa = &mapaTipoProfesional;
+        else if (lista == QLatin1String("TipoCitaGrupal"))
+            mapa = &mapaTipoCitaGrupal;
+        if (!mapa)
+            continue;
+        const QDomNodeList valores = item.elementsByTagName(QStringLiteral("valor"));
+        for (int posicion = 0; posicion < valores.size(); ++posicion)
+            mapa->insert(posicion, valores.at(posicion).toElement().text());
+    }
+}
+
+void Settings::aplicarFuente(int size)
+{
+    QApplication::setFont(QFont(QStringLiteral("Arial"), size));
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        QFont fuente = widget->font();
+        fuente.setPointSize(size);
+        widget->setFont(fuente);
+    }
+}
+
+void Settings::on_restartSettings_clicked()
+{
+    resetProgram();
+}
+
+void Settings::resetProgram()
+{
+    QFile::remove(ficheroSettings());
+    fijarCampo(this, "pathDB", QString());
+    // The reader stays connected to the controller: a read started later in
+    // this run is still answered, so its busy dialog closes and nothing waits.
+    close();
+}
+
+// ---------------------------------------------------------------------------
+// Automatic backup
+// ---------------------------------------------------------------------------
+
+void Settings::comprobarCopiaSeguridad()
+{
+    if (datosInstalacion.tipoInstalacion != 1)
+        return;
+    escribirLog(tipoLog::Eventos,
+                QStringLiteral("Ulimta Copia de seguridad: ") + ultimaCopia.toString(QStringLiteral("dd-MM-yyyy")),
+                pathLog);
+    if (copiasSeguridad::esDebida(ultimaCopia, QDate::currentDate(), textoCampo(this, "diasDeCopia", diasCopiaInicial)))
+        copiaSeguridad();
+}
+
+void Settings::copiaSeguridad()
+{
+    escribirLog(tipoLog::Eventos,
+                QStringLiteral("Ejecutando copia de seguridad por Usuario: ")
+                    + QString::number(usuarioActual.indexDB) + QStringLiteral(" - ")
+                    + usuarioActual.nombreUsuario,
+                pathLog);
+    const QDate hoy = QDate::currentDate();
+    QString destino = copiasSeguridad::nombreCopia(pathDb, hoy);
+    const bool existia = QFileInfo::exists(destino);
+    if (copiasSeguridad::hacerCopia(pathDb, hoy, &destino))
+        ultimaCopia = hoy;
+    else if (!existia)
+        escribirLog(tipoLog::Errores, QStringLiteral("No se ha podido hacer la copia de seguridad en: ") + destino,
+                    pathLog, __FILE__, "copiaSeguridad", __LINE__);
+    escribirLog(tipoLog::Eventos, QStringLiteral("Copia de seguridad AUTOMATICA guardada en: ") + destino,
+                pathLog);
+    guardarSettings();
+}
+
+// ---------------------------------------------------------------------------
+// First run
+// ---------------------------------------------------------------------------
+
+bool Settings::primeraInstalacion()
+{
+    delete ventanaPrimeraInstalacion;
+    ventanaPrimeraInstalacion = new FirstInitProgram(datosInstalacion, nullptr);
+    connect(ventanaPrimeraInstalacion, &FirstInitProgram::resultadoPath, this, &Settings::resultadoFirst,
+            Qt::DirectConnection);
+    ventanaPrimeraInstalacion->resize(1, 1);
+    ventanaPrimeraInstalacion->exec();
+    return instalacionCompletada;
+}
+
+void Settings::resultadoFirst(tipoPrimeraInstalacion valor, objetoAuxiliar::datosAyuntamiento ayuntamiento,
+                              QString path, QString url, QString nameDB, QString userDB, QString passDB)
+{
+    Q_UNUSED(url)
+    Q_UNUSED(nameDB)
+    Q_UNUSED(userDB)
+    Q_UNUSED(passDB)
+    instalacionCompletada = false;
+    // Closed without a choice: nothing is written, so the next start shows
+    // the wizard again instead of starting with an empty installation.
+    if (valor != Primera_Instalacion_Nueva && valor != Primera_Instalacion_Existente)
+        return;
+
+    datosInstalacion = ayuntamiento;
+    bool baseDatosNueva = false;
+    if (valor == Primera_Instalacion_Nueva) {
+        pathDb = path + QStringLiteral("/dbMujer.sqlite");
+        if (!QFileInfo::exists(pathDb)) {
+            if (!copiasSeguridad::copiarPrivado(QStringLiteral(":/datos/dbMujer.sqlite"), pathDb)) {
+                objetoAuxiliar::mostrarMensaje(QStringLiteral("Error al crear la base de datos"),
+                                               QStringLiteral("No se ha podido crear la base de datos en: ")
+                                                   + QDir::toNativeSeparators(pathDb),
+                                               QMessageBox::Warning);
+                pathDb.clear();
+                return;
+            }
+            baseDatosNueva = true;
+        }
+        QFile::setPermissions(pathDb, soloPropietario);
+    } else {
+        pathDb = path;
+    }
+    fijarCampo(this, "pathDB", pathDb);
+    if (datosInstalacion.tipoInstalacion == 1)
+        ultimaCopia = QDate::currentDate();
+    configurarBaseDatos();
+    // settings.xml now names the database, and the session log that the
+    // administrator dialog writes to exists.
+    guardarSettings();
+
+    if (valor == Primera_Instalacion_Nueva) {
+        if (dialogoInicioSesion::tablaUsuariosVacia(baseDatos)) {
+            dialogoInicioSesion dialogo(baseDatos, datosInstalacion, pathLog, nullptr);
+            dialogo.setModo(QStringLiteral("Introducir Nuevas Credenciales de Administrador"), 5);
+            dialogo.exec();
+        } else {
+            escribirLog(tipoLog::Eventos,
+                        QStringLiteral("La base de datos ")
+                            + (baseDatosNueva ? QStringLiteral("nueva") : QStringLiteral("existente"))
+                            + QStringLiteral(" ya tiene usuarios: no se pide administrador"),
+                        pathLog);
+        }
+    }
+    instalacionCompletada = true;
+}
+
+// ---------------------------------------------------------------------------
+// Login and user administration
+// ---------------------------------------------------------------------------
+
+void Settings::mostrarLogin()
+{
+    if (ventanaLogin)
+        ventanaLogin->deleteLater();
+    ventanaLogin = new dialogoInicioSesion(baseDatos, datosInstalacion, pathLog, nullptr);
+    ventanaLogin->setModo(QStringLiteral("Introducir Credenciales"), 0);
+    // By name: the login's answer is handled by the start-up sequence's slot.
+    connect(ventanaLogin, SIGNAL(login(bool, objetoAuxiliar::datosUsuario)), this,
+            SLOT(loginUsuario(bool, objetoAuxiliar::datosUsuario)));
+    connect(ventanaLogin, &dialogoInicioSesion::cancel, this, &Settings::signalCloseWindow);
+    ventanaLogin->exec();
+}
+
+void Settings::signalCloseWindow()
+{
+    emit cerrarPrograma();
+}
+
+void Settings::abrirAdministracion(void (Settings::*siguiente)(bool))
+{
+    dialogoInicioSesion dialogo(baseDatos, datosInstalacion, pathLog, nullptr);
+    dialogo.setModo(QStringLiteral("Introducir Credenciales Administrador"), 1);
+    connect(&dialogo, &dialogoInicioSesion::loginAdmin, this, siguiente);
+    dialogo.exec();
+}
+
+void Settings::abrirDialogoUsuarios(const QString &titulo, int modo)
+{
+    if (auto *origen = qobject_cast<QDialog *>(sender()))
+        origen->close();
+    dialogoInicioSesion dialogo(baseDatos, datosInstalacion, pathLog, nullptr);
+    dialogo.setModo(titulo, modo);
+    dialogo.exec();
+}
+
+void Settings::on_addUsuario_clicked()
+{
+    abrirAdministracion(&Settings::loginAdmin);
+}
+
+void Settings::on_removeUser_clicked()
+{
+    abrirAdministracion(&Settings::loginAdminRemove);
+}
+
+void Settings::on_resetPassword_clicked()
+{
+    abrirAdministracion(&Settings::loginAdminReset);
+}
+
+void Settings::loginAdmin(bool isOk)
+{
+    if (isOk)
+        abrirDialogoUsuarios(QStringLiteral("Introducir Nuevas Credenciales"), 2);
+}
+
+void Settings::loginAdminReset(bool isOk)
+{
+    if (isOk)
+        abrirDialogoUsuarios(QStringLiteral("Resetar Contraseña"), 3);
+}
+
+void Settings::loginAdminRemove(bool isOk)
+{
+    if (isOk)
+        abrirDialogoUsuarios(QStringLiteral("Eliminar Usuario"), 4);
+}

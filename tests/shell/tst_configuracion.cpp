@@ -1,0 +1,657 @@
+#include <QComboBox>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+#include "FirstInitProgram.h"
+#include "claveUsuario.h"
+#include "copiaSeguridad.h"
+#include "dialogoInicioSesion.h"
+#include "respuestaModal.h"
+#include "registroLog.h"
+#include "settings.h"
+
+namespace {
+
+const QString claveXor = QStringLiteral("00112233445566778899aabbccddeeff00112233445566778899aabbccdd");
+
+QString cifrarModo4(const QString &texto)
+{
+    const QByteArray clave = claveXor.toLatin1();
+    QByteArray bytes = texto.toLatin1();
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(bytes.at(i) ^ clave.at(i % clave.size()));
+    return QString::fromLatin1(bytes.toHex());
+}
+
+void escribirFichero(const QString &fichero, const QByteArray &contenido)
+{
+    QDir().mkpath(QFileInfo(fichero).path());
+    QFile f(fichero);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(contenido);
+}
+
+QByteArray leerFichero(const QString &fichero)
+{
+    QFile f(fichero);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString copiarPlantilla(const QString &carpeta)
+{
+    const QString destino = carpeta + QStringLiteral("/dbMujer.sqlite");
+    return copiasSeguridad::copiarPrivado(QStringLiteral(":/datos/dbMujer.sqlite"), destino) ? destino : QString();
+}
+
+void pulsar(QWidget *ventana, const char *boton)
+{
+    ventana->findChild<QAbstractButton *>(boton)->click();
+}
+
+void escribir(QWidget *ventana, const char *campo, const QString &texto)
+{
+    ventana->findChild<QLineEdit *>(campo)->setText(texto);
+}
+
+// Owner, group and others (the "user" bits mirror the owner's).
+constexpr QFileDevice::Permissions todosLosPermisos(0x7077);
+constexpr QFileDevice::Permissions soloPropietario(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+} // namespace
+
+class tst_configuracion : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> programa;
+    std::unique_ptr<QTemporaryDir> datos;
+    std::unique_ptr<Settings> settings;
+
+    QString ficheroConfig() const { return programa->filePath("config.xml"); }
+
+    void nuevoControlador()
+    {
+        settings = std::make_unique<Settings>();
+        settings->carpetaPrograma = programa->path();
+        settings->carpetaDatos = datos->filePath("datosUsuario");
+        // The settings form holds the backup interval and the database path.
+        for (const char *nombre : {"diasDeCopia", "pathDB"}) {
+            if (!settings->findChild<QLineEdit *>(nombre)) {
+                auto *campo = new QLineEdit(settings.get());
+                campo->setObjectName(nombre);
+                if (QByteArray(nombre) == "diasDeCopia")
+                    campo->setText("5");
+            }
+        }
+    }
+
+    QLineEdit *campo(const char *nombre) const { return settings->findChild<QLineEdit *>(nombre); }
+
+    void escribirClaves()
+    {
+        escribirFichero(programa->filePath("claves.xml"),
+                        "<clavesCifrado><claveTextoAES>" + QByteArray(60, 'b')
+                            + "</claveTextoAES><claveTextoXOR>" + claveXor.toLatin1()
+                            + "</claveTextoXOR><claveCifrado64>987654321</claveCifrado64></clavesCifrado>");
+    }
+
+    QString settingsXml() const { return QString::fromUtf8(leerFichero(settings->ficheroSettings())); }
+
+    QStringList hijosSettings() const
+    {
+        QDomDocument doc;
+        doc.setContent(leerFichero(settings->ficheroSettings()));
+        QStringList hijos;
+        for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            hijos << e.tagName() + "=" + e.text();
+        return hijos;
+    }
+
+    QString textoLog() const { return QString::fromLocal8Bit(leerFichero(settings->pathLog)); }
+
+private slots:
+    // Runs first: no keys have been set in this process yet.
+    void sinFicheroDeClaves()
+    {
+        programa = std::make_unique<QTemporaryDir>();
+        datos = std::make_unique<QTemporaryDir>();
+        escribirFichero(ficheroConfig(), "<configuracion><tipoInstalacion>1</tipoInstalacion></configuracion>");
+        nuevoControlador();
+        QCOMPARE(settings->leerConfig(), 1);
+        QVERIFY(settings->errorConfig().contains("claves.xml"));
+        QVERIFY(!QFile::exists(settings->ficheroSettings()));
+    }
+
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        programa = std::make_unique<QTemporaryDir>();
+        datos = std::make_unique<QTemporaryDir>();
+        escribirClaves();
+        nuevoControlador();
+    }
+
+    void cleanup()
+    {
+        settings.reset();
+        programa.reset();
+        datos.reset();
+    }
+
+    void configNoValido_data()
+    {
+        QTest::addColumn<QByteArray>("contenido"); // "-" stands for no file
+        QTest::addColumn<QString>("frase");
+        QTest::newRow("falta") << QByteArray("-") << "No se encuentra el fichero de configuración";
+        QTest::newRow("no es XML") << QByteArray("esto no es xml") << "no es un XML válido";
+        QTest::newRow("sin cerrar") << QByteArray("<c><tipoInstalacion>1</c>") << "no es un XML válido";
+        QTest::newRow("vacio") << QByteArray("") << "no es un XML válido";
+        QTest::newRow("tipo 7") << QByteArray("<c><tipoInstalacion>7</tipoInstalacion></c>")
+                                << "tipo de instalación no válido (7)";
+    }
+    void configNoValido()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(QString, frase);
+        if (contenido != "-")
+            escribirFichero(ficheroConfig(), contenido);
+        QCOMPARE(settings->leerConfig(), 1);
+        QVERIFY2(settings->errorConfig().contains(frase), qPrintable(settings->errorConfig()));
+        QVERIFY(settings->errorConfig().contains(QDir::toNativeSeparators(ficheroConfig())));
+        QVERIFY(settings->errorConfig().contains("El programa se cerrará."));
+        // Nothing else of the configuration is loaded.
+        QVERIFY(settings->mapaTipoProfesional.isEmpty());
+        QVERIFY(!QFile::exists(settings->ficheroSettings()));
+    }
+
+    void configValores_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("sin elementos") << QByteArray("<raiz/>") << 1 << "Desarrollo" << "000000000000";
+        QTest::newRow("codigo vacio") << QByteArray("<x><codigoAyuntamiento></codigoAyuntamiento></x>") << 1
+                                      << "Desarrollo" << "000000000000";
+        QTest::newRow("tipo no numero") << QByteArray("<x><tipoInstalacion>dos</tipoInstalacion></x>") << 1
+                                        << "Desarrollo" << "000000000000";
+        QTest::newRow("el ultimo gana")
+            << QByteArray("<x><otro>1</otro><tipoInstalacion>2</tipoInstalacion><nombreAyuntamiento>A"
+                          "</nombreAyuntamiento><tipoInstalacion>3</tipoInstalacion></x>")
+            << 3 << "A" << "000000000000";
+        QTest::newRow("completo")
+            << QByteArray("<?xml version=\"1.0\"?><configuracion><codigoAyuntamiento>000000000000"
+                          "</codigoAyuntamiento><nombreAyuntamiento>Villa</nombreAyuntamiento>"
+                          "<tipoInstalacion>0</tipoInstalacion></configuracion>")
+            << 0 << "Villa" << "000000000000";
+    }
+    void configValores()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(int, tipo);
+        QFETCH(QString, nombre);
+        QFETCH(QString, codigo);
+        escribirFichero(ficheroConfig(), contenido);
+        QCOMPARE(settings->leerConfig(), 2); // no settings.xml yet
+        QCOMPARE(settings->datosInstalacion.tipoInstalacion, tipo);
+        QCOMPARE(settings->datosInstalacion.nombreAyuntamiento, nombre);
+        QCOMPARE(settings->datosInstalacion.codigoAyuntamiento, codigo);
+        QVERIFY(settings->errorConfig().isEmpty());
+        QCOMPARE(settings->mapaTipoProfesional.value(9), QStringLiteral("Todas"));
+        QCOMPARE(settings->mapaCentrosSalud.size(), 7);
+        QCOMPARE(settings->mapaTipoCitaGrupal.value(9), QStringLiteral("RED-Conecta"));
+        QCOMPARE(settings->Fuente, 10);
+    }
+
+    void configServidorCifrado()
+    {
+        escribirFichero(ficheroConfig(),
+                        "<c><tipoInstalacion>3</tipoInstalacion><urlDB>" + cifrarModo4("servidor.local").toLatin1()
+                            + "</urlDB><nameDB>" + cifrarModo4("casos").toLatin1() + "</nameDB><userDB>"
+                            + cifrarModo4("lectora").toLatin1() + "</userDB><passwordDB>"
+                            + cifrarModo4("s3creta").toLatin1() + "</passwordDB></c>");
+        QCOMPARE(settings->leerConfig(), 2);
+        QCOMPARE(settings->urlDB, QStringLiteral("servidor.local"));
+        QCOMPARE(settings->nameDB, QStringLiteral("casos"));
+        QCOMPARE(settings->userDB, QStringLiteral("lectora"));
+        QCOMPARE(settings->passwordDB, QStringLiteral("s3creta"));
+    }
+
+    void parametrosDesconocidos()
+    {
+        escribirFichero(ficheroConfig(), "<c><codigoAyuntamiento>999</codigoAyuntamiento></c>");
+        QCOMPARE(settings->leerConfig(), 2);
+        QVERIFY(settings->mapaTipoProfesional.isEmpty());
+        QVERIFY(settings->mapaCentrosSalud.isEmpty());
+    }
+
+    void settingsIdaYVuelta_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("dias");
+        QTest::addColumn<QDate>("ultima");
+        QTest::addColumn<QStringList>("hijos");
+        QTest::newRow("sqlite") << 1 << "12" << QDate(2026, 3, 4)
+                                << QStringList{"diasActualizacion=12", "ultimaCopia=04/03/2026",
+                                               "pathDb=/datos/casos.sqlite", "Fuente=9"};
+        QTest::newRow("sqlite sin fecha ni intervalo")
+            << 1 << "" << QDate()
+            << QStringList{"diasActualizacion=", "ultimaCopia=", "pathDb=/datos/casos.sqlite", "Fuente=9"};
+        QTest::newRow("servidor") << 3 << "12" << QDate(2026, 3, 4) << QStringList{"Fuente=9"};
+        QTest::newRow("servidor 0") << 0 << "12" << QDate(2026, 3, 4) << QStringList{"Fuente=9"};
+    }
+    void settingsIdaYVuelta()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, dias);
+        QFETCH(QDate, ultima);
+        QFETCH(QStringList, hijos);
+        escribirFichero(ficheroConfig(), "<c><tipoInstalacion>" + QByteArray::number(tipo) + "</tipoInstalacion></c>");
+        QCOMPARE(settings->leerConfig(), 2);
+
+        settings->textoLogInicio = "cabecera de arranque\n";
+        // A longer file first: the rewrite must leave nothing of it behind.
+        settings->pathDb = "/una/ruta/mucho/mas/larga/que/la/siguiente/casos.sqlite";
+        settings->Fuente = 10;
+        settings->guardarSettings();
+        settings->pathDb = "/datos/casos.sqlite";
+        settings->Fuente = 9;
+        settings->ultimaCopia = ultima;
+        campo("diasDeCopia")->setText(dias);
+        settings->guardarSettings();
+        QCOMPARE(hijosSettings(), hijos);
+        QVERIFY(settingsXml().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GlobalSettings>\n"));
+        QCOMPARE(QFile::permissions(settings->ficheroSettings()) & todosLosPermisos, soloPropietario);
+        // Each save starts a new session log with the start-up header.
+        QVERIFY(textoLog().startsWith("cabecera de arranque\n"));
+        QVERIFY(textoLog().contains("[ INICIALIZACION ] - Create File: " + settings->pathLog));
+
+        nuevoControlador();
+        campo("diasDeCopia")->setText("5");
+        QCOMPARE(settings->leerConfig(), 0);
+        QCOMPARE(settings->Fuente, 9);
+        if (tipo == 1) {
+            QCOMPARE(settings->pathDb, QStringLiteral("/datos/casos.sqlite"));
+            QCOMPARE(campo("pathDB")->text(), QStringLiteral("/datos/casos.sqlite"));
+            QCOMPARE(campo("diasDeCopia")->text(), dias);
+            QCOMPARE(settings->ultimaCopia, ultima);
+        } else {
+            QVERIFY(settings->pathDb.isEmpty());
+            QCOMPARE(campo("diasDeCopia")->text(), QStringLiteral("5"));
+            QVERIFY(!settings->ultimaCopia.isValid());
+        }
+    }
+
+    void settingsMalformado()
+    {
+        escribirFichero(ficheroConfig(), "<c/>");
+        escribirFichero(settings->ficheroSettings(), "<GlobalSettings><pathDb>/x.sqlite</pathDb>");
+        QCOMPARE(settings->leerConfig(), 0);
+        QVERIFY(!QFile::exists(settings->ficheroSettings()));
+        QVERIFY(settings->pathDb.isEmpty());
+        QCOMPARE(settings->Fuente, 10);
+        // The next start runs the first-run wizard.
+        nuevoControlador();
+        QCOMPARE(settings->leerConfig(), 2);
+    }
+
+    void settingsValoresExtranos()
+    {
+        escribirFichero(ficheroConfig(), "<c/>");
+        escribirFichero(settings->ficheroSettings(),
+                        "<GlobalSettings><ultimaCopia>31/02/2026</ultimaCopia><Fuente>grande</Fuente>"
+                        "<desconocido>1</desconocido></GlobalSettings>");
+        QCOMPARE(settings->leerConfig(), 0);
+        QVERIFY(!settings->ultimaCopia.isValid());
+        QCOMPARE(settings->Fuente, 10);
+    }
+
+    void settingsNoSeEscribeSiNoSePuede()
+    {
+        escribirFichero(ficheroConfig(), "<c/>");
+        QCOMPARE(settings->leerConfig(), 2);
+        QDir().mkpath(settings->ficheroSettings()); // a folder where the file should be
+        settings->guardarSettings();
+        QVERIFY(QFileInfo(settings->ficheroSettings()).isDir());
+        QVERIFY(QFile::exists(settings->pathLog)); // the session log is started all the same
+    }
+
+    void restablecerPrograma()
+    {
+        escribirFichero(ficheroConfig(), "<c/>");
+        QCOMPARE(settings->leerConfig(), 2);
+        settings->pathDb = copiarPlantilla(datos->path());
+        settings->configurarBaseDatos();
+        settings->guardarSettings();
+        campo("pathDB")->setText(settings->pathDb);
+        settings->usuarioActual.tipoUsuario = objetoAuxiliar::Admin;
+        settings->crearLector();
+        settings->show();
+
+        settings->resetProgram();
+        QVERIFY(!QFile::exists(settings->ficheroSettings()));
+        QVERIFY(campo("pathDB")->text().isEmpty());
+        QVERIFY(!settings->isVisible());
+
+        // A read asked later in this run is still answered.
+        QSignalSpy leido(settings.get(), &Settings::finishRead);
+        bool cerradoPorLaPrueba = false;
+        QTimer vigilante;
+        vigilante.setSingleShot(true);
+        connect(&vigilante, &QTimer::timeout, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                cerradoPorLaPrueba = true;
+                modal->close();
+            }
+        });
+        vigilante.start(10000);
+        settings->leerDatos(objetoAuxiliar::tipoLecturaDatos::Todo, QDate::currentDate());
+        QVERIFY(!cerradoPorLaPrueba);
+        QCOMPARE(leido.size(), 1);
+
+        nuevoControlador();
+        QCOMPARE(settings->leerConfig(), 2);
+    }
+
+    void copiaDeSeguridad_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("intervalo");
+        QTest::addColumn<int>("hace");      // days since the last copy; -1000 no date
+        QTest::addColumn<bool>("copia");
+        QTest::newRow("5: hace 4") << 1 << "5" << 4 << false;
+        QTest::newRow("5: hace 5") << 1 << "5" << 5 << true;
+        QTest::newRow("5: hoy") << 1 << "5" << 0 << false;
+        QTest::newRow("vacio: hoy") << 1 << "" << 0 << true;
+        QTest::newRow("reloj atrasado") << 1 << "5" << -3 << true;
+        QTest::newRow("sin fecha, 5") << 1 << "5" << -1000 << false;
+        QTest::newRow("sin fecha, 0") << 1 << "0" << -1000 << true;
+        QTest::newRow("servidor") << 3 << "0" << 30 << false;
+    }
+    void copiaDeSeguridad()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, intervalo);
+        QFETCH(int, hace);
+        QFETCH(bool, copia);
+        const QDate hoy = QDate::currentDate();
+        const QDate ultima = hace == -1000 ? QDate() : hoy.addDays(-hace);
+        settings->datosInstalacion.tipoInstalacion = tipo;
+        settings->pathDb = copiarPlantilla(datos->path());
+        settings->ultimaCopia = ultima;
+        settings->usuarioActual.indexDB = 7;
+        settings->usuarioActual.nombreUsuario = "ana";
+        settings->pathLog = datos->filePath("sesion.txt");
+        campo("diasDeCopia")->setText(intervalo);
+
+        settings->comprobarCopiaSeguridad();
+        const QString esperado = copiasSeguridad::nombreCopia(settings->pathDb, hoy);
+        QCOMPARE(QFile::exists(esperado), copia);
+        const QString log = QString::fromLocal8Bit(leerFichero(datos->filePath("sesion.txt")));
+        if (tipo != 1) {
+            QVERIFY(log.isEmpty());
+            QCOMPARE(settings->ultimaCopia, ultima);
+            return;
+        }
+        QVERIFY(log.contains("Ulimta Copia de seguridad: " + ultima.toString("dd-MM-yyyy") + "\n"));
+        QCOMPARE(log.contains("Ejecutando copia de seguridad por Usuario: 7 - ana\n"), copia);
+        QCOMPARE(log.contains("Copia de seguridad AUTOMATICA guardada en: " + esperado), copia);
+        QCOMPARE(settings->ultimaCopia, copia ? hoy : ultima);
+        if (copia) {
+            QCOMPARE(leerFichero(esperado), leerFichero(settings->pathDb));
+            QCOMPARE(QFile::permissions(esperado) & todosLosPermisos, soloPropietario);
+            QVERIFY(hijosSettings().contains("ultimaCopia=" + hoy.toString("dd/MM/yyyy")));
+
+            // Due again the same day: the day's copy stays, both lines and the
+            // save still happen.
+            campo("diasDeCopia")->setText("0");
+            settings->ultimaCopia = hoy.addDays(-1);
+            settings->pathLog = datos->filePath("sesion2.txt");
+            settings->comprobarCopiaSeguridad();
+            QCOMPARE(settings->ultimaCopia, hoy.addDays(-1));
+            const QString segundo = QString::fromLocal8Bit(leerFichero(datos->filePath("sesion2.txt")));
+            QVERIFY(segundo.contains("Ejecutando copia de seguridad por Usuario: 7 - ana\n"));
+            QVERIFY(segundo.contains("Copia de seguridad AUTOMATICA guardada en: " + esperado));
+            QVERIFY(hijosSettings().contains("ultimaCopia=" + hoy.addDays(-1).toString("dd/MM/yyyy")));
+            QCOMPARE(QDir(QFileInfo(esperado).path()).entryList(QDir::Files).size(), 1);
+        }
+    }
+
+    // ---- First run ---------------------------------------------------------
+
+    void primeraInstalacionSalir()
+    {
+        escribirFichero(ficheroConfig(), "<c/>");
+        QCOMPARE(settings->leerConfig(), 2);
+        auto guardia = nuevaGuardia();
+        bool visto = false;
+        alAparecerModal(guardia.get(), [&](QWidget *w) {
+            visto = true;
+            pulsar(w, "salirButton");
+        });
+        QVERIFY(!settings->primeraInstalacion());
+        QVERIFY(visto);
+        QVERIFY(!QFile::exists(settings->ficheroSettings()));
+        QCOMPARE(settings->datosInstalacion.tipoInstalacion, 1);
+        nuevoControlador();
+        QCOMPARE(settings->leerConfig(), 2); // the wizard comes again
+    }
+
+    void primeraInstalacionNueva()
+    {
+        escribirFichero(ficheroConfig(), "<c/>");
+        QCOMPARE(settings->leerConfig(), 2);
+        QTemporaryDir destino;
+        auto guardia = nuevaGuardia();
+        QStringList cajas;
+        QString tituloAdministrador;
+        alAparecerModal(guardia.get(), [&](QWidget *asistente) {
+            pulsar(asistente, "nuevaBaseDatos");
+            escribir(asistente, "pathFolder", destino.path());
+            alAparecerModal(guardia.get(), [&](QWidget *w) {
+                tituloAdministrador = w->windowTitle();
+                escribir(w, "nameUserBox", "jefa");
+                escribir(w, "passwordUserBox", "Primera-1");
+                escribir(w, "repetirPasswordBox", "Primera-1");
+                responderCaja(guardia.get(), &cajas, QString(), w);
+                pulsar(w, "loginData");
+            }, asistente);
+            pulsar(asistente, "aceptarFolder");
+        });
+        QVERIFY(settings->primeraInstalacion());
+        QCOMPARE(tituloAdministrador, QStringLiteral("Introducir Nuevas Credenciales de Administrador"));
+        QCOMPARE(cajas, QStringList{"Usuario creado correctamente | Se ha creado el Usuario: jefa"});
+
+        const QString db = destino.filePath("dbMujer.sqlite");
+        QCOMPARE(settings->pathDb, db);
+        QCOMPARE(QFile::permissions(db) & todosLosPermisos, soloPropietario);
+        QCOMPARE(settings->ultimaCopia, QDate::currentDate());
+        QCOMPARE(hijosSettings(), (QStringList{"diasActualizacion=5",
+                                               "ultimaCopia=" + QDate::currentDate().toString("dd/MM/yyyy"),
+                                               "pathDb=" + db, "Fuente=10"}));
+        QCOMPARE(QFile::permissions(settings->ficheroSettings()) & todosLosPermisos, soloPropietario);
+        QVERIFY(textoLog().contains("Creando el nuevo usuario: jefa con permisos: Admin"));
+        QVERIFY(!textoLog().contains("Primera-1"));
+        QVERIFY(!dialogoInicioSesion::tablaUsuariosVacia(settings->baseDatos));
+
+        // The next start reads it back and goes on to the login.
+        nuevoControlador();
+        QCOMPARE(settings->leerConfig(), 0);
+        QCOMPARE(settings->pathDb, db);
+    }
+
+    void primeraInstalacionExistente_data()
+    {
+        QTest::addColumn<bool>("porCarpeta");
+        QTest::newRow("Elegir Base Datos") << false;
+        QTest::newRow("Nueva Base Datos en su carpeta") << true;
+    }
+    void primeraInstalacionExistente()
+    {
+        QFETCH(bool, porCarpeta);
+        escribirFichero(ficheroConfig(), "<c/>");
+        QCOMPARE(settings->leerConfig(), 2);
+        QTemporaryDir otra;
+        const QString db = copiarPlantilla(otra.path());
+        {
+            // An installation that already has its administrator.
+            QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "otraInstalacion");
+            c.setDatabaseName(db);
+            QVERIFY(c.open());
+            QSqlQuery q(c);
+            q.prepare("INSERT INTO Usuarios (nombreUsuario,passwordUsuario,tipoUsuario) VALUES (?,?,?)");
+            q.addBindValue(objetoAuxiliar::cifrarTexto("jefa", 1));
+            q.addBindValue(claveUsuario::calcularHash("suya", 1000));
+            q.addBindValue(objetoAuxiliar::cifrarTexto("Admin", 1));
+            QVERIFY(q.exec());
+            c.close();
+        }
+        QSqlDatabase::removeDatabase("otraInstalacion");
+        const QByteArray antes = leerFichero(db);
+
+        auto guardia = nuevaGuardia();
+        QStringList cajas;
+        QStringList otrasVentanas;
+        alAparecerModal(guardia.get(), [&](QWidget *asistente) {
+            // Any window after the wizard's own question would be a first-administrator dialog.
+            auto vigilar = [&, asistente] {
+                alAparecerModal(guardia.get(), [&](QWidget *w) {
+                    otrasVentanas << w->windowTitle();
+                    w->close();
+                }, asistente, 1500);
+            };
+            if (porCarpeta) {
+                pulsar(asistente, "nuevaBaseDatos");
+                escribir(asistente, "pathFolder", otra.path());
+                responderCaja(guardia.get(), &cajas, "Cargar", asistente, vigilar);
+                pulsar(asistente, "aceptarFolder");
+            } else {
+                pulsar(asistente, "ElegirBaseDatos");
+                escribir(asistente, "pathFileDB", db);
+                vigilar();
+                pulsar(asistente, "cargarDB");
+            }
+        });
+        QVERIFY(settings->primeraInstalacion());
+        QTest::qWait(100);
+        QVERIFY(otrasVentanas.isEmpty());
+        QCOMPARE(cajas.size(), porCarpeta ? 1 : 0);
+        QCOMPARE(settings->pathDb, db);
+        QCOMPARE(leerFichero(db), antes);
+        QVERIFY(hijosSettings().contains("pathDb=" + db));
+    }
+
+    // ---- Login and user administration through the controller --------------
+
+    void administracionDesdeAjustes()
+    {
+        escribirFichero(ficheroConfig(), "<c/>");
+        QCOMPARE(settings->leerConfig(), 2);
+        settings->pathDb = copiarPlantilla(datos->path());
+        settings->configurarBaseDatos();
+        settings->guardarSettings();
+        auto guardia = nuevaGuardia();
+        QStringList cajas;
+        {
+            dialogoInicioSesion primero(settings->baseDatos, settings->datosInstalacion, settings->pathLog);
+            primero.setModo("x", 5);
+            escribir(&primero, "nameUserBox", "jefa");
+            escribir(&primero, "passwordUserBox", "a");
+            escribir(&primero, "repetirPasswordBox", "a");
+            responderCaja(guardia.get(), &cajas);
+            pulsar(&primero, "loginData");
+        }
+        QStringList titulos;
+        // The administrator check; `siguiente` then fills the dialog of the chosen action.
+        auto administrar = [&](const QString &nombre, const QString &password,
+                               std::function<void(QWidget *)> siguiente) {
+            alAparecerModal(guardia.get(), [=, &titulos, &guardia, &cajas](QWidget *w) {
+                titulos << w->windowTitle();
+                escribir(w, "nameUserBox", nombre);
+                escribir(w, "passwordUserBox", password);
+                if (siguiente) {
+                    alAparecerModal(guardia.get(), [=, &titulos, &guardia, &cajas](QWidget *accion) {
+                        titulos << accion->windowTitle();
+                        siguiente(accion);
+                        responderCaja(guardia.get(), &cajas, QString(), accion);
+                        pulsar(accion, "loginData");
+                    }, w);
+                    pulsar(w, "loginData");
+                } else {
+                    responderCaja(guardia.get(), &cajas, QString(), w);
+                    pulsar(w, "loginData");
+                    w->close(); // refused: the user gives up
+                }
+            });
+        };
+
+        cajas.clear();
+        administrar("jefa", "a", [](QWidget *w) {
+            escribir(w, "nameUserBox", "ana");
+            escribir(w, "passwordUserBox", "b");
+            escribir(w, "repetirPasswordBox", "b");
+            w->findChild<QComboBox *>("tipoUsuarioBox")->setCurrentText("User");
+        });
+        settings->on_addUsuario_clicked();
+        QCOMPARE(titulos, (QStringList{"Introducir Credenciales Administrador", "Introducir Nuevas Credenciales"}));
+        QCOMPARE(cajas, QStringList{"Usuario creado correctamente | Se ha creado el Usuario: ana"});
+
+        // A user who is no administrator cannot go further.
+        titulos.clear();
+        cajas.clear();
+        administrar("ana", "b", nullptr);
+        settings->on_removeUser_clicked();
+        QCOMPARE(titulos, QStringList{"Introducir Credenciales Administrador"});
+        QCOMPARE(cajas, QStringList{"Error Autenticacion | No tienes permisos necesarios para esta operacion"});
+
+        titulos.clear();
+        cajas.clear();
+        administrar("jefa", "a", [](QWidget *w) {
+            w->findChild<QComboBox *>("listaUsuariosBox")->setCurrentText("ana");
+            escribir(w, "passwordUserBox", "c");
+            escribir(w, "repetirPasswordBox", "c");
+        });
+        settings->on_resetPassword_clicked();
+        QCOMPARE(titulos, (QStringList{"Introducir Credenciales Administrador", "Resetar Contraseña"}));
+        QCOMPARE(cajas.size(), 1);
+        QVERIFY(cajas.first().startsWith("Cambio de Contraseña realizado"));
+
+        titulos.clear();
+        cajas.clear();
+        administrar("jefa", "a", [](QWidget *) {});
+        settings->on_removeUser_clicked();
+        QCOMPARE(titulos, (QStringList{"Introducir Credenciales Administrador", "Eliminar Usuario"}));
+        QCOMPARE(cajas, QStringList{"Borrado Completo | Eliminado Usuario: ana"});
+    }
+
+    void loginCanceladoCierraElPrograma()
+    {
+        escribirFichero(ficheroConfig(), "<c/>");
+        QCOMPARE(settings->leerConfig(), 2);
+        QSignalSpy cerrar(settings.get(), &Settings::cerrarPrograma);
+        auto guardia = nuevaGuardia();
+        QString titulo;
+        alAparecerModal(guardia.get(), [&](QWidget *w) {
+            titulo = w->windowTitle();
+            w->close();
+        });
+        settings->mostrarLogin();
+        QCOMPARE(titulo, QStringLiteral("Introducir Credenciales"));
+        QCOMPARE(cerrar.size(), 1);
+    }
+};
+
+QTEST_MAIN(tst_configuracion)
+#include "tst_configuracion.moc"
