@@ -18,10 +18,12 @@ bool esDebida(const QDate &ultimaCopia, const QDate &hoy, const QString &interva
 
 QString carpetaCopias(const QString &pathDb)
 {
-    const QString carpeta = QFileInfo(pathDb).canonicalPath();
-    if (carpeta.isEmpty())
+    // canonicalPath() of a missing file is ".", which would put the copies in
+    // the working folder; the resolved file name is empty instead.
+    const QString real = QFileInfo(pathDb).canonicalFilePath();
+    if (real.isEmpty())
         return QString();
-    return carpeta + QStringLiteral("/BackUp/");
+    return QFileInfo(real).path() + QStringLiteral("/BackUp/");
 }
 
 QString nombreCopia(const QString &pathDb, const QDate &dia)

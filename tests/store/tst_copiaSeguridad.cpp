@@ -120,11 +120,16 @@ private slots:
 
     void baseDatosInexistente()
     {
-        QTemporaryDir dir;
+        QTemporaryDir dir, trabajo;
+        const QString anterior = QDir::currentPath();
+        QDir::setCurrent(trabajo.path());
         QString destino;
         QVERIFY(!copiasSeguridad::hacerCopia(dir.filePath("no.sqlite"), QDate(2026, 1, 2), &destino));
         QVERIFY(destino.endsWith("/BackUp/no_02012026.sqlite"));
         QVERIFY(!QDir(dir.filePath("BackUp")).exists());
+        QVERIFY(!QDir(trabajo.filePath("BackUp")).exists());
+        QVERIFY(copiasSeguridad::carpetaCopias(QString()).isEmpty());
+        QDir::setCurrent(anterior);
     }
 
     void copiarPrivadoNoSobrescribe()
