@@ -17,7 +17,10 @@
 
 #include "objetoAuxiliar.h"
 
+#include <functional>
+
 class QThread;
+class guardarBaseDatos;
 class leerBaseDatos;
 class processImport;
 class dialogoInicioSesion;
@@ -169,6 +172,9 @@ private:
 
     // Opens baseDatos for a write and sends the SQLite PRAGMAs; logs a failure.
     bool abrirParaEscribir();
+    // One event write: the access check, the open, one writer for the
+    // operation, the close. True when the database opened and the write succeeded.
+    bool escribirEventos(const std::function<bool(guardarBaseDatos &)> &operacion);
     // Starts the worker for one more request; false when there is no reader.
     bool prepararLectura();
     // Waits for the answer of the last request.

@@ -12,43 +12,32 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-bool Settings::guardarEventos(QList<objetoAuxiliar::datosEventos> eventos)
+bool Settings::escribirEventos(const std::function<bool(guardarBaseDatos &)> &operacion)
 {
     if (!permitido(OperacionDatos::GuardarEvento) || !abrirParaEscribir())
         return false;
     bool correcto = false;
     {
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, QString());
-        correcto = escritor.guardarEventosRecurrentes(eventos);
+        correcto = operacion(escritor);
     }
     baseDatos.close();
     return correcto;
+}
+
+bool Settings::guardarEventos(QList<objetoAuxiliar::datosEventos> eventos)
+{
+    return escribirEventos([&](guardarBaseDatos &escritor) { return escritor.guardarEventosRecurrentes(eventos); });
 }
 
 bool Settings::eliminarSerieEventos(quint64 id)
 {
-    if (!permitido(OperacionDatos::GuardarEvento) || !abrirParaEscribir())
-        return false;
-    bool correcto = false;
-    {
-        guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, QString());
-        correcto = escritor.eliminarEventosRecurrentes(id);
-    }
-    baseDatos.close();
-    return correcto;
+    return escribirEventos([&](guardarBaseDatos &escritor) { return escritor.eliminarEventosRecurrentes(id); });
 }
 
 bool Settings::guardarEvento(objetoAuxiliar::datosEventos evento)
 {
-    if (!permitido(OperacionDatos::GuardarEvento) || !abrirParaEscribir())
-        return false;
-    bool correcto = false;
-    {
-        guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, QString());
-        correcto = escritor.guardarEvento(evento);
-    }
-    baseDatos.close();
-    return correcto;
+    return escribirEventos([&](guardarBaseDatos &escritor) { return escritor.guardarEvento(evento); });
 }
 
 QList<QVariant> Settings::consultaCalendario(int tipo, int profesional, QDate desde)

@@ -33,6 +33,23 @@ accionEvento accionDe(const objetoAuxiliar::datosEventos &e)
 
 } // namespace
 
+// Ends the operation's transaction: rolled back after a failed statement,
+// committed otherwise (a failed commit is rolled back too).
+bool guardarBaseDatos::terminarTransaccion(bool correcto, const QString &textoCorrecto)
+{
+    if (!correcto) {
+        baseDatos.rollback();
+        return false;
+    }
+    if (!baseDatos.commit()) {
+        log(tipoLog::Errores, QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
+        baseDatos.rollback();
+        return false;
+    }
+    log(tipoLog::Modificacion_Datos, textoCorrecto);
+    return true;
+}
+
 guardarBaseDatos::campos guardarBaseDatos::camposEvento(const objetoAuxiliar::datosEventos &e) const
 {
     return {
@@ -90,17 +107,7 @@ bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEven
     }
 
     // A series is stored whole or not at all.
-    if (!correcto) {
-        baseDatos.rollback();
-        return false;
-    }
-    if (!baseDatos.commit()) {
-        log(tipoLog::Errores, QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
-        baseDatos.rollback();
-        return false;
-    }
-    log(tipoLog::Modificacion_Datos, QStringLiteral("Eventos recurrentes insertados correctamente"));
-    return true;
+    return terminarTransaccion(correcto, QStringLiteral("Eventos recurrentes insertados correctamente"));
 }
 
 bool guardarBaseDatos::eliminarEventosRecurrentes(quint64 id)
@@ -121,17 +128,7 @@ bool guardarBaseDatos::eliminarEventosRecurrentes(quint64 id)
         if (!correcto)
             log(tipoLog::Errores, QStringLiteral("Error al eliminar evento: ") + consulta.lastError().text());
     }
-    if (!correcto) {
-        baseDatos.rollback();
-        return false;
-    }
-    if (!baseDatos.commit()) {
-        log(tipoLog::Errores, QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
-        baseDatos.rollback();
-        return false;
-    }
-    log(tipoLog::Modificacion_Datos, QStringLiteral("Eventos recurrentes eliminados correctamente"));
-    return true;
+    return terminarTransaccion(correcto, QStringLiteral("Eventos recurrentes eliminados correctamente"));
 }
 
 bool guardarBaseDatos::guardarEvento(objetoAuxiliar::datosEventos evento)

@@ -273,18 +273,25 @@ private slots:
         QCOMPARE(fechas.count(QDate(2024, 4, 4)), 2);
     }
 
-    void serieFallidaSeDeshaceEntera_data()
+    // A failed statement: the series is stored or deleted whole or not at all,
+    // one event is left as it was; every failure is answered false and logged.
+    void escrituraFallidaNoCambiaNada_data()
     {
+        QTest::addColumn<bool>("serie");
         QTest::addColumn<QString>("operacion");
         QTest::addColumn<int>("estado");
         QTest::addColumn<QString>("textoError");
-        QTest::newRow("insert") << "INSERT" << 1 << "Error al procesar evento: ";
-        QTest::newRow("update") << "UPDATE" << 2 << "Error al procesar evento: ";
-        QTest::newRow("delete") << "DELETE" << 3 << "Error al eliminar evento: ";
+        QTest::newRow("serie, insert") << true << "INSERT" << 1 << "Error al procesar evento: ";
+        QTest::newRow("serie, update") << true << "UPDATE" << 2 << "Error al procesar evento: ";
+        QTest::newRow("serie, delete") << true << "DELETE" << 3 << "Error al eliminar evento: ";
+        QTest::newRow("evento, insert") << false << "INSERT" << 1 << "Error al modificar el Evento: ";
+        QTest::newRow("evento, update") << false << "UPDATE" << 2 << "Error al modificar el Evento: ";
+        QTest::newRow("evento, delete") << false << "DELETE" << 3 << "Error al eliminar el evento: ";
     }
 
-    void serieFallidaSeDeshaceEntera()
+    void escrituraFallidaNoCambiaNada()
     {
+        QFETCH(bool, serie);
         QFETCH(QString, operacion);
         QFETCH(int, estado);
         QFETCH(QString, textoError);
@@ -294,14 +301,16 @@ private slots:
         QVERIFY(fallarCon(operacion));
         const QStringList antes = base->volcado();
 
-        QList<M::datosEventos> serie;
-        serie << evento(6, QDate(2024, 4, 2));
-        serie << evento(5, QDate(2024, 4, 1), 99, estado, estado == 1 ? 0 : clave);
-        serie << evento(6, QDate(2024, 4, 3));
-        QVERIFY(!escritor()->guardarEventosRecurrentes(serie));
+        const M::datosEventos fallido = evento(5, QDate(2024, 4, 1), 99, estado, estado == 1 ? 0 : clave);
+        if (serie) {
+            QVERIFY(!escritor()->guardarEventosRecurrentes(
+                {evento(6, QDate(2024, 4, 2)), fallido, evento(6, QDate(2024, 4, 3))}));
+            QVERIFY(!base->textoLog().contains(QStringLiteral("Eventos recurrentes insertados correctamente")));
+        } else {
+            QVERIFY(!escritor()->guardarEvento(fallido));
+        }
         QCOMPARE(base->volcado(), antes);
         QVERIFY(base->textoLog().contains(textoError));
-        QVERIFY(!base->textoLog().contains(QStringLiteral("Eventos recurrentes insertados correctamente")));
     }
 
     void serieLarga()
@@ -370,30 +379,6 @@ private slots:
         QCOMPARE(base->contar("EventosCalendario"), 1);
         QVERIFY(escritor()->guardarEvento(evento(9, QDate(2024, 6, 3), 1, 3, clave)));
         QCOMPARE(base->contar("EventosCalendario"), 0);
-    }
-
-    void unEventoFallido_data()
-    {
-        QTest::addColumn<QString>("operacion");
-        QTest::addColumn<int>("estado");
-        QTest::addColumn<QString>("textoError");
-        QTest::newRow("insert") << "INSERT" << 1 << "Error al modificar el Evento: ";
-        QTest::newRow("update") << "UPDATE" << 2 << "Error al modificar el Evento: ";
-        QTest::newRow("delete") << "DELETE" << 3 << "Error al eliminar el evento: ";
-    }
-
-    void unEventoFallido()
-    {
-        QFETCH(QString, operacion);
-        QFETCH(int, estado);
-        QFETCH(QString, textoError);
-        QVERIFY(escritor()->guardarEvento(evento(5, QDate(2024, 4, 1), 99)));
-        const int clave = clavesDeSerie(5).value(0);
-        QVERIFY(fallarCon(operacion));
-        const QStringList antes = base->volcado();
-        QVERIFY(!escritor()->guardarEvento(evento(5, QDate(2024, 4, 2), 99, estado, estado == 1 ? 0 : clave)));
-        QCOMPARE(base->volcado(), antes);
-        QVERIFY(base->textoLog().contains(textoError));
     }
 
     // ---- Window read ------------------------------------------------------------
