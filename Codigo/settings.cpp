@@ -4,6 +4,7 @@
 #include "leerBaseDatos.h"
 #include "processImport.h"
 #include "registroLog.h"
+#include "ui_settings.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -48,6 +49,10 @@ Settings::Settings(QWidget *parent)
     hiloLectura = new QThread();
     dialogoEspera = new processImport(100, nullptr);
 
+    // The settings dialog's form; prepararVista fills it before each showing.
+    ui = new Ui::Settings;
+    ui->setupUi(this);
+
     // Start-up lines: kept until the session log exists, which they will open.
     auto anotar = [this](const QString &texto) {
         textoLogInicio += escribirLog(tipoLog::Inicializacion, texto, QString());
@@ -79,6 +84,10 @@ Settings::Settings(QWidget *parent)
                    + QStringLiteral(" - Machine MAC Address::") + interfaz.hardwareAddress());
         }
     }
+
+    ui->version->setText(QStringLiteral("Version: ") + QLatin1String(textoVersion));
+    // The session-log viewer is not offered from the form.
+    ui->LogSession->hide();
 }
 
 Settings::~Settings()
@@ -92,6 +101,7 @@ Settings::~Settings()
     delete lectorBaseDatos;
     delete hiloLectura;
     delete dialogoEspera;
+    delete ui;
 }
 
 void Settings::finishReadDB(QList<objetoAuxiliar::datosMujer> tempMujeres,

@@ -158,6 +158,29 @@ public slots:
     void finishReadDB(QList<objetoAuxiliar::datosMujer> tempMujeres,
                       QList<objetoAuxiliar::datosEventos> tempEventos, bool error);
 
+    // ---- Settings dialog: its form and buttons ------------------------------
+public:
+    // Fills the form from the session (user, path, font) and shows only what
+    // the installation kind and the user allow; called before each exec().
+    void prepararVista();
+
+private slots:
+    void on_spinBox_valueChanged(int arg1);
+    void on_openFolder_clicked();
+    void on_enviarComentarios_clicked();
+    void on_importarDatos_clicked();
+    void on_exportarDatos_clicked();
+    void on_comprobarRegistros_clicked();
+    void on_eliminarRegistro_clicked();
+    void on_LogSession_clicked();
+    void on_pushButton_clicked();
+    void on_aceptarButton_clicked();
+
+private:
+    // Import, export and deletion: whether the session user may run them.
+    // A refusal is logged and told to the user.
+    bool permitirGestionDatos(const QString &operacion);
+
 signals:
     void startLectura(objetoAuxiliar::tipoLecturaDatos tipoLectura, QDate fechaBusqueda);
     void startLectura(objetoAuxiliar::tipoLecturaDatos tipoLectura, int indexDB);
