@@ -11,6 +11,7 @@
 #include "ImportarDatos.h"
 #include "InputDialog.h"
 #include "entornoPruebas.h"
+#include "registroLog.h"
 #include "settings.h"
 
 using namespace pruebas;
