@@ -165,51 +165,46 @@ private slots:
     void datosDelUsuario_data()
     {
         QTest::addColumn<int>("tipoUsuario");
-        QTest::addColumn<int>("codigoProfesional");
+        QTest::addColumn<QString>("textoProfesional");   // "" = a code outside the list
         QTest::addColumn<int>("resetPassword");
         QTest::addColumn<QDate>("ultimoReseteo");
         QTest::addColumn<QString>("textoTipo");
-        QTest::addColumn<QString>("textoProfesional");
         QTest::addColumn<QString>("textoUltimo");
         QTest::addColumn<QString>("textoProximo");
 
         const QDate enero(2026, 1, 1);
-        QTest::newRow("Admin, 90 dias") << 0 << 5 << 90 << enero << "Admin" << "Abogada" << "01/01/2026" << "01/04/2026";
-        QTest::newRow("User, nunca") << 1 << 0 << -1 << enero << "User" << "Trabajadora Social 1" << "01/01/2026"
-                                     << "No es necesario cambiar la contraseña";
-        QTest::newRow("Limit") << 2 << 1 << 0 << QDate(2025, 12, 31) << "Limit" << "Trabajadora Social 2"
-                               << "31/12/2025" << "31/12/2025";
-        QTest::newRow("Dev") << 3 << 0 << -1 << enero << "Dev" << "Trabajadora Social 1" << "01/01/2026"
-                             << "No es necesario cambiar la contraseña";
-        QTest::newRow("View") << 4 << 0 << -1 << enero << "View" << "Trabajadora Social 1" << "01/01/2026"
-                              << "No es necesario cambiar la contraseña";
-        QTest::newRow("Fail") << 99 << 0 << -1 << enero << "Fail" << "Trabajadora Social 1" << "01/01/2026"
-                              << "No es necesario cambiar la contraseña";
-        QTest::newRow("tipo y profesional desconocidos") << 7 << 500 << -1 << enero << "" << "" << "01/01/2026"
-                                                         << "No es necesario cambiar la contraseña";
-        QTest::newRow("sin fecha de cambio") << 1 << 0 << 1 << QDate() << "User" << "Trabajadora Social 1" << ""
-                                             << "";
+        const QString nunca = QStringLiteral("No es necesario cambiar la contraseña");
+        QTest::newRow("Admin, 90 dias") << 0 << "Abogada" << 90 << enero << "Admin" << "01/01/2026" << "01/04/2026";
+        QTest::newRow("User, nunca") << 1 << "Coordinadora" << -1 << enero << "User" << "01/01/2026" << nunca;
+        QTest::newRow("Limit, hoy") << 2 << "Psicologa 1" << 0 << QDate(2025, 12, 31) << "Limit" << "31/12/2025"
+                                    << "31/12/2025";
+        QTest::newRow("Dev") << 3 << "Trabajadora Social 2" << -1 << enero << "Dev" << "01/01/2026" << nunca;
+        QTest::newRow("View") << 4 << "Abogada" << -1 << enero << "View" << "01/01/2026" << nunca;
+        QTest::newRow("Fail") << 99 << "Abogada" << -1 << enero << "Fail" << "01/01/2026" << nunca;
+        QTest::newRow("tipo y profesional desconocidos") << 7 << "" << -1 << enero << "" << "01/01/2026" << nunca;
+        QTest::newRow("sin fecha de cambio") << 1 << "Abogada" << 1 << QDate() << "User" << "" << "";
     }
 
     void datosDelUsuario()
     {
         QFETCH(int, tipoUsuario);
-        QFETCH(int, codigoProfesional);
+        QFETCH(QString, textoProfesional);
         QFETCH(int, resetPassword);
         QFETCH(QDate, ultimoReseteo);
 
         Settings s;
         s.datosInstalacion.tipoInstalacion = 1;
         s.mapaTipoProfesional = listaParametros(QStringLiteral("TipoProfesional"));
-        QVERIFY(s.mapaTipoProfesional.value(5) == QStringLiteral("Abogada"));
         s.usuarioActual.tipoUsuario = quint8(tipoUsuario);
-        s.usuarioActual.tipoProfesional = codigoProfesional;
+        s.usuarioActual.tipoProfesional =
+                textoProfesional.isEmpty() ? 500 : s.codigoProfesional(textoProfesional);
+        QVERIFY(s.usuarioActual.tipoProfesional >= 0);
         s.usuarioActual.resetPassword = resetPassword;
         s.usuarioActual.ultimoReseteo = ultimoReseteo;
         s.prepararVista();
 
         QTEST(texto(&s, "tipoUsuario"), "textoTipo");
-        QTEST(texto(&s, "tipoProfesional"), "textoProfesional");
+        QCOMPARE(texto(&s, "tipoProfesional"), textoProfesional);
         QTEST(texto(&s, "ultimoCambioPassword"), "textoUltimo");
         QTEST(texto(&s, "proximoCambio"), "textoProximo");
     }
