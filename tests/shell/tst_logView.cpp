@@ -8,19 +8,11 @@
 #include <QTemporaryDir>
 
 #include "LogView.h"
-#include "contestarModales.h"
+#include "entornoPruebas.h"
+
+using pruebas::ConductorDialogos;
 
 Q_DECLARE_METATYPE(datosLog)
-
-// Receives the URLs the viewer hands to the desktop instead of opening them.
-class CapturaUrl : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void abrir(const QUrl &url) { urls << url; }
-};
 
 namespace {
 
@@ -48,6 +40,22 @@ QString leer(const QString &ruta)
     return QString::fromLocal8Bit(f.readAll());
 }
 
+// What a message box said, and its answer: its OK button.
+struct cajaVista {
+    QString titulo, texto;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+};
+
+ConductorDialogos::Accion anotarCaja(cajaVista &vista)
+{
+    return [&vista](QWidget *w) {
+        auto *caja = qobject_cast<QMessageBox *>(w);
+        QVERIFY(caja);
+        vista = {caja->windowTitle(), caja->text(), caja->icon()};
+        caja->button(QMessageBox::Ok)->click();
+    };
+}
+
 } // namespace
 
 class tst_logView : public QObject
@@ -55,15 +63,11 @@ class tst_logView : public QObject
     Q_OBJECT
 
 private:
-    CapturaUrl captura;
+    std::unique_ptr<pruebas::CapturaUrls> captura;
 
 private slots:
-    void init()
-    {
-        captura.urls.clear();
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &captura, "abrir");
-    }
-    void cleanup() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    void init() { captura.reset(new pruebas::CapturaUrls); }
+    void cleanup() { captura.reset(); }
 
     void formularioYTabla()
     {
@@ -120,16 +124,19 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(4000, 'x'));
         }
-        contestadorModales modales;
+        ConductorDialogos conductor;
+        cajaVista caja;
+        conductor.responder(anotarCaja(caja));
         LogView vista(entradas);
         QVERIFY(vista.guardarCSV(ruta, entradas));
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
         QCOMPARE(leer(ruta), esperado);
 
-        QCOMPARE(modales.vistos.size(), 1);
-        QCOMPARE(modales.vistos.first().titulo, QStringLiteral("Guardado exitoso"));
-        QCOMPARE(modales.vistos.first().texto, QStringLiteral("El log se ha guardado correctamente en:\n") + ruta);
-        QCOMPARE(modales.vistos.first().icono, QMessageBox::Information);
-        QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
+        QCOMPARE(caja.titulo, QStringLiteral("Guardado exitoso"));
+        QCOMPARE(caja.texto, QStringLiteral("El log se ha guardado correctamente en:\n") + ruta);
+        QCOMPARE(caja.icono, QMessageBox::Information);
+        QCOMPARE(captura->urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
     }
 
     void lineaConComasTieneMasCampos()
@@ -142,15 +149,18 @@ private slots:
     {
         QTemporaryDir dir;
         const QString ruta = dir.filePath(QStringLiteral("no/existe/log.csv"));
-        contestadorModales modales;
+        ConductorDialogos conductor;
+        cajaVista caja;
+        conductor.responder(anotarCaja(caja));
         LogView vista(tresEntradas());
         QVERIFY(!vista.guardarCSV(ruta, tresEntradas()));
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
         QVERIFY(!QFile::exists(ruta));
-        QCOMPARE(modales.vistos.size(), 1);
-        QCOMPARE(modales.vistos.first().titulo, QStringLiteral("Error al guardar"));
-        QCOMPARE(modales.vistos.first().texto, QStringLiteral("No se pudo abrir el archivo para escritura:\n") + ruta);
-        QCOMPARE(modales.vistos.first().icono, QMessageBox::Critical);
-        QVERIFY(captura.urls.isEmpty());
+        QCOMPARE(caja.titulo, QStringLiteral("Error al guardar"));
+        QCOMPARE(caja.texto, QStringLiteral("No se pudo abrir el archivo para escritura:\n") + ruta);
+        QCOMPARE(caja.icono, QMessageBox::Critical);
+        QVERIFY(captura->urls.isEmpty());
     }
 
     // "Guardar Como": the save dialog proposes a dated name without extension,
@@ -162,17 +172,17 @@ private slots:
         QString propuesto;
         QStringList filtros;
         QString titulo;
-        contestadorModales modales([&](QWidget *w) {
-            if (auto *fd = qobject_cast<QFileDialog *>(w)) {
-                titulo = fd->windowTitle();
-                filtros = fd->nameFilters();
-                propuesto = QFileInfo(fd->selectedFiles().value(0)).fileName();
-                fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(ruta);
-                QMetaObject::invokeMethod(fd, "accept");
-            } else {
-                contestadorModales::porDefecto(w);
-            }
+        ConductorDialogos conductor;
+        conductor.responder([&](QWidget *w) {
+            auto *fd = qobject_cast<QFileDialog *>(w);
+            QVERIFY(fd);
+            titulo = fd->windowTitle();
+            filtros = fd->nameFilters();
+            propuesto = QFileInfo(fd->selectedFiles().value(0)).fileName();
+            fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(ruta);
+            QMetaObject::invokeMethod(fd, "accept");
         });
+        conductor.pulsarEnMensaje();
         LogView vista(tresEntradas());
         vista.findChild<QTableWidget *>("tablaLog")->item(0, 2)->setText(QStringLiteral("editado"));
         QTest::mouseClick(vista.findChild<QPushButton *>("guardarComo"), Qt::LeftButton);
@@ -181,18 +191,26 @@ private slots:
         QCOMPARE(filtros, QStringList{QStringLiteral("CSV (*.csv)")});
         QVERIFY2(QRegularExpression(QStringLiteral("^Log_Bexilo_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d$"))
                          .match(propuesto).hasMatch(), qPrintable(propuesto));
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
         QCOMPARE(leer(ruta), LogView::textoCSV(tresEntradas()));
-        QCOMPARE(captura.urls.size(), 1);
+        QCOMPARE(captura->urls.size(), 1);
     }
 
     void guardarComoCanceladoNoHaceNada()
     {
-        contestadorModales modales;   // rejects the save dialog
+        ConductorDialogos conductor;
+        QString titulo;
+        conductor.responder([&titulo](QWidget *w) {
+            titulo = w->windowTitle();
+            qobject_cast<QDialog *>(w)->reject();
+        });
         LogView vista(tresEntradas());
         QTest::mouseClick(vista.findChild<QPushButton *>("guardarComo"), Qt::LeftButton);
-        QCOMPARE(modales.vistos.size(), 1);
-        QCOMPARE(modales.vistos.first().titulo, QStringLiteral("Fichero Destino"));
-        QVERIFY(captura.urls.isEmpty());
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());   // no message after cancelling
+        QCOMPARE(titulo, QStringLiteral("Fichero Destino"));
+        QVERIFY(captura->urls.isEmpty());
     }
 
     void cerrarCierra()
