@@ -24,7 +24,17 @@ fi
 
 build_dir="${BEXILO_BUILD_DIR:-$here/build}"
 jobs="$(nproc 2>/dev/null || echo 2)"
-if [ ! -f "$build_dir/build.ninja" ]; then
+configurar() {
     cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BEXILO_BUILD_TYPE:-RelWithDebInfo}"
+}
+if [ ! -f "$build_dir/build.ninja" ]; then
+    configurar
 fi
-cmake --build "$build_dir" -j "$jobs"
+if ! cmake --build "$build_dir" -j "$jobs"; then
+    # A build folder left by an older checkout can miss forms or sources that were
+    # added since; one clean build settles it before anything is reported broken.
+    echo "La compilación incremental ha fallado; se compila de nuevo desde cero en $build_dir."
+    rm -rf "$build_dir"
+    configurar
+    cmake --build "$build_dir" -j "$jobs"
+fi
