@@ -1,13 +1,19 @@
 #include <QApplication>
-#include <QLabel>
+
+#include "MainWindow.h"
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
-    QLabel ventana(QStringLiteral("Bexilo"));
-    ventana.setWindowTitle(QStringLiteral("Bexilo"));
+
+    MainWindow ventana;
     ventana.show();
+    ventana.iniciarPrograma();
+    // The start-up chain may already have ended the program (bad config.xml,
+    // wizard or login cancelled); its event loops have returned by now.
+    if (ventana.programaTerminado())
+        return 0;
     return app.exec();
 }

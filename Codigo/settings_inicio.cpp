@@ -1,0 +1,46 @@
+// The controller's part of the start-up chain: the login's answer and the
+// closing of the login dialog.
+
+#include "settings.h"
+
+#include "dialogoInicioSesion.h"
+#include "registroLog.h"
+
+void Settings::loginUsuario(bool loginOk, objetoAuxiliar::datosUsuario userLogin)
+{
+    if (!loginOk)
+        return;
+    usuarioActual = userLogin;
+
+    if (usuarioActual.resetPassword != -1) {
+        const QDate hoy = QDate::currentDate();
+        const QDate vence = usuarioActual.ultimoReseteo.addDays(usuarioActual.resetPassword);
+        if (!vence.isValid() || vence <= hoy || vence.year() <= 1999) {
+            dialogoInicioSesion cambio(baseDatos, datosInstalacion, pathLog);
+            cambio.setModo(QStringLiteral("Resetear Contraseña"), 6);
+            cambio.setUsuario(usuarioActual);
+            bool cancelado = false;
+            connect(&cambio, &dialogoInicioSesion::cancel, this, [&cancelado] { cancelado = true; });
+            connect(&cambio, &dialogoInicioSesion::cancel, this, &Settings::signalCloseWindow);
+            cambio.exec();
+            // Without the new password the session does not open: the program is ending.
+            if (cancelado)
+                return;
+            usuarioActual.ultimoReseteo = hoy;
+        }
+    }
+
+    const int tipo = datosInstalacion.tipoInstalacion;
+    if (tipo == 0 || tipo == 2 || tipo == 3)
+        pathDb = usuarioActual.carpetaFicheros;
+
+    crearLector();
+    comprobarCopiaSeguridad();
+    leerDatos(objetoAuxiliar::tipoLecturaDatos::Inicio, QDate::currentDate());
+}
+
+void Settings::cerrarVentanaLogin()
+{
+    if (ventanaLogin)
+        ventanaLogin->close();
+}

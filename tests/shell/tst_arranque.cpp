@@ -1,0 +1,291 @@
+// The whole start-up of the program on temporary folders, as main runs it:
+// no settings.xml, the first-run wizard makes a new database, the first
+// administrator, the update check against a local server, the login with its
+// forced password change, the backup, the first read, the filled main window,
+// and "Salir" with the session log archived and the event loop returned.
+
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "FirstInitProgram.h"
+#include "MainWindow.h"
+#include "UpdateWindowServer.h"
+#include "dialogoInicioSesion.h"
+#include "entornoPruebas.h"
+#include "guardarBaseDatos.h"
+#include "processImport.h"
+#include "servidorHttpPrueba.h"
+#include "settings.h"
+
+using OA = objetoAuxiliar;
+
+namespace {
+
+const QString usuario = QStringLiteral("administradora");
+const QString claveInicial = QStringLiteral("Primera-Clave-2024");
+const QString claveNueva = QStringLiteral("Segunda-Clave-2024");
+const quint64 idMujer = 1700000005000ULL;
+
+// The server's masking of a text: each hexadecimal digit of its UTF-8 bytes
+// times the shared divisor, plus a remainder below it.
+QJsonArray codificar(const QString &texto)
+{
+    const qint64 divisor = UpdateWindowServer::divisorCodificacion();
+    QJsonArray a;
+    const QByteArray hex = texto.toUtf8().toHex();
+    for (int i = 0; i < hex.size(); ++i)
+        a.append(QString::number(QByteArray(1, hex.at(i)).toLongLong(nullptr, 16) * divisor + i % 3));
+    return a;
+}
+
+// The version check's answer: this very version, with two holidays.
+QByteArray respuestaVersion()
+{
+    const QJsonObject o{{"0", codificar(UpdateWindowServer::estadoContinuar())},
+                        {"1", codificar(QStringLiteral("1.5.261100"))},
+                        {"2", codificar(QString())},
+                        {"3", QStringLiteral("Sin novedades")},
+                        {"4", QJsonArray{QJsonObject{{"name", "Año Nuevo"}, {"date", "2030-01-01"}},
+                                         QJsonObject{{"name", "Reyes"}, {"date", "2030-01-06"}}}}};
+    return QJsonDocument(o).toJson();
+}
+
+OA::datosMujer mujerSembrada()
+{
+    const QDate hoy = QDate::currentDate();
+    OA::datosMujer m;
+    m.estadoEnBaseDatos = 1;
+    m.id = idMujer;
+    m.nombre = QStringLiteral("Carmen");
+    m.apellido1 = QStringLiteral("Sembrada");
+    m.dni = QStringLiteral("00000000T");
+    m.numeroExpedienteMunicipal = QStringLiteral("EXP-E2E");
+    OA::datosCita cita;
+    cita.estadoEnBaseDatos = 1;
+    cita.id = idMujer;
+    cita.fechaCita = QDateTime(hoy.addDays(3), QTime(11, 30));
+    cita.profesional = 9;
+    m.citas << cita;
+    cita.listaEspera = true;
+    cita.fechaCita = QDateTime();
+    cita.fechaCreacion = hoy.addDays(-10);
+    m.citas << cita;
+    OA::datosOrdenJudicial orden;
+    orden.estadoEnBaseDatos = 1;
+    orden.id = idMujer;
+    orden.finOrden = hoy.addDays(6);
+    m.ordenesJudiciales << orden;
+    return m;
+}
+
+// Another workstation stores a case file in the new database.
+bool sembrar(const QString &rutaBaseDatos, const QString &rutaLog)
+{
+    bool correcto = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("siembra"));
+        db.setDatabaseName(rutaBaseDatos);
+        if (db.open()) {
+            OA::datosAyuntamiento instalacion;
+            instalacion.nombreAyuntamiento = QStringLiteral("Desarrollo");
+            instalacion.codigoAyuntamiento = QStringLiteral("000000000000");
+            instalacion.tipoInstalacion = 1;
+            guardarBaseDatos escritor(db, instalacion, rutaLog, rutaBaseDatos);
+            correcto = escritor.guardarMujer(mujerSembrada());
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("siembra"));
+    return correcto;
+}
+
+void escribir(QWidget *ventana, const char *campo, const QString &texto)
+{
+    auto *linea = ventana->findChild<QLineEdit *>(campo);
+    QVERIFY2(linea, campo);
+    linea->setText(texto);
+}
+
+void pulsar(QWidget *ventana, const char *boton)
+{
+    auto *b = ventana->findChild<QAbstractButton *>(boton);
+    QVERIFY2(b, boton);
+    b->click();
+}
+
+} // namespace
+
+class tst_arranque : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { pruebas::prepararEntorno(); }
+    void arranqueCompleto();
+};
+
+void tst_arranque::arranqueCompleto()
+{
+    QTemporaryDir programa, datos, carpetaBase;
+    QVERIFY(programa.isValid() && datos.isValid() && carpetaBase.isValid());
+
+    servidorHttpPrueba servidor([](const peticionHttp &) {
+        respuestaHttp r;
+        r.cuerpo = respuestaVersion();
+        r.cabeceras.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+        return r;
+    });
+    {
+        QFile config(programa.filePath(QStringLiteral("config.xml")));
+        QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Text));
+        config.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<configuracion>\n"
+                                    "<tipoInstalacion>1</tipoInstalacion>\n"
+                                    "<nombreAyuntamiento>Desarrollo</nombreAyuntamiento>\n"
+                                    "<codigoAyuntamiento>000000000000</codigoAyuntamiento>\n"
+                                    "<urlServidorActualizaciones>%1</urlServidorActualizaciones>\n"
+                                    "</configuracion>\n")
+                         .arg(servidor.direccion())
+                         .toUtf8());
+    }
+    QVERIFY(!QFileInfo::exists(datos.filePath(QStringLiteral("settings.xml"))));
+
+    // Every modal window of the chain, answered in the order it comes; each
+    // window is answered once. Busy dialogs close themselves.
+    QStringList vistos;
+    QStringList cajas;
+    QList<QPointer<QWidget>> atendidos;
+    Settings *controlador = nullptr;
+    bool sembrado = false;
+    QTimer guion;
+    guion.setInterval(10);
+    connect(&guion, &QTimer::timeout, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || qobject_cast<processImport *>(w))
+            return;
+        for (const QPointer<QWidget> &p : qAsConst(atendidos)) {
+            if (p.data() == w)
+                return;
+        }
+        atendidos << w;
+        vistos << w->windowTitle();
+        if (auto *caja = qobject_cast<QMessageBox *>(w)) {
+            cajas << caja->text();
+            caja->button(QMessageBox::Ok) ? caja->button(QMessageBox::Ok)->click() : caja->accept();
+        } else if (qobject_cast<FirstInitProgram *>(w)) {
+            pulsar(w, "nuevaBaseDatos");
+            escribir(w, "pathFolder", carpetaBase.path());
+            pulsar(w, "aceptarFolder");
+        } else if (qobject_cast<dialogoInicioSesion *>(w)) {
+            const QString titulo = w->windowTitle();
+            if (titulo == QStringLiteral("Introducir Credenciales")) {
+                // The database exists now: another workstation adds a case file.
+                sembrado = sembrar(controlador->pathDb, controlador->pathLog);
+                escribir(w, "nameUserBox", usuario);
+                escribir(w, "passwordUserBox", claveInicial);
+            } else if (titulo == QStringLiteral("Resetear Contraseña")) {
+                escribir(w, "passwordUserBox", claveNueva);
+                escribir(w, "repetirPasswordBox", claveNueva);
+            } else {
+                // The first administrator of the new database.
+                escribir(w, "nameUserBox", usuario);
+                escribir(w, "passwordUserBox", claveInicial);
+                escribir(w, "repetirPasswordBox", claveInicial);
+            }
+            pulsar(w, "loginData");
+        } else {
+            w->close();
+        }
+    });
+    guion.start();
+    QTimer limite;
+    limite.setSingleShot(true);
+    connect(&limite, &QTimer::timeout, [] { QApplication::exit(99); });
+    limite.start(60000);
+
+    MainWindow ventana;
+    ventana.alCrearControlador = [&](Settings *s) {
+        controlador = s;
+        s->carpetaPrograma = programa.path();
+        s->carpetaDatos = datos.path();
+    };
+    ventana.show();
+    ventana.iniciarPrograma();
+
+    QVERIFY2(!ventana.programaTerminado(), qPrintable(vistos.join(" / ")));
+    QVERIFY(controlador);
+    QVERIFY(sembrado);
+    QCOMPARE(servidor.peticiones.size(), 1);
+    QCOMPARE(servidor.peticiones.first().url().path(), QStringLiteral("/sw/lastVersion/"));
+
+    // The windows of the chain, in order.
+    QCOMPARE(vistos.first(), QStringLiteral("Configuracion Inicial del Programa"));
+    QVERIFY2(vistos.contains(QStringLiteral("Introducir Credenciales")), qPrintable(vistos.join(" / ")));
+    QVERIFY(vistos.indexOf(QStringLiteral("Resetear Contraseña")) > vistos.indexOf("Introducir Credenciales"));
+    QVERIFY(cajas.contains(QStringLiteral("Usuario creado correctamente")));
+
+    // The new database, settings.xml, the session log, the backup.
+    const QString baseDatos = carpetaBase.filePath(QStringLiteral("dbMujer.sqlite"));
+    QVERIFY(QFileInfo::exists(baseDatos));
+    QCOMPARE(controlador->pathDb, baseDatos);
+    QVERIFY(QFileInfo::exists(datos.filePath(QStringLiteral("settings.xml"))));
+    QVERIFY(QFileInfo::exists(controlador->pathLog));
+    QVERIFY(QDir(carpetaBase.filePath(QStringLiteral("BackUp"))).entryList(QDir::Files).size() == 1);
+
+    // The session: the administrator, password changed today, holidays kept.
+    QCOMPARE(controlador->usuarioActual.nombreUsuario, usuario);
+    QCOMPARE(int(controlador->usuarioActual.tipoUsuario), int(OA::Admin));
+    QCOMPARE(controlador->usuarioActual.ultimoReseteo, QDate::currentDate());
+    QCOMPARE(controlador->listaFestivos.size(), 2);
+    QVERIFY(controlador->mapaMujeres.contains(idMujer));
+
+    // The first view.
+    QCOMPARE(ventana.windowTitle(), QStringLiteral("Zadorede vu Vareziz de Desarrollo - Version: Actualizado"));
+    auto *filtro = ventana.findChild<QComboBox *>("comboboxProfesionales");
+    QCOMPARE(filtro->currentText(), QStringLiteral("Todas"));    // the administrator has no professional code
+    auto *citas = ventana.findChild<QTableWidget *>("tableCitas");
+    auto *espera = ventana.findChild<QTableWidget *>("tablaListaEspera");
+    auto *vigencias = ventana.findChild<QTableWidget *>("tableVigencias");
+    QCOMPARE(citas->rowCount(), 1);
+    QCOMPARE(citas->item(0, 1)->text(), QStringLiteral("Carmen Sembrada"));
+    QCOMPARE(espera->rowCount(), 1);
+    QCOMPARE(espera->item(0, 0)->text(), QString::number(idMujer));
+    QCOMPARE(vigencias->rowCount(), 1);
+    QCOMPARE(vigencias->item(0, 3)->text(), QStringLiteral("Fin Orden Judicial"));
+
+    // "Salir", as main's event loop runs it.
+    QTimer::singleShot(0, &ventana, [&] { ventana.findChild<QPushButton *>("salidaButton")->click(); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(ventana.programaTerminado());
+    QVERIFY(!ventana.isVisible());
+
+    // The session log, archived into the data folder (the administrator has no
+    // files folder of her own), where the session logs are made: never under
+    // the root of the disk.
+    const QString archivo = datos.path() + QStringLiteral("/Log/") + QDate::currentDate().toString("yyyy") + "/"
+                            + QDate::currentDate().toString("MM") + "/" + QFileInfo(controlador->pathLog).fileName();
+    QVERIFY2(QFileInfo::exists(archivo), qPrintable(archivo));
+    QFile registro(controlador->pathLog);
+    QVERIFY(registro.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString lineas = QString::fromUtf8(registro.readAll());
+    QVERIFY(lineas.contains(QStringLiteral("Software Version:1.5.261100")));
+    QVERIFY(!lineas.contains(QStringLiteral("Error al crear la carpeta Log")));
+    QVERIFY(!lineas.contains(QStringLiteral("Error al copiar el fichero")));
+    guion.stop();
+}
+
+QTEST_MAIN(tst_arranque)
+#include "tst_arranque.moc"
