@@ -88,6 +88,13 @@ public:
     // login) and connects it to the controller.
     void crearLector();
 
+public slots:
+    // The login's answer: opens the session (forced password change when due,
+    // reader, backup) and starts the first read.
+    void loginUsuario(bool loginOk, objetoAuxiliar::datosUsuario userLogin);
+
+public:
+
     // ---- Store operations ------------------------------------------------
     void configurarBaseDatos();
     bool leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, QDate fecha);
