@@ -1,5 +1,4 @@
-// The controller's part of the start-up chain: the login's answer and the
-// closing of the login dialog.
+// The controller's part of the start-up chain: the login's answer.
 
 #include "settings.h"
 
@@ -37,10 +36,4 @@ void Settings::loginUsuario(bool loginOk, objetoAuxiliar::datosUsuario userLogin
     crearLector();
     comprobarCopiaSeguridad();
     leerDatos(objetoAuxiliar::tipoLecturaDatos::Inicio, QDate::currentDate());
-}
-
-void Settings::cerrarVentanaLogin()
-{
-    if (ventanaLogin)
-        ventanaLogin->close();
 }
