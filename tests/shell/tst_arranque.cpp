@@ -164,7 +164,8 @@ void tst_arranque::arranqueCompleto()
     QVERIFY(!QFileInfo::exists(datos.filePath(QStringLiteral("settings.xml"))));
 
     // Every modal window of the chain, answered in the order it comes; each
-    // window is answered once. Busy dialogs close themselves.
+    // window is answered once. Busy dialogs close themselves; the main window
+    // is application-modal itself.
     QStringList vistos;
     QStringList cajas;
     QList<QPointer<QWidget>> atendidos;
@@ -174,7 +175,7 @@ void tst_arranque::arranqueCompleto()
     guion.setInterval(10);
     connect(&guion, &QTimer::timeout, [&] {
         QWidget *w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || qobject_cast<processImport *>(w))
+        if (!w || !w->isVisible() || qobject_cast<processImport *>(w) || qobject_cast<MainWindow *>(w))
             return;
         for (const QPointer<QWidget> &p : qAsConst(atendidos)) {
             if (p.data() == w)

@@ -102,8 +102,8 @@ QStringList columna(QTableWidget *tabla, int c)
     return r;
 }
 
-// Runs accion on the next modal window other than a busy dialog (those close
-// themselves when the read they wait for ends). The timer belongs to the
+// Runs accion on the next modal window other than the main window and the busy
+// dialogs (those close themselves when the read they wait for ends). The timer belongs to the
 // guard, so an answer never fires into a later test.
 using guardia = std::unique_ptr<QObject>;
 guardia alAparecerVentana(std::function<void(QWidget *)> accion)
@@ -113,7 +113,8 @@ guardia alAparecerVentana(std::function<void(QWidget *)> accion)
     reloj->setInterval(5);
     QObject::connect(reloj, &QTimer::timeout, [reloj, accion] {
         QWidget *w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || qobject_cast<processImport *>(w))
+        // The main window is application-modal itself.
+        if (!w || !w->isVisible() || qobject_cast<processImport *>(w) || qobject_cast<MainWindow *>(w))
             return;
         reloj->stop();
         accion(w);
@@ -283,7 +284,8 @@ private slots:
         int actual = -1;
         const guardia g = alAparecerVentana([&](QWidget *w) {
             titulo = w->windowTitle();
-            actual = w->findChild<QTabWidget *>("tabWidget")->currentIndex();
+            auto *pestannas = w->findChild<QTabWidget *>("tabWidget");
+            actual = pestannas ? pestannas->currentIndex() : -1;
             w->close();
         });
         QTableWidget *t = tabla(nombreTabla.toLatin1().constData());
@@ -387,6 +389,7 @@ private slots:
         ana.estadoEnBaseDatos = 2;
         ana.annoAtencion = 2023;
         QVERIFY(pruebas::sembrarMujeres(*entorno, {ana}));
+        ventana->findChild<QPushButton *>("updateTablas")->click();
         QStringList annos;
         QString profesional;
         const guardia g = alAparecerVentana([&](QWidget *w) {
