@@ -287,27 +287,28 @@ void MainWindow::rellenarVigenciasAyudas(QList<objetoAuxiliar::ayudasEconomicas>
 {
     listasInicio::seleccionInicio parte;
     parte.ayudas = lista;
-    const auto filas = listasInicio::filasVencimientos(parte, settings->mapaMujeres, QDate::currentDate());
-    for (int i = 0; i < filas.size(); ++i)
-        escribirFila(ui->tableVigencias, i, filas.at(i), true);
+    escribirVencimientos(parte, 0);
 }
 
 void MainWindow::rellenarVigenciasOrdenes(QList<objetoAuxiliar::datosOrdenJudicial> lista, int firstRow)
 {
     listasInicio::seleccionInicio parte;
     parte.ordenes = lista;
-    const auto filas = listasInicio::filasVencimientos(parte, settings->mapaMujeres, QDate::currentDate());
-    for (int i = 0; i < filas.size(); ++i)
-        escribirFila(ui->tableVigencias, firstRow + i, filas.at(i), true);
+    escribirVencimientos(parte, firstRow);
 }
 
 void MainWindow::rellenarVigenciasAtenpro(QList<objetoAuxiliar::datosAtenpro> lista, int firstRow)
 {
     listasInicio::seleccionInicio parte;
     parte.atenpro = lista;
+    escribirVencimientos(parte, firstRow);
+}
+
+void MainWindow::escribirVencimientos(const listasInicio::seleccionInicio &parte, int primeraFila)
+{
     const auto filas = listasInicio::filasVencimientos(parte, settings->mapaMujeres, QDate::currentDate());
     for (int i = 0; i < filas.size(); ++i)
-        escribirFila(ui->tableVigencias, firstRow + i, filas.at(i), true);
+        escribirFila(ui->tableVigencias, primeraFila + i, filas.at(i), true);
 }
 
 void MainWindow::actualizarTablas(objetoAuxiliar::tipoLecturaDatos tipo)

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "listasInicio.h"
 #include "objetoAuxiliar.h"
 
 class QCloseEvent;
@@ -94,6 +95,8 @@ protected:
 private:
     // Opens the case file of the woman of the item's row on the given tab.
     void abrirMujer(QTableWidgetItem *item, int tab);
+    // Writes expiry rows into tableVigencias from primeraFila on.
+    void escribirVencimientos(const listasInicio::seleccionInicio &parte, int primeraFila);
     bool usuarioSinRefresco() const;
     // Copies the session log into the user's files folder (or the program's
     // data folder when the user has none); once per run.
