@@ -17,7 +17,6 @@
 #include "UpdateWindowServer.h"
 #include "busquedaMujeres.h"
 #include "busquedasIndexadas.h"
-#include "cifrado.h"
 #include "funcionesGlobales.h"
 #include "listasInicio.h"
 #include "registroLog.h"
@@ -84,17 +83,6 @@ void MainWindow::iniciarPrograma()
     connect(settings, &Settings::cerrarPrograma, this, &MainWindow::cerrarPrograma);
     if (alCrearControlador)
         alCrearControlador(settings);
-
-    // Nothing enciphered can be read or written without the installation's keys.
-    if (!clavesCifradoCargadas()) {
-        QString error;
-        if (!cargarClavesCifrado(settings->carpetaPrograma, &error)) {
-            objetoAuxiliar::mostrarMensaje(QStringLiteral("No se puede iniciar el programa"), error,
-                                           QMessageBox::Critical);
-            cerrarPrograma();
-            return;
-        }
-    }
 
     const int resultado = settings->leerConfig();
     if (resultado == 1) {

@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "FirstInitProgram.h"
 #include "MainWindow.h"
 #include "UpdateWindowServer.h"
@@ -28,6 +30,7 @@
 #include "entornoPruebas.h"
 #include "guardarBaseDatos.h"
 #include "processImport.h"
+#include "servidorFabricante.h"
 #include "servidorHttpPrueba.h"
 #include "settings.h"
 
@@ -78,7 +81,7 @@ OA::datosMujer mujerSembrada()
     cita.estadoEnBaseDatos = 1;
     cita.id = idMujer;
     cita.fechaCita = QDateTime(hoy.addDays(3), QTime(11, 30));
-    cita.profesional = 9;
+    cita.profesional = 8;   // "Coordinadora", the first administrator's
     m.citas << cita;
     cita.listaEspera = true;
     cita.fechaCita = QDateTime();
@@ -162,6 +165,9 @@ void tst_arranque::arranqueCompleto()
                          .toUtf8());
     }
     QVERIFY(!QFileInfo::exists(datos.filePath(QStringLiteral("settings.xml"))));
+    // The same address as config.xml names, in case the configuration read
+    // leaves the update server to the installation default.
+    servidorFabricante::setDireccionBase(servidor.direccion());
 
     // Every modal window of the chain, answered in the order it comes; each
     // window is answered once. Busy dialogs close themselves; the main window
@@ -171,6 +177,7 @@ void tst_arranque::arranqueCompleto()
     QList<QPointer<QWidget>> atendidos;
     Settings *controlador = nullptr;
     bool sembrado = false;
+    std::function<void(QWidget *)> responder;
     QTimer guion;
     guion.setInterval(10);
     connect(&guion, &QTimer::timeout, [&] {
@@ -183,6 +190,11 @@ void tst_arranque::arranqueCompleto()
         }
         atendidos << w;
         vistos << w->windowTitle();
+        // Answered from a timer of its own: an answer that opens the next
+        // modal window must not hold this one, which has to see that window.
+        QTimer::singleShot(0, w, [&, w] { responder(w); });
+    });
+    responder = [&](QWidget *w) {
         if (auto *caja = qobject_cast<QMessageBox *>(w)) {
             cajas << caja->text();
             caja->button(QMessageBox::Ok) ? caja->button(QMessageBox::Ok)->click() : caja->accept();
@@ -195,6 +207,8 @@ void tst_arranque::arranqueCompleto()
             if (titulo == QStringLiteral("Introducir Credenciales")) {
                 // The database exists now: another workstation adds a case file.
                 sembrado = sembrar(controlador->pathDb, controlador->pathLog);
+                // The last backup long ago: the login makes one.
+                controlador->ultimaCopia = QDate::currentDate().addDays(-400);
                 escribir(w, "nameUserBox", usuario);
                 escribir(w, "passwordUserBox", claveInicial);
             } else if (titulo == QStringLiteral("Resetear Contraseña")) {
@@ -210,7 +224,7 @@ void tst_arranque::arranqueCompleto()
         } else {
             w->close();
         }
-    });
+    };
     guion.start();
     QTimer limite;
     limite.setSingleShot(true);
@@ -228,7 +242,7 @@ void tst_arranque::arranqueCompleto()
 
     QVERIFY2(!ventana.programaTerminado(), qPrintable(vistos.join(" / ")));
     QVERIFY(controlador);
-    QVERIFY(sembrado);
+    QVERIFY2(sembrado, qPrintable(vistos.join(" / ")));
     QCOMPARE(servidor.peticiones.size(), 1);
     QCOMPARE(servidor.peticiones.first().url().path(), QStringLiteral("/sw/lastVersion/"));
 
@@ -256,7 +270,8 @@ void tst_arranque::arranqueCompleto()
     // The first view.
     QCOMPARE(ventana.windowTitle(), QStringLiteral("Zadorede vu Vareziz de Desarrollo - Version: Actualizado"));
     auto *filtro = ventana.findChild<QComboBox *>("comboboxProfesionales");
-    QCOMPARE(filtro->currentText(), QStringLiteral("Todas"));    // the administrator has no professional code
+    QCOMPARE(filtro->currentIndex(), controlador->usuarioActual.tipoProfesional - 1);
+    QCOMPARE(filtro->currentText(), QStringLiteral("Coordinadora"));
     auto *citas = ventana.findChild<QTableWidget *>("tableCitas");
     auto *espera = ventana.findChild<QTableWidget *>("tablaListaEspera");
     auto *vigencias = ventana.findChild<QTableWidget *>("tableVigencias");
