@@ -410,8 +410,10 @@ void MainWindow::on_tableVigencias_itemDoubleClicked(QTableWidgetItem *item)
 
 void MainWindow::on_configuracion_clicked()
 {
-    if (settings)
-        settings->exec();
+    if (!settings)
+        return;
+    settings->prepararVista();
+    settings->exec();
 }
 
 void MainWindow::on_nuevoRegistro_clicked()
