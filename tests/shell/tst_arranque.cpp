@@ -130,6 +130,24 @@ void pulsar(QWidget *ventana, const char *boton)
     b->click();
 }
 
+// The installation's config.xml in the folder: a SQLite-file installation of
+// "Desarrollo" whose update server is the given address.
+bool escribirConfig(const QString &carpeta, const QString &servidor)
+{
+    QFile config(carpeta + QStringLiteral("/config.xml"));
+    if (!config.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    config.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<configuracion>\n"
+                                "<tipoInstalacion>1</tipoInstalacion>\n"
+                                "<nombreAyuntamiento>Desarrollo</nombreAyuntamiento>\n"
+                                "<codigoAyuntamiento>000000000000</codigoAyuntamiento>\n"
+                                "<urlServidorActualizaciones>%1</urlServidorActualizaciones>\n"
+                                "</configuracion>\n")
+                     .arg(servidor)
+                     .toUtf8());
+    return true;
+}
+
 } // namespace
 
 class tst_arranque : public QObject
@@ -139,6 +157,8 @@ class tst_arranque : public QObject
 private slots:
     void initTestCase() { pruebas::prepararEntorno(); }
     void arranqueCompleto();
+    void finesDelArranque_data();
+    void finesDelArranque();
 };
 
 void tst_arranque::arranqueCompleto()
@@ -152,18 +172,7 @@ void tst_arranque::arranqueCompleto()
         r.cabeceras.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
         return r;
     });
-    {
-        QFile config(programa.filePath(QStringLiteral("config.xml")));
-        QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Text));
-        config.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<configuracion>\n"
-                                    "<tipoInstalacion>1</tipoInstalacion>\n"
-                                    "<nombreAyuntamiento>Desarrollo</nombreAyuntamiento>\n"
-                                    "<codigoAyuntamiento>000000000000</codigoAyuntamiento>\n"
-                                    "<urlServidorActualizaciones>%1</urlServidorActualizaciones>\n"
-                                    "</configuracion>\n")
-                         .arg(servidor.direccion())
-                         .toUtf8());
-    }
+    QVERIFY(escribirConfig(programa.path(), servidor.direccion()));
     QVERIFY(!QFileInfo::exists(datos.filePath(QStringLiteral("settings.xml"))));
     // The same address as config.xml names, in case the configuration read
     // leaves the update server to the installation default.
@@ -301,6 +310,90 @@ void tst_arranque::arranqueCompleto()
     QVERIFY(!lineas.contains(QStringLiteral("Error al crear la carpeta Log")));
     QVERIFY(!lineas.contains(QStringLiteral("Error al copiar el fichero")));
     guion.stop();
+}
+
+// The chain ends the program without a session: an unusable config.xml (before
+// any window), the wizard left without a choice, the login cancelled. The main
+// window closes, nothing else runs, and main would not enter its event loop.
+void tst_arranque::finesDelArranque_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QStringList>("ventanas");
+    QTest::newRow("sin config.xml") << "config" << QStringList();
+    QTest::newRow("asistente sin eleccion") << "asistente" << QStringList({"Configuracion Inicial del Programa"});
+    QTest::newRow("login cancelado") << "login"
+                                     << QStringList({"Configuracion Inicial del Programa",
+                                                     "Introducir Nuevas Credenciales de Administrador",
+                                                     "Usuario creado correctamente", "Introducir Credenciales"});
+}
+
+void tst_arranque::finesDelArranque()
+{
+    QFETCH(QString, caso);
+    QFETCH(QStringList, ventanas);
+    QTemporaryDir programa, datos, carpetaBase;
+    servidorFabricante::setDireccionBase(QString());
+    if (caso != QLatin1String("config"))
+        QVERIFY(escribirConfig(programa.path(), QString()));
+
+    QStringList vistos;
+    QList<QPointer<QWidget>> atendidos;
+    std::function<void(QWidget *)> responder = [&](QWidget *w) {
+        if (auto *caja = qobject_cast<QMessageBox *>(w)) {
+            caja->accept();
+        } else if (qobject_cast<FirstInitProgram *>(w)) {
+            if (caso == QLatin1String("asistente")) {
+                pulsar(w, "salirButton");
+                return;
+            }
+            pulsar(w, "nuevaBaseDatos");
+            escribir(w, "pathFolder", carpetaBase.path());
+            pulsar(w, "aceptarFolder");
+        } else if (w->windowTitle() == QStringLiteral("Introducir Credenciales")) {
+            pulsar(w, "cancel");
+        } else if (qobject_cast<dialogoInicioSesion *>(w)) {
+            escribir(w, "nameUserBox", usuario);
+            escribir(w, "passwordUserBox", claveInicial);
+            escribir(w, "repetirPasswordBox", claveInicial);
+            pulsar(w, "loginData");
+        } else {
+            w->close();
+        }
+    };
+    QTimer guion;
+    guion.setInterval(10);
+    connect(&guion, &QTimer::timeout, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || qobject_cast<processImport *>(w) || qobject_cast<MainWindow *>(w))
+            return;
+        for (const QPointer<QWidget> &p : qAsConst(atendidos)) {
+            if (p.data() == w)
+                return;
+        }
+        atendidos << w;
+        vistos << (qobject_cast<QMessageBox *>(w) ? qobject_cast<QMessageBox *>(w)->text() : w->windowTitle());
+        QTimer::singleShot(0, w, [&, w] { responder(w); });
+    });
+    guion.start();
+
+    MainWindow ventana;
+    ventana.alCrearControlador = [&](Settings *s) {
+        s->carpetaPrograma = programa.path();
+        s->carpetaDatos = datos.path();
+    };
+    ventana.show();
+    ventana.iniciarPrograma();
+    guion.stop();
+
+    QVERIFY(ventana.programaTerminado());
+    QVERIFY(!ventana.isVisible());
+    QCOMPARE(vistos, ventanas);
+    QCOMPARE(ventana.windowTitle(), QStringLiteral("Zadorede vu Vareziz"));
+
+    // The program's own end asked every loop to leave; start and leave one so
+    // that the next test's dialogs run normally.
+    QTimer::singleShot(0, [] { QApplication::exit(0); });
+    QApplication::exec();
 }
 
 QTEST_MAIN(tst_arranque)
