@@ -148,6 +148,44 @@ bool escribirConfig(const QString &carpeta, const QString &servidor)
     return true;
 }
 
+// Answers every modal window of the chain, in the order it comes, once each:
+// busy dialogs close themselves and the main window is application-modal
+// itself, so both are left alone. Each answer runs from a timer of its own: an
+// answer that opens the next modal window must not hold the watch, which has
+// to see that window. `vistos` keeps each window's title (a box's text).
+class guionModal
+{
+public:
+    explicit guionModal(std::function<void(QWidget *)> r) : responder(std::move(r))
+    {
+        reloj.setInterval(10);
+        QObject::connect(&reloj, &QTimer::timeout, [this] { revisar(); });
+        reloj.start();
+    }
+
+    QStringList vistos;
+
+private:
+    void revisar()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || qobject_cast<processImport *>(w) || qobject_cast<MainWindow *>(w))
+            return;
+        for (const QPointer<QWidget> &p : qAsConst(atendidos)) {
+            if (p.data() == w)
+                return;
+        }
+        atendidos << w;
+        auto *caja = qobject_cast<QMessageBox *>(w);
+        vistos << (caja ? caja->text() : w->windowTitle());
+        QTimer::singleShot(0, w, [this, w] { responder(w); });
+    }
+
+    std::function<void(QWidget *)> responder;
+    QList<QPointer<QWidget>> atendidos;
+    QTimer reloj;
+};
+
 } // namespace
 
 class tst_arranque : public QObject
@@ -178,32 +216,10 @@ void tst_arranque::arranqueCompleto()
     // leaves the update server to the installation default.
     servidorFabricante::setDireccionBase(servidor.direccion());
 
-    // Every modal window of the chain, answered in the order it comes; each
-    // window is answered once. Busy dialogs close themselves; the main window
-    // is application-modal itself.
-    QStringList vistos;
     QStringList cajas;
-    QList<QPointer<QWidget>> atendidos;
     Settings *controlador = nullptr;
     bool sembrado = false;
-    std::function<void(QWidget *)> responder;
-    QTimer guion;
-    guion.setInterval(10);
-    connect(&guion, &QTimer::timeout, [&] {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || qobject_cast<processImport *>(w) || qobject_cast<MainWindow *>(w))
-            return;
-        for (const QPointer<QWidget> &p : qAsConst(atendidos)) {
-            if (p.data() == w)
-                return;
-        }
-        atendidos << w;
-        vistos << w->windowTitle();
-        // Answered from a timer of its own: an answer that opens the next
-        // modal window must not hold this one, which has to see that window.
-        QTimer::singleShot(0, w, [&, w] { responder(w); });
-    });
-    responder = [&](QWidget *w) {
+    guionModal guion([&](QWidget *w) {
         if (auto *caja = qobject_cast<QMessageBox *>(w)) {
             cajas << caja->text();
             caja->button(QMessageBox::Ok) ? caja->button(QMessageBox::Ok)->click() : caja->accept();
@@ -233,8 +249,7 @@ void tst_arranque::arranqueCompleto()
         } else {
             w->close();
         }
-    };
-    guion.start();
+    });
     QTimer limite;
     limite.setSingleShot(true);
     connect(&limite, &QTimer::timeout, [] { QApplication::exit(99); });
@@ -249,15 +264,16 @@ void tst_arranque::arranqueCompleto()
     ventana.show();
     ventana.iniciarPrograma();
 
-    QVERIFY2(!ventana.programaTerminado(), qPrintable(vistos.join(" / ")));
+    QVERIFY2(!ventana.programaTerminado(), qPrintable(guion.vistos.join(" / ")));
     QVERIFY(controlador);
-    QVERIFY2(sembrado, qPrintable(vistos.join(" / ")));
+    QVERIFY2(sembrado, qPrintable(guion.vistos.join(" / ")));
     QCOMPARE(servidor.peticiones.size(), 1);
     QCOMPARE(servidor.peticiones.first().url().path(), QStringLiteral("/sw/lastVersion/"));
 
     // The windows of the chain, in order.
+    const QStringList &vistos = guion.vistos;
     QCOMPARE(vistos.first(), QStringLiteral("Configuracion Inicial del Programa"));
-    QVERIFY2(vistos.contains(QStringLiteral("Introducir Credenciales")), qPrintable(vistos.join(" / ")));
+    QVERIFY2(vistos.contains(QStringLiteral("Introducir Credenciales")), qPrintable(guion.vistos.join(" / ")));
     QVERIFY(vistos.indexOf(QStringLiteral("Resetear Contraseña")) > vistos.indexOf("Introducir Credenciales"));
     QVERIFY(cajas.contains(QStringLiteral("Usuario creado correctamente")));
 
@@ -309,7 +325,6 @@ void tst_arranque::arranqueCompleto()
     QVERIFY(lineas.contains(QStringLiteral("Software Version:1.5.261100")));
     QVERIFY(!lineas.contains(QStringLiteral("Error al crear la carpeta Log")));
     QVERIFY(!lineas.contains(QStringLiteral("Error al copiar el fichero")));
-    guion.stop();
 }
 
 // The chain ends the program without a session: an unusable config.xml (before
@@ -336,9 +351,7 @@ void tst_arranque::finesDelArranque()
     if (caso != QLatin1String("config"))
         QVERIFY(escribirConfig(programa.path(), QString()));
 
-    QStringList vistos;
-    QList<QPointer<QWidget>> atendidos;
-    std::function<void(QWidget *)> responder = [&](QWidget *w) {
+    guionModal guion([&](QWidget *w) {
         if (auto *caja = qobject_cast<QMessageBox *>(w)) {
             caja->accept();
         } else if (qobject_cast<FirstInitProgram *>(w)) {
@@ -359,22 +372,7 @@ void tst_arranque::finesDelArranque()
         } else {
             w->close();
         }
-    };
-    QTimer guion;
-    guion.setInterval(10);
-    connect(&guion, &QTimer::timeout, [&] {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || qobject_cast<processImport *>(w) || qobject_cast<MainWindow *>(w))
-            return;
-        for (const QPointer<QWidget> &p : qAsConst(atendidos)) {
-            if (p.data() == w)
-                return;
-        }
-        atendidos << w;
-        vistos << (qobject_cast<QMessageBox *>(w) ? qobject_cast<QMessageBox *>(w)->text() : w->windowTitle());
-        QTimer::singleShot(0, w, [&, w] { responder(w); });
     });
-    guion.start();
 
     MainWindow ventana;
     ventana.alCrearControlador = [&](Settings *s) {
@@ -383,11 +381,10 @@ void tst_arranque::finesDelArranque()
     };
     ventana.show();
     ventana.iniciarPrograma();
-    guion.stop();
 
     QVERIFY(ventana.programaTerminado());
     QVERIFY(!ventana.isVisible());
-    QCOMPARE(vistos, ventanas);
+    QCOMPARE(guion.vistos, ventanas);
     QCOMPARE(ventana.windowTitle(), QStringLiteral("Zadorede vu Vareziz"));
 
     // The program's own end asked every loop to leave; start and leave one so
