@@ -101,6 +101,7 @@ int Settings::leerConfig()
     }
 
     objetoAuxiliar::datosAyuntamiento leidos;
+    QString servidorActualizaciones;
     leidos.nombreAyuntamiento = QStringLiteral("Desarrollo");
     leidos.codigoAyuntamiento = QStringLiteral("000000000000");
     leidos.tipoInstalacion = 1;
@@ -127,6 +128,8 @@ int Settings::leerConfig()
             leidos.nombreAyuntamiento = texto;
         } else if (etiqueta == QLatin1String("codigoAyuntamiento")) {
             leidos.codigoAyuntamiento = texto;
+        } else if (etiqueta == QLatin1String("urlServidorActualizaciones")) {
+            servidorActualizaciones = texto;
         }
     }
     // Any other kind has no cipher mode: every value would be stored empty.
@@ -139,6 +142,9 @@ int Settings::leerConfig()
         return 1;
     }
     datosInstalacion = leidos;
+    // An installation without the element has no update server: the check
+    // then ends as a server error and the start goes on.
+    setServidorActualizaciones(servidorActualizaciones);
 
     leerParametrosAyuntamiento();
     configurarBaseDatos();

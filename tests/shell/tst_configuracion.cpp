@@ -19,6 +19,7 @@
 #include "respuestaModal.h"
 #include "registroLog.h"
 #include "settings.h"
+#include "servidorFabricante.h"
 
 namespace {
 
@@ -227,6 +228,23 @@ private slots:
         QCOMPARE(settings->nameDB, QStringLiteral("casos"));
         QCOMPARE(settings->userDB, QStringLiteral("lectora"));
         QCOMPARE(settings->passwordDB, QStringLiteral("s3creta"));
+    }
+
+    // The update server is an installation setting: config.xml names it, and a
+    // config.xml without it leaves the installation with no update server.
+    void servidorActualizaciones()
+    {
+        escribirFichero(ficheroConfig(),
+                        "<c><urlServidorActualizaciones> http://127.0.0.1:8080 </urlServidorActualizaciones></c>");
+        QCOMPARE(settings->leerConfig(), 2);
+        QCOMPARE(settings->urlServidorActualizaciones, QStringLiteral("http://127.0.0.1:8080"));
+        QVERIFY(servidorFabricante::configurado());
+
+        nuevoControlador();
+        escribirFichero(ficheroConfig(), "<c><tipoInstalacion>1</tipoInstalacion></c>");
+        QCOMPARE(settings->leerConfig(), 2);
+        QVERIFY(settings->urlServidorActualizaciones.isEmpty());
+        QVERIFY(!servidorFabricante::configurado());
     }
 
     void parametrosDesconocidos()
