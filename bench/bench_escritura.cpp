@@ -2,7 +2,8 @@
 // into a fresh copy of the template database, as the controller does (one
 // transaction per woman, the session log written, attached files copied).
 
-#include "../tests/store/almacenPrueba.h"
+#include "baseDatosPrueba.h"
+#include "entornoPruebas.h"
 #include "guardarBaseDatos.h"
 
 #include <QCoreApplication>
@@ -11,11 +12,11 @@
 
 #include <cstdio>
 
-using namespace almacenPrueba;
+using namespace pruebas;
 
 static void medir(int cuantas)
 {
-    baseDatosPrueba base;
+    BaseDatosPrueba base;
     if (!base.valida()) {
         std::printf("No se ha podido preparar la base de datos\n");
         return;
@@ -50,7 +51,7 @@ static void medir(int cuantas)
     QList<objetoAuxiliar::datosMujer> mujeres;
     mujeres.reserve(cuantas);
     for (int i = 0; i < cuantas; ++i)
-        mujeres << mujerCompleta(1700000000000ULL + quint64(i), n, origen);
+        mujeres << mujerCompleta(1700000000000ULL + quint64(i), i, n, origen);
 
     guardarBaseDatos escritor(base.db, instalacionPrueba(), base.rutaLog, base.rutaDb);
     int fallos = 0;
@@ -89,7 +90,7 @@ static void medirCifrado()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (!fijarClavesPrueba())
+    if (!prepararEntorno())
         return 1;
     std::printf("Escritura de expedientes completos (3 agresores, 2 dependientes, 2 ordenes, 3 violencias,"
                 " 2 ayudas, 2 derivaciones, 10 citas, 20 respuestas de escala, 45 puntos de plan,"

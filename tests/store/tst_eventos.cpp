@@ -4,7 +4,8 @@
 
 #include <QtTest>
 
-#include "almacenPrueba.h"
+#include "baseDatosPrueba.h"
+#include "entornoPruebas.h"
 #include "eventosCalendario.h"
 #include "guardarBaseDatos.h"
 #include "leerBaseDatos.h"
@@ -12,7 +13,7 @@
 
 #include <memory>
 
-using namespace almacenPrueba;
+using namespace pruebas;
 using M = objetoAuxiliar;
 using Lectura = M::tipoLecturaDatos;
 
@@ -42,7 +43,7 @@ class tst_eventos : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<baseDatosPrueba> base;
+    std::unique_ptr<BaseDatosPrueba> base;
 
     guardarBaseDatos *escritor()
     {
@@ -118,14 +119,14 @@ class tst_eventos : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(fijarClavesPrueba());
+        QVERIFY(prepararEntorno());
         if (pruebas::esTipoServidor(pruebas::tipoInstalacionPrueba()))
             QVERIFY2(pruebas::prepararOdbc().isEmpty(), qPrintable(pruebas::prepararOdbc()));
     }
 
     void init()
     {
-        base = std::make_unique<baseDatosPrueba>();
+        base = std::make_unique<BaseDatosPrueba>();
         QVERIFY(base->valida());
     }
 

@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "almacenPrueba.h"
+#include "baseDatosPrueba.h"
+#include "entornoPruebas.h"
 #include "guardarBaseDatos.h"
 
 #include <functional>
 #include <memory>
 
-using namespace almacenPrueba;
+using namespace pruebas;
 using M = objetoAuxiliar;
 
 // Puts one child record (key, state, marker text) into a woman's lists.
@@ -82,12 +83,12 @@ M::datosMujer mujerNueva(quint64 id)
 {
     tamanoExpediente sinHijos;
     sinHijos = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    return mujerCompleta(id, sinHijos);
+    return mujerCompleta(id, 0, sinHijos);
 }
 
 // The stored woman as the editor would hand her back unchanged: state 2, her
 // row key and her sub-records' keys (state 0), and no child records.
-M::datosMujer mujerGuardada(const baseDatosPrueba &b, quint64 id)
+M::datosMujer mujerGuardada(const BaseDatosPrueba &b, quint64 id)
 {
     M::datosMujer m = mujerNueva(id);
     QSqlQuery q(b.db);
@@ -106,6 +107,9 @@ M::datosMujer mujerGuardada(const baseDatosPrueba &b, quint64 id)
     for (int i = 0; i < 5; ++i)
         asistencias[i]->id = q.value(3 + i).toInt();
     m.baja.id = q.value(8).toInt();
+    m.vivienda.estadoEnBaseDatos = m.atenpro.estadoEnBaseDatos = m.baja.estadoEnBaseDatos = 0;
+    for (M::datosAsistencia *a : asistencias)
+        a->estadoEnBaseDatos = 0;
     return m;
 }
 
@@ -115,11 +119,11 @@ class tst_guardarBaseDatos : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<baseDatosPrueba> base;
+    std::unique_ptr<BaseDatosPrueba> base;
     quint64 siguienteId = 1700000000000ULL;
     QList<QPair<QString, QString>> avisos;
 
-    std::unique_ptr<guardarBaseDatos> escritor(const baseDatosPrueba &b)
+    std::unique_ptr<guardarBaseDatos> escritor(const BaseDatosPrueba &b)
     {
         auto w = std::make_unique<guardarBaseDatos>(b.db, instalacionPrueba(), b.rutaLog, b.pathDb());
         w->setAvisoUsuario([this](const QString &t, const QString &i) { avisos.append({t, i}); });
@@ -148,12 +152,12 @@ class tst_guardarBaseDatos : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(fijarClavesPrueba());
+        QVERIFY(prepararEntorno());
     }
 
     void init()
     {
-        base = std::make_unique<baseDatosPrueba>();
+        base = std::make_unique<BaseDatosPrueba>();
         QVERIFY(base->valida());
         avisos.clear();
     }
@@ -469,30 +473,31 @@ private slots:
         };
         const QString id = QStringLiteral("1600000000123");
         fila("id de la mujer, decimal", "SELECT id FROM Mujer", false, id, "text");
-        fila("texto", "SELECT nombre FROM Mujer", true, QStringLiteral("María"), "text");
-        fila("fecha", "SELECT fechaNacimiento FROM Mujer", true, "07/03/1985", "text");
+        fila("texto", "SELECT nombre FROM Mujer", true, QStringLiteral("Nombre0"), "text");
+        fila("texto con acentos", "SELECT paisOrigen FROM Mujer", true, QStringLiteral("España"), "text");
+        fila("fecha", "SELECT fechaNacimiento FROM Mujer", true, "17/05/1980", "text");
         fila("fecha sin fijar", "SELECT fechaNacimiento FROM Agresor", true, "01/01/1900", "text");
         fila("entero", "SELECT sexo FROM Mujer", false, "1", "integer");
-        fila("codigo", "SELECT situacionLaboral FROM Mujer", false, "4", "integer");
+        fila("codigo", "SELECT situacionLaboral FROM Mujer", false, "1", "integer");
         fila("booleano", "SELECT discapacidadFisica FROM Mujer", false, "1", "integer");
         fila("booleano falso", "SELECT saludMental FROM Mujer", false, "0", "integer");
-        fila("entero declarado TEXT", "SELECT motivoConsultaEspecializada FROM Mujer", false, "5", "text");
+        fila("entero declarado TEXT", "SELECT motivoConsultaEspecializada FROM Mujer", false, "2", "text");
         fila("columna sin valor", "SELECT asesoriaPsicologicaMenores FROM Mujer", false, "", "null");
-        fila("fecha y hora", "SELECT fechaCita FROM Citas", true, "01/03/2024 - 09:30", "text");
-        fila("texto en columna INTEGER", "SELECT comentarioEmergencia FROM Citas", true, "sin emergencia", "text");
+        fila("fecha y hora", "SELECT fechaCita FROM Citas", true, "15/09/2023 - 09:45", "text");
+        fila("texto en columna INTEGER", "SELECT comentarioEmergencia FROM Citas", true, "emergencia", "text");
         fila("incidencia fecha y hora", "SELECT fechaIncidencia FROM datosIncidenciasAtenpro", true,
-             "05/05/2024 - 22:15", "text");
+             "07/06/2023 - 10:30", "text");
         fila("fecha nula: texto vacío cifrado", "SELECT fechaSolicitud FROM datosCentroEmergencia", true, "", "text");
-        fila("codigo como texto decimal", "SELECT estadoSolicitud FROM datosCentroEmergencia", false, "2", "integer");
-        fila("fecha plana", "SELECT proxima_revision FROM planIndividualizado", false, "2024-09-15", "text");
-        fila("indice del plan entero", "SELECT indice_plan FROM planIndividualizado", false, "0", "integer");
-        fila("indice de evaluacion cifrado", "SELECT indice_plan FROM evaluacionInicial", true, "P0", "text");
+        fila("codigo como texto decimal", "SELECT estadoSolicitud FROM datosCentroEmergencia", false, "1", "integer");
+        fila("fecha plana", "SELECT proxima_revision FROM planIndividualizado", false, "2024-03-01", "text");
+        fila("indice del plan entero", "SELECT indice_plan FROM planIndividualizado", false, "5", "integer");
+        fila("indice de evaluacion cifrado", "SELECT indice_plan FROM evaluacionInicial", true, "pregunta1", "text");
         fila("violenciaOrden sin valor", "SELECT violenciaOrden FROM OrdenJudicial", false, "", "null");
         fila("fecha de orden por defecto", "SELECT inicioOrden FROM OrdenJudicial", true, "01/01/2000", "text");
         fila("id numerico en Ayudas", "SELECT id FROM Ayudas", false, id, "integer");
         fila("id de hija en texto", "SELECT id FROM Agresor", false, id, "text");
-        fila("cuantia cifrada", "SELECT cuantia FROM Ayudas", true, QStringLiteral("100,50 €"), "text");
-        fila("fecha de uno a uno", "SELECT fechaActivacionVIOPET FROM datosVivienda", true, "04/05/2023", "text");
+        fila("cuantia cifrada", "SELECT cuantia FROM Ayudas", true, QStringLiteral("1200,50 €"), "text");
+        fila("fecha de uno a uno", "SELECT fechaActivacionVIOPET FROM datosVivienda", true, "03/02/2023", "text");
         fila("codigo de uno a uno", "SELECT tipoGestion FROM datosAtenpro", false, "1", "integer");
     }
 
@@ -506,6 +511,8 @@ private slots:
         M::datosMujer m = mujerCompleta(1600000000123ULL);
         m.centrosEmergencia[0].fechaSolicitud = QDate();
         m.agresores[0].fechaNacimiento = QDate(1900, 1, 1);
+        m.ordenesJudiciales[0].inicioOrden = M::datosOrdenJudicial().inicioOrden; // left at its default
+        m.saludMental = false;
         QVERIFY(escritor(*base)->guardarMujer(m));
 
         const QString tipo = consulta;
@@ -798,7 +805,7 @@ private slots:
         tamanoExpediente n;
         n.ficheros = 1;
         const quint64 id = siguienteId++;
-        M::datosMujer m = mujerCompleta(id, n, fuente);
+        M::datosMujer m = mujerCompleta(id, 0, n, fuente);
         if (actualizacion) {
             // A stored woman whose edit touches her ATENPRO data and adds children.
             QVERIFY(escritor(*base)->guardarMujer(mujerNueva(id)));
@@ -839,8 +846,8 @@ private slots:
         tamanoExpediente n;
         n.ficheros = 2;
         const quint64 idA = siguienteId++, idB = siguienteId++;
-        QVERIFY(escritor(*base)->guardarMujer(mujerCompleta(idA, n, ficheroOrigen("a.pdf"))));
-        QVERIFY(escritor(*base)->guardarMujer(mujerCompleta(idB, n, ficheroOrigen("b.pdf"))));
+        QVERIFY(escritor(*base)->guardarMujer(mujerCompleta(idA, 0, n, ficheroOrigen("a.pdf"))));
+        QVERIFY(escritor(*base)->guardarMujer(mujerCompleta(idB, 0, n, ficheroOrigen("b.pdf"))));
         const M::datosMujer a = mujerGuardada(*base, idA);
         const M::datosMujer b = mujerGuardada(*base, idB);
         const QString carpetaA = QDir(base->dir.path()).canonicalPath() + "/Ficheros/Trabajadora Social 2/" + QString::number(idA);
@@ -882,7 +889,7 @@ private slots:
         tamanoExpediente n;
         n.ficheros = 1;
         const quint64 id = siguienteId++;
-        QVERIFY(escritor(*base)->guardarMujer(mujerCompleta(id, n, ficheroOrigen("c.pdf"))));
+        QVERIFY(escritor(*base)->guardarMujer(mujerCompleta(id, 0, n, ficheroOrigen("c.pdf"))));
         const int clave = mujerGuardada(*base, id).indexDB;
         QVERIFY(base->ejecutar("DROP TABLE planIndividualizado"));
         const QStringList antes = base->volcado();

@@ -12,6 +12,7 @@
 #include "dialectoBaseDatos.h"
 #define CON_DIALECTO 1
 #endif
+#include "entornoPruebas.h"
 #include "odbcPrueba.h"
 
 class tst_odbc : public QObject
@@ -30,7 +31,6 @@ private slots:
     void valoresConCaracteresEspeciales();
 
 private:
-    QString copiaPlantilla(const QString &carpeta, const QString &nombre = QStringLiteral("dbMujer.sqlite"));
     QTemporaryDir dir;
 };
 
@@ -45,17 +45,6 @@ void tst_odbc::cleanup()
 {
     for (const QString &nombre : QSqlDatabase::connectionNames())
         QSqlDatabase::removeDatabase(nombre);
-}
-
-QString tst_odbc::copiaPlantilla(const QString &carpeta, const QString &nombre)
-{
-    QDir().mkpath(carpeta);
-    const QString ruta = QDir(carpeta).filePath(nombre);
-    QFile::remove(ruta);
-    if (!QFile::copy(QStringLiteral(":/datos/dbMujer.sqlite"), ruta))
-        return QString();
-    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
-    return ruta;
 }
 
 void tst_odbc::cadenaConexion_data()
@@ -84,7 +73,7 @@ void tst_odbc::cadenaConexion()
 
 void tst_odbc::abreInsertaYLee()
 {
-    const QString ruta = copiaPlantilla(dir.filePath(QStringLiteral("lee")));
+    const QString ruta = pruebas::copiarBaseDatosPlantilla(dir.filePath(QStringLiteral("lee")));
     QVERIFY(!ruta.isEmpty());
     pruebas::TrazaOdbc traza;
     QSqlDatabase db = dialectoBaseDatos::definirConexionServidor(QStringLiteral("localhost"), ruta,
@@ -145,7 +134,7 @@ void tst_odbc::abreInsertaYLee()
 
 void tst_odbc::clavesNuevas()
 {
-    const QString ruta = copiaPlantilla(dir.filePath(QStringLiteral("claves")));
+    const QString ruta = pruebas::copiarBaseDatosPlantilla(dir.filePath(QStringLiteral("claves")));
     QSqlDatabase db = dialectoBaseDatos::definirConexionServidor(QStringLiteral("localhost"), ruta, QString(), QString());
     QVERIFY2(db.open(), qPrintable(db.lastError().text()));
     int anterior = 0;
@@ -173,7 +162,7 @@ void tst_odbc::clavesNuevas()
 
 void tst_odbc::transacciones()
 {
-    const QString ruta = copiaPlantilla(dir.filePath(QStringLiteral("tx")));
+    const QString ruta = pruebas::copiarBaseDatosPlantilla(dir.filePath(QStringLiteral("tx")));
     QSqlDatabase db = dialectoBaseDatos::definirConexionServidor(QStringLiteral("localhost"), ruta, QString(), QString());
     QVERIFY2(db.open(), qPrintable(db.lastError().text()));
     auto filas = [&] {
@@ -209,7 +198,7 @@ void tst_odbc::valoresConCaracteresEspeciales()
     QFETCH(QString, servidor);
     QFETCH(QString, usuario);
     QFETCH(QString, clave);
-    const QString ruta = copiaPlantilla(dir.filePath(QStringLiteral("especial/") + carpeta));
+    const QString ruta = pruebas::copiarBaseDatosPlantilla(dir.filePath(QStringLiteral("especial/") + carpeta));
     QVERIFY(!ruta.isEmpty());
     const QString otra = dir.filePath(QStringLiteral("especial/otra-") + QString::number(qHash(carpeta)) + QStringLiteral(".sqlite"));
     servidor.replace(QLatin1String("@OTRA@"), otra);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,18 +24,17 @@
 
 namespace pruebas {
 
-void prepararEntorno()
+bool prepararEntorno()
 {
-    static bool hecho = false;
-    if (hecho)
-        return;
-    hecho = true;
-    QStandardPaths::setTestModeEnabled(true);
-    objetoAuxiliar::registrarTipos();
-    // Keys of the tests only; real installations carry their own key file.
-    fijarClavesCifrado(QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789ab"),
-                       QStringLiteral("fedcba9876543210fedcba9876543210fedcba9876543210fedcba987654"),
-                       0x1234567890ABCDEFULL);
+    static const bool clavesFijadas = [] {
+        QStandardPaths::setTestModeEnabled(true);
+        objetoAuxiliar::registrarTipos();
+        // Keys of the tests only; real installations carry their own key file.
+        return fijarClavesCifrado(QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789ab"),
+                                  QStringLiteral("fedcba9876543210fedcba9876543210fedcba9876543210fedcba987654"),
+                                  0x1234567890ABCDEFULL);
+    }();
+    return clavesFijadas;
 }
 
 QMap<int, QString> listaParametros(const QString &nombreLista, const QString &codigoAyuntamiento)
@@ -61,12 +61,28 @@ QMap<int, QString> listaParametros(const QString &nombreLista, const QString &co
 
 QString copiarBaseDatosPlantilla(const QString &carpeta, const QString &nombre)
 {
+    QDir().mkpath(carpeta);
     const QString destino = carpeta + QLatin1Char('/') + nombre;
     QFile::remove(destino);
     if (!QFile::copy(QStringLiteral(":/datos/dbMujer.sqlite"), destino))
         return QString();
     QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return destino;
+}
+
+QString baseDatosDePrueba(const QString &carpeta, int tipoInstalacion)
+{
+    const QString ruta = copiarBaseDatosPlantilla(carpeta);
+    return !ruta.isEmpty() && adaptarBaseDatosPrueba(ruta, tipoInstalacion) ? ruta : QString();
+}
+
+objetoAuxiliar::datosAyuntamiento instalacionPrueba(int tipoInstalacion)
+{
+    objetoAuxiliar::datosAyuntamiento datos;
+    datos.nombreAyuntamiento = QStringLiteral("Desarrollo");
+    datos.codigoAyuntamiento = QStringLiteral("000000000000");
+    datos.tipoInstalacion = tipoInstalacion;
+    return datos;
 }
 
 // ---- EntornoSettings ----------------------------------------------------------
@@ -76,18 +92,11 @@ EntornoSettings::EntornoSettings(quint8 tipoUsuario, int tipoInstalacion, int ti
 {
     prepararEntorno();
     controlador = new Settings(nullptr);
-    controlador->datosInstalacion.nombreAyuntamiento = QStringLiteral("Desarrollo");
-    controlador->datosInstalacion.codigoAyuntamiento = QStringLiteral("000000000000");
-    controlador->datosInstalacion.tipoInstalacion = tipoInstalacion;
+    controlador->datosInstalacion = instalacionPrueba(tipoInstalacion);
     controlador->mapaCentrosSalud = listaParametros(QStringLiteral("CentrosSalud"));
     controlador->mapaTipoProfesional = listaParametros(QStringLiteral("TipoProfesional"));
     controlador->mapaTipoCitaGrupal = listaParametros(QStringLiteral("TipoCitaGrupal"));
-    if (baseDatosCompartida.isEmpty()) {
-        rutaSqlite = copiarBaseDatosPlantilla(dir.path());
-        adaptarBaseDatosPrueba(rutaSqlite, tipoInstalacion);
-    } else {
-        rutaSqlite = baseDatosCompartida;
-    }
+    rutaSqlite = baseDatosCompartida.isEmpty() ? baseDatosDePrueba(dir.path(), tipoInstalacion) : baseDatosCompartida;
     if (esTipoServidor(tipoInstalacion)) {
         // A server installation: the connection values name the file, and
         // pathDb is the user's folder for attached files.
@@ -167,7 +176,7 @@ QSqlDatabase EntornoSettings::conexionAparte()
 
 // ---- Case files ---------------------------------------------------------------
 
-objetoAuxiliar::datosMujer mujerCompleta(quint64 id, int n)
+objetoAuxiliar::datosMujer mujerCompleta(quint64 id, int n, const tamanoExpediente &filas, const QString &ficheroOrigen)
 {
     using OA = objetoAuxiliar;
     const QString s = QString::number(n);
@@ -261,157 +270,196 @@ objetoAuxiliar::datosMujer mujerCompleta(quint64 id, int n)
         ++k;
     }
 
-    OA::datosViolencia violencia;
-    violencia.estadoEnBaseDatos = 1;
-    violencia.id = id;
-    violencia.violenciaSufrida = 3;
-    violencia.violenciaSufridaOtro = QStringLiteral("violencia");
-    m.tipoViolencias << violencia;
+    // Child rows: the first of each kind as below, each later one told apart
+    // by " i" after its texts and i days or places further on.
+    const auto otra = [](int i) { return i ? QStringLiteral(" %1").arg(i) : QString(); };
 
-    OA::derivaciones derivacion;
-    derivacion.estadoEnBaseDatos = 1;
-    derivacion.id = id;
-    derivacion.fechaCita = QDate(2023, 4, 5);
-    derivacion.destino = 2;
-    derivacion.destinoOtro = QStringLiteral("destino");
-    derivacion.profesional = 3;
-    m.derivaciones << derivacion;
+    for (int i = 0; i < filas.violencias; ++i) {
+        OA::datosViolencia violencia;
+        violencia.estadoEnBaseDatos = 1;
+        violencia.id = id;
+        violencia.violenciaSufrida = quint8(3 + i);
+        violencia.violenciaSufridaOtro = QStringLiteral("violencia") + otra(i);
+        m.tipoViolencias << violencia;
+    }
 
-    OA::ayudasEconomicas ayuda;
-    ayuda.estadoEnBaseDatos = 1;
-    ayuda.id = id;
-    ayuda.fechaDecreto = QDate(2023, 5, 6);
-    ayuda.fechaVencimiento = QDate(2024, 5, 6);
-    ayuda.cuantia = QStringLiteral("1200,50");
-    ayuda.estadoAyuda = 2;
-    ayuda.tipoAyuda = 1;
-    ayuda.tipoAyudaOtra = QStringLiteral("ayuda");
-    m.ayudas << ayuda;
+    for (int i = 0; i < filas.derivaciones; ++i) {
+        OA::derivaciones derivacion;
+        derivacion.estadoEnBaseDatos = 1;
+        derivacion.id = id;
+        derivacion.fechaCita = QDate(2023, 4, 5).addDays(i);
+        derivacion.destino = 2;
+        derivacion.destinoOtro = QStringLiteral("destino") + otra(i);
+        derivacion.profesional = 3;
+        m.derivaciones << derivacion;
+    }
 
-    OA::incidenciaAtenpro incidencia;
-    incidencia.estadoEnBaseDatos = 1;
-    incidencia.id = id;
-    incidencia.fechaIncidencia = QDateTime(QDate(2023, 6, 7), QTime(10, 30));
-    incidencia.comentarioIncidencia = QStringLiteral("incidencia");
-    m.incidenciasAtenpro << incidencia;
+    for (int i = 0; i < filas.ayudas; ++i) {
+        OA::ayudasEconomicas ayuda;
+        ayuda.estadoEnBaseDatos = 1;
+        ayuda.id = id;
+        ayuda.fechaDecreto = QDate(2023, 5, 6).addDays(i);
+        ayuda.fechaVencimiento = QDate(2024, 5, 6);
+        ayuda.cuantia = QStringLiteral("%1,50 €").arg(1200 + 100 * i);
+        ayuda.estadoAyuda = 2;
+        ayuda.tipoAyuda = 1;
+        ayuda.tipoAyudaOtra = QStringLiteral("ayuda") + otra(i);
+        m.ayudas << ayuda;
+    }
 
-    OA::centroEmergencia centro;
-    centro.estadoEnBaseDatos = 1;
-    centro.id = id;
-    centro.fechaSolicitud = QDate(2023, 7, 8);
-    centro.comentario = QStringLiteral("centro emergencia");
-    centro.estadoSolicitud = 1;
-    m.centrosEmergencia << centro;
+    for (int i = 0; i < filas.incidencias; ++i) {
+        OA::incidenciaAtenpro incidencia;
+        incidencia.estadoEnBaseDatos = 1;
+        incidencia.id = id;
+        incidencia.fechaIncidencia = QDateTime(QDate(2023, 6, 7).addDays(i), QTime(10, 30));
+        incidencia.comentarioIncidencia = QStringLiteral("incidencia") + otra(i);
+        m.incidenciasAtenpro << incidencia;
+    }
 
-    OA::datosAgresor agresor;
-    agresor.estadoEnBaseDatos = 1;
-    agresor.id = id;
-    agresor.nombre = QStringLiteral("Agresor") + s;
-    agresor.apellido1 = QStringLiteral("Ap1");
-    agresor.apellido2 = QStringLiteral("Ap2");
-    agresor.fechaNacimiento = QDate(1975, 1, 2);
-    agresor.rangoEdad = 4;
-    agresor.dni = QStringLiteral("X-") + s;
-    agresor.telefonoMovil = QStringLiteral("611111111");
-    agresor.paisOrigen = QStringLiteral("España");
-    agresor.zonaGeografica = QStringLiteral("Europa");
-    agresor.situacionLaboral = 2;
-    agresor.nivelEstudios = 1;
-    agresor.relacionAgresor = 2;
-    agresor.relacionAgresorOtro = QStringLiteral("relacion");
-    agresor.situacionLegal = 1;
-    agresor.convivenciaVictima = true;
-    agresor.tiempoRelacion = 3;
-    agresor.observaciones = QStringLiteral("agresor observaciones");
-    m.agresores << agresor;
+    for (int i = 0; i < filas.centros; ++i) {
+        OA::centroEmergencia centro;
+        centro.estadoEnBaseDatos = 1;
+        centro.id = id;
+        centro.fechaSolicitud = QDate(2023, 7, 8).addDays(i);
+        centro.comentario = QStringLiteral("centro emergencia") + otra(i);
+        centro.estadoSolicitud = 1;
+        m.centrosEmergencia << centro;
+    }
 
-    OA::datosOrdenJudicial orden;
-    orden.estadoEnBaseDatos = 1;
-    orden.id = id;
-    orden.ordenDeProteccion = true;
-    orden.tipoOrden = 2;
-    orden.comentariosOrden = QStringLiteral("orden");
-    orden.juzgado = QStringLiteral("Juzgado 1");
-    orden.momentoJuridico = 1;
-    orden.momentoJuridicoOtro = QStringLiteral("momento");
-    orden.victimaImputada = 1;
-    orden.victimaImputadaOtro = QStringLiteral("imputada");
-    orden.abogadoTipo = 2;
-    orden.nombreAbogado = QStringLiteral("Abogada");
-    orden.telefonoAbogado = QStringLiteral("622222222");
-    orden.inicioOrden = QDate(2023, 8, 1);
-    orden.finOrden = QDate(2024, 8, 1);
-    orden.denuncia = true;
-    m.ordenesJudiciales << orden;
+    for (int i = 0; i < filas.agresores; ++i) {
+        OA::datosAgresor agresor;
+        agresor.estadoEnBaseDatos = 1;
+        agresor.id = id;
+        agresor.nombre = QStringLiteral("Agresor") + s + otra(i);
+        agresor.apellido1 = QStringLiteral("Ap1");
+        agresor.apellido2 = QStringLiteral("Ap2");
+        agresor.fechaNacimiento = QDate(1975, 1, 2).addDays(i);
+        agresor.rangoEdad = 4;
+        agresor.dni = QStringLiteral("X-") + s + otra(i);
+        agresor.telefonoMovil = QStringLiteral("611111111");
+        agresor.paisOrigen = QStringLiteral("España");
+        agresor.zonaGeografica = QStringLiteral("Europa");
+        agresor.situacionLaboral = 2;
+        agresor.nivelEstudios = 1;
+        agresor.relacionAgresor = 2;
+        agresor.relacionAgresorOtro = QStringLiteral("relacion");
+        agresor.situacionLegal = 1;
+        agresor.convivenciaVictima = true;
+        agresor.tiempoRelacion = 3;
+        agresor.observaciones = QStringLiteral("agresor observaciones");
+        m.agresores << agresor;
+    }
 
-    OA::datosDependiente dependiente;
-    dependiente.estadoEnBaseDatos = 1;
-    dependiente.id = id;
-    dependiente.parentesco = 1;
-    dependiente.nombre = QStringLiteral("Hija") + s;
-    dependiente.apellido1 = QStringLiteral("Ap1");
-    dependiente.apellido2 = QStringLiteral("Ap2");
-    dependiente.fechaNacimiento = QDate(2015, 3, 4);
-    dependiente.ocupacion = QStringLiteral("estudiante");
-    dependiente.centroEscolar = QStringLiteral("colegio");
-    dependiente.discapacidadSensorial = true;
-    dependiente.discapacidadDescripcion = QStringLiteral("sensorial");
-    dependiente.cuestionarioSintomas = 1;
-    dependiente.cuestionarioSintomasResultado = QStringLiteral("p1||2||texto;");
-    dependiente.parentescoOtro = QStringLiteral("otro");
-    dependiente.custodia = 1;
-    dependiente.custodiaComentarios = QStringLiteral("custodia");
-    m.dependientes << dependiente;
+    for (int i = 0; i < filas.ordenes; ++i) {
+        OA::datosOrdenJudicial orden;
+        orden.estadoEnBaseDatos = 1;
+        orden.id = id;
+        orden.ordenDeProteccion = true;
+        orden.tipoOrden = 2;
+        orden.comentariosOrden = QStringLiteral("orden");
+        orden.juzgado = QStringLiteral("Juzgado %1").arg(1 + i);
+        orden.momentoJuridico = 1;
+        orden.momentoJuridicoOtro = QStringLiteral("momento");
+        orden.victimaImputada = 1;
+        orden.victimaImputadaOtro = QStringLiteral("imputada");
+        orden.abogadoTipo = 2;
+        orden.nombreAbogado = QStringLiteral("Abogada");
+        orden.telefonoAbogado = QStringLiteral("622222222");
+        orden.inicioOrden = QDate(2023, 8, 1).addDays(i);
+        orden.finOrden = QDate(2024, 8, 1);
+        orden.denuncia = true;
+        m.ordenesJudiciales << orden;
+    }
 
-    OA::datosCita cita;
-    cita.estadoEnBaseDatos = 1;
-    cita.id = id;
-    cita.fechaCreacion = QDate(2023, 9, 1);
-    cita.fechaCita = QDateTime(QDate(2023, 9, 15), QTime(9, 45));
-    cita.profesional = 3;
-    cita.tipoCita = 1;
-    cita.tipoCitaOtra = QStringLiteral("cita otra");
-    cita.tipoCitaGrupal = 2;
-    cita.acude = 2;
-    cita.seguimiento = QStringLiteral("seguimiento");
-    cita.modalidadCita = 1;
-    cita.listaEspera = true;
-    cita.comentarioEmergencia = QStringLiteral("emergencia");
-    cita.emergenciaVG = 2;
-    cita.valoracionRiesgo = 3;
-    cita.citaConjunta = 1;
-    cita.observaciones = QStringLiteral("cita observaciones");
-    m.citas << cita;
+    for (int i = 0; i < filas.dependientes; ++i) {
+        OA::datosDependiente dependiente;
+        dependiente.estadoEnBaseDatos = 1;
+        dependiente.id = id;
+        dependiente.parentesco = 1;
+        dependiente.nombre = QStringLiteral("Hija") + s + otra(i);
+        dependiente.apellido1 = QStringLiteral("Ap1");
+        dependiente.apellido2 = QStringLiteral("Ap2");
+        dependiente.fechaNacimiento = QDate(2015, 3, 4).addDays(i);
+        dependiente.ocupacion = QStringLiteral("estudiante");
+        dependiente.centroEscolar = QStringLiteral("colegio");
+        dependiente.discapacidadSensorial = true;
+        dependiente.discapacidadDescripcion = QStringLiteral("sensorial");
+        dependiente.cuestionarioSintomas = 1;
+        dependiente.cuestionarioSintomasResultado = QStringLiteral("p1||2||texto;");
+        dependiente.parentescoOtro = QStringLiteral("otro");
+        dependiente.custodia = 1;
+        dependiente.custodiaComentarios = QStringLiteral("custodia");
+        m.dependientes << dependiente;
+    }
 
-    OA::tipoEscalaRiesgo escala;
-    escala.estadoEnBaseDatos = 1;
-    escala.id = id;
-    escala.indiceEscala = 4;
-    escala.indiceRiesgo = 2;
-    escala.descripcion = QStringLiteral("escala");
-    m.escalaRiesgo << escala;
+    for (int i = 0; i < filas.citas; ++i) {
+        OA::datosCita cita;
+        cita.estadoEnBaseDatos = 1;
+        cita.id = id;
+        cita.fechaCreacion = QDate(2023, 9, 1);
+        cita.fechaCita = QDateTime(QDate(2023, 9, 15).addDays(i), QTime(9, 45));
+        cita.profesional = 3;
+        cita.tipoCita = 1;
+        cita.tipoCitaOtra = QStringLiteral("cita otra");
+        cita.tipoCitaGrupal = 2;
+        cita.acude = 2;
+        cita.seguimiento = QStringLiteral("seguimiento");
+        cita.modalidadCita = 1;
+        cita.listaEspera = true;
+        cita.comentarioEmergencia = QStringLiteral("emergencia");
+        cita.emergenciaVG = 2;
+        cita.valoracionRiesgo = 3;
+        cita.citaConjunta = 1;
+        cita.observaciones = QStringLiteral("cita observaciones") + otra(i);
+        m.citas << cita;
+    }
 
-    OA::datosPlanIndividualizado plan;
-    plan.estadoEnBaseDatos = 1;
-    plan.id = id;
-    plan.indice_plan = 5;
-    plan.metodologia_indicador = QStringLiteral("indicador");
-    plan.metodologia_individual = true;
-    plan.profesional = 3;
-    plan.proxima_revision = QDate(2024, 3, 1);
-    m.planIndividualizado << plan;
-    plan.indice_plan = 105;
-    plan.metodologia_grupal = true;
-    plan.metodologia_indicador = QStringLiteral("indicador menor");
-    m.planIndividualizadoMenor << plan;
+    for (int i = 0; i < filas.ficheros; ++i) {
+        OA::ficheros fichero;
+        fichero.estadoEnBaseDatos = 1;
+        fichero.id = id;
+        fichero.profesional = 2;
+        fichero.pathFichero = ficheroOrigen;
+        fichero.comentarios = QStringLiteral("fichero") + otra(i);
+        fichero.fechaSubida = QDate(2023, 10, 2).addDays(i);
+        m.ficheros << fichero;
+    }
 
-    OA::datosEvaluacionInicial evaluacion;
-    evaluacion.estadoEnBaseDatos = 1;
-    evaluacion.id = id;
-    evaluacion.indice_plan = QStringLiteral("pregunta1");
-    evaluacion.nombre_hijo = QStringLiteral("Hija") + s;
-    evaluacion.valor = QStringLiteral("respuesta");
-    m.evaluacionInicial << evaluacion;
+    for (int i = 0; i < filas.escala; ++i) {
+        OA::tipoEscalaRiesgo escala;
+        escala.estadoEnBaseDatos = 1;
+        escala.id = id;
+        escala.indiceEscala = 4 + i;
+        escala.indiceRiesgo = (2 + i) % 3;
+        escala.descripcion = QStringLiteral("escala") + otra(i);
+        m.escalaRiesgo << escala;
+    }
+
+    for (int i = 0; i < filas.plan + filas.planMenor; ++i) {
+        // The minors' plan: indices from 105, group methodology too.
+        const bool menor = i >= filas.plan;
+        const int j = menor ? i - filas.plan : i;
+        OA::datosPlanIndividualizado plan;
+        plan.estadoEnBaseDatos = 1;
+        plan.id = id;
+        plan.indice_plan = (menor ? 105 : 5) + j;
+        plan.metodologia_indicador = (menor ? QStringLiteral("indicador menor") : QStringLiteral("indicador")) + otra(j);
+        plan.metodologia_individual = true;
+        plan.metodologia_grupal = menor;
+        plan.profesional = 3;
+        plan.proxima_revision = QDate(2024, 3, 1);
+        (menor ? m.planIndividualizadoMenor : m.planIndividualizado) << plan;
+    }
+
+    for (int i = 0; i < filas.evaluacion; ++i) {
+        OA::datosEvaluacionInicial evaluacion;
+        evaluacion.estadoEnBaseDatos = 1;
+        evaluacion.id = id;
+        evaluacion.indice_plan = QStringLiteral("pregunta%1").arg(1 + i);
+        evaluacion.nombre_hijo = QStringLiteral("Hija") + s;
+        evaluacion.valor = QStringLiteral("respuesta") + otra(i);
+        m.evaluacionInicial << evaluacion;
+    }
 
     return m;
 }
