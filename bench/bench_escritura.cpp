@@ -95,8 +95,15 @@ int main(int argc, char **argv)
     std::printf("Escritura de expedientes completos (3 agresores, 2 dependientes, 2 ordenes, 3 violencias,"
                 " 2 ayudas, 2 derivaciones, 10 citas, 20 respuestas de escala, 45 puntos de plan,"
                 " 10 de evaluacion, 2 ficheros)\n");
-    medir(1000);
-    medir(10000);
+    // The sizes to measure may be given on the command line (for example "1000").
+    QList<int> cuantas;
+    for (int i = 1; i < argc; ++i)
+        if (const int n = QByteArray(argv[i]).toInt(); n > 0)
+            cuantas << n;
+    if (cuantas.isEmpty())
+        cuantas = {1000, 10000};
+    for (int n : qAsConst(cuantas))
+        medir(n);
     medirCifrado();
     return 0;
 }

@@ -46,6 +46,116 @@ static QString hexXor(const QByteArray &bytes, const QString &claveXOR)
     return QString::fromLatin1(salida.toHex());
 }
 
+// Values stored by earlier builds with the test keys below: they must always
+// decipher, and what is enciphered now must carry the same flags, checksum and
+// payload (everything but the random lead byte). Texts are given as Base64 of
+// their UTF-8 bytes.
+struct VectorGuardado {
+    const char *nombre;
+    const char *textoBase64;
+    const char *modo1;
+    const char *aes;
+};
+
+static const VectorGuardado vectoresGuardados[] = {
+    {"vacio",
+     "",
+     "AwIRMwA=",
+     "060c21c7182dbc1600332ce416e13373"},
+    {"un caracter",
+     "MQ==",
+     "AwIR46LX",
+     "02a9e0af1b312baefccfd5132ed0a141"},
+    {"corto",
+     "SG9sYQ==",
+     "AwIRzb+ziYOV",
+     "9dc62654432368c290e5f16e266a4edc"},
+    {"fecha",
+     "MTIvMDMvMTk4MA==",
+     "AwIRgo77nNWSKRcEDnIX",
+     "27226f1d29d9a5364e94b403cddf20db"},
+    {"nombre con acentos",
+     "TWFyw61hIEpvc8OpIEZlcm7DoW5kZXo=",
+     "AwIRfJSdqb0JLFxeJwwqj1H5rumoghTTyiZSCg==",
+     "073687e35a27f277a9b49c1c58dbe06d39b71e32bb6d1374c0019650977de082"},
+    {"direccion",
+     "Q2FsbGUgTWF5b3IgMSwgMsK6IEI=",
+     "AwIRTcjP+/HqBzZZCzYMGE/2y8nITqHn0g==",
+     "ec8ef15f99726970d7fb3c5a439f635af1eae3e9a21662453283a87799b5cef5"},
+    {"fecha y hora",
+     "MjAyNC0wNS0xNyAxMDozMDowMA==",
+     "AwIRcjdBJHAzlregvsup76kROisoVjNl",
+     "d5c9276429fa4adcd52a3b18f8144b14d944c5aea0758e4c818e89512dffc2f6"},
+    {"observaciones comprimidas",
+     "QWN1ZGUgYWNvbXBhw7FhZGEgcG9yIHN1IGhlcm1hbmEuIFJlZmllcmUgZXBpc29kaW9zIGRlIHZpb2xlbmNpYSBw"
+             "c2ljb2zDs2dpY2EgZGVzZGUgaGFjZSBkb3MgYcOxb3M7IHNlIGxlIGluZm9ybWEgZGUgbG9zIHJlY3Vyc29zIGRp"
+             "c3BvbmlibGVzIHkgZGUgbGEgb3JkZW4gZGUgcHJvdGVjY2nDs24u",
+     "AwMRQnYyZwHdLebZZvOrD0jM2K1vLyfBmUc2F8c/OBULn1dxyz47GqVP5jlx5w/SHhoJScsylA4I4Rre+T5dw3p/"
+             "eSFyYw5gSgGa4oHPhVarBY5bOM2iS6spH7QDXALMX+Z8SEwCB2R6qZUksKlvMCPTXkn33cU8XpdZ8PEsbry4R+H0"
+             "g7P48332PMm7/w==",
+     "1d79c336f0a254df567e7292e4027b2cceb10759e3b35a77a5d57e74d2b0735e6cdcaf48c89e51ef2f2ae743"
+             "db284568428ddc0577c365d13eca8f565d1d1d4d2eb55db0ba85c0424c3e36182730b744db8107980e8874b8"
+             "d86bf2265e214db76a0fa4dc14b8210346454ef2e3d6cb89f62735f8abf731d8315133cdc3b30197f5d0b0a7"
+             "fbb1f5675afd42378c98f0db970e8b407e7ce8f1ac0821cd0dada85823a3059f98def4a99f5b1e5bbdf3a845"},
+    {"largo repetitivo",
+     "dmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlv"
+             "bGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVu"
+             "Y2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lh"
+             "IGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRl"
+             "IGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfD"
+             "qW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5l"
+             "cm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8g"
+             "dmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlv"
+             "bGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVu"
+             "Y2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lh"
+             "IGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRl"
+             "IGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfD"
+             "qW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8g",
+     "AwMR/WMnchco2BMa4mrw32WmeRdwfGBTbNt2ZnqL9s8Z/bjqjbm4Ti3k9cYKHus=",
+     "bf7f1ec70febc42b978cef4b46fb2bf4a4f7680a2ad86c0e54ca4bb9e55c0741f95ad36d5199cfb5192b182f"
+             "17fd7699de2a7fcd30fe43d447a14c1027f8f41e76a61d039f4e052b9a414133e37e3be3f093238dbd2a47a9"
+             "f2f45683a3daf253d7dfd61647768dd44f29de4f9421f007ac2baa748bc59ed02ad326fb35b627991f825160"
+             "6a2425d4b8092b1b804964b7a4f9ba13bc8974d266a390d50bad3709286da7c59ac402a984bb491da3edfeff"
+             "2e67e783be3b1bc1d1504b93fdfb5f508b36030e7a6f2cd6e4c779db96578780e0edd84315c20e563cbc5282"
+             "c3f46edd98577fc77ba2c1aa8747cbca210aa9b9c70102bb3c787efc7a6480d309f761318a88e90ea15f58c8"
+             "f2cc0deaf949ed313b892981f8929a984c626bc04955037f98ccea10c1d3fc839694221489ac5072ec2feb2b"
+             "47f54bf586ec132f1106a2fe6a33490f662128c6b81b1f49a1009ea589af8a48feb58c4928467a92ac9db1bc"
+             "25c3f860c21e8c90913167fa44184bf7d069bf1a5377e860974deff49a0e3cd61c405e00c96dfa651d1a78ec"
+             "aa1725ad5b950ebd742e0b13faa1b03a9c18bcdc95cd00c507476af7550c7624ee5d8b4a2a5aaf3281062c3d"
+             "53d79242b13a804db8f7716103cf1c48e5260fff48975ca2786354938d5cead28182cfe2fa9ed8504c78a4eb"
+             "06f7e2c8356b1669cee45c77a2dcf430f7c95311a3bb3193f2766f5290cfeb36c965c781bef6a5fe9d9c9ae9"
+             "7b31de2baccac8067493059cac8a5bf2b1c2d8ffa159e3cc4ee13297d37b0738bc28811e79dfe7c1d1cf0251"
+             "c977d4bdea30fd9b159f2ddf789804d29b3330714d7f0c55dbfc8765fa2fa1c69e34b1c0449446623f689e46"
+             "803cd6d97a31642722a4b89d93ee505a2e80c91fc4535d31378a9541ccf5e69062a854610d45ecd6748936ef"
+             "a824b5bf505aa0da6d2dd1960a87077e393dd7a23cf193a1c37a66f0bb4d8aa8e7bc26d89c4238e3ba698404"
+             "ee015035a0d52d675d776f0a2634249ccf8347f19379cd0ae7baf3f9af1e440b04e1bca1839f29fec483e817"
+             "4b6ba4255a80c4d543c959cf0f14498d9affa6f59fedffe8474f260e3340b20a6c83b6e44b932ab9e3be89e4"
+             "396e3b3f0eb7c34d0922536defb9ab1d2232bd8900afe4aa5e2243e439c2f8cbb93520ba05a16379e1660c35"
+             "b6cc515d2b5aa86bcbd177c2"},
+    {"cifras repetidas",
+     "MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1"
+             "Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAx"
+             "MjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3"
+             "ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIz"
+             "NDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5",
+     "AwMRpuSg9ZLJOfLj4JD3p+FcfutoGFVWMNjI6v1dNdQ=",
+     "26ac01b897881a42c4f8bd49921419021fbfdddbe430e4a41b6efc114fd036d15855ecc315a9e76a6a0d5f2a"
+             "01327ea8aa6a5d0ca4d9d2564a0553e7137e0ce01f3c291774d24ec3753eff334173b439b3db3d0e25a14d19"
+             "99b0c564da75122ce97ef844828620f8792a5f90b04ad376bd724747500d18cc1dbe7747d5230a765b95bddd"
+             "2b788e005d4b23374a8cf04438e3e0774ddcb464df2ce785304db7da3007880bd187d05f02ac1e08254f73fe"
+             "13114fafad63e5bbc2fd883c0f950b72c0f287d92ecf883e1444f530bdf812760c13c88bb49624eff6e70210"
+             "ec6d699d2cc080a0de88093981d1596919a5e7e231c5d686e1cad3dd5ddc37e7c88f353a517e924b6ee4273d"
+             "ded8228c50fa99476b2b2897be14294b470ee56ac0059eb6fc1ef5263bc828442a087a339cd79163"},
+    {"comprimido igual de largo",
+     "YWFhYWFhYWFhYWFhYWFh",
+     "AwIRQENmUlVDqtqZy+7a3csiUhE=",
+     "5788ee5abcbb2269e034f936dfe96c49"},
+    {"comprimido un byte menor",
+     "YWFhYWFhYWFhYWFhYWFhYQ==",
+     "AwMRNh5aD2kO/jVcIyNzFVFBVmU=",
+     "499d2f5c6ddb909f6da4901350a3048988fcde4a5296885f4fe40ccce504025b"},
+};
+
 class tst_cifrado : public QObject
 {
     Q_OBJECT
@@ -377,6 +487,107 @@ private slots:
         const QString guardado = objetoAuxiliar::cifrarTexto(QStringLiteral("Lucía"), 1);
         QVERIFY(fijarClavesCifrado(claveAESPrueba, claveXORPrueba, otraClave64));
         QCOMPARE(objetoAuxiliar::descifrarTexto(guardado, 1), QString());
+    }
+
+    // ---------------------------------------------------------------- stored values
+
+    void valoresGuardados_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("modo1");
+        QTest::addColumn<QString>("aes");
+        for (const VectorGuardado &v : vectoresGuardados)
+            QTest::newRow(v.nombre) << QString::fromUtf8(QByteArray::fromBase64(v.textoBase64))
+                                    << QString::fromLatin1(v.modo1) << QString::fromLatin1(v.aes);
+    }
+
+    void valoresGuardados()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, modo1);
+        QFETCH(QString, aes);
+
+        // Another key in force just before: nothing of it may linger.
+        QVERIFY(fijarClavesCifrado(otraClaveAES, claveXORPrueba, otraClave64));
+        QVERIFY(objetoAuxiliar::cifrarTexto(texto, 0) != aes);
+        QCOMPARE(objetoAuxiliar::descifrarTexto(modo1, 1), QString());
+        fijarClavesPrueba();
+
+        auto comprobar = [&] {
+            QCOMPARE(objetoAuxiliar::descifrarTexto(modo1, 1), texto);
+            for (int modo : {0, 2, 3}) {
+                QCOMPARE(objetoAuxiliar::descifrarTexto(aes, modo), texto);
+                QCOMPARE(objetoAuxiliar::cifrarTexto(texto, modo), aes);
+            }
+            // A new frame differs from the stored one at most in its lead byte.
+            const QByteArray antigua = QByteArray::fromBase64(modo1.toLatin1());
+            const QByteArray nueva = QByteArray::fromBase64(objetoAuxiliar::cifrarTexto(texto, 1).toLatin1());
+            QCOMPARE(nueva.left(2), antigua.left(2));
+            QCOMPARE(quitarXorEncadenado(nueva, clave64Prueba).mid(1),
+                     quitarXorEncadenado(antigua, clave64Prueba).mid(1));
+            cifradoClave64 cifrador(clave64Prueba);
+            QCOMPARE(cifrador.descifrarATexto(modo1), texto);
+            QCOMPARE(cifrador.descifrarABytes(nueva), texto.toUtf8());
+        };
+        comprobar();
+        if (QTest::currentTestFailed())
+            return;
+        // The same in a thread that has never ciphered anything.
+        QThread *hilo = QThread::create(comprobar);
+        hilo->start();
+        QVERIFY(hilo->wait(60000));
+        delete hilo;
+    }
+
+    // Over many texts of every length and repetitiveness, the stored payload is
+    // the one the rule gives: the compressed form of the bytes only when it is
+    // strictly shorter, and the bytes themselves otherwise.
+    void marco64CargaSegunLaRegla()
+    {
+        const QStringList alfabetos = {
+            QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abcd"),
+            QStringLiteral("0123456789abcdef"), QStringLiteral("abcdefghijklmnopqrstuvwxyz "),
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzñáéíóúÑÁÉÍÓÚ0123456789 ,.;:-/()º"),
+        };
+        const QStringList palabras = QStringLiteral(
+                "de la el en y a que los se del las por un con una su para es al lo como más "
+                "violencia género mujer cita orden protección juzgado calle plaza María José "
+                "Fernández García López 12/03/1980 servicios sociales psicológica").split(QLatin1Char(' '));
+        QRandomGenerator azar(20240517);
+        QStringList textos;
+        for (int longitud = 0; longitud <= 120; ++longitud)
+            for (const QString &alfabeto : alfabetos)
+                for (int copia = 0; copia < 3; ++copia) {
+                    QString t;
+                    for (int i = 0; i < longitud; ++i)
+                        t.append(alfabeto.at(int(azar.bounded(alfabeto.size()))));
+                    textos << t;
+                }
+        for (int i = 0; i < 600; ++i) {
+            QStringList frase;
+            const int cuantas = 1 + int(azar.bounded(40));
+            for (int j = 0; j < cuantas; ++j)
+                frase << palabras.at(int(azar.bounded(palabras.size())));
+            textos << frase.join(QLatin1Char(' '));
+        }
+        for (const QString &p : palabras)
+            textos << p << p + p << p.repeated(3);
+
+        int comprimidos = 0;
+        for (const QString &texto : qAsConst(textos)) {
+            const QByteArray utf8 = texto.toUtf8();
+            const QByteArray comprimido = qCompress(utf8, 9);
+            const bool comprimir = comprimido.size() < utf8.size();
+            comprimidos += comprimir ? 1 : 0;
+            const QByteArray trama = QByteArray::fromBase64(objetoAuxiliar::cifrarTexto(texto, 1).toLatin1());
+            const QByteArray claro = quitarXorEncadenado(trama, clave64Prueba);
+            QVERIFY2(trama.size() >= 5, qPrintable(texto));
+            QVERIFY2(quint8(trama.at(1)) == (comprimir ? 0x03 : 0x02), qPrintable(texto));
+            QVERIFY2(claro.mid(3) == (comprimir ? comprimido : utf8), qPrintable(texto));
+        }
+        // The corpus reaches both sides of the rule.
+        QVERIFY(comprimidos > 100);
+        QVERIFY(comprimidos < textos.size() - 100);
     }
 
     // ---------------------------------------------------------------- mode 4
