@@ -2,7 +2,6 @@
 #include "objetoAuxiliar.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -15,8 +14,14 @@
 #include <QtEndian>
 
 #include <openssl/evp.h>
+#include <zlib.h>
 
-#include <memory>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 const char *const nombreFicheroClaves = "claves.xml";
 
@@ -34,7 +39,12 @@ struct ClavesCifrado {
     QByteArray claveXOR;      // 60 bytes
     quint64 claveCifrado64 = 0;
     bool cargadas = false;
+    quint64 generacion = 0;   // grows with every change of keys
 };
+
+// Bumped (under the write lock) whenever the keys change, so that each thread can
+// keep its own copy of the keys, and the cipher state built from them, until then.
+std::atomic<quint64> generacionClaves{0};
 
 QReadWriteLock &cerrojoClaves()
 {
@@ -48,10 +58,19 @@ ClavesCifrado &clavesGuardadas()
     return claves;
 }
 
-ClavesCifrado clavesActuales()
+// The keys in force, as this thread's copy: a value is ciphered in a few
+// microseconds, and taking a shared lock and copying the keys for each one would
+// make the GUI thread and the reader's worker thread contend for nothing.
+const ClavesCifrado &clavesActuales()
 {
-    QReadLocker lectura(&cerrojoClaves());
-    return clavesGuardadas();
+    thread_local ClavesCifrado copia;
+    thread_local bool conCopia = false;
+    if (!conCopia || copia.generacion != generacionClaves.load(std::memory_order_acquire)) {
+        QReadLocker lectura(&cerrojoClaves());
+        copia = clavesGuardadas();
+        conCopia = true;
+    }
+    return copia;
 }
 
 bool esClaveTexto(const QString &clave)
@@ -84,38 +103,73 @@ bool leerUtf8(const QByteArray &bytes, QString *texto)
     return true;
 }
 
-struct LiberarContexto {
-    void operator()(EVP_CIPHER_CTX *contexto) const { EVP_CIPHER_CTX_free(contexto); }
+// AES-256-CBC contexts of one thread, one for each direction, keyed once per key
+// change: setting up a context (finding the algorithm, expanding the key) costs
+// more than ciphering a short value, and a reset to the zero vector is enough
+// between values.
+class ContextoAES
+{
+public:
+    ContextoAES() = default;
+    ContextoAES(const ContextoAES &) = delete;
+    ContextoAES &operator=(const ContextoAES &) = delete;
+    ~ContextoAES() { EVP_CIPHER_CTX_free(contexto); }
+
+    // The context ready for a new value under the given key, or null when the
+    // library refuses.
+    EVP_CIPHER_CTX *preparado(const ClavesCifrado &claves, bool cifrar)
+    {
+        const unsigned char vectorInicial[16] = {0};
+        const int sentido = cifrar ? 1 : 0;
+        if (contexto && conClave && generacion == claves.generacion) {
+            if (EVP_CipherInit_ex(contexto, nullptr, nullptr, nullptr, vectorInicial, sentido) == 1)
+                return contexto;
+        }
+        conClave = false;
+        if (!contexto)
+            contexto = EVP_CIPHER_CTX_new();
+        else
+            EVP_CIPHER_CTX_reset(contexto);
+        if (!contexto)
+            return nullptr;
+        if (EVP_CipherInit_ex(contexto, EVP_aes_256_cbc(), nullptr,
+                              reinterpret_cast<const unsigned char *>(claves.claveAES.constData()),
+                              vectorInicial, sentido) != 1)
+            return nullptr;
+        conClave = true;
+        generacion = claves.generacion;
+        return contexto;
+    }
+
+private:
+    EVP_CIPHER_CTX *contexto = nullptr;
+    bool conClave = false;
+    quint64 generacion = 0;
 };
 
 // AES-256-CBC with PKCS#7 padding and a zero initialisation vector. Any failure
 // of the library (no context, refused initialisation, a failed step, a bad final
 // block or padding) gives ok == false and no bytes.
-QByteArray aes256cbc(const QByteArray &entrada, const QByteArray &clave, bool cifrar, bool *ok)
+QByteArray aes256cbc(const QByteArray &entrada, const ClavesCifrado &claves, bool cifrar, bool *ok)
 {
     *ok = false;
-    if (clave.size() != longitudClaveAES)
+    if (claves.claveAES.size() != longitudClaveAES)
         return QByteArray();
 
-    std::unique_ptr<EVP_CIPHER_CTX, LiberarContexto> contexto(EVP_CIPHER_CTX_new());
+    thread_local ContextoAES contextoCifrar, contextoDescifrar;
+    EVP_CIPHER_CTX *contexto = (cifrar ? contextoCifrar : contextoDescifrar).preparado(claves, cifrar);
     if (!contexto)
         return QByteArray();
 
-    const unsigned char vectorInicial[16] = {0};
-    if (EVP_CipherInit_ex(contexto.get(), EVP_aes_256_cbc(), nullptr,
-                          reinterpret_cast<const unsigned char *>(clave.constData()),
-                          vectorInicial, cifrar ? 1 : 0) != 1)
-        return QByteArray();
-
-    QByteArray salida(entrada.size() + 2 * EVP_MAX_BLOCK_LENGTH, '\0');
+    QByteArray salida(entrada.size() + 2 * EVP_MAX_BLOCK_LENGTH, Qt::Uninitialized);
     unsigned char *destino = reinterpret_cast<unsigned char *>(salida.data());
     int escritos = 0;
-    if (EVP_CipherUpdate(contexto.get(), destino, &escritos,
+    if (EVP_CipherUpdate(contexto, destino, &escritos,
                          reinterpret_cast<const unsigned char *>(entrada.constData()),
                          entrada.size()) != 1)
         return QByteArray();
     int finales = 0;
-    if (EVP_CipherFinal_ex(contexto.get(), destino + escritos, &finales) != 1)
+    if (EVP_CipherFinal_ex(contexto, destino + escritos, &finales) != 1)
         return QByteArray();
 
     salida.resize(escritos + finales);
@@ -126,14 +180,14 @@ QByteArray aes256cbc(const QByteArray &entrada, const QByteArray &clave, bool ci
 QString cifrarAES(const QString &texto, const ClavesCifrado &claves)
 {
     bool ok = false;
-    const QByteArray cifrado = aes256cbc(texto.toUtf8(), claves.claveAES, true, &ok);
+    const QByteArray cifrado = aes256cbc(texto.toUtf8(), claves, true, &ok);
     return ok ? QString::fromLatin1(cifrado.toHex()) : QString();
 }
 
 QString descifrarAES(const QString &texto, const ClavesCifrado &claves)
 {
     bool ok = false;
-    QByteArray claro = aes256cbc(QByteArray::fromHex(texto.toUtf8()), claves.claveAES, false, &ok);
+    QByteArray claro = aes256cbc(QByteArray::fromHex(texto.toUtf8()), claves, false, &ok);
     QString resultado;
     if (!ok || !leerUtf8(claro, &resultado))
         return QString();
@@ -184,15 +238,185 @@ QString descifrarXOR(const QString &texto, const ClavesCifrado &claves)
 // Pseudo-random lead byte of cifradoClave64, one generator per thread
 // --------------------------------------------------------------------------
 
+// Seeded once per thread from the system's random source: reseeding for every
+// value from the clock gave the same lead byte to every value written within one
+// millisecond, and seeding the generator costs more than the rest of a value.
 QRandomGenerator &generadorHilo()
 {
-    thread_local QRandomGenerator generador;
+    thread_local QRandomGenerator generador = [] {
+        quint32 semilla[4];
+        QRandomGenerator::system()->fillRange(semilla);
+        return QRandomGenerator(semilla, 4);
+    }();
     return generador;
 }
 
-quint16 sumaControl(const QByteArray &datos)
+quint16 sumaControl(const char *datos, int tamano)
 {
-    return qChecksum(datos.constData(), static_cast<uint>(datos.size()), Qt::ChecksumIso3309);
+    return qChecksum(datos, static_cast<uint>(tamano), Qt::ChecksumIso3309);
+}
+
+// --------------------------------------------------------------------------
+// Compression of cifradoClave64 payloads
+// --------------------------------------------------------------------------
+
+// Memory of one thread's zlib streams. A level-9 stream takes about 256 KiB in
+// five blocks; taking them from the heap and giving them back for every value
+// made the heap grow and shrink each time (page faults, and in two threads TLB
+// shootdowns), which cost far more than compressing a short value. The blocks are
+// kept and handed out again. zlib never depends on what a block held before (it
+// clears what it reads), so the stream is exactly a fresh one.
+class MemoriaZlib
+{
+public:
+    MemoriaZlib() = default;
+    MemoriaZlib(const MemoriaZlib &) = delete;
+    MemoriaZlib &operator=(const MemoriaZlib &) = delete;
+    ~MemoriaZlib()
+    {
+        for (const Bloque &b : bloques)
+            std::free(b.datos);
+    }
+
+    static voidpf reservar(voidpf propia, uInt cuantos, uInt tamano)
+    {
+        return static_cast<MemoriaZlib *>(propia)->tomar(static_cast<size_t>(cuantos) * tamano);
+    }
+    static void liberar(voidpf propia, voidpf direccion)
+    {
+        static_cast<MemoriaZlib *>(propia)->devolver(direccion);
+    }
+
+private:
+    struct Bloque {
+        void *datos;
+        size_t tamano;
+        bool enUso;
+    };
+    enum { bloquesGuardados = 8 };
+
+    void *tomar(size_t tamano)
+    {
+        Bloque *mejor = nullptr;
+        for (Bloque &b : bloques)
+            if (!b.enUso && b.tamano >= tamano && (!mejor || b.tamano < mejor->tamano))
+                mejor = &b;
+        if (mejor) {
+            mejor->enUso = true;
+            return mejor->datos;
+        }
+        void *datos = std::malloc(tamano ? tamano : 1);
+        if (datos && bloques.size() < bloquesGuardados)
+            bloques.push_back({datos, tamano, true});
+        return datos;
+    }
+
+    void devolver(void *direccion)
+    {
+        for (Bloque &b : bloques)
+            if (b.datos == direccion) {
+                b.enUso = false;
+                return;
+            }
+        std::free(direccion);   // one that did not fit in the kept set
+    }
+
+    std::vector<Bloque> bloques;
+};
+
+// The same bytes as qCompress(datos, tamano, 9): the 4-byte big-endian length and
+// a zlib stream made with compress2's settings, on this thread's kept memory.
+QByteArray comprimirNivel9(const char *datos, int tamano)
+{
+    if (tamano == 0)
+        return QByteArray(4, '\0');   // as qCompress gives for no data
+
+    thread_local MemoriaZlib memoria;
+    z_stream flujo;
+    std::memset(&flujo, 0, sizeof flujo);
+    flujo.zalloc = &MemoriaZlib::reservar;
+    flujo.zfree = &MemoriaZlib::liberar;
+    flujo.opaque = &memoria;
+    if (deflateInit2(&flujo, 9, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return qCompress(reinterpret_cast<const uchar *>(datos), tamano, 9);
+
+    const uLong limite = deflateBound(&flujo, static_cast<uLong>(tamano));
+    QByteArray salida(4 + static_cast<int>(limite), Qt::Uninitialized);
+    qToBigEndian<quint32>(static_cast<quint32>(tamano), salida.data());
+    flujo.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(datos));
+    flujo.avail_in = static_cast<uInt>(tamano);
+    flujo.next_out = reinterpret_cast<Bytef *>(salida.data() + 4);
+    flujo.avail_out = static_cast<uInt>(limite);
+    const int resultado = deflate(&flujo, Z_FINISH);
+    const uLong escritos = flujo.total_out;
+    deflateEnd(&flujo);
+    if (resultado != Z_STREAM_END)
+        return qCompress(reinterpret_cast<const uchar *>(datos), tamano, 9);
+    salida.resize(4 + static_cast<int>(escritos));
+    return salida;
+}
+
+// True when the compressed form of these bytes (see comprimirNivel9) can be
+// proved to be at least as long as they are, so that automatic compression would
+// keep them plain: then there is no need to compress at all. False means only
+// "not proved"; the caller compresses and compares.
+//
+// The compressed form is the 4-byte length, 2 bytes of zlib header, the deflate
+// data and a 4-byte check value: 10 bytes plus the deflate data. Deflate can
+// only shorten what repeats a run of 3 bytes seen before; when no 3-byte run
+// occurs twice every byte is a literal, all in one block for inputs this short,
+// and that block is
+//   - stored: at least 5 bytes of framing plus the bytes themselves;
+//   - fixed codes: 3 header bits, at least 8 bits a literal, 7 end bits;
+//   - own codes: at least 29 header bits, 1 bit of end code, and at least
+//     n·H bits for the n literals, H being the entropy of their byte counts
+//     (no prefix code does better than the entropy).
+bool compresionNoAcorta(const uchar *datos, int tamano)
+{
+    const int marcoMinimo = 10;
+    if (tamano <= marcoMinimo + 3)   // deflate never writes fewer than 3 bytes
+        return true;
+    if (tamano > 256)
+        return false;
+
+    // Any 3-byte run seen twice? A small open-addressed table of the runs seen,
+    // whose slots carry a stamp of the call so that it never needs clearing.
+    enum { ranuras = 1024 };
+    thread_local quint64 tabla[ranuras] = {};
+    thread_local quint32 sello = 0;
+    if (++sello == 0) {
+        std::fill(std::begin(tabla), std::end(tabla), quint64(0));
+        sello = 1;
+    }
+    for (int i = 0; i + 2 < tamano; ++i) {
+        const quint32 terna = (quint32(datos[i]) << 16) | (quint32(datos[i + 1]) << 8) | datos[i + 2];
+        const quint64 entrada = (quint64(sello) << 32) | terna;
+        quint32 r = (terna * 2654435761u) >> 22;   // 10 bits
+        for (;; r = (r + 1) & (ranuras - 1)) {
+            const quint64 actual = tabla[r];
+            if (quint32(actual >> 32) != sello) {
+                tabla[r] = entrada;
+                break;
+            }
+            if (actual == entrada)
+                return false;   // a repeat: deflate may find a match
+        }
+    }
+
+    int cuentas[256] = {0};
+    for (int i = 0; i < tamano; ++i)
+        ++cuentas[datos[i]];
+    double bitsLiterales = tamano * std::log2(double(tamano));
+    for (int c : cuentas)
+        if (c > 1)
+            bitsLiterales -= c * std::log2(double(c));
+    // A little below the true bound, so that rounding can never overstate it.
+    const double bitsPropios = 29 + 1 + bitsLiterales * (1 - 1e-9) - 1e-6;
+    const double bitsFijos = 3 + 8.0 * tamano + 7;
+    const double bitsAlmacenado = 8.0 * (tamano + 5);
+    const double minimoBits = std::min({bitsPropios, bitsFijos, bitsAlmacenado});
+    const double minimoBytes = std::ceil(minimoBits / 8);
+    return marcoMinimo + minimoBytes >= tamano;
 }
 
 } // namespace
@@ -222,7 +446,9 @@ bool fijarClavesCifrado(const QString &claveTextoAES, const QString &claveTextoX
     nuevas.cargadas = true;
 
     QWriteLocker escritura(&cerrojoClaves());
+    nuevas.generacion = generacionClaves.load(std::memory_order_relaxed) + 1;
     clavesGuardadas() = nuevas;
+    generacionClaves.store(nuevas.generacion, std::memory_order_release);
     return true;
 }
 
@@ -288,7 +514,8 @@ bool cargarClavesCifrado(const QString &carpeta, QString *mensajeError)
 
 bool clavesCifradoCargadas()
 {
-    return clavesActuales().cargadas;
+    QReadLocker lectura(&cerrojoClaves());
+    return clavesGuardadas().cargadas;
 }
 
 // ---------------------------------------------------------------------------
@@ -297,7 +524,7 @@ bool clavesCifradoCargadas()
 
 QString objetoAuxiliar::cifrarTexto(QString texto, int modo)
 {
-    const ClavesCifrado claves = clavesActuales();
+    const ClavesCifrado &claves = clavesActuales();
     if (!claves.cargadas)
         return QString();
     switch (modo) {
@@ -314,7 +541,7 @@ QString objetoAuxiliar::cifrarTexto(QString texto, int modo)
 
 QString objetoAuxiliar::descifrarTexto(QString texto, int modo)
 {
-    const ClavesCifrado claves = clavesActuales();
+    const ClavesCifrado &claves = clavesActuales();
     if (!claves.cargadas)
         return QString();
     switch (modo) {
@@ -335,21 +562,12 @@ QString objetoAuxiliar::descifrarTexto(QString texto, int modo)
 // cifradoClave64
 // ---------------------------------------------------------------------------
 
-cifradoClave64::cifradoClave64()
-{
-    sembrarAleatorio();
-}
+cifradoClave64::cifradoClave64() = default;
 
 cifradoClave64::cifradoClave64(quint64 claveNueva)
     : clave(claveNueva)
 {
-    sembrarAleatorio();
     dividirClave();
-}
-
-void cifradoClave64::sembrarAleatorio()
-{
-    generadorHilo().seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() & 0xFFFF));
 }
 
 void cifradoClave64::fijarClave(quint64 claveNueva)
@@ -373,44 +591,54 @@ QByteArray cifradoClave64::cifrarABytes(const QByteArray &texto)
         return QByteArray();
     }
 
-    QByteArray carga = texto;
+    const char *carga = texto.constData();
+    int tamanoCarga = texto.size();
     quint8 banderas = 0;
+    QByteArray comprimido;
     if (modoCompresion == compresionSiempre) {
-        carga = qCompress(texto, 9);
+        comprimido = comprimirNivel9(texto.constData(), texto.size());
         banderas |= bitComprimido;
-    } else if (modoCompresion == compresionAutomatica) {
-        const QByteArray comprimido = qCompress(texto, 9);
-        if (comprimido.size() < texto.size()) {
-            carga = comprimido;
+    } else if (modoCompresion == compresionAutomatica
+               && !compresionNoAcorta(reinterpret_cast<const uchar *>(texto.constData()), texto.size())) {
+        comprimido = comprimirNivel9(texto.constData(), texto.size());
+        if (comprimido.size() < texto.size())
             banderas |= bitComprimido;
-        }
+    }
+    if (banderas & bitComprimido) {
+        carga = comprimido.constData();
+        tamanoCarga = comprimido.size();
     }
 
-    QByteArray integridad;
+    char integridad[20];
+    int tamanoIntegridad = 0;
     if (modoProteccion == proteccionSumaControl) {
-        integridad.resize(2);
-        qToBigEndian<quint16>(sumaControl(carga), integridad.data());
+        qToBigEndian<quint16>(sumaControl(carga, tamanoCarga), integridad);
+        tamanoIntegridad = 2;
         banderas |= bitSumaControl;
     } else if (modoProteccion == proteccionHash) {
-        integridad = QCryptographicHash::hash(carga, QCryptographicHash::Sha1);
+        const QByteArray resumen = QCryptographicHash::hash(QByteArray::fromRawData(carga, tamanoCarga),
+                                                            QCryptographicHash::Sha1);
+        std::memcpy(integridad, resumen.constData(), 20);
+        tamanoIntegridad = 20;
         banderas |= bitHash;
     }
 
     const char cabeza = static_cast<char>(generadorHilo().generate() & 0xFF);
 
-    QByteArray trama;
-    trama.reserve(3 + integridad.size() + carga.size());
-    trama.append(static_cast<char>(versionTrama));
-    trama.append(static_cast<char>(banderas));
-    trama.append(cabeza);
-    trama.append(integridad);
-    trama.append(carga);
+    QByteArray trama(3 + tamanoIntegridad + tamanoCarga, Qt::Uninitialized);
+    char *t = trama.data();
+    t[0] = static_cast<char>(versionTrama);
+    t[1] = static_cast<char>(banderas);
+    t[2] = cabeza;
+    std::memcpy(t + 3, integridad, static_cast<size_t>(tamanoIntegridad));
+    if (tamanoCarga > 0)
+        std::memcpy(t + 3 + tamanoIntegridad, carga, static_cast<size_t>(tamanoCarga));
 
+    const char *k = partesClave.constData();
     char anterior = 0;
-    for (int i = 2; i < trama.size(); ++i) {
-        const char cifrado = static_cast<char>(trama.at(i) ^ partesClave.at((i - 2) % 8) ^ anterior);
-        trama[i] = cifrado;
-        anterior = cifrado;
+    for (int i = 2, j = 0; i < trama.size(); ++i, j = (j + 1) & 7) {
+        anterior = static_cast<char>(t[i] ^ k[j] ^ anterior);
+        t[i] = anterior;
     }
 
     ultimoError = errorNinguno;
@@ -447,39 +675,40 @@ QByteArray cifradoClave64::descifrarABytes(const QByteArray &cifrado)
     }
 
     const quint8 banderas = static_cast<quint8>(cifrado.at(1));
-    QByteArray claro(cifrado.size() - 2, '\0');
-    char anterior = 0;
-    for (int i = 0; i < claro.size(); ++i) {
-        const char c = cifrado.at(i + 2);
-        claro[i] = static_cast<char>(c ^ partesClave.at(i % 8) ^ anterior);
-        anterior = c;
+    const int tamanoIntegridad = (banderas & bitSumaControl) ? 2 : (banderas & bitHash) ? 20 : 0;
+    // After the lead byte come the integrity value and the payload.
+    const int resto = cifrado.size() - 3;
+    if (resto < tamanoIntegridad) {
+        ultimoError = errorIntegridad;
+        return QByteArray();
     }
-    claro.remove(0, 1);   // the lead byte only stirs the chain
 
-    QByteArray carga;
+    // Undoes the chained XOR straight into the integrity value and the payload;
+    // the lead byte only stirs the chain.
+    const char *c = cifrado.constData() + 2;
+    const char *k = partesClave.constData();
+    char integridad[20];
+    QByteArray carga(resto - tamanoIntegridad, Qt::Uninitialized);
+    char *destinoCarga = carga.data();
+    const int total = cifrado.size() - 2;
+    for (int i = 1; i < total; ++i) {
+        const char claro = static_cast<char>(c[i] ^ k[i & 7] ^ c[i - 1]);
+        if (i - 1 < tamanoIntegridad)
+            integridad[i - 1] = claro;
+        else
+            destinoCarga[i - 1 - tamanoIntegridad] = claro;
+    }
+
     if (banderas & bitSumaControl) {
-        if (claro.size() < 2) {
-            ultimoError = errorIntegridad;
-            return QByteArray();
-        }
-        const quint16 guardada = qFromBigEndian<quint16>(claro.constData());
-        carga = claro.mid(2);
-        if (sumaControl(carga) != guardada) {
+        if (sumaControl(carga.constData(), carga.size()) != qFromBigEndian<quint16>(integridad)) {
             ultimoError = errorIntegridad;
             return QByteArray();
         }
     } else if (banderas & bitHash) {
-        if (claro.size() < 20) {
+        if (QCryptographicHash::hash(carga, QCryptographicHash::Sha1) != QByteArray::fromRawData(integridad, 20)) {
             ultimoError = errorIntegridad;
             return QByteArray();
         }
-        carga = claro.mid(20);
-        if (QCryptographicHash::hash(carga, QCryptographicHash::Sha1) != claro.left(20)) {
-            ultimoError = errorIntegridad;
-            return QByteArray();
-        }
-    } else {
-        carga = claro;
     }
 
     if (banderas & bitComprimido) {

@@ -77,7 +77,6 @@ public:
 
 private:
     void dividirClave();
-    static void sembrarAleatorio();
 };
 
 #endif // CIFRADO_H

@@ -390,9 +390,13 @@ private slots:
         QCOMPARE(cifrador.partesClave, QByteArray::fromHex("1122334455667788"));
 
         cifrador.modoCompresion = cifradoClave64::compresionSiempre;
-        QByteArray trama = cifrador.cifrarABytes(QByteArray("ab"));
-        QCOMPARE(quint8(trama.at(1)), quint8(0x03));
-        QCOMPARE(cifrador.descifrarABytes(trama), QByteArray("ab"));
+        QByteArray trama;
+        for (const QByteArray &corto : {QByteArray("ab"), QByteArray()}) {
+            trama = cifrador.cifrarABytes(corto);
+            QCOMPARE(quint8(trama.at(1)), quint8(0x03));
+            QCOMPARE(quitarXorEncadenado(trama, clave64Prueba).mid(3), qCompress(corto, 9));
+            QCOMPARE(cifrador.descifrarABytes(trama), corto);
+        }
 
         cifrador.modoCompresion = cifradoClave64::compresionNunca;
         cifrador.modoProteccion = cifradoClave64::proteccionHash;
@@ -472,11 +476,9 @@ private slots:
         const QString texto = QStringLiteral("Observaciones de la entrevista");
         const QString primero = objetoAuxiliar::cifrarTexto(texto, 1);
         QString segundo = primero;
-        // The lead byte comes from a generator reseeded from the clock at every value.
-        for (int intento = 0; intento < 200 && segundo == primero; ++intento) {
-            QThread::msleep(2);
+        // The lead byte is random: two frames are equal only when it happens to repeat.
+        for (int intento = 0; intento < 20 && segundo == primero; ++intento)
             segundo = objetoAuxiliar::cifrarTexto(texto, 1);
-        }
         QVERIFY(segundo != primero);
         QCOMPARE(objetoAuxiliar::descifrarTexto(primero, 1), texto);
         QCOMPARE(objetoAuxiliar::descifrarTexto(segundo, 1), texto);
@@ -634,7 +636,9 @@ private slots:
         auto trabajo = [](int modo, int desde, bool *ok) {
             *ok = true;
             for (int i = desde; i < desde + 2000 && *ok; ++i) {
-                const QString texto = QStringLiteral("valor %1 ñ").arg(i);
+                // Every fifth value is long and repetitive, so both threads compress too.
+                const QString texto = i % 5 == 0 ? QStringLiteral("valor %1 ñ, ").arg(i).repeated(8)
+                                                 : QStringLiteral("valor %1 ñ").arg(i);
                 *ok = objetoAuxiliar::descifrarTexto(objetoAuxiliar::cifrarTexto(texto, modo), modo) == texto;
             }
         };
