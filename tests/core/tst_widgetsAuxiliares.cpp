@@ -12,6 +12,7 @@
 #include <QTableWidget>
 
 #include "CustomCellWidget.h"
+#include "entornoPruebas.h"
 #include "objetoAuxiliar.h"
 
 // Lo que mostró un cuadro de mensaje modal antes de que la prueba lo cerrara.
@@ -25,15 +26,13 @@ struct MensajeVisto {
     int botones = 0;
 };
 
-// Espera a que aparezca un cuadro de mensaje modal, anota lo que muestra y lo
-// acepta. Si no aparece, deja de mirar al cabo de un tiempo.
-static void responderMensaje(MensajeVisto *visto, int intentos = 100)
+// Anota lo que muestra el cuadro de mensaje y lo acepta.
+static pruebas::ConductorDialogos::Accion anotarMensaje(MensajeVisto *visto)
 {
-    QTimer::singleShot(20, [visto, intentos]() {
-        auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    return [visto](QWidget *ventana) {
+        auto *caja = qobject_cast<QMessageBox *>(ventana);
         if (!caja) {
-            if (intentos > 0)
-                responderMensaje(visto, intentos - 1);
+            ventana->close();
             return;
         }
         visto->visto = true;
@@ -44,7 +43,7 @@ static void responderMensaje(MensajeVisto *visto, int intentos = 100)
         visto->sinPadre = caja->parentWidget() == nullptr;
         visto->botones = int(caja->standardButtons());
         caja->accept();
-    });
+    };
 }
 
 class tst_widgetsAuxiliares : public QObject
@@ -129,7 +128,8 @@ void tst_widgetsAuxiliares::iconoDosColores()
 void tst_widgetsAuxiliares::mostrarMensaje()
 {
     MensajeVisto visto;
-    responderMensaje(&visto);
+    pruebas::ConductorDialogos conductor;
+    conductor.responder(anotarMensaje(&visto));
     objetoAuxiliar::mostrarMensaje(QStringLiteral("Atención"), QStringLiteral("Detalle del aviso"),
                                    QMessageBox::Warning);
     QVERIFY(visto.visto);
@@ -169,12 +169,16 @@ void tst_widgetsAuxiliares::resultadoExportacion()
     QFETCH(QString, texto);
     QFETCH(QString, informativo);
     MensajeVisto visto;
-    // Sin aviso esperado se mira poco tiempo, por si apareciera uno que no toca.
-    responderMensaje(&visto, texto.isEmpty() ? 5 : 100);
+    // Sin aviso esperado no se pone respuesta: uno que apareciera queda anotado
+    // entre los inesperados.
+    pruebas::ConductorDialogos conductor;
+    if (!texto.isEmpty())
+        conductor.responder(anotarMensaje(&visto));
     objetoAuxiliar::mostrarResultadoExportacion(static_cast<codigoExportacion>(codigo));
     if (texto.isEmpty()) {
         QTest::qWait(200);
         QVERIFY(!visto.visto);
+        QVERIFY(conductor.inesperados.isEmpty());
         return;
     }
     QVERIFY(visto.visto);

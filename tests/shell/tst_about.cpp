@@ -6,16 +6,7 @@
 #include <QUrlQuery>
 
 #include "about.h"
-
-// Receives the URLs the dialog hands to the desktop, instead of a mail program.
-class CapturaUrl : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void abrir(const QUrl &url) { urls << url; }
-};
+#include "entornoPruebas.h"
 
 class tst_about : public QObject
 {
@@ -35,12 +26,11 @@ private slots:
     // fixed subject, whatever link text the label carries.
     void enlaceDeContactoAbreCorreo()
     {
-        CapturaUrl captura;
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &captura, "abrir");
+        // The URLs the dialog hands to the desktop, instead of a mail program.
+        pruebas::CapturaUrls captura;
         about dlg;
         QMetaObject::invokeMethod(dlg.findChild<QLabel *>("label_5"), "linkActivated",
                                   Q_ARG(QString, QStringLiteral("https://otra.invalid/")));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
         QCOMPARE(captura.urls.size(), 1);
         const QUrl url = captura.urls.first();
         QCOMPARE(url.scheme(), QStringLiteral("mailto"));
@@ -63,17 +53,12 @@ private slots:
     {
         about dlg;
         dlg.show();
-        bool vista = false;
-        QTimer::singleShot(0, [&vista] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                    vista = true;
-                    box->accept();
-                }
-            }
-        });
+        pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje();
         QTest::mouseClick(dlg.findChild<QPushButton *>("qtButton"), Qt::LeftButton);
-        QVERIFY(vista);
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(conductor.mensajes.size(), 1);
+        QVERIFY(conductor.inesperados.isEmpty());
     }
 };
 

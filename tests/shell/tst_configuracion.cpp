@@ -16,7 +16,7 @@
 #include "claveUsuario.h"
 #include "copiaSeguridad.h"
 #include "dialogoInicioSesion.h"
-#include "respuestaModal.h"
+#include "entornoPruebas.h"
 #include "registroLog.h"
 #include "settings.h"
 #include "servidorFabricante.h"
@@ -453,14 +453,15 @@ private slots:
     {
         escribirFichero(ficheroConfig(), "<c/>");
         QCOMPARE(settings->leerConfig(), 2);
-        auto guardia = nuevaGuardia();
+        pruebas::ConductorDialogos conductor;
         bool visto = false;
-        alAparecerModal(guardia.get(), [&](QWidget *w) {
+        conductor.responder([&](QWidget *w) {
             visto = true;
             pulsar(w, "salirButton");
         });
         QVERIFY(!settings->primeraInstalacion());
         QVERIFY(visto);
+        QVERIFY(conductor.inesperados.isEmpty());
         QVERIFY(!QFile::exists(settings->ficheroSettings()));
         QCOMPARE(settings->datosInstalacion.tipoInstalacion, 1);
         nuevoControlador();
@@ -472,25 +473,25 @@ private slots:
         escribirFichero(ficheroConfig(), "<c/>");
         QCOMPARE(settings->leerConfig(), 2);
         QTemporaryDir destino;
-        auto guardia = nuevaGuardia();
-        QStringList cajas;
+        pruebas::ConductorDialogos conductor;
         QString tituloAdministrador;
-        alAparecerModal(guardia.get(), [&](QWidget *asistente) {
+        conductor.responder([&](QWidget *asistente) {
             pulsar(asistente, "nuevaBaseDatos");
             escribir(asistente, "pathFolder", destino.path());
-            alAparecerModal(guardia.get(), [&](QWidget *w) {
+            conductor.responder([&](QWidget *w) {
                 tituloAdministrador = w->windowTitle();
                 escribir(w, "nameUserBox", "jefa");
                 escribir(w, "passwordUserBox", "Primera-1");
                 escribir(w, "repetirPasswordBox", "Primera-1");
-                responderCaja(guardia.get(), &cajas, QString(), w);
+                conductor.responderMensaje();
                 pulsar(w, "loginData");
-            }, asistente);
+            });
             pulsar(asistente, "aceptarFolder");
         });
         QVERIFY(settings->primeraInstalacion());
         QCOMPARE(tituloAdministrador, QStringLiteral("Introducir Nuevas Credenciales de Administrador"));
-        QCOMPARE(cajas, QStringList{"Usuario creado correctamente | Se ha creado el Usuario: jefa"});
+        QCOMPARE(conductor.mensajes, QStringList{"Usuario creado correctamente | Se ha creado el Usuario: jefa"});
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
 
         const QString db = destino.filePath("dbMujer.sqlite");
         QCOMPARE(settings->pathDb, db);
@@ -539,33 +540,24 @@ private slots:
         QSqlDatabase::removeDatabase("otraInstalacion");
         const QByteArray antes = leerFichero(db);
 
-        auto guardia = nuevaGuardia();
-        QStringList cajas;
-        QStringList otrasVentanas;
-        alAparecerModal(guardia.get(), [&](QWidget *asistente) {
-            // Any window after the wizard's own question would be a first-administrator dialog.
-            auto vigilar = [&, asistente] {
-                alAparecerModal(guardia.get(), [&](QWidget *w) {
-                    otrasVentanas << w->windowTitle();
-                    w->close();
-                }, asistente, 1500);
-            };
+        pruebas::ConductorDialogos conductor;
+        conductor.responder([&](QWidget *asistente) {
             if (porCarpeta) {
                 pulsar(asistente, "nuevaBaseDatos");
                 escribir(asistente, "pathFolder", otra.path());
-                responderCaja(guardia.get(), &cajas, "Cargar", asistente, vigilar);
+                conductor.responderMensaje("Cargar");
                 pulsar(asistente, "aceptarFolder");
             } else {
                 pulsar(asistente, "ElegirBaseDatos");
                 escribir(asistente, "pathFileDB", db);
-                vigilar();
                 pulsar(asistente, "cargarDB");
             }
         });
         QVERIFY(settings->primeraInstalacion());
         QTest::qWait(100);
-        QVERIFY(otrasVentanas.isEmpty());
-        QCOMPARE(cajas.size(), porCarpeta ? 1 : 0);
+        // Any window after the wizard's own question would be a first-administrator dialog.
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        QCOMPARE(conductor.mensajes.size(), porCarpeta ? 1 : 0);
         QCOMPARE(settings->pathDb, db);
         QCOMPARE(leerFichero(db), antes);
         QVERIFY(hijosSettings().contains("pathDb=" + db));
@@ -580,35 +572,35 @@ private slots:
         settings->pathDb = copiarPlantilla(datos->path());
         settings->configurarBaseDatos();
         settings->guardarSettings();
-        auto guardia = nuevaGuardia();
-        QStringList cajas;
+        pruebas::ConductorDialogos conductor;
+        QStringList &cajas = conductor.mensajes;
         {
             dialogoInicioSesion primero(settings->baseDatos, settings->datosInstalacion, settings->pathLog);
             primero.setModo("x", 5);
             escribir(&primero, "nameUserBox", "jefa");
             escribir(&primero, "passwordUserBox", "a");
             escribir(&primero, "repetirPasswordBox", "a");
-            responderCaja(guardia.get(), &cajas);
+            conductor.responderMensaje();
             pulsar(&primero, "loginData");
         }
         QStringList titulos;
         // The administrator check; `siguiente` then fills the dialog of the chosen action.
         auto administrar = [&](const QString &nombre, const QString &password,
                                std::function<void(QWidget *)> siguiente) {
-            alAparecerModal(guardia.get(), [=, &titulos, &guardia, &cajas](QWidget *w) {
+            conductor.responder([=, &titulos, &conductor](QWidget *w) {
                 titulos << w->windowTitle();
                 escribir(w, "nameUserBox", nombre);
                 escribir(w, "passwordUserBox", password);
                 if (siguiente) {
-                    alAparecerModal(guardia.get(), [=, &titulos, &guardia, &cajas](QWidget *accion) {
+                    conductor.responder([=, &titulos, &conductor](QWidget *accion) {
                         titulos << accion->windowTitle();
                         siguiente(accion);
-                        responderCaja(guardia.get(), &cajas, QString(), accion);
+                        conductor.responderMensaje();
                         pulsar(accion, "loginData");
-                    }, w);
+                    });
                     pulsar(w, "loginData");
                 } else {
-                    responderCaja(guardia.get(), &cajas, QString(), w);
+                    conductor.responderMensaje();
                     pulsar(w, "loginData");
                     w->close(); // refused: the user gives up
                 }
@@ -652,6 +644,7 @@ private slots:
         settings->on_removeUser_clicked();
         QCOMPARE(titulos, (QStringList{"Introducir Credenciales Administrador", "Eliminar Usuario"}));
         QCOMPARE(cajas, QStringList{"Borrado Completo | Eliminado Usuario: ana"});
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
     }
 
     void loginCanceladoCierraElPrograma()
@@ -659,9 +652,9 @@ private slots:
         escribirFichero(ficheroConfig(), "<c/>");
         QCOMPARE(settings->leerConfig(), 2);
         QSignalSpy cerrar(settings.get(), &Settings::cerrarPrograma);
-        auto guardia = nuevaGuardia();
+        pruebas::ConductorDialogos conductor;
         QString titulo;
-        alAparecerModal(guardia.get(), [&](QWidget *w) {
+        conductor.responder([&](QWidget *w) {
             titulo = w->windowTitle();
             w->close();
         });

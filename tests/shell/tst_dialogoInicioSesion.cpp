@@ -17,7 +17,7 @@
 #include "copiaSeguridad.h"
 #include "dialogoInicioSesion.h"
 #include "objetoAuxiliar.h"
-#include "respuestaModal.h"
+#include "entornoPruebas.h"
 
 
 namespace {
@@ -107,10 +107,14 @@ private:
     // Presses the main button and answers the message box it shows, if any.
     static QStringList pulsar(QWidget *d, const QString &boton = QString())
     {
-        QStringList cajas;
-        auto guardia = nuevaGuardia();
-        responderCaja(guardia.get(), &cajas, boton);
+        pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje(boton);
         d->findChild<QPushButton *>("loginData")->click();
+        // A window that is no message box shows up among the boxes, so no
+        // comparison of boxes can pass over it.
+        QStringList cajas = conductor.mensajes;
+        for (const QString &titulo : qAsConst(conductor.inesperados))
+            cajas << QStringLiteral("<no es una caja: ") + titulo + QLatin1Char('>');
         return cajas;
     }
 
@@ -587,17 +591,19 @@ private slots:
 
         auto d = dialogo(0);
         QSignalSpy cancel(d.get(), &dialogoInicioSesion::cancel);
-        QStringList cajas;
-        auto guardia = nuevaGuardia();
-        responderCaja(guardia.get(), &cajas, "No");
-        d->findChild<QPushButton *>("removeSettingsFile")->click();
-        QCOMPARE(cajas, QStringList{"Se va a eliminar el fichero se settings | Esta accion no se puede "
-                                    "deshacer\n¿Estas seguro?"});
+        {
+            pruebas::ConductorDialogos conductor;
+            conductor.responderMensaje("No");
+            d->findChild<QPushButton *>("removeSettingsFile")->click();
+            QCOMPARE(conductor.mensajes, QStringList{"Se va a eliminar el fichero se settings | Esta accion no se puede "
+                                                     "deshacer\n¿Estas seguro?"});
+            QVERIFY(conductor.inesperados.isEmpty());
+        }
         QVERIFY(QFile::exists(settings));
         QVERIFY(cancel.isEmpty());
 
-        guardia = nuevaGuardia();
-        responderCaja(guardia.get(), &cajas, "Si");
+        pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje("Si");
         d->findChild<QPushButton *>("removeSettingsFile")->click();
         QVERIFY(!QFile::exists(settings));
         QCOMPARE(cancel.size(), 1);

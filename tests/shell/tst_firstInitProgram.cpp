@@ -6,7 +6,7 @@
 
 #include "FirstInitProgram.h"
 #include "objetoAuxiliar.h"
-#include "respuestaModal.h"
+#include "entornoPruebas.h"
 
 namespace {
 
@@ -151,11 +151,11 @@ private slots:
         QFETCH(QString, caja);
         pulsar(pagina.toLatin1().constData());
         escribir(campo.toLatin1().constData(), ruta);
-        QStringList cajas;
-        auto guardia = nuevaGuardia();
-        responderCaja(guardia.get(), &cajas);
+        pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje();
         pulsar(boton.toLatin1().constData());
-        QCOMPARE(cajas, QStringList{caja});
+        QCOMPARE(conductor.mensajes, QStringList{caja});
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
         QVERIFY(resultados.isEmpty());
         QVERIFY(asistente->isVisible());
     }
@@ -194,10 +194,11 @@ private slots:
 
         pulsar("nuevaBaseDatos");
         escribir("pathFolder", destino.path());
-        QStringList cajas;
-        auto guardia = nuevaGuardia();
-        responderCaja(guardia.get(), &cajas, respuesta);
+        pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje(respuesta);
         pulsar("aceptarFolder");
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        const QStringList &cajas = conductor.mensajes;
         QCOMPARE(cajas.size(), 1);
         QVERIFY(cajas.first().startsWith("La carpeta ya contiene una base de datos \"dbMujer.sqlite\"."));
         if (respuesta == "Cancelar") {

@@ -724,10 +724,13 @@ private slots:
 
         QString texto, informativo;
         QMessageBox::Icon icono = QMessageBox::NoIcon;
-        QTimer::singleShot(0, [&] {
-            auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!caja)
+        ConductorDialogos conductor;
+        conductor.responder([&](QWidget *ventana) {
+            auto *caja = qobject_cast<QMessageBox *>(ventana);
+            if (!caja) {
+                ventana->close();
                 return;
+            }
             texto = caja->text();
             informativo = caja->informativeText();
             icono = caja->icon();

@@ -17,10 +17,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace pruebas {
 
@@ -531,17 +534,37 @@ void ConductorDialogos::responder(Accion accion)
     acciones.append(std::move(accion));
 }
 
+namespace {
+
+// "text | informative text" of a message box.
+QString textoCaja(const QMessageBox *caja)
+{
+    return caja->text() + QStringLiteral(" | ") + caja->informativeText();
+}
+
+void cerrarVentana(QWidget *ventana)
+{
+    if (auto *dialogo = qobject_cast<QDialog *>(ventana))
+        dialogo->reject();
+    else
+        ventana->close();
+}
+
+} // namespace
+
+void ConductorDialogos::descartar(QWidget *ventana, const QString &anotacion)
+{
+    inesperados << anotacion;
+    cerrarVentana(ventana);
+}
+
 void ConductorDialogos::pulsarEnMensaje(int botonEstandar)
 {
     responder([this, botonEstandar](QWidget *ventana) {
         auto *caja = qobject_cast<QMessageBox *>(ventana);
-        if (!caja) {
-            inesperados << ventana->windowTitle();
-            if (auto *dialogo = qobject_cast<QDialog *>(ventana))
-                dialogo->reject();
-            return;
-        }
-        mensajes << caja->text() + QStringLiteral(" | ") + caja->informativeText();
+        if (!caja)
+            return descartar(ventana, ventana->windowTitle());
+        mensajes << textoCaja(caja);
         QAbstractButton *boton = caja->button(QMessageBox::StandardButton(botonEstandar));
         if (boton)
             boton->click();
@@ -557,61 +580,82 @@ void ConductorDialogos::pulsarBoton(const QString &texto)
         for (QAbstractButton *boton : botones) {
             if (boton->text() == texto) {
                 if (auto *caja = qobject_cast<QMessageBox *>(ventana))
-                    mensajes << caja->text() + QStringLiteral(" | ") + caja->informativeText();
+                    mensajes << textoCaja(caja);
                 boton->click();
                 return;
             }
         }
-        inesperados << ventana->windowTitle() + QStringLiteral(" (sin boton ") + texto + QLatin1Char(')');
-        if (auto *dialogo = qobject_cast<QDialog *>(ventana))
-            dialogo->reject();
+        descartar(ventana, ventana->windowTitle() + QStringLiteral(" (sin boton ") + texto + QLatin1Char(')'));
+    });
+}
+
+void ConductorDialogos::responderMensaje(const QString &boton)
+{
+    responder([this, boton](QWidget *ventana) {
+        auto *caja = qobject_cast<QMessageBox *>(ventana);
+        if (!caja)
+            return descartar(ventana, ventana->windowTitle());
+        mensajes << textoCaja(caja);
+        QAbstractButton *pulsar = nullptr;
+        const QList<QAbstractButton *> botones = caja->buttons();
+        for (QAbstractButton *b : botones) {
+            if (!boton.isEmpty() && b->text() == boton)
+                pulsar = b;
+        }
+        if (!pulsar)
+            pulsar = caja->escapeButton();
+        if (!pulsar)
+            pulsar = caja->defaultButton();
+        if (pulsar)
+            pulsar->click();
+        else
+            caja->accept();
     });
 }
 
 void ConductorDialogos::cancelar()
 {
-    responder([](QWidget *ventana) {
-        if (auto *dialogo = qobject_cast<QDialog *>(ventana))
-            dialogo->reject();
-        else
-            ventana->close();
-    });
+    responder(cerrarVentana);
 }
 
 void ConductorDialogos::revisar()
 {
+    atendidos.erase(std::remove_if(atendidos.begin(), atendidos.end(),
+                                   [](const QPointer<QWidget> &w) { return !w || !w->isVisible(); }),
+                    atendidos.end());
     QWidget *ventana = QApplication::activeModalWidget();
-    if (!ventana || !ventana->isVisible()) {
-        ultimoAtendido = nullptr;
+    if (!ventana || !ventana->isVisible())
         return;
-    }
     if (ventana->inherits("processImport"))
         return;
-    // One action per window; wait until the last one answered has gone.
-    if (ventana == ultimoAtendido)
+    // One action per window while it is on screen.
+    if (atendidos.contains(ventana))
         return;
-    ultimoAtendido = ventana;
+    atendidos << ventana;
     if (acciones.isEmpty()) {
-        inesperados << ventana->windowTitle();
         if (auto *caja = qobject_cast<QMessageBox *>(ventana))
-            mensajes << caja->text() + QStringLiteral(" | ") + caja->informativeText();
-        if (auto *dialogo = qobject_cast<QDialog *>(ventana))
-            dialogo->reject();
-        else
-            ventana->close();
+            mensajes << textoCaja(caja);
+        descartar(ventana, ventana->windowTitle());
         return;
     }
-    Accion accion = acciones.takeFirst();
-    accion(ventana);
+    // Run from a timer of its own: a nested modal window that the action opens
+    // is answered by this driver's timer, which Qt never fires again while its
+    // own slot is still running.
+    ++enCurso;
+    QTimer::singleShot(0, this, [this, accion = acciones.takeFirst(), ventana = QPointer<QWidget>(ventana)] {
+        if (ventana)
+            accion(ventana);
+        --enCurso;
+    });
 }
 
 bool ConductorDialogos::esperarTerminado(int ms)
 {
     QElapsedTimer reloj;
     reloj.start();
-    while (!acciones.isEmpty() && reloj.elapsed() < ms)
+    while ((!acciones.isEmpty() || enCurso > 0) && reloj.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return acciones.isEmpty();
+    return acciones.isEmpty() && enCurso == 0;
 }
 
 // ---- CapturaUrls --------------------------------------------------------------

@@ -129,7 +129,10 @@ bool sembrarEventos(EntornoSettings &entorno, const QList<objetoAuxiliar::datosE
 // Answers modal dialogs and message boxes from a timer, in the order queued.
 // A modal window that appears with nothing queued for it is recorded in
 // `inesperados` and rejected, so no test ever waits on a box. Busy dialogs
-// (processImport) close themselves and are left alone.
+// (processImport) close themselves and are left alone. Each window is answered
+// once while it stays on screen: when a box over a dialog closes, the dialog
+// below is not taken for a new window. An action may queue further actions
+// (for the windows its own clicks open).
 class ConductorDialogos : public QObject
 {
     Q_OBJECT
@@ -147,10 +150,16 @@ public:
     void pulsarEnMensaje(int botonEstandar = 0x00000400 /* QMessageBox::Ok */);
     // Queues a click on the button whose text is exactly texto.
     void pulsarBoton(const QString &texto);
+    // Queues the answer to a message box: its texts are recorded in `mensajes`
+    // and the button whose text is `boton` is clicked, or the box's escape or
+    // default button when `boton` is empty or not there. Any other window is
+    // recorded in `inesperados` and rejected.
+    void responderMensaje(const QString &boton = QString());
     // Queues a reject() of the next modal dialog.
     void cancelar();
 
-    // Whether every queued action has run, waiting up to ms while events run.
+    // Whether every queued action has run to its end, waiting up to ms while
+    // events run.
     bool esperarTerminado(int ms = 5000);
     int pendientes() const { return acciones.size(); }
 
@@ -163,9 +172,14 @@ private slots:
     void revisar();
 
 private:
+    // Records the window in `inesperados` and rejects or closes it.
+    void descartar(QWidget *ventana, const QString &anotacion);
+
+private:
     QList<Accion> acciones;
     QTimer temporizador;
-    QPointer<QWidget> ultimoAtendido;
+    QList<QPointer<QWidget>> atendidos;   // answered and still on screen
+    int enCurso = 0;                       // actions taken, not yet finished
 };
 
 // ---- Desktop URLs -------------------------------------------------------------
