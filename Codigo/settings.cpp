@@ -1,21 +1,18 @@
 #include "settings.h"
 
 #include "dialogoInicioSesion.h"
+#include "funcionesGlobales.h"
+#include "informacionSistema.h"
 #include "leerBaseDatos.h"
 #include "processImport.h"
 #include "registroLog.h"
 #include "ui_settings.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
-#include <QNetworkInterface>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QThread>
 
 namespace {
-
-const char *const textoVersion = "1.5.261100";
 
 // Professional-type names of each attention area, in the order tried.
 QStringList nombresDeArea(objetoAuxiliar::tipoAreasAtencion area)
@@ -54,38 +51,15 @@ Settings::Settings(QWidget *parent)
     ui->setupUi(this);
 
     // Start-up lines: kept until the session log exists, which they will open.
-    auto anotar = [this](const QString &texto) {
+    const QStringList textosInicio = informacionSistema::textosArranque(textoVersionPrograma());
+    for (const QString &texto : textosInicio)
         textoLogInicio += escribirLog(tipoLog::Inicializacion, texto, QString());
-    };
-    anotar(QStringLiteral(" --- Settings STARTED --- "));
-    anotar(QStringLiteral("Software Version:") + QLatin1String(textoVersion));
-    anotar(QStringLiteral("Machine Host:") + QSysInfo::machineHostName());
-    anotar(QStringLiteral("Machine Id:") + QString::fromUtf8(QSysInfo::machineUniqueId().constData()));
-    const QStringList casas = QStandardPaths::standardLocations(QStandardPaths::HomeLocation);
-    anotar(QStringLiteral("Machine Name:") + (casas.isEmpty() ? QString() : casas.first().split(QLatin1Char('/')).last()));
-    anotar(QStringLiteral("Machine OS Name:") + QSysInfo::prettyProductName());
-    anotar(QStringLiteral("Machine OS Version:") + QSysInfo::productVersion());
-    anotar(QStringLiteral("Machine OS Arch:") + QSysInfo::currentCpuArchitecture());
 
     const QStringList datos = QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation);
     carpetaDatos = datos.isEmpty() ? QString() : datos.first();
     carpetaPrograma = QCoreApplication::applicationDirPath();
 
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &interfaz : interfaces) {
-        const QList<QNetworkAddressEntry> entradas = interfaz.addressEntries();
-        for (const QNetworkAddressEntry &entrada : entradas) {
-            const QHostAddress ip = entrada.ip();
-            if (ip.isNull() || ip == QHostAddress(QStringLiteral("127.0.0.1"))
-                || ip.protocol() != QAbstractSocket::IPv4Protocol)
-                continue;
-            anotar(QStringLiteral("Machine Interface:") + interfaz.name()
-                   + QStringLiteral(" - Machine IP Address:") + ip.toString()
-                   + QStringLiteral(" - Machine MAC Address::") + interfaz.hardwareAddress());
-        }
-    }
-
-    ui->version->setText(QStringLiteral("Version: ") + QLatin1String(textoVersion));
+    ui->version->setText(QStringLiteral("Version: ") + textoVersionPrograma());
     // The session-log viewer is not offered from the form.
     ui->LogSession->hide();
 }
