@@ -328,6 +328,24 @@ private slots:
             QCOMPARE(objetoAuxiliar::descifrarTexto(guardado, modo), QString());
     }
 
+    // The reader deciphers row after row under the same keys: a damaged value in
+    // between must leave nothing behind for the values that follow it.
+    void aesValorDanadoNoAfectaAlSiguiente()
+    {
+        const QString texto = QStringLiteral("Calle Mayor 7, 2º izquierda");
+        const QString bueno = objetoAuxiliar::cifrarTexto(texto, 0);
+        QString ultimo = bueno;
+        ultimo[ultimo.size() - 1] = ultimo.at(ultimo.size() - 1) == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+        const QStringList danados = {ultimo, bueno.left(bueno.size() - 2), bueno.left(20),
+                                     bueno + bueno.left(16), QStringLiteral("zz")};
+        for (const QString &danado : danados) {
+            QCOMPARE(objetoAuxiliar::descifrarTexto(danado, 0), QString());
+            QCOMPARE(objetoAuxiliar::descifrarTexto(bueno, 0), texto);
+            QCOMPARE(objetoAuxiliar::descifrarTexto(danado, 2), QString());
+            QCOMPARE(objetoAuxiliar::cifrarTexto(texto, 3), bueno);
+        }
+    }
+
     void aesConOtraClave()
     {
         const QStringList textos = {QStringLiteral("Ana"), QStringLiteral("12/03/1980"),
