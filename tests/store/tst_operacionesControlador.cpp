@@ -256,6 +256,28 @@ private slots:
         QCOMPARE(e->mapaMujeres.value(idBase).citas.size(), 2);
     }
 
+    // A statement that fails inside a save or a delete is reported as such,
+    // never as success, and leaves the stored case files as they were.
+    void escrituraQueFallaSeInforma()
+    {
+        pruebas::EntornoSettings e;
+        QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(1, idBase)));
+        QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
+        const OA::datosMujer guardada = e->mapaMujeres.value(idBase);
+        QSqlDatabase db = e.conexionAparte();
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("DROP TABLE escalaRiesgo")));
+
+        QCOMPARE(e->guardarMujer(pruebas::mujerCompleta(idBase + 1, 1)), OA::Error_Ejecutar_Query);
+        QCOMPARE(filas(db, "Mujer"), 1);
+        QCOMPARE(filas(db, "datosVivienda"), 1);
+
+        QCOMPARE(e->eliminarMujer(guardada), OA::Error_Ejecutar_Query);
+        QCOMPARE(e.vecesEnLog(QStringLiteral("Error Ejecutar Query")), 1);
+        QVERIFY(!e.logContiene(QStringLiteral("Guardada Correctamente")));
+        QCOMPARE(filas(db, "Mujer"), 1);
+        QCOMPARE(filas(db, "Agresor"), 1);
+    }
+
     // A database that does not open: every write says so and writes nothing.
     void baseDeDatosQueNoAbre()
     {
