@@ -173,30 +173,16 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate 
     }
 
     bool conEventos = false;
-    auto leerNuevas = [&] {
-        const QList<int> nuevas = buscarNuevasMujeres(db);
-        for (int indexDB : nuevas) {
-            bool leida = false;
-            const objetoAuxiliar::datosMujer m = leerFilaMujer(db, indexDB, &leida);
-            if (leida)
-                completarMujer(db, m);
-        }
-    };
-    auto leerActualizadas = [&] {
-        const QList<int> cambiadas = buscarMujeresActualizadas(db);
-        for (int indexDB : cambiadas) {
-            bool leida = false;
-            const objetoAuxiliar::datosMujer m = leerFilaMujer(db, indexDB, &leida);
-            if (leida)
-                completarMujer(db, m);
-        }
+    auto leerCompletas = [&](const QList<int>& indices) {
+        for (int indexDB : indices)
+            leerMujerCompleta(db, indexDB);
     };
 
     switch (lecura) {
     case L::Todo:
         logEvento(QStringLiteral("Buscando DB Todos ") + db.lastError().text());
         leerTodasMujeres(db);
-        unirTodosDatos(db);
+        unirDatos(db, true);
         conEventos = true;
         break;
     case L::Eventos:
@@ -205,24 +191,24 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate 
         break;
     case L::LastUpdate:
         logEvento(QStringLiteral("Buscando DB Ultima Actualizacion") + db.lastError().text());
-        leerActualizadas();
+        leerCompletas(buscarMujeresActualizadas(db));
         break;
     case L::Inicio:
         logEvento(QStringLiteral("Buscando DB Inicio"));
         leerTodasMujeres(db);
-        unirDatosInicio(db);
+        unirDatos(db, false);
         conEventos = true;
         break;
     case L::LastCitasYEventos:
         logEvento(QStringLiteral("Buscando DB Ultima Actualizacion Citas y Eventos") + db.lastError().text());
-        leerActualizadas();
+        leerCompletas(buscarMujeresActualizadas(db));
         conEventos = true;
         break;
     case L::Mujeres:
     case L::Mujer:
     default:
         logEvento(QStringLiteral("Buscando DB Otros ") + QString::number(static_cast<int>(lecura)));
-        leerNuevas();
+        leerCompletas(buscarNuevasMujeres(db));
         break;
     }
 
@@ -243,10 +229,7 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, int in
     }
     if (lecura == objetoAuxiliar::tipoLecturaDatos::Mujer) {
         logEvento(QStringLiteral("Buscando DB Mujer especifica: ") + QString::number(indexDB));
-        bool leida = false;
-        const objetoAuxiliar::datosMujer m = leerFilaMujer(db, indexDB, &leida);
-        if (leida)
-            completarMujer(db, m);
+        leerMujerCompleta(db, indexDB);
     }
     cerrarConexion(db);
     responder(false);
@@ -323,6 +306,14 @@ objetoAuxiliar::datosMujer leerBaseDatos::leerFilaMujer(QSqlDatabase db, int ind
     return mujer;
 }
 
+void leerBaseDatos::leerMujerCompleta(QSqlDatabase db, int indexDB)
+{
+    bool leida = false;
+    const objetoAuxiliar::datosMujer m = leerFilaMujer(db, indexDB, &leida);
+    if (leida)
+        completarMujer(db, m);
+}
+
 void leerBaseDatos::completarMujer(QSqlDatabase db, objetoAuxiliar::datosMujer mujer)
 {
     mujer.vivienda = leerDatosVivienda(db, mujer.vivienda.id);
@@ -391,7 +382,7 @@ void unirUnoAUno(objetoAuxiliar::datosMujer& m,
 
 } // namespace
 
-void leerBaseDatos::unirTodosDatos(QSqlDatabase db)
+void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo)
 {
     const QList<objetoAuxiliar::datosMujer> mujeres = mujeresLeidas.values();
 
@@ -400,19 +391,30 @@ void leerBaseDatos::unirTodosDatos(QSqlDatabase db)
     const auto asistencias = leerTodasAsistencias(db);
     const auto bajas = leerTodosDatosBaja(db);
     const auto agresores = leerTodosAgresores(db);
-    const auto citas = leerTodasCitas(db);
-    const auto dependientes = leerTodosDependientes(db);
+    const auto citas = completo ? leerTodasCitas(db) : leerTodasCitasResumen(db);
     const auto derivaciones = leerTodasDerivaciones(db);
     const auto ayudas = leerTodasAyudas(db);
-    const auto incidencias = leerTodasIncidenciasAtenpro(db);
     const auto centros = leerTodosCentrosEmergencia(db);
     const auto ordenes = leerTodasOrdenesJudiciales(db);
     const auto violencias = leerTodasViolencias(db);
-    const auto ficheros = leerTodosFicheros(db);
-    const auto escalas = leerTodasEscalasRiesgo(db);
-    const auto planes = leerTodosPlanesIndividualizados(db);
-    const auto planesMenor = leerTodosPlanesIndividualizadosMenor(db);
-    const auto evaluaciones = leerTodasEvaluacionesIniciales(db);
+    // The start-up read leaves these empty: they are read completely when she
+    // is opened in the editor.
+    QMap<quint64, QList<objetoAuxiliar::datosDependiente>> dependientes;
+    QMap<quint64, QList<objetoAuxiliar::incidenciaAtenpro>> incidencias;
+    QMap<quint64, QList<objetoAuxiliar::ficheros>> ficheros;
+    QMap<quint64, QList<objetoAuxiliar::tipoEscalaRiesgo>> escalas;
+    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> planes;
+    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> planesMenor;
+    QMap<quint64, QList<objetoAuxiliar::datosEvaluacionInicial>> evaluaciones;
+    if (completo) {
+        dependientes = leerTodosDependientes(db);
+        incidencias = leerTodasIncidenciasAtenpro(db);
+        ficheros = leerTodosFicheros(db);
+        escalas = leerTodasEscalasRiesgo(db);
+        planes = leerTodosPlanesIndividualizados(db);
+        planesMenor = leerTodosPlanesIndividualizadosMenor(db);
+        evaluaciones = leerTodasEvaluacionesIniciales(db);
+    }
 
     for (objetoAuxiliar::datosMujer m : mujeres) {
         unirUnoAUno(m, viviendas, atenpro, asistencias, bajas);
@@ -430,40 +432,6 @@ void leerBaseDatos::unirTodosDatos(QSqlDatabase db)
         m.planIndividualizado = planes.value(m.id);
         m.planIndividualizadoMenor = planesMenor.value(m.id);
         m.evaluacionInicial = evaluaciones.value(m.id);
-        mujeresLeidas.insert(m.id, m);
-    }
-}
-
-void leerBaseDatos::unirDatosInicio(QSqlDatabase db)
-{
-    const QList<objetoAuxiliar::datosMujer> mujeres = mujeresLeidas.values();
-
-    const auto viviendas = leerTodasViviendas(db);
-    const auto atenpro = leerTodosDatosAtenpro(db);
-    const auto asistencias = leerTodasAsistencias(db);
-    const auto bajas = leerTodosDatosBaja(db);
-    const auto agresores = leerTodosAgresores(db);
-    const auto citas = leerTodasCitasResumen(db);
-    const auto derivaciones = leerTodasDerivaciones(db);
-    const auto ayudas = leerTodasAyudas(db);
-    const auto centros = leerTodosCentrosEmergencia(db);
-    const auto ordenes = leerTodasOrdenesJudiciales(db);
-    const auto violencias = leerTodasViolencias(db);
-
-    for (objetoAuxiliar::datosMujer m : mujeres) {
-        unirUnoAUno(m, viviendas, atenpro, asistencias, bajas);
-        m.agresores = agresores.value(m.id);
-        m.citas = citas.value(m.id);
-        m.derivaciones = derivaciones.value(m.id);
-        m.ayudas = ayudas.value(m.id);
-        m.centrosEmergencia = centros.value(m.id);
-        m.ordenesJudiciales = ordenes.value(m.id);
-        m.tipoViolencias = violencias.value(m.id);
-        // Read completely when she is opened in the editor.
-        m.escalaRiesgo.clear();
-        m.planIndividualizado.clear();
-        m.planIndividualizadoMenor.clear();
-        m.evaluacionInicial.clear();
         mujeresLeidas.insert(m.id, m);
     }
 }

@@ -57,9 +57,13 @@ private:
     QList<int> buscarMujeresActualizadas(QSqlDatabase db);
     objetoAuxiliar::datosMujer leerFilaMujer(QSqlDatabase db, int indexDB, bool* leida = nullptr);
     void completarMujer(QSqlDatabase db, objetoAuxiliar::datosMujer mujer);
+    // Her row and every record of hers, when the row is there.
+    void leerMujerCompleta(QSqlDatabase db, int indexDB);
     void leerTodasMujeres(QSqlDatabase db);
-    void unirTodosDatos(QSqlDatabase db);
-    void unirDatosInicio(QSqlDatabase db);
+    // Joins the tables read whole to the women read; the start-up read
+    // (completo false) takes the appointments' summary columns and leaves the
+    // records only the editor shows empty.
+    void unirDatos(QSqlDatabase db, bool completo);
     void leerEventos(QSqlDatabase db, QDate desde, QDate hasta);
     void filtrarEventosPorFecha(QSqlQuery& query, QDate desde, QDate hasta, QList<int>& resultado);
 
