@@ -830,10 +830,8 @@ bool guardarBaseDatos::guardarMujer(objetoAuxiliar::datosMujer mujer)
     if (estado == 1)
         log(Modificacion_Datos, QStringLiteral("Agregando nuevo registro: ") + QString::number(mujer.id));
 
-    if (!baseDatos.transaction()) {
-        log(Errores, QStringLiteral("Error al iniciar transacción: ") + baseDatos.lastError().text());
+    if (!iniciarTransaccion())
         return false;
-    }
 
     copiasHechas.clear();
     bool correcto = guardarFilasDeMujer(mujer);
@@ -860,10 +858,8 @@ bool guardarBaseDatos::eliminarMujer(int indexDB)
 {
     log(Modificacion_Datos, QStringLiteral("Eliminar Mujer ID: ") + QString::number(indexDB));
 
-    if (!baseDatos.transaction()) {
-        log(Errores, QStringLiteral("Error al iniciar transacción: ") + baseDatos.lastError().text());
+    if (!iniciarTransaccion())
         return false;
-    }
 
     QString idMujer;
     QStringList rutasGuardadas;

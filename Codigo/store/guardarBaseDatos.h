@@ -141,6 +141,8 @@ private:
     bool ejecutar(QSqlQuery &consulta, const QString &sql, const campos &valores);
     // The bound values of one EventosCalendario row (without its key).
     campos camposEvento(const objetoAuxiliar::datosEventos &evento) const;
+    // Begins the operation's transaction; a failure is logged.
+    bool iniciarTransaccion();
     // Rolls back (correcto false) or commits the event transaction; logs textoCorrecto on success.
     bool terminarTransaccion(bool correcto, const QString &textoCorrecto);
 

@@ -33,6 +33,14 @@ accionEvento accionDe(const objetoAuxiliar::datosEventos &e)
 
 } // namespace
 
+bool guardarBaseDatos::iniciarTransaccion()
+{
+    if (baseDatos.transaction())
+        return true;
+    log(tipoLog::Errores, QStringLiteral("Error al iniciar transacción: ") + baseDatos.lastError().text());
+    return false;
+}
+
 // Ends the operation's transaction: rolled back after a failed statement,
 // committed otherwise (a failed commit is rolled back too).
 bool guardarBaseDatos::terminarTransaccion(bool correcto, const QString &textoCorrecto)
@@ -66,10 +74,8 @@ bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEven
 {
     log(tipoLog::Modificacion_Datos,
         QStringLiteral("Insertando ") + QString::number(eventos.size()) + QStringLiteral(" eventos recurrentes"));
-    if (!baseDatos.transaction()) {
-        log(tipoLog::Errores, QStringLiteral("Error al iniciar transacción: ") + baseDatos.lastError().text());
+    if (!iniciarTransaccion())
         return false;
-    }
 
     bool correcto = true;
     {
@@ -113,10 +119,8 @@ bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEven
 bool guardarBaseDatos::eliminarEventosRecurrentes(quint64 id)
 {
     log(tipoLog::Modificacion_Datos, QStringLiteral("Eliminando eventos recurrentes"));
-    if (!baseDatos.transaction()) {
-        log(tipoLog::Errores, QStringLiteral("Error al iniciar transacción: ") + baseDatos.lastError().text());
+    if (!iniciarTransaccion())
         return false;
-    }
     bool correcto = false;
     {
         QSqlQuery consulta(baseDatos);
