@@ -168,6 +168,16 @@ bool dialogoInicioSesion::abrirBaseDatos()
     return false;
 }
 
+bool dialogoInicioSesion::consultarUsuarios(QSqlQuery &consulta)
+{
+    consulta.setForwardOnly(true);
+    if (consulta.exec(consultaUsuarios))
+        return true;
+    logError(QStringLiteral("Error en la consula la base de datos: ") + baseDatos.lastError().text(), __LINE__);
+    baseDatos.close();
+    return false;
+}
+
 objetoAuxiliar::datosUsuario dialogoInicioSesion::autenticarUsuario()
 {
     objetoAuxiliar::datosUsuario usuario;
@@ -186,14 +196,8 @@ objetoAuxiliar::datosUsuario dialogoInicioSesion::autenticarUsuario()
     bool actualizarHash = false;
     {
         QSqlQuery consulta(baseDatos);
-        consulta.setForwardOnly(true);
-        if (!consulta.exec(consultaUsuarios)) {
-            logError(QStringLiteral("Error en la consula la base de datos: ")
-                         + baseDatos.lastError().text(),
-                     __LINE__);
-            baseDatos.close();
+        if (!consultarUsuarios(consulta))
             return usuario;
-        }
         while (consulta.next()) {
             const QString nombreFila = objetoAuxiliar::descifrarTexto(
                 consulta.value(QStringLiteral("nombreUsuario")).toString(), modoCifrado);
@@ -256,14 +260,8 @@ void dialogoInicioSesion::cargarUsuarios()
     QStringList nombres;
     {
         QSqlQuery consulta(baseDatos);
-        consulta.setForwardOnly(true);
-        if (!consulta.exec(consultaUsuarios)) {
-            logError(QStringLiteral("Error en la consula la base de datos: ")
-                         + baseDatos.lastError().text(),
-                     __LINE__);
-            baseDatos.close();
+        if (!consultarUsuarios(consulta))
             return;
-        }
         usuariosListados.clear();
         const int modoCifrado = datosInstalacion.tipoInstalacion;
         while (consulta.next()) {
@@ -598,11 +596,16 @@ void dialogoInicioSesion::accionEliminarUsuario()
     terminar();
 }
 
-void dialogoInicioSesion::on_cancel_clicked()
+void dialogoInicioSesion::cancelarYCerrar()
 {
     cierreAceptado = true;
     emit cancel();
     close();
+}
+
+void dialogoInicioSesion::on_cancel_clicked()
+{
+    cancelarYCerrar();
 }
 
 void dialogoInicioSesion::on_removeSettingsFile_clicked()
@@ -619,11 +622,8 @@ void dialogoInicioSesion::on_removeSettingsFile_clicked()
         return;
 
     log(tipoLog::Eventos, QStringLiteral("Eliminado el fichero de settings"));
-    if (QFile::remove(ficheroSettings())) {
-        cierreAceptado = true;
-        emit cancel();
-        close();
-    }
+    if (QFile::remove(ficheroSettings()))
+        cancelarYCerrar();
 }
 
 void dialogoInicioSesion::closeEvent(QCloseEvent *event)

@@ -9,6 +9,7 @@
 #include "objetoAuxiliar.h"
 
 class QCloseEvent;
+class QSqlQuery;
 
 namespace Ui {
 class dialogoInicioSesion;
@@ -66,7 +67,12 @@ private:
     void accionEliminarUsuario();
     bool passwordsValidas();
     bool abrirBaseDatos();
+    // Runs the users query on the open database; a failure is logged and
+    // closes the database.
+    bool consultarUsuarios(QSqlQuery &consulta);
     void terminar();
+    // Closes as a cancel: the cancel signal goes out once.
+    void cancelarYCerrar();
     void log(int tipo, const QString &texto);
     void logError(const QString &texto, int linea);
 
