@@ -182,7 +182,7 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate 
     case L::Todo:
         logEvento(QStringLiteral("Buscando DB Todos ") + db.lastError().text());
         leerTodasMujeres(db);
-        unirDatos(db, true);
+        unirTodosDatos(db);
         conEventos = true;
         break;
     case L::Eventos:
@@ -196,7 +196,7 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate 
     case L::Inicio:
         logEvento(QStringLiteral("Buscando DB Inicio"));
         leerTodasMujeres(db);
-        unirDatos(db, false);
+        unirDatosInicio(db);
         conEventos = true;
         break;
     case L::LastCitasYEventos:
@@ -382,23 +382,22 @@ void unirUnoAUno(objetoAuxiliar::datosMujer& m,
 
 } // namespace
 
+void leerBaseDatos::unirTodosDatos(QSqlDatabase db)
+{
+    unirDatos(db, true);
+}
+
+void leerBaseDatos::unirDatosInicio(QSqlDatabase db)
+{
+    unirDatos(db, false);
+}
+
 void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo)
 {
     const QList<objetoAuxiliar::datosMujer> mujeres = mujeresLeidas.values();
 
-    const auto viviendas = leerTodasViviendas(db);
-    const auto atenpro = leerTodosDatosAtenpro(db);
-    const auto asistencias = leerTodasAsistencias(db);
-    const auto bajas = leerTodosDatosBaja(db);
-    const auto agresores = leerTodosAgresores(db);
-    const auto citas = completo ? leerTodasCitas(db) : leerTodasCitasResumen(db);
-    const auto derivaciones = leerTodasDerivaciones(db);
-    const auto ayudas = leerTodasAyudas(db);
-    const auto centros = leerTodosCentrosEmergencia(db);
-    const auto ordenes = leerTodasOrdenesJudiciales(db);
-    const auto violencias = leerTodasViolencias(db);
-    // The start-up read leaves these empty: they are read completely when she
-    // is opened in the editor.
+    // Each table once, in this order; the start-up read skips the tables only
+    // the case-file editor shows.
     QMap<quint64, QList<objetoAuxiliar::datosDependiente>> dependientes;
     QMap<quint64, QList<objetoAuxiliar::incidenciaAtenpro>> incidencias;
     QMap<quint64, QList<objetoAuxiliar::ficheros>> ficheros;
@@ -406,9 +405,23 @@ void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo)
     QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> planes;
     QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> planesMenor;
     QMap<quint64, QList<objetoAuxiliar::datosEvaluacionInicial>> evaluaciones;
-    if (completo) {
+
+    const auto viviendas = leerTodasViviendas(db);
+    const auto atenpro = leerTodosDatosAtenpro(db);
+    const auto asistencias = leerTodasAsistencias(db);
+    const auto bajas = leerTodosDatosBaja(db);
+    const auto agresores = leerTodosAgresores(db);
+    const auto citas = completo ? leerTodasCitas(db) : leerTodasCitasResumen(db);
+    if (completo)
         dependientes = leerTodosDependientes(db);
+    const auto derivaciones = leerTodasDerivaciones(db);
+    const auto ayudas = leerTodasAyudas(db);
+    if (completo)
         incidencias = leerTodasIncidenciasAtenpro(db);
+    const auto centros = leerTodosCentrosEmergencia(db);
+    const auto ordenes = leerTodasOrdenesJudiciales(db);
+    const auto violencias = leerTodasViolencias(db);
+    if (completo) {
         ficheros = leerTodosFicheros(db);
         escalas = leerTodasEscalasRiesgo(db);
         planes = leerTodosPlanesIndividualizados(db);
@@ -420,14 +433,18 @@ void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo)
         unirUnoAUno(m, viviendas, atenpro, asistencias, bajas);
         m.agresores = agresores.value(m.id);
         m.citas = citas.value(m.id);
-        m.dependientes = dependientes.value(m.id);
         m.derivaciones = derivaciones.value(m.id);
         m.ayudas = ayudas.value(m.id);
-        m.incidenciasAtenpro = incidencias.value(m.id);
         m.centrosEmergencia = centros.value(m.id);
         m.ordenesJudiciales = ordenes.value(m.id);
         m.tipoViolencias = violencias.value(m.id);
-        m.ficheros = ficheros.value(m.id);
+        // Not read at start-up: what she holds stays.
+        if (completo) {
+            m.dependientes = dependientes.value(m.id);
+            m.incidenciasAtenpro = incidencias.value(m.id);
+            m.ficheros = ficheros.value(m.id);
+        }
+        // Read at start-up neither: left empty until she is opened in the editor.
         m.escalaRiesgo = escalas.value(m.id);
         m.planIndividualizado = planes.value(m.id);
         m.planIndividualizadoMenor = planesMenor.value(m.id);

@@ -60,9 +60,13 @@ private:
     // Her row and every record of hers, when the row is there.
     void leerMujerCompleta(QSqlDatabase db, int indexDB);
     void leerTodasMujeres(QSqlDatabase db);
-    // Joins the tables read whole to the women read; the start-up read
-    // (completo false) takes the appointments' summary columns and leaves the
-    // records only the editor shows empty.
+    // Join the tables read whole to the women held: every child table
+    // (unirTodosDatos), or the light start-up join (unirDatosInicio), which
+    // takes the appointments' summary columns, leaves the dependants, ATENPRO
+    // incidents and files as they are and the risk scale, plans and initial
+    // evaluation empty. Both share unirDatos.
+    void unirTodosDatos(QSqlDatabase db);
+    void unirDatosInicio(QSqlDatabase db);
     void unirDatos(QSqlDatabase db, bool completo);
     void leerEventos(QSqlDatabase db, QDate desde, QDate hasta);
     void filtrarEventosPorFecha(QSqlQuery& query, QDate desde, QDate hasta, QList<int>& resultado);

@@ -334,6 +334,66 @@ private slots:
         QCOMPARE(e.vecesEnLog(QStringLiteral("Error en la consula de todas las Escalas de Riesgos: ")), 1);
     }
 
+    // The two joins read their tables once each in a fixed order (seen in the
+    // order of their failure lines when every child table is missing), and the
+    // start-up join leaves the dependants, incidents and files it does not read
+    // as they were, here when the Mujer query fails and the women held stay.
+    void unionesEnSuOrden()
+    {
+        pruebas::EntornoSettings e;
+        QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(1, idBase)));
+        QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
+        QSqlDatabase otra = e.conexionAparte();
+
+        // Without Mujer the start-up read keeps the women it held.
+        QVERIFY(sql(otra, "ALTER TABLE Mujer RENAME TO MujerAparte"));
+        QVERIFY(!e->leerDatos(L::Inicio, QDate::currentDate()));
+        const OA::datosMujer m = e->mapaMujeres.value(idBase);
+        QCOMPARE(m.dependientes.size(), 1);
+        QCOMPARE(m.incidenciasAtenpro.size(), 1);
+        QCOMPARE(m.agresores.size(), 1);
+        QVERIFY(m.escalaRiesgo.isEmpty());
+        QVERIFY(m.planIndividualizado.isEmpty());
+        QVERIFY(m.planIndividualizadoMenor.isEmpty());
+        QVERIFY(m.evaluacionInicial.isEmpty());
+        QVERIFY(m.citas.at(0).seguimiento.isEmpty());
+        QVERIFY(sql(otra, "ALTER TABLE MujerAparte RENAME TO Mujer"));
+
+        const QStringList tablas = {"datosVivienda", "datosAtenpro", "tipoAsistencia", "datosBaja", "Agresor",
+                                    "Citas", "Dependiente", "Derivaciones", "Ayudas", "datosIncidenciasAtenpro",
+                                    "datosCentroEmergencia", "OrdenJudicial", "tipoViolencias", "Ficheros",
+                                    "escalaRiesgo", "planIndividualizado", "evaluacionInicial"};
+        for (const QString &t : tablas)
+            QVERIFY(sql(otra, QStringLiteral("DROP TABLE ") + t));
+        const QStringList todo = {
+            "de todas las Viviendas: ", "de todas los datos Atenpro: ", "la base de datos Asistencia: ",
+            "la base de datos Baja: ", "de todos los Agresores: ", "de todas las Citas: ",
+            "de todos los Dependientes: ", "de todas las Derivaciones: ", "de todas las Ayudas: ",
+            "de todas las Incidencias Atenpro: ", "de todas las Solicitudes de Centro de Emergencia: ",
+            "de todas las Ordenes Judiciales: ", "de todas las Violencias: ", "de todos los Ficheros: ",
+            "de todas las Escalas de Riesgos: ", "de todos los Planes Individuales: ",
+            "de todos los Planes Individuales: ", "de todas las Evaluaciones Individuales: "};
+        const QStringList inicio = {
+            "de todas las Viviendas: ", "de todas los datos Atenpro: ", "la base de datos Asistencia: ",
+            "la base de datos Baja: ", "de todos los Agresores: ", "de todas las Citas: ",
+            "de todas las Derivaciones: ", "de todas las Ayudas: ",
+            "de todas las Solicitudes de Centro de Emergencia: ", "de todas las Ordenes Judiciales: ",
+            "de todas las Violencias: "};
+        for (L tipo : {L::Todo, L::Inicio}) {
+            const int antes = e.lineasLog().size();
+            QVERIFY(!e->leerDatos(tipo, QDate::currentDate()));
+            QStringList fallos;
+            const QString prefijo = QStringLiteral("Error en la consula ");
+            for (const QString &linea : e.lineasLog().mid(antes)) {
+                const int i = linea.indexOf(prefijo);
+                if (i >= 0)
+                    fallos << linea.mid(i + prefijo.size(), linea.indexOf(QStringLiteral(": "), i) + 2
+                                                                - i - prefijo.size());
+            }
+            QCOMPARE(fallos, tipo == L::Todo ? todo : inicio);
+        }
+    }
+
     // Events of the window around the date; kinds without events keep the
     // ones held, and so does a window without any.
     void eventosDeLaVentana()
