@@ -598,6 +598,8 @@ QList<Relacion> Document::Privado::relaciones(const QString& origen)
         QString destino = QString::fromUtf8(r.attribute("Target").value());
         destino = destino.startsWith(QLatin1Char('/')) ? destino.mid(1) : carpeta + destino;
         rel.destino = QDir::cleanPath(destino);
+        if (rel.destino == QLatin1String("..") || rel.destino.startsWith(QLatin1String("../")))
+            continue; // points outside the package: no part of it
         lista.append(rel);
     }
     return lista;
@@ -805,7 +807,10 @@ bool Document::Privado::valorCelda(const pugi::xml_node& c, Cell& celda) const
                 celda.valor = t;
                 return true;
             }
-            fecha = QDateTime(fecha1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30), hora);
+            // A time of day alone: the fraction of a day, serial 0 in either system.
+            celda.valor = numero(QString::number(hora.msecsSinceStartOfDay() / 86400000.0, 'g', 17));
+            celda.esFecha = true;
+            return true;
         }
         const QDate base = fecha1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
         qint64 dias = base.daysTo(fecha.date());
@@ -847,6 +852,8 @@ void Document::Privado::cargarHoja(Hoja& h)
         if (fila <= filaPrevia || fila > maxFilas) {
             // Rows without their number follow the previous one.
             fila = filaPrevia + 1;
+            if (fila > maxFilas)
+                break; // no sheet has more rows: the rest is damage
             (row.attribute("r") ? row.attribute("r") : row.append_attribute("r")).set_value(fila);
         }
         filaPrevia = fila;
@@ -858,6 +865,8 @@ void Document::Privado::cargarHoja(Hoja& h)
             int f = 0, columna = 0;
             if (!parseCellReference(QString::fromLatin1(c.attribute("r").value()), f, columna) || f != fila || columna <= columnaPrevia) {
                 columna = columnaPrevia + 1;
+                if (columna > maxColumnas)
+                    break; // past the last column: it would read as the next row's cell
                 const std::string ref = utf8(columnName(columna) + QString::number(fila));
                 (c.attribute("r") ? c.attribute("r") : c.append_attribute("r")).set_value(ref.c_str());
             }
@@ -937,6 +946,12 @@ int Document::Privado::estiloPorDefecto(Hoja& h, int fila, int columna)
 pugi::xml_node Document::Privado::estilos()
 {
     pugi::xml_document* doc = parteEstilos.isEmpty() ? nullptr : parte(parteEstilos);
+    if (!doc && !parteEstilos.isEmpty()) {
+        // The workbook has a styles part we cannot read: a new one would give
+        // every formatted cell of the template another format.
+        error = QStringLiteral("La parte de estilos %1 del libro está dañada.").arg(parteEstilos);
+        return pugi::xml_node();
+    }
     if (!doc) {
         parteEstilos = QDir::cleanPath(parteLibro + QStringLiteral("/../styles.xml"));
         doc = crearParte(parteEstilos, estilosMinimos);
@@ -991,6 +1006,8 @@ int Document::Privado::xfDe(const Format& f)
         return xfPorClave.value(clave);
 
     pugi::xml_node raiz = estilos();
+    if (!raiz)
+        return -1;
     const std::string pre = prefijo(raiz);
     auto contar = [](const pugi::xml_node& lista, const char* local) {
         int n = 0;
@@ -1191,6 +1208,9 @@ bool Document::write(int fila, int columna, const QVariant& valor, const Format&
         d->error = QStringLiteral("Un libro Excel no admite el número %1.").arg(valor.toString());
         return false;
     }
+    const int estiloPropio = formato.isEmpty() ? 0 : d->xfDe(formato);
+    if (estiloPropio < 0)
+        return false;
     bool existia = false;
     pugi::xml_node c = d->nodoCelda(*h, fila, columna, &existia);
     const pugi::xml_node f = hijo(c, "f");
@@ -1205,7 +1225,7 @@ bool Document::write(int fila, int columna, const QVariant& valor, const Format&
 
     int estilo;
     if (!formato.isEmpty())
-        estilo = d->xfDe(formato);
+        estilo = estiloPropio;
     else if (existia && c.attribute("s"))
         estilo = c.attribute("s").as_int(0);
     else
@@ -1279,6 +1299,9 @@ bool Document::mergeCells(const CellRange& rango, const Format& formato)
             return false;
         }
     }
+    const int estilo = formato.isEmpty() ? 0 : d->xfDe(formato);
+    if (estilo < 0)
+        return false;
     pugi::xml_node lista = hijo(h->raiz, "mergeCells");
     if (!lista)
         lista = insertarEnOrden(h->raiz, "mergeCells", ordenHoja);
@@ -1288,7 +1311,6 @@ bool Document::mergeCells(const CellRange& rango, const Format& formato)
     h->combinadas.append(rango);
 
     if (!formato.isEmpty()) {
-        const int estilo = d->xfDe(formato);
         for (int f = rango.firstRow(); f <= rango.lastRow(); ++f) {
             for (int col = rango.firstColumn(); col <= rango.lastColumn(); ++col) {
                 pugi::xml_node c = d->nodoCelda(*h, f, col);
@@ -1381,9 +1403,14 @@ bool Document::setDocumentProperty(const QString& clave, const QString& valor)
             nombreParte = rel.destino;
     pugi::xml_document* doc = nombreParte.isEmpty() ? nullptr : d->parte(nombreParte);
     if (!doc) {
-        nombreParte = p->core ? QStringLiteral("docProps/core.xml") : QStringLiteral("docProps/app.xml");
+        // A part that is there but unreadable is replaced under its own name
+        // (a package has one properties part of each kind, never two).
+        const bool conRelacion = !nombreParte.isEmpty();
+        if (!conRelacion)
+            nombreParte = p->core ? QStringLiteral("docProps/core.xml") : QStringLiteral("docProps/app.xml");
         doc = d->crearParte(nombreParte, p->core ? coreMinimo : appMinimo);
-        d->anadirRelacion(QString(), p->core ? tipoRelCore : tipoRelApp, nombreParte);
+        if (!conRelacion)
+            d->anadirRelacion(QString(), p->core ? tipoRelCore : tipoRelApp, nombreParte);
         d->anadirTipoContenido(nombreParte, p->core ? "application/vnd.openxmlformats-package.core-properties+xml"
                                                     : "application/vnd.openxmlformats-officedocument.extended-properties+xml");
     }

@@ -153,12 +153,71 @@ def plantilla(folder):
     wb.save(folder / "plantilla.xlsx")
 
 
+def fechas_iso(folder):
+    """Dates stored as ISO 8601 text (cells of type "d"), as openpyxl writes
+    them when asked to and as strict workbooks do."""
+    wb = openpyxl.Workbook(iso_dates=True)
+    ws = wb.active
+    ws.title = "Iso"
+    ws["A1"] = datetime.datetime(2024, 2, 15, 17, 30)
+    ws["A2"] = datetime.date(1900, 2, 28)
+    ws["A3"] = datetime.time(17, 30)
+    ws["A4"] = datetime.date(1900, 3, 1)
+    wb.save(folder / "fechasIso.xlsx")
+
+
+def raro(folder):
+    """Odd package entries and relationships that lead nowhere or outside."""
+    wb = openpyxl.Workbook()
+    wb.active.title = "Buena"
+    wb.active["A1"] = "ok"
+    for nombre in ("Fuera", "Carpeta", "SinRelacion"):
+        wb.create_sheet(nombre)["A1"] = "no se lee"
+    path = folder / "raro.xlsx"
+    wb.save(path)
+    hoja_trampa = ('<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>'
+                   '<row r="1"><c r="A1" t="inlineStr"><is><t>trampa</t></is></c></row></sheetData></worksheet>')
+    rewrite(path, {
+        "xl/_rels/workbook.xml.rels": [
+            (r'Target="/xl/worksheets/sheet2.xml"', 'Target="../../fuera.xml"'),
+            (r'Target="/xl/worksheets/sheet3.xml"', 'Target="/xl/worksheets/"'),
+        ],
+        "xl/workbook.xml": [(r'r:id="rId4"', 'r:id="rIdNinguna"')],
+    }, {
+        "../fuera.xml": hoja_trampa,
+        "/absoluta.xml": "<absoluta/>",
+        "xl\\worksheets\\sheet1.xml": hoja_trampa,
+    })
+    with zipfile.ZipFile(path, "a") as z:
+        carpeta = zipfile.ZipInfo("xl/")
+        carpeta.external_attr = 0o40755 << 16
+        z.writestr(carpeta, b"")
+
+
+def duplicado(folder):
+    """The same entry name twice: which one counts is anybody's guess."""
+    wb = openpyxl.Workbook()
+    wb.active.title = "Hoja"
+    wb.active["A1"] = "primera"
+    path = folder / "duplicado.xlsx"
+    wb.save(path)
+    import warnings
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        with zipfile.ZipFile(path, "a") as z:
+            z.writestr("xl/worksheets/sheet1.xml",
+                       '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData/></worksheet>')
+
+
 def main():
     folder = Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
     lectura(folder)
     fecha1904(folder)
     plantilla(folder)
+    fechas_iso(folder)
+    raro(folder)
+    duplicado(folder)
 
 
 if __name__ == "__main__":

@@ -56,6 +56,51 @@ private:
         return datos;
     }
 
+    // A workbook of one sheet "Hoja" with this sheet part, as small as a
+    // package can be; parteCadenas / parteEstilos (when not null) are added
+    // as the shared strings and styles parts.
+    static bool libroMinimo(const QString& ruta, const QByteArray& hoja, const QByteArray& parteCadenas = QByteArray(),
+                            const QByteArray& parteEstilos = QByteArray())
+    {
+        QFile::remove(ruta);
+        const QByteArray tipos =
+            "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+            "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+            "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+            "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+            "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+            "</Types>";
+        const QByteArray rels =
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
+            "</Relationships>";
+        const QByteArray libro =
+            "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+            "<sheets><sheet name=\"Hoja\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+        QByteArray relsLibro =
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>";
+        QList<QPair<QString, QByteArray>> entradas = {{"[Content_Types].xml", tipos}, {"_rels/.rels", rels}, {"xl/workbook.xml", libro},
+                                                      {"xl/worksheets/sheet1.xml", hoja}};
+        if (!parteCadenas.isNull()) {
+            relsLibro += "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" Target=\"sharedStrings.xml\"/>";
+            entradas.append({"xl/sharedStrings.xml", parteCadenas});
+        }
+        if (!parteEstilos.isNull()) {
+            relsLibro += "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>";
+            entradas.append({"xl/styles.xml", parteEstilos});
+        }
+        entradas.append({"xl/_rels/workbook.xml.rels", relsLibro + "</Relationships>"});
+        return pruebasOffice::crearPaquete(ruta, entradas);
+    }
+
+    static QByteArray hojaCon(const QByteArray& contenido, const QByteArray& antes = QByteArray())
+    {
+        return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" + antes + "<sheetData>" + contenido
+            + "</sheetData></worksheet>";
+    }
+
 private slots:
     void initTestCase()
     {
@@ -387,32 +432,8 @@ private slots:
     void partesQueFaltanSeCrean()
     {
         const QString ruta = dir.filePath(QStringLiteral("minimo.xlsx"));
-        QFile::remove(ruta);
-        const QByteArray tipos =
-            "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-            "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-            "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-            "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-            "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-            "</Types>";
-        const QByteArray rels =
-            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
-            "</Relationships>";
-        const QByteArray libro =
-            "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-            "<sheets><sheet name=\"Hoja\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
-        const QByteArray relsLibro =
-            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-            "</Relationships>";
         // Rows and cells without their references, as some producers write them.
-        const QByteArray hoja =
-            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-            "<row><c t=\"inlineStr\"><is><t>uno</t></is></c><c><v>2</v></c></row></sheetData></worksheet>";
-        QVERIFY(pruebasOffice::crearPaquete(ruta, {{"[Content_Types].xml", tipos}, {"_rels/.rels", rels}, {"xl/workbook.xml", libro},
-                                                   {"xl/_rels/workbook.xml.rels", relsLibro}, {"xl/worksheets/sheet1.xml", hoja}}));
+        QVERIFY(libroMinimo(ruta, hojaCon("<row><c t=\"inlineStr\"><is><t>uno</t></is></c><c><v>2</v></c></row>")));
         xlsx::Document doc(ruta);
         QVERIFY2(doc.isLoadPackage(), qPrintable(doc.errorString()));
         QCOMPARE(doc.cellAt(1, 2)->value(), QVariant(2LL));
@@ -433,6 +454,177 @@ private slots:
         QCOMPARE(lista(leido.value("merges").toObject().value("Hoja")), QStringList{"A2:C2"});
         QCOMPARE(leido.value("props").toObject().value("title").toString(), QStringLiteral("Título"));
         QCOMPARE(leido.value("props").toObject().value("company").toString(), QStringLiteral("Empresa"));
+    }
+
+    // Dates stored as ISO text (type "d") read like date-formatted numbers.
+    void fechasIso_data()
+    {
+        QTest::addColumn<int>("fila");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("fecha");
+        QTest::newRow("fecha y hora") << 1 << "45337.729166666664" << "2024-02-15 17:30";
+        QTest::newRow("antes del 29 de febrero de 1900") << 2 << "59" << "1900-02-28 00:00";
+        QTest::newRow("sólo hora") << 3 << "0.72916666666666663" << "1899-12-31 17:30";
+        QTest::newRow("después del 29 de febrero de 1900") << 4 << "61" << "1900-03-01 00:00";
+    }
+
+    void fechasIso()
+    {
+        QFETCH(int, fila);
+        QFETCH(QString, valor);
+        QFETCH(QString, fecha);
+        xlsx::Document doc(fixture("fechasIso.xlsx"));
+        QVERIFY(doc.selectSheet(QStringLiteral("Iso")));
+        const xlsx::Cell* c = doc.cellAt(fila, 1);
+        QVERIFY(c);
+        QVERIFY(c->isDateTime());
+        QCOMPARE(QString::number(c->value().toDouble(), 'g', 17), valor);
+        QCOMPARE(c->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), fecha);
+    }
+
+    // Damaged or hostile sheets: odd values read as nothing or as empty text,
+    // never as another cell, and nothing crashes.
+    void hojasDanadas_data()
+    {
+        QTest::addColumn<QByteArray>("hoja");
+        QTest::addColumn<QByteArray>("cadenas");   // null: no shared strings part
+        QTest::addColumn<QByteArray>("estilos");   // null: no styles part
+        QTest::addColumn<QString>("rango");        // dimension() afterwards
+        QTest::addColumn<QStringList>("celdas");   // "B1=texto": value().toString() of each; "B1" alone: no cell
+        QTest::addColumn<bool>("escribeConFormato");
+
+        const QByteArray sst = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>uno</t></si></sst>";
+        QTest::newRow("índices de cadena fuera de la lista")
+            << hojaCon("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
+                       "<c r=\"C1\" t=\"s\"><v>2147483647</v></c><c r=\"D1\" t=\"s\"><v>99999999999999999999</v></c>"
+                       "<c r=\"E1\" t=\"s\"><v>-1</v></c><c r=\"F1\" t=\"s\"><v>x</v></c></row>")
+            << sst << QByteArray() << "A1:F1" << QStringList{"A1=uno", "B1=", "C1=", "D1=", "E1=", "F1="} << true;
+        QTest::newRow("parte de cadenas que no es XML")
+            << hojaCon("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>") << QByteArray("<sst><si>") << QByteArray()
+            << "A1" << QStringList{"A1="} << true;
+        QTest::newRow("estilo que no existe, sin parte de estilos")
+            << hojaCon("<row r=\"1\"><c r=\"A1\" s=\"40\"><v>45000</v></c></row>") << QByteArray() << QByteArray()
+            << "A1" << QStringList{"A1=45000"} << true;
+        QTest::newRow("parte de estilos dañada: sin formatos nuevos")
+            << hojaCon("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>45000</v></c></row>") << QByteArray() << QByteArray("<styleSheet><cellXfs>")
+            << "A1" << QStringList{"A1=45000"} << false;
+        QTest::newRow("celdas más allá de la dimensión declarada")
+            << hojaCon("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"100\"><c r=\"Z100\"><v>2</v></c></row>",
+                       "<dimension ref=\"A1:B2\"/>")
+            << QByteArray() << QByteArray() << "A1:Z100" << QStringList{"A1=1", "Z100=2", "B2"} << true;
+        QTest::newRow("referencias imposibles")
+            << hojaCon("<row r=\"-3\"><c r=\"ZZZZ99999999\"><v>1</v></c><c r=\"A0\"><v>2</v></c></row>"
+                       "<row r=\"99999999999\"><c r=\"\"><v>3</v></c></row>")
+            << QByteArray() << QByteArray() << "A1:B2" << QStringList{"A1=1", "B1=2", "A2=3"} << true;
+        QTest::newRow("última fila de la hoja y otra sin número")
+            << hojaCon("<row r=\"1048576\"><c r=\"A1048576\"><v>1</v></c></row><row><c><v>2</v></c></row>")
+            << QByteArray() << QByteArray() << "A1048576" << QStringList{"A1048576=1"} << true;
+        // More cells in a row than a sheet has columns, without references: the
+        // extra ones must not land in the next row.
+        QByteArray larga = "<row r=\"1\">";
+        for (int i = 0; i < 16384 + 5; ++i)
+            larga += "<c><v>9</v></c>";
+        larga += "</row><row r=\"2\"><c r=\"A2\"><v>7</v></c></row>";
+        QTest::newRow("fila más ancha que la hoja")
+            << hojaCon(larga) << QByteArray() << QByteArray() << "A1:XFD2" << QStringList{"A2=7", "B2", "XFD1=9"} << true;
+    }
+
+    void hojasDanadas()
+    {
+        QFETCH(QByteArray, hoja);
+        QFETCH(QByteArray, cadenas);
+        QFETCH(QByteArray, estilos);
+        QFETCH(QString, rango);
+        QFETCH(QStringList, celdas);
+        QFETCH(bool, escribeConFormato);
+
+        const QString ruta = dir.filePath(QStringLiteral("danado.xlsx"));
+        QVERIFY(libroMinimo(ruta, hoja, cadenas, estilos));
+        xlsx::Document doc(ruta);
+        QVERIFY2(doc.isLoadPackage(), qPrintable(doc.errorString()));
+        QCOMPARE(doc.dimension().toString(), rango);
+        for (const QString& caso : celdas) {
+            int fila = 0, columna = 0;
+            QVERIFY(xlsx::parseCellReference(caso.section(QLatin1Char('='), 0, 0), fila, columna));
+            const xlsx::Cell* c = doc.cellAt(fila, columna);
+            if (!caso.contains(QLatin1Char('='))) {
+                QVERIFY2(!c, qPrintable(caso));
+                continue;
+            }
+            QVERIFY2(c, qPrintable(caso));
+            QCOMPARE(c->value().toString(), caso.section(QLatin1Char('='), 1));
+            QVERIFY(!c->isDateTime());
+        }
+
+        // Writing still works, with a format of its own only where the styles can take it.
+        xlsx::Format negrita;
+        negrita.setFontBold(true);
+        QCOMPARE(doc.write(3, 3, QStringLiteral("negrita"), negrita), escribeConFormato);
+        if (!escribeConFormato)
+            QVERIFY(!doc.errorString().isEmpty());
+        QCOMPARE(doc.mergeCells(xlsx::CellRange(QStringLiteral("D4:E4")), negrita), escribeConFormato);
+        QVERIFY(doc.write(3, 4, QStringLiteral("sin formato")));
+        QVERIFY2(doc.save(), qPrintable(doc.errorString()));
+        xlsx::Document otra(ruta);
+        QVERIFY(otra.isLoadPackage());
+        QCOMPARE(otra.cellAt(3, 4)->value().toString(), QStringLiteral("sin formato"));
+        QCOMPARE(otra.cellAt(3, 3) != nullptr, escribeConFormato);
+        if (!estilos.isNull()) // a damaged styles part is left as it was, not replaced
+            QCOMPARE(entrada(ruta, QStringLiteral("xl/styles.xml")), estilos);
+    }
+
+    // Entries with odd names and relationships that lead outside the package
+    // or to nothing: those sheets read as empty, the rest works and the odd
+    // entries are copied as they were.
+    void paqueteConEntradasRaras()
+    {
+        const QString ruta = copia("raro.xlsx", QStringLiteral("raro.xlsx"));
+        QVERIFY(!ruta.isEmpty());
+        xlsx::Document doc(ruta);
+        QVERIFY2(doc.isLoadPackage(), qPrintable(doc.errorString()));
+        QVERIFY(doc.selectSheet(QStringLiteral("Buena")));
+        QCOMPARE(doc.cellAt(1, 1)->value().toString(), QStringLiteral("ok"));
+        for (const char* nombre : {"Fuera", "Carpeta", "SinRelacion"}) {
+            QVERIFY(doc.selectSheet(QString::fromLatin1(nombre)));
+            QVERIFY2(!doc.dimension().isValid(), nombre);
+            QVERIFY(!doc.cellAt(1, 1));
+            QVERIFY(!doc.write(2, 1, QStringLiteral("x")));
+        }
+        QVERIFY(doc.selectSheet(QStringLiteral("Buena")));
+        QVERIFY(doc.write(2, 1, QStringLiteral("nuevo")));
+        QVERIFY(doc.setDocumentProperty(QStringLiteral("title"), QStringLiteral("Raro")));
+        QVERIFY2(doc.save(), qPrintable(doc.errorString()));
+
+        paqueteZip antes, despues;
+        QVERIFY(antes.abrir(fixture("raro.xlsx")));
+        QVERIFY(despues.abrir(ruta));
+        QCOMPARE(despues.nombres(), antes.nombres());
+        for (const char* nombre : {"../fuera.xml", "/absoluta.xml", "xl\\worksheets\\sheet1.xml", "xl/"})
+            QCOMPARE(entrada(ruta, QString::fromLatin1(nombre)), entrada(fixture("raro.xlsx"), QString::fromLatin1(nombre)));
+        xlsx::Document otra(ruta);
+        QVERIFY(otra.selectSheet(QStringLiteral("Buena")));
+        QCOMPARE(otra.cellAt(2, 1)->value().toString(), QStringLiteral("nuevo"));
+        QVERIFY(entrada(ruta, QStringLiteral("docProps/core.xml")).contains("<dc:title>Raro</dc:title>"));
+    }
+
+    // The same entry name twice: read (the first copy counts), but never
+    // written back as a package with two parts of one name; the file stays as it was.
+    void paqueteConEntradaRepetida()
+    {
+        const QString ruta = copia("duplicado.xlsx", QStringLiteral("duplicado.xlsx"));
+        QVERIFY(!ruta.isEmpty());
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        f.close();
+        xlsx::Document doc(ruta);
+        QVERIFY(doc.isLoadPackage());
+        QCOMPARE(doc.cellAt(1, 1)->value().toString(), QStringLiteral("primera")); // the first copy
+        QVERIFY(doc.write(2, 1, QStringLiteral("x")));
+        QVERIFY(!doc.save());
+        QVERIFY(!doc.errorString().isEmpty());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
     }
 
     void guardarQueFallaLoDice()
