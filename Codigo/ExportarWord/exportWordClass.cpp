@@ -6,39 +6,85 @@
 #include <QFile>
 
 #include <cctype>
+#include <cstring>
+#include <vector>
 
 namespace {
 
 const char* const parteDocumento = "word/document.xml";
 
 // Whitespace-only text is kept when it is the whole text of an element: a run
-// holding one blank must not lose it.
+// holding one blank must not lose it (see quitarBlancosDeMaquetacion).
 constexpr unsigned opcionesLectura = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
-// pugixml lets a bare "&" through, Word does not: every "&" must start a
-// reference ("&amp;", "&#38;", "&#x26;").
+// Elements whose text is document text: only there is a text of blanks
+// content (a run holding one blank); anywhere else it is layout of the XML.
+bool esElementoDeTexto(const char* nombre)
+{
+    const char* dosPuntos = std::strchr(nombre, ':');
+    const char* local = dosPuntos ? dosPuntos + 1 : nombre;
+    return std::strcmp(local, "t") == 0 || std::strcmp(local, "instrText") == 0
+        || std::strcmp(local, "delText") == 0 || std::strcmp(local, "delInstrText") == 0;
+}
+
+bool soloBlancos(const char* texto)
+{
+    for (; *texto; ++texto)
+        if (*texto != ' ' && *texto != '\t' && *texto != '\n' && *texto != '\r')
+            return false;
+    return true;
+}
+
+// The parse keeps a text of blanks when it is all an element holds; drop it
+// again from every element that is not a text element, so that an empty
+// element prints as such.
+void quitarBlancosDeMaquetacion(pugi::xml_node raiz)
+{
+    std::vector<pugi::xml_node> pendientes{raiz};
+    while (!pendientes.empty()) {
+        pugi::xml_node n = pendientes.back();
+        pendientes.pop_back();
+        const pugi::xml_node unico = n.first_child();
+        if (unico && unico.type() == pugi::node_pcdata && !unico.next_sibling() && soloBlancos(unico.value())
+            && !esElementoDeTexto(n.name())) {
+            n.remove_child(unico);
+            continue;
+        }
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element)
+                pendientes.push_back(c);
+    }
+}
+
+// pugixml lets a bare "&" and references to unknown entities through, Word
+// does not: every "&" must start one of the five predefined references or a
+// character reference to a character XML allows.
 bool referenciasCorrectas(const std::string& texto)
 {
     for (size_t i = texto.find('&'); i != std::string::npos; i = texto.find('&', i + 1)) {
-        size_t j = i + 1;
-        if (j < texto.size() && texto[j] == '#') {
-            ++j;
-            const bool hex = j < texto.size() && (texto[j] == 'x' || texto[j] == 'X');
-            if (hex)
-                ++j;
-            const size_t inicio = j;
-            while (j < texto.size() && (hex ? std::isxdigit(static_cast<unsigned char>(texto[j])) : std::isdigit(static_cast<unsigned char>(texto[j]))))
-                ++j;
-            if (j == inicio)
+        const size_t fin = texto.find(';', i + 1);
+        if (fin == std::string::npos)
+            return false;
+        const std::string nombre = texto.substr(i + 1, fin - i - 1);
+        if (nombre == "amp" || nombre == "lt" || nombre == "gt" || nombre == "quot" || nombre == "apos")
+            continue;
+        if (nombre.size() < 2 || nombre[0] != '#')
+            return false;
+        const bool hex = nombre[1] == 'x';
+        const std::string cifras = nombre.substr(hex ? 2 : 1);
+        if (cifras.empty())
+            return false;
+        uint codigo = 0;
+        for (const char c : cifras) {
+            const int valor = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                : (hex && std::isxdigit(static_cast<unsigned char>(c)) ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10 : -1);
+            if (valor < 0)
                 return false;
-        } else {
-            const size_t inicio = j;
-            while (j < texto.size() && (std::isalnum(static_cast<unsigned char>(texto[j])) || texto[j] == '_' || texto[j] == '-' || texto[j] == '.'))
-                ++j;
-            if (j == inicio)
+            codigo = codigo * (hex ? 16 : 10) + uint(valor);
+            if (codigo > 0x10FFFF)
                 return false;
         }
-        if (j >= texto.size() || texto[j] != ';')
+        if (!textoXml::caracterPermitido(codigo))
             return false;
     }
     return true;
@@ -85,6 +131,7 @@ std::string exportWordClass::leerDocumento()
         document.reset();
         return textoDocumento;
     }
+    quitarBlancosDeMaquetacion(document.document_element());
     xml_string_writer escritor;
     document.print(escritor, "\t", pugi::format_indent, pugi::encoding_auto, 0);
     textoDocumento = escritor.result;

@@ -270,6 +270,118 @@ private slots:
         QCOMPARE(leer(fichero), antes);
     }
 
+    // What a caller may put in by hand: the five predefined references and
+    // character references to characters XML allows; anything else would
+    // give a document Word refuses.
+    void referenciasEnElValor_data()
+    {
+        QTest::addColumn<QByteArray>("valor");
+        QTest::addColumn<bool>("seGuarda");
+        QTest::addColumn<QString>("textoLeido");
+        QTest::newRow("predefinidas") << QByteArray("&amp; &lt; &gt; &quot; &apos;") << true << "& < > \" '";
+        QTest::newRow("de carácter") << QByteArray("&#233;&#xE9;&#x1F600;") << true << QString::fromUtf8("éé\xF0\x9F\x98\x80");
+        QTest::newRow("entidad desconocida") << QByteArray("a&nbsp;b") << false << "";
+        QTest::newRow("texto que parece entidad") << QByteArray("AT&T;") << false << "";
+        QTest::newRow("carácter nulo") << QByteArray("&#0;") << false << "";
+        QTest::newRow("control") << QByteArray("&#x1;") << false << "";
+        QTest::newRow("X mayúscula") << QByteArray("&#X41;") << false << "";
+        QTest::newRow("fuera de Unicode") << QByteArray("&#x110000;") << false << "";
+        QTest::newRow("cifras no hexadecimales") << QByteArray("&#12a;") << false << "";
+    }
+
+    void referenciasEnElValor()
+    {
+        QFETCH(QByteArray, valor);
+        QFETCH(bool, seGuarda);
+        QFETCH(QString, textoLeido);
+        const QString fichero = plantillaDePrueba(QStringLiteral("referencias.docx"));
+        const QByteArray antes = leer(fichero);
+        exportWordClass motor;
+        motor.setPathFichero(fichero);
+        std::string texto = motor.leerDocumento();
+        QVERIFY(exportWordClass::reemplazarMarcador(texto, "$T01$", valor.toStdString()));
+        motor.setTextoDocumento(texto);
+        QCOMPARE(motor.guardarDocumento() == 0, seGuarda);
+        if (!seGuarda) {
+            QCOMPARE(leer(fichero), antes);
+            return;
+        }
+        QCOMPARE(textos(leerConPythonDocx(fichero), "paragraphs").value(2), textoLeido);
+    }
+
+    // Only text elements keep a text of blanks; the blanks with which a
+    // template kept as readable text lays out its other elements go, so an
+    // empty element prints as one tag, as fillers expect.
+    void blancosSoloEnElementosDeTexto()
+    {
+        const QString fichero = ruta(QStringLiteral("blancos.docx"));
+        QFile::remove(fichero);
+        const QByteArray cuerpo =
+            "\n    <w:p>\n    </w:p>\n"
+            "    <w:p><w:r><w:rPr>  </w:rPr><w:tab>\t</w:tab><w:t> </w:t></w:r></w:p>\n"
+            "    <w:p><w:r><w:instrText> </w:instrText></w:r><w:r><w:t>\t</w:t></w:r></w:p>\n";
+        QVERIFY(pruebasOffice::crearDocx(fichero, pruebasOffice::documentoWord(cuerpo)));
+        exportWordClass motor;
+        motor.setPathFichero(fichero);
+        const std::string texto = motor.leerDocumento();
+        QVERIFY(texto.find("\t\t<w:p />\n") != std::string::npos);
+        QVERIFY(texto.find("\t\t\t\t<w:rPr />\n\t\t\t\t<w:tab />\n\t\t\t\t<w:t> </w:t>\n") != std::string::npos);
+        QVERIFY(texto.find("<w:instrText> </w:instrText>") != std::string::npos);
+        QVERIFY(texto.find("<w:t>\t</w:t>") != std::string::npos);
+        QVERIFY(texto.find("<w:body>\n\t\t<w:p />") != std::string::npos);
+    }
+
+    // Entries with odd names are copied as they are; two entries of one name
+    // cannot be written back, so the save fails and the file stays as it was.
+    void paqueteConEntradasRaras()
+    {
+        QTemporaryDir carpeta;
+        const QString fichero = carpeta.filePath(QStringLiteral("raro.docx"));
+        const QList<QPair<QString, QByteArray>> raras = {
+            {"word/", QByteArray()}, {"../fuera.xml", "<fuera/>"}, {"/absoluta.xml", "<a/>"}, {"word\\media\\x.png", "X"},
+            {QString::fromUtf8("word/media/ñandú.png"), "N"}};
+        QVERIFY(pruebasOffice::crearDocx(fichero, pruebasOffice::documentoWord(parrafo(run("$T01$"))), raras));
+        exportWordClass motor;
+        motor.setPathFichero(fichero);
+        std::string texto = motor.leerDocumento();
+        QVERIFY(exportWordClass::reemplazarMarcador(texto, "$T01$", "hecho"));
+        motor.setTextoDocumento(texto);
+        QCOMPARE(motor.guardarDocumento(), 0);
+        paqueteZip paquete;
+        QVERIFY(paquete.abrir(fichero));
+        for (const auto& e : raras) {
+            QByteArray datos;
+            QVERIFY2(paquete.leerEntrada(e.first, datos), qPrintable(e.first));
+            QCOMPARE(datos, e.second);
+        }
+        QCOMPARE(textos(leerConPythonDocx(fichero), "paragraphs"), QStringList{"hecho"});
+
+        // "word/media/b.png" renamed in place to a second "word/media/a.png"
+        // (same length, so the archive stays readable).
+        const QString repetido = carpeta.filePath(QStringLiteral("repetido.docx"));
+        QVERIFY(pruebasOffice::crearDocx(repetido, pruebasOffice::documentoWord(parrafo(run("$T01$"))),
+                                         {{"word/media/a.png", "A"}, {"word/media/b.png", "B"}}));
+        QByteArray bytes = leer(repetido);
+        QCOMPARE(bytes.count("word/media/b.png"), 2); // local header and central directory
+        bytes.replace("word/media/b.png", "word/media/a.png");
+        {
+            QFile f(repetido);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(bytes), qint64(bytes.size()));
+        }
+        exportWordClass otro;
+        otro.setPathFichero(repetido);
+        texto = otro.leerDocumento();
+        if (!texto.empty()) {
+            QVERIFY(exportWordClass::reemplazarMarcador(texto, "$T01$", "hecho"));
+            otro.setTextoDocumento(texto);
+        }
+        QVERIFY(otro.guardarDocumento() != 0);
+        QVERIFY(!otro.error().isEmpty());
+        QCOMPARE(leer(repetido), bytes);
+        QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files).size(), 2);
+    }
+
     void sinLeerNoSeGuarda()
     {
         const QString fichero = plantillaDePrueba(QStringLiteral("sin-leer.docx"));
