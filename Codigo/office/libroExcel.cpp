@@ -463,7 +463,13 @@ QDateTime Cell::dateTime() const
         // so from 61 on the count is one ahead.
         fecha = dias < 60 ? QDate(1899, 12, 31).addDays(dias) : QDate(1899, 12, 30).addDays(dias);
     }
-    return QDateTime(fecha, QTime(0, 0).addMSecs(int(resto)), Qt::LocalTime);
+    const QDateTime resultado(fecha, QTime(0, 0).addMSecs(int(resto)), Qt::LocalTime);
+    if (resultado.isValid() || !fecha.isValid())
+        return resultado;
+    // A clock time that the change to summer time skips (02:30 on that day,
+    // or midnight where the clocks change then): the instant it would be
+    // without the change, which the clock shows later the same day.
+    return QDateTime(fecha.addDays(-1), QTime(12, 0), Qt::LocalTime).addMSecs(12 * 3600 * 1000LL + resto);
 }
 
 // ---------------------------------------------------------------- Document

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <ctime>
+
 #include "libroExcel.h"
 #include "paqueteZip.h"
 #include "pruebasOffice.h"
@@ -480,6 +482,48 @@ private slots:
         QVERIFY(c->isDateTime());
         QCOMPARE(QString::number(c->value().toDouble(), 'g', 17), valor);
         QCOMPARE(c->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), fecha);
+    }
+
+    // A date cell whose clock time the change to summer time skips still
+    // gives its day (and a valid date-time), whatever the local time zone.
+    void fechaEnElCambioDeHora_data()
+    {
+        QTest::addColumn<QByteArray>("zona");
+        QTest::addColumn<QString>("serie");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("Madrid, 02:30 del último domingo de marzo") << QByteArray("Europe/Madrid") << "45382.104166666667" << "2024-03-31 03:30";
+        QTest::newRow("São Paulo, medianoche del cambio de 2018") << QByteArray("America/Sao_Paulo") << "43408" << "2018-11-04 01:00";
+        QTest::newRow("Madrid, día normal") << QByteArray("Europe/Madrid") << "45383.5" << "2024-04-01 12:00";
+    }
+
+    void fechaEnElCambioDeHora()
+    {
+        QFETCH(QByteArray, zona);
+        QFETCH(QString, serie);
+        QFETCH(QString, esperado);
+        if (!QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QString::fromLatin1(zona)))
+            QSKIP("No están instaladas las zonas horarias (tzdata)");
+        const QByteArray zonaAntes = qgetenv("TZ");
+        qputenv("TZ", zona);
+        tzset();
+        const QString ruta = dir.filePath(QStringLiteral("cambioHora.xlsx"));
+        const QByteArray estilos =
+            "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+            "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"22\"/></cellXfs></styleSheet>";
+        const bool creado = libroMinimo(ruta, hojaCon("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>" + serie.toLatin1() + "</v></c></row>"),
+                                        QByteArray(), estilos);
+        xlsx::Document doc(ruta);
+        const xlsx::Cell* c = doc.cellAt(1, 1);
+        const QDateTime fecha = c ? c->dateTime() : QDateTime();
+        if (zonaAntes.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zonaAntes);
+        tzset();
+        QVERIFY(creado);
+        QVERIFY(c && c->isDateTime());
+        QVERIFY(fecha.isValid());
+        QCOMPARE(fecha.toString(QStringLiteral("yyyy-MM-dd HH:mm")), esperado);
     }
 
     // Damaged or hostile sheets: odd values read as nothing or as empty text,
