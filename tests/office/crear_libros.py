@@ -78,6 +78,9 @@ def lectura(folder):
     ws["H20"].fill = PatternFill("solid", fgColor="FFFF00")
     vacia = wb.create_sheet("Vacía")
     vacia["B2"].fill = PatternFill("solid", fgColor="FF0000")
+    errores = wb.create_sheet("Errores")
+    errores["A1"] = "#N/A"        # openpyxl stores these as error cells (t="e")
+    errores["B1"] = "#DIV/0!"
     wb.active = 1
     path = folder / "lectura.xlsx"
     wb.save(path)

@@ -3,9 +3,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <ctime>
+#include <sstream>
+
+#include <pugixml.hpp>
 
 #include "libroExcel.h"
 #include "paqueteZip.h"
@@ -249,6 +253,17 @@ private slots:
             QVERIFY(!doc.cellAt(1, 1));
             QVERIFY(!doc.write(1, 1, QStringLiteral("x")));
         }
+    }
+
+    // Error values of formulas read as their text.
+    void celdasDeError()
+    {
+        xlsx::Document doc(fixture("lectura.xlsx"));
+        QVERIFY(doc.selectSheet(QStringLiteral("Errores")));
+        QCOMPARE(doc.dimension().toString(), QStringLiteral("A1:B1"));
+        QCOMPARE(doc.cellAt(1, 1)->value(), QVariant(QStringLiteral("#N/A")));
+        QCOMPARE(doc.cellAt(1, 2)->value(), QVariant(QStringLiteral("#DIV/0!")));
+        QVERIFY(!doc.cellAt(1, 2)->isDateTime());
     }
 
     void sistema1904()
@@ -669,6 +684,63 @@ private slots:
         QVERIFY(!doc.errorString().isEmpty());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
+    }
+
+    // Workbook templates are kept in the repository as their parts, laid out
+    // as readable XML, and packed at build time: such a workbook reads and
+    // fills like the one it was made from.
+    void libroEmpaquetadoDesdeTexto()
+    {
+        const QString carpeta = dir.filePath(QStringLiteral("fuente/plantilla.xlsx"));
+        QDir(carpeta).removeRecursively();
+        paqueteZip original;
+        QVERIFY(original.abrir(fixture("plantilla.xlsx")));
+        for (const QString& nombre : original.nombres()) {
+            QByteArray datos;
+            QVERIFY(original.leerEntrada(nombre, datos));
+            if (nombre.endsWith(QLatin1String(".xml")) || nombre.endsWith(QLatin1String(".rels"))) {
+                pugi::xml_document xml;
+                QVERIFY(xml.load_buffer(datos.constData(), size_t(datos.size()), pugi::parse_default | pugi::parse_declaration));
+                std::ostringstream legible;
+                xml.save(legible, "  ", pugi::format_indent);
+                datos = QByteArray::fromStdString(legible.str());
+            }
+            const QString ruta = carpeta + QLatin1Char('/') + nombre;
+            QVERIFY(QDir().mkpath(QFileInfo(ruta).absolutePath()));
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(datos);
+        }
+        const QString libro = dir.filePath(QStringLiteral("empaquetado.xlsx"));
+        QFile::remove(libro);
+        QProcess herramienta;
+        herramienta.start(QStringLiteral(BEXILO_BINARY_DIR "/tools/empaquetarPlantilla/bexilo_empaquetarPlantilla"), {carpeta, libro});
+        QVERIFY(herramienta.waitForFinished(60000));
+        QVERIFY2(herramienta.exitCode() == 0, herramienta.readAllStandardError().constData());
+
+        xlsx::Document doc(libro);
+        QVERIFY2(doc.isLoadPackage(), qPrintable(doc.errorString()));
+        QCOMPARE(doc.cellAt(1, 3)->value().toString(), QStringLiteral("APELLIDOS Y NOMBRE"));
+        QCOMPARE(doc.dimension().toString(), QStringLiteral("A1:F1"));
+        QVERIFY(doc.write(2, 1, 1));
+        QVERIFY(doc.write(2, 3, QStringLiteral(" Ruiz, Mar ")));
+        xlsx::Format total;
+        total.setPatternBackgroundColor(QColor(Qt::yellow));
+        QVERIFY(doc.mergeCells(xlsx::CellRange(QStringLiteral("A4:D4")), total));
+        QVERIFY(doc.setDocumentProperty(QStringLiteral("title"), QStringLiteral("Desde texto")));
+        QVERIFY(doc.save());
+
+        const QJsonObject leido = leerConOpenpyxl(libro);
+        const QJsonObject celdas = leido.value("cells").toObject();
+        QCOMPARE(celdas.value("REGISTRO 2024!A1").toObject().value("value").toString(), QStringLiteral("Nº"));
+        QVERIFY(celdas.value("REGISTRO 2024!A1").toObject().value("font").toObject().value("bold").toBool());
+        QCOMPARE(celdas.value("REGISTRO 2024!A2").toObject().value("value").toInt(), 1);
+        QCOMPARE(celdas.value("REGISTRO 2024!A2").toObject().value("border").toObject().value("top").toString(), QStringLiteral("thin"));
+        QCOMPARE(celdas.value("REGISTRO 2024!C2").toObject().value("value").toString(), QStringLiteral(" Ruiz, Mar "));
+        QCOMPARE(celdas.value("REGISTRO 2024!A4").toObject().value("fill").toObject().value("color").toString(), QStringLiteral("FFFFFF00"));
+        QCOMPARE(lista(leido.value("merges").toObject().value("REGISTRO 2024")), QStringList{"A4:D4"});
+        QCOMPARE(leido.value("widths").toObject().value("REGISTRO 2024").toObject().value("C").toDouble(), 32.44);
+        QCOMPARE(leido.value("props").toObject().value("title").toString(), QStringLiteral("Desde texto"));
     }
 
     void guardarQueFallaLoDice()
