@@ -632,6 +632,31 @@ private slots:
             QCOMPARE(entrada(ruta, QStringLiteral("xl/styles.xml")), estilos);
     }
 
+    // A properties part that cannot be read is replaced under its own name:
+    // the package never gets a second one.
+    void propiedadesDanadas()
+    {
+        const QString ruta = dir.filePath(QStringLiteral("propiedades.xlsx"));
+        QFile::remove(ruta);
+        paqueteZip original;
+        QVERIFY(original.abrir(fixture("plantilla.xlsx")));
+        escritorZip copia(6);
+        for (const QString& nombre : original.nombres()) {
+            QByteArray datos;
+            QVERIFY(original.leerEntrada(nombre, datos));
+            copia.anadirEntrada(nombre, nombre == QLatin1String("docProps/core.xml") ? QByteArray("<cp:coreProperties") : datos);
+        }
+        QVERIFY(copia.guardar(ruta));
+        xlsx::Document doc(ruta);
+        QVERIFY(doc.setDocumentProperty(QStringLiteral("title"), QStringLiteral("Nuevo")));
+        QVERIFY(doc.save());
+        QCOMPARE(entrada(ruta, QStringLiteral("_rels/.rels")).count("/metadata/core-properties\""), 1);
+        QCOMPARE(leerConOpenpyxl(ruta).value("props").toObject().value("title").toString(), QStringLiteral("Nuevo"));
+        paqueteZip despues;
+        QVERIFY(despues.abrir(ruta));
+        QCOMPARE(despues.nombres(), original.nombres());
+    }
+
     // Entries with odd names and relationships that lead outside the package
     // or to nothing: those sheets read as empty, the rest works and the odd
     // entries are copied as they were.
