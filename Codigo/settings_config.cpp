@@ -381,7 +381,8 @@ void Settings::resultadoFirst(tipoPrimeraInstalacion valor, objetoAuxiliar::dato
     } else {
         pathDb = path;
     }
-    fijarCampo(this, "pathDB", pathDb);
+    // The settings form's path field is filled by the settings reader only:
+    // in the run of the first installation it stays empty until the next start.
     if (datosInstalacion.tipoInstalacion == 1)
         ultimaCopia = QDate::currentDate();
     configurarBaseDatos();

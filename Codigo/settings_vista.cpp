@@ -146,7 +146,9 @@ void Settings::on_eliminarRegistro_clicked()
         return;
 
     const QString texto = pregunta.editorLinea->text();
-    const quint64 id = texto.toULongLong();
+    // Read as a signed number: a negative one is a number, just no loaded
+    // woman's id; only 0 and a text that is no number are refused as such.
+    const quint64 id = static_cast<quint64>(texto.toLongLong());
     escribirLog(tipoLog::Modificacion_Datos, QStringLiteral("Ejecutando el Eliminado del ID: ") + texto, pathLog);
 
     if (id == 0) {

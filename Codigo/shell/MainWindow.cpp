@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -86,7 +87,11 @@ void MainWindow::iniciarPrograma()
 
     const int resultado = settings->leerConfig();
     if (resultado == 1) {
+        // The user is told why the program ends, naming the file; the same
+        // text goes to the standard error stream for whoever started it there.
         qCritical("%s", qUtf8Printable(settings->errorConfig()));
+        objetoAuxiliar::mostrarMensaje(QStringLiteral("Error en el fichero de configuración"),
+                                       settings->errorConfig(), QMessageBox::Critical);
         cerrarPrograma();
         return;
     }

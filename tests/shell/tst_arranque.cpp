@@ -327,14 +327,14 @@ void tst_arranque::arranqueCompleto()
     QVERIFY(!lineas.contains(QStringLiteral("Error al copiar el fichero")));
 }
 
-// The chain ends the program without a session: an unusable config.xml (before
-// any window), the wizard left without a choice, the login cancelled. The main
+// The chain ends the program without a session: an unusable config.xml (only
+// the message that says why, naming the file), the wizard left without a choice, the login cancelled. The main
 // window closes, nothing else runs, and main would not enter its event loop.
 void tst_arranque::finesDelArranque_data()
 {
     QTest::addColumn<QString>("caso");
     QTest::addColumn<QStringList>("ventanas");
-    QTest::newRow("sin config.xml") << "config" << QStringList();
+    QTest::newRow("sin config.xml") << "config" << QStringList({"Error en el fichero de configuración"});
     QTest::newRow("asistente sin eleccion") << "asistente" << QStringList({"Configuracion Inicial del Programa"});
     QTest::newRow("login cancelado") << "login"
                                      << QStringList({"Configuracion Inicial del Programa",
@@ -351,8 +351,10 @@ void tst_arranque::finesDelArranque()
     if (caso != QLatin1String("config"))
         QVERIFY(escribirConfig(programa.path(), QString()));
 
+    QStringList informativos;
     guionModal guion([&](QWidget *w) {
         if (auto *caja = qobject_cast<QMessageBox *>(w)) {
+            informativos << caja->informativeText();
             caja->accept();
         } else if (qobject_cast<FirstInitProgram *>(w)) {
             if (caso == QLatin1String("asistente")) {
@@ -385,6 +387,11 @@ void tst_arranque::finesDelArranque()
     QVERIFY(ventana.programaTerminado());
     QVERIFY(!ventana.isVisible());
     QCOMPARE(guion.vistos, ventanas);
+    if (caso == QLatin1String("config")) {
+        QCOMPARE(informativos.size(), 1);
+        QVERIFY2(informativos.first().contains(QDir::toNativeSeparators(programa.filePath("config.xml"))),
+                 qPrintable(informativos.first()));
+    }
     QCOMPARE(ventana.windowTitle(), QStringLiteral("Zadorede vu Vareziz"));
 
     // The program's own end asked every loop to leave; start and leave one so

@@ -495,6 +495,7 @@ private slots:
 
         const QString db = destino.filePath("dbMujer.sqlite");
         QCOMPARE(settings->pathDb, db);
+        QVERIFY(campo("pathDB")->text().isEmpty());   // filled at the next start
         QCOMPARE(QFile::permissions(db) & todosLosPermisos, soloPropietario);
         QCOMPARE(settings->ultimaCopia, QDate::currentDate());
         QCOMPARE(hijosSettings(), (QStringList{"diasActualizacion=5",
@@ -559,6 +560,7 @@ private slots:
         QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
         QCOMPARE(conductor.mensajes.size(), porCarpeta ? 1 : 0);
         QCOMPARE(settings->pathDb, db);
+        QVERIFY(campo("pathDB")->text().isEmpty());
         QCOMPARE(leerFichero(db), antes);
         QVERIFY(hijosSettings().contains("pathDb=" + db));
     }

@@ -408,6 +408,8 @@ private slots:
         QTest::newRow("vacio") << "" << "" << "Error al Eliminar | No se ha podido eliminar el ID: " << false;
         QTest::newRow("desconocido") << "123456" << ""
                                      << "Error al Eliminar | No existe el numero de expediente ID: 123456" << false;
+        QTest::newRow("negativo") << "-5" << ""
+                                  << "Error al Eliminar | No existe el numero de expediente ID: -5" << false;
         QTest::newRow("no confirmado") << "<primera>" << "No" << "" << false;
         QTest::newRow("confirmado") << "<primera>" << "Si"
                                     << "Registro Eliminado | Se ha eliminado el expediente correctamente" << true;
