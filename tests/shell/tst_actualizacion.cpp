@@ -423,6 +423,10 @@ private slots:
         QTest::newRow("error de descarga") << 404 << QByteArray("attachment; filename=BexiloSetup.exe")
                                            << "buena" << true << "" << false
                                            << "Ha habido un error en la Descarga \nPor favor, contacte con soporte@bexilo.invalid";
+        // 0: the server takes the request and never answers; the time limit ends it.
+        QTest::newRow("la descarga no contesta nunca") << 0 << QByteArray("attachment; filename=BexiloSetup.exe")
+                                                       << "buena" << true << "" << false
+                                                       << "Ha habido un error en la Descarga \nPor favor, contacte con soporte@bexilo.invalid";
     }
 
     void descarga()
@@ -445,6 +449,8 @@ private slots:
             respuestaHttp r;
             if (p.url().path() == "/sw/lastVersion/") {
                 r.cuerpo = cuerpoVersion(UpdateWindowServer::estadoContinuar(), nuevaVersion(), "", huellaEnviada);
+            } else if (estadoHttp == 0) {
+                r.sinRespuesta = true;
             } else {
                 r.estado = estadoHttp;
                 r.cuerpo = estadoHttp == 200 ? instalador : QByteArray("no está");

@@ -280,6 +280,10 @@ private slots:
         QCOMPARE(settings->leerConfig(), 2);
 
         settings->textoLogInicio = "cabecera de arranque\n";
+        // A settings.xml that an older copy left readable by everyone is closed up too.
+        escribirFichero(settings->ficheroSettings(), "<GlobalSettings/>");
+        QVERIFY(QFile::setPermissions(settings->ficheroSettings(),
+                                      soloPropietario | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         // A longer file first: the rewrite must leave nothing of it behind.
         settings->pathDb = "/una/ruta/mucho/mas/larga/que/la/siguiente/casos.sqlite";
         settings->Fuente = 10;

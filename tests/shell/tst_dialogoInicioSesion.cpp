@@ -394,6 +394,7 @@ private slots:
         QCOMPARE(objetoAuxiliar::descifrarTexto(r.value("tipoUsuario").toString(), 1), QStringLiteral("User"));
         QCOMPARE(objetoAuxiliar::descifrarTexto(r.value("tipoProfesional").toString(), 1), QStringLiteral("Todos"));
         QVERIFY(claveUsuario::verificarHash("abc", r.value("passwordUsuario").toString()));
+        QVERIFY(!log().contains(r.value("passwordUsuario").toString()));
         QCOMPARE(r.value("resetPassword").toString(), QStringLiteral("1"));
         QVERIFY(r.value("ultimoReseteo").toString().isEmpty());
         const auto usuario = entrar("luz", "abc");
@@ -414,6 +415,7 @@ private slots:
         escribir(d.get(), "passwordUserBox", "a1");
         escribir(d.get(), "repetirPasswordBox", "a1");
         QCOMPARE(pulsar(d.get()), QStringList{"Usuario creado correctamente | Se ha creado el Usuario: jefa"});
+        QVERIFY(!log().contains(fila(1).value("passwordUsuario").toString()));
         const auto usuario = entrar("jefa", "a1");
         QCOMPARE(int(usuario.tipoUsuario), 0);
         QCOMPARE(usuario.tipoProfesional, 8);
@@ -487,6 +489,7 @@ private slots:
         QCOMPARE(int(entrar("eva", "vieja").tipoUsuario), 99);
         QCOMPARE(entrar("ana", "vieja").indexDB, 1); // the other user is untouched
         QVERIFY(!log().contains("Nueva-2"));
+        QVERIFY(!log().contains(r.value("passwordUsuario").toString()));
     }
 
     void sinUsuariosListados_data()
@@ -561,6 +564,10 @@ private slots:
         }
         QCOMPARE(entrar("ana", "Nueva-6").indexDB, id);
         QVERIFY(log().contains("Cambiada de la password por parte del usuario: ana\n"));
+        // Neither the old nor the new password, nor the stored hash, is logged.
+        QVERIFY(!log().contains("Nueva-6"));
+        QVERIFY(!log().contains("vieja"));
+        QVERIFY(!log().contains(r.value("passwordUsuario").toString()));
     }
 
     void cancelarYCerrar()

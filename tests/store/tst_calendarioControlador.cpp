@@ -232,13 +232,34 @@ private slots:
         QCOMPARE(e.vecesEnLog(QStringLiteral("Error al abrir la Base de Datos: ")), 3);
     }
 
+    // Event writes by user type: read-only sessions (View, and a failed
+    // login) write nothing and log one line per refused operation; every
+    // other type writes.
+    void usuarioDeConsultaNoEscribe_data()
+    {
+        QTest::addColumn<int>("tipoUsuario");
+        QTest::addColumn<bool>("escribe");
+        QTest::newRow("View") << int(OA::View) << false;
+        QTest::newRow("Fail") << int(OA::Fail) << false;
+        QTest::newRow("Dev") << int(OA::Dev) << true;
+        QTest::newRow("Limit") << int(OA::Limit) << true;
+        QTest::newRow("User") << int(OA::User) << true;
+    }
+
     void usuarioDeConsultaNoEscribe()
     {
-        pruebas::EntornoSettings e(OA::View);
-        QVERIFY(!e->guardarEventos({evento(1, QDate(2024, 3, 1), 1)}));
-        QVERIFY(!e->guardarEvento(evento(1, QDate(2024, 3, 1), 1)));
-        QVERIFY(!e->eliminarSerieEventos(1));
-        QCOMPARE(filas(e.conexionAparte(), QStringLiteral("EventosCalendario")), 0);
+        QFETCH(int, tipoUsuario);
+        QFETCH(bool, escribe);
+        pruebas::EntornoSettings e{quint8(tipoUsuario)};
+        QSqlDatabase otra = e.conexionAparte();
+        QCOMPARE(e->guardarEventos({evento(1, QDate(2024, 3, 1), 1), evento(1, QDate(2024, 3, 8), 1)}), escribe);
+        QCOMPARE(e->guardarEvento(evento(2, QDate(2024, 3, 1), 1)), escribe);
+        QCOMPARE(filas(otra, QStringLiteral("EventosCalendario")), escribe ? 3 : 0);
+        QCOMPARE(e->eliminarSerieEventos(1), escribe);
+        QCOMPARE(filas(otra, QStringLiteral("EventosCalendario")), escribe ? 1 : 0);
+        QCOMPARE(e.vecesEnLog(QStringLiteral("Operacion no permitida")), escribe ? 0 : 3);
+        if (!escribe)
+            QVERIFY(e.logContiene(QStringLiteral("(tipo %1): guardar un evento").arg(tipoUsuario)));
     }
 
     // SQLite's PRAGMAs go to every kind but 2 and 3 (kind 0 too); the SQLite

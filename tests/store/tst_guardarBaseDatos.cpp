@@ -940,6 +940,69 @@ private slots:
         QVERIFY(!escritor(*base)->actualizarLastUpdate(clave));
         QVERIFY(base->textoLog().contains(QStringLiteral("Error al actualizar la mujer: %1 Error: ").arg(clave)));
     }
+
+    // An insert whose new key cannot be learnt is a failed statement: the
+    // woman's save is undone, never stored with a link of 0.
+    void claveNuevaDesconocidaDeshaceElGuardado()
+    {
+        // The row is skipped without an error, so the database has no key to give.
+        QVERIFY(base->ejecutar("CREATE TRIGGER sinFila BEFORE INSERT ON datosVivienda BEGIN SELECT RAISE(IGNORE); END"));
+        const QStringList antes = base->volcado();
+        const quint64 id = siguienteId++;
+        QVERIFY(!escritor(*base)->guardarMujer(mujerCompleta(id)));
+        QCOMPARE(base->volcado(), antes);
+        const QString log = base->textoLog();
+        QVERIFY2(log.contains("[ ERRORES ] - [") && log.contains("] Error al modificar los datosVivienda: "
+                                                                  "no se ha podido obtener la clave de la fila nueva"),
+                 qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("No se ha guardado el registro de la mujer %1").arg(id)));
+    }
+
+    // What the driver is asked to prepare never holds a value of the record:
+    // every value travels bound. Seen in the statements the SQLite driver
+    // behind ODBC received.
+    void sentenciasSinValoresDelRegistro()
+    {
+        if (!esTipoServidor(tipoInstalacionPrueba()))
+            QSKIP("Solo las instalaciones de servidor pasan por el controlador ODBC que traza las sentencias");
+        TrazaOdbc traza;
+        BaseDatosPrueba b;   // opened while the trace lives
+        QVERIFY(b.valida());
+
+        const QString marca = QStringLiteral("MARCA'7x; DROP");
+        const quint64 id = 1799999999999ULL;
+        tamanoExpediente n;
+        n.ficheros = 1;
+        M::datosMujer m = mujerCompleta(id, 0, n, ficheroOrigen("marca.txt"));
+        m.nombre = m.observaciones = m.dni = marca;
+        m.agresores[0].nombre = marca;
+        m.citas[0].observaciones = marca;
+        QVERIFY(escritor(b)->guardarMujer(m));
+        M::datosCita cita = m.citas[0];
+        cita.indexDB = 0;
+        cita.estadoEnBaseDatos = 1;
+        QVERIFY(escritor(b)->guardarCita(cita) > 0);
+        const int indexDB = b.valor("SELECT indexDB FROM Mujer").toInt();
+        QVERIFY(escritor(b)->actualizarLastUpdate(indexDB));
+        QVERIFY(escritor(b)->eliminarMujer(indexDB));
+        QCOMPARE(b.contar("Mujer"), 0);
+
+        QStringList preparadas;
+        for (const QString &linea : traza.sentencias().split(QLatin1Char('\n')))
+            // Qt's ODBC driver asks "select 'test'" of its own when it connects.
+            if (linea.startsWith(QLatin1String("-- sqlite3_prepare")) && !linea.endsWith(QLatin1String("select 'test'")))
+                preparadas << linea;
+        QVERIFY2(preparadas.size() > 20, qPrintable(traza.sentencias().left(2000)));
+        QVERIFY(preparadas.join('\n').contains("INSERT INTO Mujer"));
+        // No text literal, no number compared or listed, none of the record's values.
+        const QRegularExpression numeroLiteral(QStringLiteral("(=|<|>|\\bIN\\s*\\()\\s*-?\\d"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        for (const QString &s : qAsConst(preparadas)) {
+            QVERIFY2(!s.contains(QString::number(id)) && !s.contains(QLatin1Char('\'')) && !s.contains(QStringLiteral("MARCA"))
+                         && !numeroLiteral.match(s).hasMatch(),
+                     qPrintable(s));
+        }
+    }
 };
 
 QTEST_MAIN(tst_guardarBaseDatos)

@@ -180,6 +180,46 @@ private slots:
         QCOMPARE(e->leerMujer(42).id, quint64(0));
     }
 
+    // LastCitasYEventos refreshes the women changed elsewhere, as LastUpdate
+    // does, and also reads the event window again; LastUpdate keeps the
+    // events held.
+    void lecturaDeCitasYEventos()
+    {
+        pruebas::EntornoSettings e;
+        QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(2, idBase)));
+        QVERIFY(pruebas::sembrarEventos(e, {evento(QDate(2024, 3, 1), "marzo")}));
+        const QDate dia(2024, 3, 15);
+        QVERIFY(!e->leerDatos(L::Inicio, dia));
+        QCOMPARE(e->mapaEventos.size(), 1);
+
+        // Another workstation changes a woman and adds an event.
+        QSqlDatabase otra = e.conexionAparte();
+        const quint64 ahora = quint64(QDateTime::currentMSecsSinceEpoch()) + 1000;
+        QVERIFY(sql(otra, QStringLiteral("UPDATE Mujer SET nombre = ?, lastUpdate = ? WHERE id = ?"),
+                    {cifrado(QStringLiteral("Cambiada")), QString::number(ahora), QString::number(idBase)}));
+        QVERIFY(pruebas::sembrarEventos(e, {evento(QDate(2024, 4, 2), "abril")}));
+
+        QVERIFY(!e->leerDatos(L::LastUpdate, dia));
+        QCOMPARE(e->mapaMujeres.value(idBase).nombre, QStringLiteral("Cambiada"));
+        QCOMPARE(e->mapaEventos.size(), 1);
+
+        QVERIFY(sql(otra, QStringLiteral("UPDATE Mujer SET apellido1 = ?, lastUpdate = ? WHERE id = ?"),
+                    {cifrado(QStringLiteral("Nuevo")), QString::number(ahora + 1000), QString::number(idBase + 1)}));
+        QVERIFY(!e->leerDatos(L::LastCitasYEventos, dia));
+        QVERIFY(e.logContiene(QStringLiteral("Buscando DB Ultima Actualizacion Citas y Eventos")));
+        QCOMPARE(e->mapaMujeres.size(), 2);
+        const OA::datosMujer cambiada = e->mapaMujeres.value(idBase + 1);
+        QCOMPARE(cambiada.apellido1, QStringLiteral("Nuevo"));
+        QCOMPARE(cambiada.dependientes.size(), 1);   // read completely
+        QCOMPARE(e->mapaMujeres.value(idBase).nombre, QStringLiteral("Cambiada"));
+        QCOMPARE(e->mapaEventos.size(), 2);
+        QStringList comentarios;
+        for (const OA::datosEventos &ev : qAsConst(e->mapaEventos))
+            comentarios << ev.comentario;
+        comentarios.sort();
+        QCOMPARE(comentarios, (QStringList{"abril", "marzo"}));
+    }
+
     void lecturaDeUnaMujerQueNoExiste()
     {
         pruebas::EntornoSettings e;
