@@ -7,6 +7,7 @@
 #include "FirstInitProgram.h"
 #include "cifrado.h"
 #include "copiaSeguridad.h"
+#include "fechasTexto.h"
 #include "dialogoInicioSesion.h"
 #include "registroLog.h"
 
@@ -193,7 +194,7 @@ int Settings::leerSettings()
         } else if (etiqueta == QLatin1String("diasActualizacion")) {
             fijarCampo(this, "diasDeCopia", texto);
         } else if (etiqueta == QLatin1String("ultimaCopia")) {
-            ultimaCopia = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+            ultimaCopia = fechasTexto::fecha(texto);
         } else if (etiqueta == QLatin1String("userDB")) {
             userDB = objetoAuxiliar::descifrarTexto(texto, datosInstalacion.tipoInstalacion);
         } else if (etiqueta == QLatin1String("passwordDB")) {

@@ -2,6 +2,7 @@
 #include "ui_dialogoInicioSesion.h"
 
 #include "claveUsuario.h"
+#include "fechasTexto.h"
 #include "registroLog.h"
 
 #include <QCloseEvent>
@@ -224,8 +225,8 @@ objetoAuxiliar::datosUsuario dialogoInicioSesion::autenticarUsuario()
             usuario.tipoProfesional = tipoProfesionalDesdeTexto(objetoAuxiliar::descifrarTexto(
                 consulta.value(QStringLiteral("tipoProfesional")).toString(), modoCifrado));
             usuario.resetPassword = consulta.value(QStringLiteral("resetPassword")).toInt();
-            usuario.ultimoReseteo = QDate::fromString(
-                consulta.value(QStringLiteral("ultimoReseteo")).toString(), QStringLiteral("yyyy-MM-dd"));
+            usuario.ultimoReseteo =
+                fechasTexto::fechaPlana(consulta.value(QStringLiteral("ultimoReseteo")).toString());
             usuario.carpetaFicheros = objetoAuxiliar::descifrarTexto(
                 consulta.value(QStringLiteral("carpetaFicheros")).toString(), modoCifrado);
             encontrado = true;

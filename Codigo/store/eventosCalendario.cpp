@@ -1,5 +1,7 @@
 #include "eventosCalendario.h"
 
+#include "fechasTexto.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -22,12 +24,12 @@ QString textoHora(const QTime &hora)
 
 QDate fechaDeTexto(const QString &texto)
 {
-    return QDate::fromString(texto, formatoFecha);
+    return fechasTexto::fecha(texto);
 }
 
 QTime horaDeTexto(const QString &texto)
 {
-    return QTime::fromString(texto, formatoHora);
+    return fechasTexto::hora(texto);
 }
 
 QString textoComentarios(const objetoAuxiliar::datosEventos &evento)

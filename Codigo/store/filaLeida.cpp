@@ -1,5 +1,6 @@
 #include "filaLeida.h"
 
+#include "fechasTexto.h"
 #include "objetoAuxiliar.h"
 
 FilaLeida::FilaLeida(const QSqlQuery& q, int modoCifrado)
@@ -58,15 +59,15 @@ QString FilaLeida::texto(const char* columna) const
 
 QDate FilaLeida::fecha(const char* columna) const
 {
-    return QDate::fromString(texto(columna), QStringLiteral("dd/MM/yyyy"));
+    return fechasTexto::fecha(texto(columna));
 }
 
 QDateTime FilaLeida::fechaHora(const char* columna) const
 {
-    return QDateTime::fromString(texto(columna), QStringLiteral("dd/MM/yyyy - HH:mm"));
+    return fechasTexto::fechaHora(texto(columna));
 }
 
 QDate FilaLeida::fechaPlana(const char* columna) const
 {
-    return QDate::fromString(valor(columna).toString(), QStringLiteral("yyyy-MM-dd"));
+    return fechasTexto::fechaPlana(valor(columna).toString());
 }

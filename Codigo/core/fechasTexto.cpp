@@ -1,0 +1,106 @@
+#include "fechasTexto.h"
+
+namespace fechasTexto {
+
+namespace {
+
+// Valor de n cifras ASCII seguidas, o -1 si alguna no lo es.
+int cifras(const QChar *p, int n)
+{
+    int valor = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort c = p[i].unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        valor = valor * 10 + (c - '0');
+    }
+    return valor;
+}
+
+// "dd/MM/yyyy" desde p (10 caracteres); false si no tiene esa forma. La fecha
+// queda nula cuando el día, el mes o el año (0 incluido) no forman una fecha,
+// igual que en Qt.
+bool fechaEn(const QChar *p, QDate &resultado)
+{
+    if (p[2] != QLatin1Char('/') || p[5] != QLatin1Char('/'))
+        return false;
+    const int dia = cifras(p, 2);
+    const int mes = cifras(p + 3, 2);
+    const int anno = cifras(p + 6, 4);
+    if (dia < 0 || mes < 0 || anno < 0)
+        return false;
+    resultado = QDate(anno, mes, dia);
+    return true;
+}
+
+// "HH:mm" desde p (5 caracteres); la hora queda nula fuera de 00:00–23:59.
+bool horaEn(const QChar *p, QTime &resultado)
+{
+    if (p[2] != QLatin1Char(':'))
+        return false;
+    const int h = cifras(p, 2);
+    const int m = cifras(p + 3, 2);
+    if (h < 0 || m < 0)
+        return false;
+    resultado = QTime(h, m);
+    return true;
+}
+
+} // namespace
+
+QDate fecha(const QString &texto)
+{
+    if (texto.isEmpty())
+        return QDate();
+    QDate resultado;
+    if (texto.size() == 10 && fechaEn(texto.constData(), resultado))
+        return resultado;
+    return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+}
+
+QDateTime fechaHora(const QString &texto)
+{
+    if (texto.isEmpty())
+        return QDateTime();
+    const QChar *p = texto.constData();
+    QDate dia;
+    QTime reloj;
+    if (texto.size() == 18 && p[10] == QLatin1Char(' ') && p[11] == QLatin1Char('-') && p[12] == QLatin1Char(' ')
+        && fechaEn(p, dia) && horaEn(p + 13, reloj)) {
+        if (!dia.isValid() || !reloj.isValid())
+            return QDateTime();
+        // Una hora que el cambio al horario de verano se salta no existe en
+        // hora local; lo que Qt hace con ella se deja a Qt.
+        const QDateTime resultado(dia, reloj);
+        if (resultado.isValid())
+            return resultado;
+    }
+    return QDateTime::fromString(texto, QStringLiteral("dd/MM/yyyy - HH:mm"));
+}
+
+QTime hora(const QString &texto)
+{
+    if (texto.isEmpty())
+        return QTime();
+    QTime resultado;
+    if (texto.size() == 5 && horaEn(texto.constData(), resultado))
+        return resultado;
+    return QTime::fromString(texto, QStringLiteral("HH:mm"));
+}
+
+QDate fechaPlana(const QString &texto)
+{
+    if (texto.isEmpty())
+        return QDate();
+    const QChar *p = texto.constData();
+    if (texto.size() == 10 && p[4] == QLatin1Char('-') && p[7] == QLatin1Char('-')) {
+        const int anno = cifras(p, 4);
+        const int mes = cifras(p + 5, 2);
+        const int dia = cifras(p + 8, 2);
+        if (anno >= 0 && mes >= 0 && dia >= 0)
+            return QDate(anno, mes, dia);
+    }
+    return QDate::fromString(texto, QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace fechasTexto
