@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "entornoPruebas.h"
+#include "leerBaseDatos.h"
 #include "processImport.h"
 #include "settings.h"
 
@@ -514,6 +515,57 @@ private slots:
         QVERIFY(!e->dialogoEspera->isVisible());
         QVERIFY(!e->leerDatos(L::Mujer, 2));
         QCOMPARE(e->mapaMujeres.size(), 3);
+    }
+
+    // Every read runs in the worker thread on a connection of its own, which
+    // is gone once the read has answered; the controller's connection is not
+    // used across threads.
+    void conexionPropiaEnElHiloDeLectura()
+    {
+        pruebas::EntornoSettings e;
+        QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(2, idBase)));
+        QVERIFY(!e->leerDatos(L::Inicio, QDate::currentDate()));   // the first read may start the thread
+        QStringList antes = QSqlDatabase::connectionNames();
+        antes.sort();
+
+        // Both threads report here: what they record is guarded.
+        static QMutex cerrojo;
+        static QStringList avisosDeHilo;
+        avisosDeHilo.clear();
+        const QtMessageHandler anterior = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            QMutexLocker l(&cerrojo);
+            if (m.contains(QLatin1String("thread"), Qt::CaseInsensitive))
+                avisosDeHilo << m;
+        });
+        QList<QThread *> hilos;
+        QStringList conexionesAlResponder;
+        auto respondidas = [&] { QMutexLocker l(&cerrojo); return hilos.size(); };
+        // Runs in the thread that answers, just after the answer is queued for the controller.
+        const auto conexion = connect(e->lectorBaseDatos, &leerBaseDatos::finishRead, e.settings(), [&] {
+            QMutexLocker l(&cerrojo);
+            hilos << QThread::currentThread();
+            conexionesAlResponder << QSqlDatabase::connectionNames();
+        }, Qt::DirectConnection);
+        const int indexDB = e->mapaMujeres.value(idBase).indexDB;
+        for (L tipo : {L::Todo, L::Inicio, L::LastUpdate, L::Eventos, L::LastCitasYEventos, L::Mujeres})
+            QVERIFY(!e->leerDatos(tipo, QDate::currentDate()));
+        QVERIFY(!e->leerDatos(L::Mujer, indexDB));
+        QTRY_COMPARE(respondidas(), 7);
+        disconnect(conexion);
+        qInstallMessageHandler(anterior);
+
+        for (QThread *h : qAsConst(hilos)) {
+            QVERIFY(h != QThread::currentThread());
+            QCOMPARE(h, e->hiloLectura);
+        }
+        QStringList despues = QSqlDatabase::connectionNames();
+        despues.sort();
+        QCOMPARE(despues, antes);
+        // Removed before the answer goes out.
+        for (const QString &nombre : qAsConst(conexionesAlResponder))
+            QVERIFY2(antes.contains(nombre), qPrintable(nombre));
+        QVERIFY2(avisosDeHilo.isEmpty(), qPrintable(avisosDeHilo.join('\n')));
+        QCOMPARE(e->mapaMujeres.size(), 2);
     }
 
     // Closing the busy dialog by hand does not end the wait before the answer.
