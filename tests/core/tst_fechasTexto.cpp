@@ -28,7 +28,7 @@ QString describir(const QString &texto)
 
 QString describir(const QDateTime &v)
 {
-    return QStringLiteral("null %1 valid %2 date %3 time %4 spec %5 ms %6 offset %7")
+    return QStringLiteral("null %1 valid %2 date %3 time %4 timeSpec %5 ms %6 offset %7")
         .arg(v.isNull())
         .arg(v.isValid())
         .arg(v.date().toString(Qt::ISODate), v.time().toString(Qt::ISODateWithMs))
