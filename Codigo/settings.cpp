@@ -20,21 +20,19 @@ QStringList nombresDeArea(objetoAuxiliar::tipoAreasAtencion area)
     switch (area) {
     case objetoAuxiliar::Area_Social:
         return {"Trabajadora Social 1", "Trabajadora Social 2", "Trabajadora Social 3",
-                "Trabajadora Social 4", "Trabajadora Social", "Coordinadora"};
+                "Trabajadora Social 4", "Trabajadora Social",   "Coordinadora"};
     case objetoAuxiliar::Area_Psicologia:
         return {"Psicologa 1", "Psicologa 2", "Psicologa 3", "Psicologa 4", "Psicologa"};
     case objetoAuxiliar::Area_Psicologia_Infantil_Municipal:
-        return {"Psicologa Infantil XIBUNE", "Psicologa Infantil XIBUNE 2", "Psicologa Infantil Municipal"};
+        return {"Psicologa Infantil XIBUNE", "Psicologa Infantil XIBUNE 2",
+                "Psicologa Infantil Municipal"};
     case objetoAuxiliar::Area_Psicologia_Infantil_Itinerante:
-        return {"Psicologa Infantil DGI", "Psicologa Infantil DGI 2", "Psicologa Infantil Itinerante"};
-    case objetoAuxiliar::Area_Juridica:
-        return {"Abogada", "Abogada 2"};
-    case objetoAuxiliar::Area_Educadora_Social:
-        return {"Educadora Social", "Educadora Social 2"};
-    case objetoAuxiliar::Area_Otros_Profesionales:
-        return {"Otros", "Todas", "Otro Profesional"};
-    default:
-        return {};
+        return {"Psicologa Infantil DGI", "Psicologa Infantil DGI 2",
+                "Psicologa Infantil Itinerante"};
+    case objetoAuxiliar::Area_Juridica: return {"Abogada", "Abogada 2"};
+    case objetoAuxiliar::Area_Educadora_Social: return {"Educadora Social", "Educadora Social 2"};
+    case objetoAuxiliar::Area_Otros_Profesionales: return {"Otros", "Todas", "Otro Profesional"};
+    default: return {};
     }
 }
 
@@ -55,7 +53,8 @@ Settings::Settings(QWidget *parent)
     for (const QString &texto : textosInicio)
         textoLogInicio += escribirLog(tipoLog::Inicializacion, texto, QString());
 
-    const QStringList datos = QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation);
+    const QStringList datos
+        = QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation);
     carpetaDatos = datos.isEmpty() ? QString() : datos.first();
     carpetaPrograma = QCoreApplication::applicationDirPath();
 
@@ -152,8 +151,8 @@ void Settings::crearLector()
     lectorBaseDatos = new leerBaseDatos(baseDatos, datosInstalacion.tipoInstalacion, pathLog);
     using L = objetoAuxiliar::tipoLecturaDatos;
     connect(lectorBaseDatos, &leerBaseDatos::finishRead, this, &Settings::finishReadDB);
-    connect(this, qOverload<L, QDate>(&Settings::startLectura),
-            lectorBaseDatos, qOverload<L, QDate>(&leerBaseDatos::startLectura));
-    connect(this, qOverload<L, int>(&Settings::startLectura),
-            lectorBaseDatos, qOverload<L, int>(&leerBaseDatos::startLectura));
+    connect(this, qOverload<L, QDate>(&Settings::startLectura), lectorBaseDatos,
+            qOverload<L, QDate>(&leerBaseDatos::startLectura));
+    connect(this, qOverload<L, int>(&Settings::startLectura), lectorBaseDatos,
+            qOverload<L, int>(&leerBaseDatos::startLectura));
 }

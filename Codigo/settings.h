@@ -40,11 +40,11 @@ public:
     ~Settings() override;
 
     // ---- Session state (other windows read these directly) ----------------
-    Ui::Settings *ui = nullptr;                         // the settings dialog's form
+    Ui::Settings *ui = nullptr; // the settings dialog's form
     dialogoInicioSesion *ventanaLogin = nullptr;
     FirstInitProgram *ventanaPrimeraInstalacion = nullptr;
-    QMap<quint64, objetoAuxiliar::datosMujer> mapaMujeres;   // by woman id
-    QMap<int, objetoAuxiliar::datosEventos> mapaEventos;     // by indexDB
+    QMap<quint64, objetoAuxiliar::datosMujer> mapaMujeres; // by woman id
+    QMap<int, objetoAuxiliar::datosEventos> mapaEventos;   // by indexDB
     QList<objetoAuxiliar::datosFestivos> listaFestivos;
     QMap<int, QString> mapaCentrosSalud;
     QMap<int, QString> mapaTipoProfesional;
@@ -94,12 +94,12 @@ public slots:
     void loginUsuario(bool loginOk, objetoAuxiliar::datosUsuario userLogin);
 
 public:
-
     // ---- Store operations ------------------------------------------------
     void configurarBaseDatos();
     bool leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, QDate fecha);
     bool leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, int indexDB);
-    objetoAuxiliar::tipoErrorBaseDatos guardarMujer(objetoAuxiliar::datosMujer datos, bool forzarNueva = false);
+    objetoAuxiliar::tipoErrorBaseDatos guardarMujer(objetoAuxiliar::datosMujer datos,
+                                                    bool forzarNueva = false);
     bool comprobarDuplicados(objetoAuxiliar::datosMujer datos);
     bool guardarMujeres(QList<objetoAuxiliar::datosMujer> lista);
     objetoAuxiliar::datosMujer leerMujer(quint64 id);
@@ -139,7 +139,7 @@ public:
     int leerSettings();
     void leerParametrosAyuntamiento();
     void guardarSettings();
-    QString ficheroSettings() const;            // carpetaDatos + "/settings.xml"
+    QString ficheroSettings() const; // carpetaDatos + "/settings.xml"
     void aplicarFuente(int size);
 
     // ---- Automatic backup of a SQLite installation -------------------------
@@ -152,8 +152,9 @@ public:
 
 public slots:
     void resetProgram();
-    void resultadoFirst(tipoPrimeraInstalacion valor, objetoAuxiliar::datosAyuntamiento ayuntamiento,
-                        QString path, QString url, QString nameDB, QString userDB, QString passDB);
+    void resultadoFirst(tipoPrimeraInstalacion valor,
+                        objetoAuxiliar::datosAyuntamiento ayuntamiento, QString path, QString url,
+                        QString nameDB, QString userDB, QString passDB);
     void signalCloseWindow();
     void loginAdmin(bool isOk);
     void loginAdminReset(bool isOk);

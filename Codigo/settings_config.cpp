@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr QFileDevice::Permissions soloPropietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions soloPropietario
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QString nombreNativo(const QString &fichero)
 {
@@ -38,7 +39,8 @@ QLineEdit *campo(const QObject *formulario, const char *nombre)
     return formulario->findChild<QLineEdit *>(QLatin1String(nombre));
 }
 
-QString textoCampo(const QObject *formulario, const char *nombre, const QString &inicial = QString())
+QString textoCampo(const QObject *formulario, const char *nombre,
+                   const QString &inicial = QString())
 {
     const QLineEdit *linea = campo(formulario, nombre);
     return linea ? linea->text() : inicial;
@@ -68,13 +70,14 @@ int Settings::leerConfig()
     if (!config.exists()) {
         errorConfiguracion = QStringLiteral("No se encuentra el fichero de configuración \"%1\".")
                                  .arg(nombreNativo(fichero))
-                             + finMensaje;
+            + finMensaje;
         return 1;
     }
     if (!config.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        errorConfiguracion = QStringLiteral("No se puede abrir el fichero de configuración \"%1\": %2.")
-                                 .arg(nombreNativo(fichero), config.errorString())
-                             + finMensaje;
+        errorConfiguracion
+            = QStringLiteral("No se puede abrir el fichero de configuración \"%1\": %2.")
+                  .arg(nombreNativo(fichero), config.errorString())
+            + finMensaje;
         return 1;
     }
     QDomDocument documento;
@@ -82,13 +85,14 @@ int Settings::leerConfig()
     int linea = 0;
     int columna = 0;
     if (!documento.setContent(&config, &errorXml, &linea, &columna)) {
-        errorConfiguracion = QStringLiteral("El fichero de configuración \"%1\" no es un XML válido "
-                                            "(línea %2, columna %3: %4).")
-                                 .arg(nombreNativo(fichero))
-                                 .arg(linea)
-                                 .arg(columna)
-                                 .arg(errorXml)
-                             + finMensaje;
+        errorConfiguracion
+            = QStringLiteral("El fichero de configuración \"%1\" no es un XML válido "
+                             "(línea %2, columna %3: %4).")
+                  .arg(nombreNativo(fichero))
+                  .arg(linea)
+                  .arg(columna)
+                  .arg(errorXml)
+            + finMensaje;
         return 1;
     }
     config.close();
@@ -139,7 +143,7 @@ int Settings::leerConfig()
                                             "instalación no válido (%2).")
                                  .arg(nombreNativo(fichero))
                                  .arg(leidos.tipoInstalacion)
-                             + finMensaje;
+            + finMensaje;
         return 1;
     }
     datosInstalacion = leidos;
@@ -226,10 +230,12 @@ void Settings::guardarSettings()
         xml.writeStartDocument();
         xml.writeStartElement(QStringLiteral("GlobalSettings"));
         if (datosInstalacion.tipoInstalacion == 1) {
-            xml.writeTextElement(QStringLiteral("diasActualizacion"), textoCampo(this, "diasDeCopia", diasCopiaInicial));
+            xml.writeTextElement(QStringLiteral("diasActualizacion"),
+                                 textoCampo(this, "diasDeCopia", diasCopiaInicial));
             xml.writeTextElement(QStringLiteral("ultimaCopia"),
-                                 ultimaCopia.isValid() ? ultimaCopia.toString(QStringLiteral("dd/MM/yyyy"))
-                                                       : QString());
+                                 ultimaCopia.isValid()
+                                     ? ultimaCopia.toString(QStringLiteral("dd/MM/yyyy"))
+                                     : QString());
             xml.writeTextElement(QStringLiteral("pathDb"), pathDb);
         }
         xml.writeTextElement(QStringLiteral("Fuente"), QString::number(Fuente));
@@ -309,9 +315,11 @@ void Settings::comprobarCopiaSeguridad()
     if (datosInstalacion.tipoInstalacion != 1)
         return;
     escribirLog(tipoLog::Eventos,
-                QStringLiteral("Ulimta Copia de seguridad: ") + ultimaCopia.toString(QStringLiteral("dd-MM-yyyy")),
+                QStringLiteral("Ulimta Copia de seguridad: ")
+                    + ultimaCopia.toString(QStringLiteral("dd-MM-yyyy")),
                 pathLog);
-    if (copiasSeguridad::esDebida(ultimaCopia, QDate::currentDate(), textoCampo(this, "diasDeCopia", diasCopiaInicial)))
+    if (copiasSeguridad::esDebida(ultimaCopia, QDate::currentDate(),
+                                  textoCampo(this, "diasDeCopia", diasCopiaInicial)))
         copiaSeguridad();
 }
 
@@ -328,10 +336,11 @@ void Settings::copiaSeguridad()
     if (copiasSeguridad::hacerCopia(pathDb, hoy, &destino))
         ultimaCopia = hoy;
     else if (!existia)
-        escribirLog(tipoLog::Errores, QStringLiteral("No se ha podido hacer la copia de seguridad en: ") + destino,
+        escribirLog(tipoLog::Errores,
+                    QStringLiteral("No se ha podido hacer la copia de seguridad en: ") + destino,
                     pathLog, __FILE__, "copiaSeguridad", __LINE__);
-    escribirLog(tipoLog::Eventos, QStringLiteral("Copia de seguridad AUTOMATICA guardada en: ") + destino,
-                pathLog);
+    escribirLog(tipoLog::Eventos,
+                QStringLiteral("Copia de seguridad AUTOMATICA guardada en: ") + destino, pathLog);
     guardarSettings();
 }
 
@@ -343,15 +352,16 @@ bool Settings::primeraInstalacion()
 {
     delete ventanaPrimeraInstalacion;
     ventanaPrimeraInstalacion = new FirstInitProgram(datosInstalacion, nullptr);
-    connect(ventanaPrimeraInstalacion, &FirstInitProgram::resultadoPath, this, &Settings::resultadoFirst,
-            Qt::DirectConnection);
+    connect(ventanaPrimeraInstalacion, &FirstInitProgram::resultadoPath, this,
+            &Settings::resultadoFirst, Qt::DirectConnection);
     ventanaPrimeraInstalacion->resize(1, 1);
     ventanaPrimeraInstalacion->exec();
     return instalacionCompletada;
 }
 
-void Settings::resultadoFirst(tipoPrimeraInstalacion valor, objetoAuxiliar::datosAyuntamiento ayuntamiento,
-                              QString path, QString url, QString nameDB, QString userDB, QString passDB)
+void Settings::resultadoFirst(tipoPrimeraInstalacion valor,
+                              objetoAuxiliar::datosAyuntamiento ayuntamiento, QString path,
+                              QString url, QString nameDB, QString userDB, QString passDB)
 {
     Q_UNUSED(url)
     Q_UNUSED(nameDB)
@@ -369,10 +379,11 @@ void Settings::resultadoFirst(tipoPrimeraInstalacion valor, objetoAuxiliar::dato
         pathDb = path + QStringLiteral("/dbMujer.sqlite");
         if (!QFileInfo::exists(pathDb)) {
             if (!copiasSeguridad::copiarPrivado(QStringLiteral(":/datos/dbMujer.sqlite"), pathDb)) {
-                objetoAuxiliar::mostrarMensaje(QStringLiteral("Error al crear la base de datos"),
-                                               QStringLiteral("No se ha podido crear la base de datos en: ")
-                                                   + QDir::toNativeSeparators(pathDb),
-                                               QMessageBox::Warning);
+                objetoAuxiliar::mostrarMensaje(
+                    QStringLiteral("Error al crear la base de datos"),
+                    QStringLiteral("No se ha podido crear la base de datos en: ")
+                        + QDir::toNativeSeparators(pathDb),
+                    QMessageBox::Warning);
                 pathDb.clear();
                 return;
             }
@@ -397,11 +408,12 @@ void Settings::resultadoFirst(tipoPrimeraInstalacion valor, objetoAuxiliar::dato
             dialogo.setModo(QStringLiteral("Introducir Nuevas Credenciales de Administrador"), 5);
             dialogo.exec();
         } else {
-            escribirLog(tipoLog::Eventos,
-                        QStringLiteral("La base de datos ")
-                            + (baseDatosNueva ? QStringLiteral("nueva") : QStringLiteral("existente"))
-                            + QStringLiteral(" ya tiene usuarios: no se pide administrador"),
-                        pathLog);
+            escribirLog(
+                tipoLog::Eventos,
+                QStringLiteral("La base de datos ")
+                    + (baseDatosNueva ? QStringLiteral("nueva") : QStringLiteral("existente"))
+                    + QStringLiteral(" ya tiene usuarios: no se pide administrador"),
+                pathLog);
         }
     }
     instalacionCompletada = true;

@@ -75,7 +75,8 @@ bool Settings::prepararLectura()
 {
     if (!lectorBaseDatos) {
         // No session yet: no reader to answer, so fail at once instead of waiting.
-        escribirLog(tipoLog::Errores, QStringLiteral("Lectura pedida sin sesion iniciada"), pathLog);
+        escribirLog(tipoLog::Errores, QStringLiteral("Lectura pedida sin sesion iniciada"),
+                    pathLog);
         errorLectura = true;
         return false;
     }
@@ -141,7 +142,9 @@ bool Settings::permitido(OperacionDatos operacion)
     if (!admitida) {
         escribirLog(tipoLog::Errores,
                     QStringLiteral("Operacion no permitida al usuario %1 (tipo %2): %3")
-                        .arg(usuarioActual.nombreUsuario).arg(tipo).arg(nombre),
+                        .arg(usuarioActual.nombreUsuario)
+                        .arg(tipo)
+                        .arg(nombre),
                     pathLog);
     }
     return admitida;
@@ -153,7 +156,9 @@ bool Settings::abrirParaEscribir()
 {
     if (!baseDatos.open()) {
         escribirLog(tipoLog::Errores,
-                    QStringLiteral("Error al abrir la Base de Datos: ") + baseDatos.lastError().text(), pathLog);
+                    QStringLiteral("Error al abrir la Base de Datos: ")
+                        + baseDatos.lastError().text(),
+                    pathLog);
         return false;
     }
     const int tipo = datosInstalacion.tipoInstalacion;
@@ -173,14 +178,17 @@ bool Settings::comprobarDuplicados(objetoAuxiliar::datosMujer datos)
         if (!datos.dni.isEmpty() && datos.dni == it->dni) {
             // The log names the case number, never the identity document.
             escribirLog(tipoLog::Errores,
-                        QStringLiteral("Error Numero de DNI Repetido: ") + datos.numeroExpedienteMunicipal, pathLog);
+                        QStringLiteral("Error Numero de DNI Repetido: ")
+                            + datos.numeroExpedienteMunicipal,
+                        pathLog);
             return true;
         }
         if (!datos.numeroExpedienteMunicipal.isEmpty()
             && datos.numeroExpedienteMunicipal == it->numeroExpedienteMunicipal
             && datos.numeroExpedienteMunicipal != QLatin1String("0")) {
             escribirLog(tipoLog::Errores,
-                        QStringLiteral("Error Numero de Expediente Repetido: ") + datos.numeroExpedienteMunicipal,
+                        QStringLiteral("Error Numero de Expediente Repetido: ")
+                            + datos.numeroExpedienteMunicipal,
                         pathLog);
             return true;
         }
@@ -188,7 +196,8 @@ bool Settings::comprobarDuplicados(objetoAuxiliar::datosMujer datos)
     return false;
 }
 
-objetoAuxiliar::tipoErrorBaseDatos Settings::guardarMujer(objetoAuxiliar::datosMujer datos, bool forzarNueva)
+objetoAuxiliar::tipoErrorBaseDatos Settings::guardarMujer(objetoAuxiliar::datosMujer datos,
+                                                          bool forzarNueva)
 {
     if (!permitido(OperacionDatos::GuardarMujer))
         return objetoAuxiliar::Error_Base_Datos;
@@ -207,7 +216,8 @@ objetoAuxiliar::tipoErrorBaseDatos Settings::guardarMujer(objetoAuxiliar::datosM
         correcto = escritor.guardarMujer(datos);
     }
     baseDatos.close();
-    return correcto ? objetoAuxiliar::Mujer_Guardada_Correctamente : objetoAuxiliar::Error_Ejecutar_Query;
+    return correcto ? objetoAuxiliar::Mujer_Guardada_Correctamente
+                    : objetoAuxiliar::Error_Ejecutar_Query;
 }
 
 bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista)
@@ -242,7 +252,8 @@ int Settings::guardarCita(objetoAuxiliar::datosCita cita)
         // Appointments carry no files, so the writer needs no database path.
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, QString());
         resultado = escritor.guardarCita(cita);
-        const objetoAuxiliar::datosMujer mujer = mapaMujeres.value(cita.id, objetoAuxiliar::datosMujer());
+        const objetoAuxiliar::datosMujer mujer
+            = mapaMujeres.value(cita.id, objetoAuxiliar::datosMujer());
         escritor.actualizarLastUpdate(mujer.indexDB);
     }
     baseDatos.close();
@@ -263,7 +274,8 @@ objetoAuxiliar::tipoErrorBaseDatos Settings::eliminarMujer(objetoAuxiliar::datos
     baseDatos.close();
     if (eliminada) {
         escribirLog(tipoLog::Eventos,
-                    QStringLiteral("Mujer ") + QString::number(datos.indexDB) + QStringLiteral("Guardada Correctamente"),
+                    QStringLiteral("Mujer ") + QString::number(datos.indexDB)
+                        + QStringLiteral("Guardada Correctamente"),
                     pathLog);
         return objetoAuxiliar::Mujer_Guardada_Correctamente;
     }

@@ -27,17 +27,20 @@ bool Settings::escribirEventos(const std::function<bool(guardarBaseDatos &)> &op
 
 bool Settings::guardarEventos(QList<objetoAuxiliar::datosEventos> eventos)
 {
-    return escribirEventos([&](guardarBaseDatos &escritor) { return escritor.guardarEventosRecurrentes(eventos); });
+    return escribirEventos(
+        [&](guardarBaseDatos &escritor) { return escritor.guardarEventosRecurrentes(eventos); });
 }
 
 bool Settings::eliminarSerieEventos(quint64 id)
 {
-    return escribirEventos([&](guardarBaseDatos &escritor) { return escritor.eliminarEventosRecurrentes(id); });
+    return escribirEventos(
+        [&](guardarBaseDatos &escritor) { return escritor.eliminarEventosRecurrentes(id); });
 }
 
 bool Settings::guardarEvento(objetoAuxiliar::datosEventos evento)
 {
-    return escribirEventos([&](guardarBaseDatos &escritor) { return escritor.guardarEvento(evento); });
+    return escribirEventos(
+        [&](guardarBaseDatos &escritor) { return escritor.guardarEvento(evento); });
 }
 
 QList<QVariant> Settings::consultaCalendario(int tipo, int profesional, QDate desde)
@@ -57,7 +60,9 @@ QList<QVariant> Settings::consultaCalendario(int tipo, int profesional, QDate de
 
     QList<QVariant> resultado;
     if (!baseDatos.open()) {
-        escribirLog(tipoLog::Errores, QStringLiteral("Error al abrir la Base de Datos: ") + baseDatos.lastError().text(),
+        escribirLog(tipoLog::Errores,
+                    QStringLiteral("Error al abrir la Base de Datos: ")
+                        + baseDatos.lastError().text(),
                     pathLog);
         espera.close();
         return resultado;
@@ -75,7 +80,8 @@ QList<QVariant> Settings::consultaCalendario(int tipo, int profesional, QDate de
         if (!correcto) {
             const QString error = consulta.lastError().isValid() ? consulta.lastError().text()
                                                                  : baseDatos.lastError().text();
-            escribirLog(tipoLog::Errores, QStringLiteral("Error al ejecutar la Query: ") + error, pathLog);
+            escribirLog(tipoLog::Errores, QStringLiteral("Error al ejecutar la Query: ") + error,
+                        pathLog);
         }
         while (correcto && consulta.next()) {
             const QDate hoy = desde.isValid() ? desde : QDate::currentDate();

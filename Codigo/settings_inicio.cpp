@@ -19,7 +19,8 @@ void Settings::loginUsuario(bool loginOk, objetoAuxiliar::datosUsuario userLogin
             cambio.setModo(QStringLiteral("Resetear Contraseña"), 6);
             cambio.setUsuario(usuarioActual);
             bool cancelado = false;
-            connect(&cambio, &dialogoInicioSesion::cancel, this, [&cancelado] { cancelado = true; });
+            connect(&cambio, &dialogoInicioSesion::cancel, this,
+                    [&cancelado] { cancelado = true; });
             connect(&cambio, &dialogoInicioSesion::cancel, this, &Settings::signalCloseWindow);
             cambio.exec();
             // Without the new password the session does not open: the program is ending.

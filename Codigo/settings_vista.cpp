@@ -42,7 +42,8 @@ void Settings::prepararVista()
     ui->tipoProfesional->setText(mapaTipoProfesional.value(usuarioActual.tipoProfesional));
     const QMetaEnum tipos = QMetaEnum::fromType<objetoAuxiliar::tipoUsuario>();
     ui->tipoUsuario->setText(QString::fromLatin1(tipos.valueToKey(usuarioActual.tipoUsuario)));
-    ui->ultimoCambioPassword->setText(usuarioActual.ultimoReseteo.toString(QStringLiteral("dd/MM/yyyy")));
+    ui->ultimoCambioPassword->setText(
+        usuarioActual.ultimoReseteo.toString(QStringLiteral("dd/MM/yyyy")));
     if (usuarioActual.resetPassword == -1) {
         ui->proximoCambio->setText(QStringLiteral("No es necesario cambiar la contraseña"));
     } else {
@@ -64,8 +65,8 @@ void Settings::on_openFolder_clicked()
     // The folder shown in the path field: the database's in a SQLite-file
     // installation, the user's files folder in a server one.
     const QString carpeta = datosInstalacion.tipoInstalacion == 1
-            ? (pathDb.isEmpty() ? QString() : QFileInfo(pathDb).absolutePath())
-            : usuarioActual.carpetaFicheros;
+        ? (pathDb.isEmpty() ? QString() : QFileInfo(pathDb).absolutePath())
+        : usuarioActual.carpetaFicheros;
     if (carpeta.isEmpty())
         return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(carpeta));
@@ -85,9 +86,9 @@ bool Settings::permitirGestionDatos(const QString &operacion)
                 QStringLiteral("El usuario ") + usuarioActual.nombreUsuario
                     + QStringLiteral(" no tiene permiso para ") + operacion,
                 pathLog, __FILE__, __func__, __LINE__);
-    objetoAuxiliar::mostrarMensaje(QStringLiteral("Operacion no permitida"),
-                                   QStringLiteral("No tienes permisos necesarios para esta operacion"),
-                                   QMessageBox::Warning);
+    objetoAuxiliar::mostrarMensaje(
+        QStringLiteral("Operacion no permitida"),
+        QStringLiteral("No tienes permisos necesarios para esta operacion"), QMessageBox::Warning);
     return false;
 }
 
@@ -140,8 +141,9 @@ void Settings::on_eliminarRegistro_clicked()
 
     leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujeres, QDate::currentDate());
 
-    InputDialog pregunta(QStringLiteral("Borrar Registro"), QStringLiteral("Eliminar Mujer de la Base de Datos:"),
-                         QStringLiteral("Numero de ID"), QString(), false, QStringLiteral("Eliminar"), this);
+    InputDialog pregunta(
+        QStringLiteral("Borrar Registro"), QStringLiteral("Eliminar Mujer de la Base de Datos:"),
+        QStringLiteral("Numero de ID"), QString(), false, QStringLiteral("Eliminar"), this);
     if (pregunta.exec() != QDialog::Accepted)
         return;
 
@@ -149,7 +151,8 @@ void Settings::on_eliminarRegistro_clicked()
     // Read as a signed number: a negative one is a number, just no loaded
     // woman's id; only 0 and a text that is no number are refused as such.
     const quint64 id = static_cast<quint64>(texto.toLongLong());
-    escribirLog(tipoLog::Modificacion_Datos, QStringLiteral("Ejecutando el Eliminado del ID: ") + texto, pathLog);
+    escribirLog(tipoLog::Modificacion_Datos,
+                QStringLiteral("Ejecutando el Eliminado del ID: ") + texto, pathLog);
 
     if (id == 0) {
         objetoAuxiliar::mostrarMensaje(QStringLiteral("Error al Eliminar"),
@@ -158,9 +161,9 @@ void Settings::on_eliminarRegistro_clicked()
         return;
     }
     if (!mapaMujeres.contains(id)) {
-        objetoAuxiliar::mostrarMensaje(QStringLiteral("Error al Eliminar"),
-                                       QStringLiteral("No existe el numero de expediente ID: ") + texto,
-                                       QMessageBox::Warning);
+        objetoAuxiliar::mostrarMensaje(
+            QStringLiteral("Error al Eliminar"),
+            QStringLiteral("No existe el numero de expediente ID: ") + texto, QMessageBox::Warning);
         return;
     }
 
@@ -168,8 +171,10 @@ void Settings::on_eliminarRegistro_clicked()
     QMessageBox confirmacion;
     confirmacion.setIcon(QMessageBox::Information);
     confirmacion.setWindowTitle(QStringLiteral("Borrado de Mujer:"));
-    confirmacion.setText(QStringLiteral("Se va a eliminar a: ") + mujer.nombre + QLatin1Char(' ') + mujer.apellido1
-                         + QStringLiteral(" ¿Es Correcto?\nEsta accion recuerde que NO SE PUEDE DESHACER, es PERMANENTE"));
+    confirmacion.setText(
+        QStringLiteral("Se va a eliminar a: ") + mujer.nombre + QLatin1Char(' ') + mujer.apellido1
+        + QStringLiteral(
+            " ¿Es Correcto?\nEsta accion recuerde que NO SE PUEDE DESHACER, es PERMANENTE"));
     confirmacion.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     confirmacion.button(QMessageBox::Yes)->setText(QStringLiteral("Si"));
     confirmacion.button(QMessageBox::No)->setText(QStringLiteral("No"));
@@ -177,23 +182,27 @@ void Settings::on_eliminarRegistro_clicked()
     if (confirmacion.exec() != QMessageBox::Yes)
         return;
 
-    escribirLog(tipoLog::Modificacion_Datos, QStringLiteral("Confirmado el Eliminado del ID: ") + texto, pathLog);
+    escribirLog(tipoLog::Modificacion_Datos,
+                QStringLiteral("Confirmado el Eliminado del ID: ") + texto, pathLog);
     const objetoAuxiliar::tipoErrorBaseDatos resultado = eliminarMujer(mujer);
     if (resultado == objetoAuxiliar::Mujer_Guardada_Correctamente) {
         mapaMujeres.remove(id);
         leerDatos(objetoAuxiliar::tipoLecturaDatos::Todo, QDate::currentDate());
-        escribirLog(tipoLog::Modificacion_Datos, QStringLiteral("Registro Eliminado con ID: ") + texto, pathLog);
-        objetoAuxiliar::mostrarMensaje(QStringLiteral("Registro Eliminado"),
-                                       QStringLiteral("Se ha eliminado el expediente correctamente"),
-                                       QMessageBox::Information);
+        escribirLog(tipoLog::Modificacion_Datos,
+                    QStringLiteral("Registro Eliminado con ID: ") + texto, pathLog);
+        objetoAuxiliar::mostrarMensaje(
+            QStringLiteral("Registro Eliminado"),
+            QStringLiteral("Se ha eliminado el expediente correctamente"),
+            QMessageBox::Information);
     } else {
         escribirLog(tipoLog::Modificacion_Datos,
-                    QStringLiteral("Error al eliminar el ID: ") + texto + QStringLiteral(":::Error tipo: ")
-                        + QString::number(resultado),
+                    QStringLiteral("Error al eliminar el ID: ") + texto
+                        + QStringLiteral(":::Error tipo: ") + QString::number(resultado),
                     pathLog);
-        objetoAuxiliar::mostrarMensaje(QStringLiteral("Error al Eliminar"),
-                                       QStringLiteral("No se ha podido eliminar por un problema con la conexion de "
-                                                      "la base de datos, vuelva a intentarlo"),
-                                       QMessageBox::Warning);
+        objetoAuxiliar::mostrarMensaje(
+            QStringLiteral("Error al Eliminar"),
+            QStringLiteral("No se ha podido eliminar por un problema con la conexion de "
+                           "la base de datos, vuelva a intentarlo"),
+            QMessageBox::Warning);
     }
 }

@@ -64,10 +64,11 @@ static void medir(int cuantas)
 
     const int filas = base.contar(QStringLiteral("Mujer"));
     base.db.close();
-    std::printf("%6d expedientes: %8.2f s, %8.1f expedientes/s, base de datos %7.1f MiB, log %7.1f MiB"
-                " (guardadas %d, fallos %d)\n",
-                cuantas, segundos, cuantas / segundos, QFileInfo(base.rutaDb).size() / 1048576.0,
-                QFileInfo(base.rutaLog).size() / 1048576.0, filas, fallos);
+    std::printf(
+        "%6d expedientes: %8.2f s, %8.1f expedientes/s, base de datos %7.1f MiB, log %7.1f MiB"
+        " (guardadas %d, fallos %d)\n",
+        cuantas, segundos, cuantas / segundos, QFileInfo(base.rutaDb).size() / 1048576.0,
+        QFileInfo(base.rutaLog).size() / 1048576.0, filas, fallos);
     std::fflush(stdout);
 }
 
@@ -92,9 +93,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (!prepararEntorno())
         return 1;
-    std::printf("Escritura de expedientes completos (3 agresores, 2 dependientes, 2 ordenes, 3 violencias,"
-                " 2 ayudas, 2 derivaciones, 10 citas, 20 respuestas de escala, 45 puntos de plan,"
-                " 10 de evaluacion, 2 ficheros)\n");
+    std::printf(
+        "Escritura de expedientes completos (3 agresores, 2 dependientes, 2 ordenes, 3 violencias,"
+        " 2 ayudas, 2 derivaciones, 10 citas, 20 respuestas de escala, 45 puntos de plan,"
+        " 10 de evaluacion, 2 ficheros)\n");
     // The sizes to measure may be given on the command line (for example "1000").
     QList<int> cuantas;
     for (int i = 1; i < argc; ++i)

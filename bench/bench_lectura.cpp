@@ -15,27 +15,45 @@
 
 namespace {
 
-const char *const tablasTodo[] = {
-    "SELECT * FROM Mujer", "SELECT * FROM datosVivienda", "SELECT * FROM datosAtenpro",
-    "SELECT * FROM tipoAsistencia", "SELECT * FROM datosBaja", "SELECT * FROM Agresor", "SELECT * FROM Citas",
-    "SELECT * FROM Dependiente", "SELECT * FROM Derivaciones", "SELECT * FROM Ayudas",
-    "SELECT * FROM datosIncidenciasAtenpro", "SELECT * FROM datosCentroEmergencia", "SELECT * FROM OrdenJudicial",
-    "SELECT * FROM tipoViolencias", "SELECT * FROM Ficheros", "SELECT * FROM escalaRiesgo",
-    "SELECT * FROM planIndividualizado", "SELECT * FROM planIndividualizado", "SELECT * FROM evaluacionInicial",
-    "SELECT indexDB, fecha FROM EventosCalendario"};
+const char *const tablasTodo[] = {"SELECT * FROM Mujer",
+                                  "SELECT * FROM datosVivienda",
+                                  "SELECT * FROM datosAtenpro",
+                                  "SELECT * FROM tipoAsistencia",
+                                  "SELECT * FROM datosBaja",
+                                  "SELECT * FROM Agresor",
+                                  "SELECT * FROM Citas",
+                                  "SELECT * FROM Dependiente",
+                                  "SELECT * FROM Derivaciones",
+                                  "SELECT * FROM Ayudas",
+                                  "SELECT * FROM datosIncidenciasAtenpro",
+                                  "SELECT * FROM datosCentroEmergencia",
+                                  "SELECT * FROM OrdenJudicial",
+                                  "SELECT * FROM tipoViolencias",
+                                  "SELECT * FROM Ficheros",
+                                  "SELECT * FROM escalaRiesgo",
+                                  "SELECT * FROM planIndividualizado",
+                                  "SELECT * FROM planIndividualizado",
+                                  "SELECT * FROM evaluacionInicial",
+                                  "SELECT indexDB, fecha FROM EventosCalendario"};
 
-const char *const tablasInicio[] = {
-    "SELECT * FROM Mujer", "SELECT * FROM datosVivienda", "SELECT * FROM datosAtenpro",
-    "SELECT * FROM tipoAsistencia", "SELECT * FROM datosBaja", "SELECT * FROM Agresor",
-    "SELECT indexDB, id, fechaCreacion, fechaCita, profesional, tipoCita, tipoCitaGrupal, tipoCitaOtra, acude, "
-    "modalidadCita, listaEspera FROM Citas",
-    "SELECT * FROM Derivaciones", "SELECT * FROM Ayudas", "SELECT * FROM datosCentroEmergencia",
-    "SELECT * FROM OrdenJudicial", "SELECT * FROM tipoViolencias",
-    "SELECT indexDB, fecha FROM EventosCalendario"};
+const char *const tablasInicio[] = {"SELECT * FROM Mujer",
+                                    "SELECT * FROM datosVivienda",
+                                    "SELECT * FROM datosAtenpro",
+                                    "SELECT * FROM tipoAsistencia",
+                                    "SELECT * FROM datosBaja",
+                                    "SELECT * FROM Agresor",
+                                    "SELECT indexDB, id, fechaCreacion, fechaCita, profesional, "
+                                    "tipoCita, tipoCitaGrupal, tipoCitaOtra, acude, "
+                                    "modalidadCita, listaEspera FROM Citas",
+                                    "SELECT * FROM Derivaciones",
+                                    "SELECT * FROM Ayudas",
+                                    "SELECT * FROM datosCentroEmergencia",
+                                    "SELECT * FROM OrdenJudicial",
+                                    "SELECT * FROM tipoViolencias",
+                                    "SELECT indexDB, fecha FROM EventosCalendario"};
 
 // Reads every column of every row as text, deciphering nothing.
-template<size_t N>
-qint64 suelo(QSqlDatabase db, const char *const (&consultas)[N])
+template <size_t N> qint64 suelo(QSqlDatabase db, const char *const (&consultas)[N])
 {
     QElapsedTimer reloj;
     reloj.start();
@@ -55,13 +73,14 @@ qint64 suelo(QSqlDatabase db, const char *const (&consultas)[N])
 
 qint64 lectura(pruebas::EntornoSettings &e, objetoAuxiliar::tipoLecturaDatos tipo, int esperadas)
 {
-    e.iniciarSesion(objetoAuxiliar::Admin);   // a fresh reader, as after a login
+    e.iniciarSesion(objetoAuxiliar::Admin); // a fresh reader, as after a login
     QElapsedTimer reloj;
     reloj.start();
     const bool error = e->leerDatos(tipo, QDate::currentDate());
     const qint64 ms = reloj.elapsed();
     if (error || e->mapaMujeres.size() != esperadas)
-        std::fprintf(stderr, "lectura incorrecta: error %d, %d mujeres\n", int(error), int(e->mapaMujeres.size()));
+        std::fprintf(stderr, "lectura incorrecta: error %d, %d mujeres\n", int(error),
+                     int(e->mapaMujeres.size()));
     return ms;
 }
 
@@ -81,7 +100,8 @@ int main(int argc, char **argv)
         salida << cantidad << " expedientes sembrados en " << siembra.elapsed() << " ms\n";
 
         QSqlDatabase db = e.conexionAparte();
-        for (auto tipo : {objetoAuxiliar::tipoLecturaDatos::Todo, objetoAuxiliar::tipoLecturaDatos::Inicio}) {
+        for (auto tipo :
+             {objetoAuxiliar::tipoLecturaDatos::Todo, objetoAuxiliar::tipoLecturaDatos::Inicio}) {
             const bool todo = tipo == objetoAuxiliar::tipoLecturaDatos::Todo;
             const qint64 real = lectura(e, tipo, cantidad);
             const qint64 base = todo ? suelo(db, tablasTodo) : suelo(db, tablasInicio);

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const parteDocumento = "word/document.xml";
+const char *const parteDocumento = "word/document.xml";
 
 // Whitespace-only text is kept when it is the whole text of an element: a run
 // holding one blank must not lose it (see quitarBlancosDeMaquetacion).
@@ -19,15 +19,15 @@ constexpr unsigned opcionesLectura = pugi::parse_default | pugi::parse_ws_pcdata
 
 // Elements whose text is document text: only there is a text of blanks
 // content (a run holding one blank); anywhere else it is layout of the XML.
-bool esElementoDeTexto(const char* nombre)
+bool esElementoDeTexto(const char *nombre)
 {
-    const char* dosPuntos = std::strchr(nombre, ':');
-    const char* local = dosPuntos ? dosPuntos + 1 : nombre;
+    const char *dosPuntos = std::strchr(nombre, ':');
+    const char *local = dosPuntos ? dosPuntos + 1 : nombre;
     return std::strcmp(local, "t") == 0 || std::strcmp(local, "instrText") == 0
         || std::strcmp(local, "delText") == 0 || std::strcmp(local, "delInstrText") == 0;
 }
 
-bool soloBlancos(const char* texto)
+bool soloBlancos(const char *texto)
 {
     for (; *texto; ++texto)
         if (*texto != ' ' && *texto != '\t' && *texto != '\n' && *texto != '\r')
@@ -45,8 +45,8 @@ void quitarBlancosDeMaquetacion(pugi::xml_node raiz)
         pugi::xml_node n = pendientes.back();
         pendientes.pop_back();
         const pugi::xml_node unico = n.first_child();
-        if (unico && unico.type() == pugi::node_pcdata && !unico.next_sibling() && soloBlancos(unico.value())
-            && !esElementoDeTexto(n.name())) {
+        if (unico && unico.type() == pugi::node_pcdata && !unico.next_sibling()
+            && soloBlancos(unico.value()) && !esElementoDeTexto(n.name())) {
             n.remove_child(unico);
             continue;
         }
@@ -59,14 +59,15 @@ void quitarBlancosDeMaquetacion(pugi::xml_node raiz)
 // pugixml lets a bare "&" and references to unknown entities through, Word
 // does not: every "&" must start one of the five predefined references or a
 // character reference to a character XML allows.
-bool referenciasCorrectas(const std::string& texto)
+bool referenciasCorrectas(const std::string &texto)
 {
     for (size_t i = texto.find('&'); i != std::string::npos; i = texto.find('&', i + 1)) {
         const size_t fin = texto.find(';', i + 1);
         if (fin == std::string::npos)
             return false;
         const std::string nombre = texto.substr(i + 1, fin - i - 1);
-        if (nombre == "amp" || nombre == "lt" || nombre == "gt" || nombre == "quot" || nombre == "apos")
+        if (nombre == "amp" || nombre == "lt" || nombre == "gt" || nombre == "quot"
+            || nombre == "apos")
             continue;
         if (nombre.size() < 2 || nombre[0] != '#')
             return false;
@@ -76,8 +77,11 @@ bool referenciasCorrectas(const std::string& texto)
             return false;
         uint codigo = 0;
         for (const char c : cifras) {
-            const int valor = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                : (hex && std::isxdigit(static_cast<unsigned char>(c)) ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10 : -1);
+            const int valor = std::isdigit(static_cast<unsigned char>(c))
+                ? c - '0'
+                : (hex && std::isxdigit(static_cast<unsigned char>(c))
+                       ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                       : -1);
             if (valor < 0)
                 return false;
             codigo = codigo * (hex ? 16 : 10) + uint(valor);
@@ -92,19 +96,18 @@ bool referenciasCorrectas(const std::string& texto)
 
 } // namespace
 
-void exportWordClass::xml_string_writer::write(const void* data, size_t size)
+void exportWordClass::xml_string_writer::write(const void *data, size_t size)
 {
-    result.append(static_cast<const char*>(data), size);
+    result.append(static_cast<const char *>(data), size);
 }
 
-exportWordClass::exportWordClass(QObject* parent)
+exportWordClass::exportWordClass(QObject *parent)
     : QObject(parent)
     , pathImagen(QStringLiteral(":/Images/Desarrollo/image2.png"))
     , nombreImagen(QStringLiteral("word/media/image2.png"))
-{
-}
+{ }
 
-void exportWordClass::setPathFichero(const QString& path)
+void exportWordClass::setPathFichero(const QString &path)
 {
     pathFichero = path.toUtf8().toStdString();
 }
@@ -120,14 +123,16 @@ std::string exportWordClass::leerDocumento()
     paqueteZip paquete;
     QByteArray bytes;
     if (!paquete.abrir(ruta) || !paquete.leerEntrada(QString::fromLatin1(parteDocumento), bytes)) {
-        mensajeError = QStringLiteral("No se puede leer el documento %1: %2").arg(ruta, paquete.error());
+        mensajeError
+            = QStringLiteral("No se puede leer el documento %1: %2").arg(ruta, paquete.error());
         return textoDocumento;
     }
     paquete.cerrar();
-    const pugi::xml_parse_result resultado =
-        document.load_buffer(bytes.constData(), size_t(bytes.size()), opcionesLectura, pugi::encoding_utf8);
+    const pugi::xml_parse_result resultado = document.load_buffer(
+        bytes.constData(), size_t(bytes.size()), opcionesLectura, pugi::encoding_utf8);
     if (!resultado || !document.document_element()) {
-        mensajeError = QStringLiteral("El documento %1 está dañado: %2").arg(ruta, QString::fromUtf8(resultado.description()));
+        mensajeError = QStringLiteral("El documento %1 está dañado: %2")
+                           .arg(ruta, QString::fromUtf8(resultado.description()));
         document.reset();
         return textoDocumento;
     }
@@ -145,22 +150,23 @@ std::string exportWordClass::getTextoDocumento() const
     return textoDocumento;
 }
 
-void exportWordClass::setTextoDocumento(const std::string& texto)
+void exportWordClass::setTextoDocumento(const std::string &texto)
 {
     textoDocumento = texto;
 }
 
-void exportWordClass::setPathImagen(const QString& path)
+void exportWordClass::setPathImagen(const QString &path)
 {
     pathImagen = path;
 }
 
-void exportWordClass::setNombreImagen(const QString& nombre)
+void exportWordClass::setNombreImagen(const QString &nombre)
 {
     nombreImagen = nombre;
 }
 
-bool exportWordClass::reemplazarMarcador(std::string& texto, const std::string& marcador, const std::string& valor)
+bool exportWordClass::reemplazarMarcador(std::string &texto, const std::string &marcador,
+                                         const std::string &valor)
 {
     const std::string buscado = "<w:t>" + marcador + "</w:t>";
     const size_t posicion = texto.find(buscado);
@@ -170,7 +176,7 @@ bool exportWordClass::reemplazarMarcador(std::string& texto, const std::string& 
     return true;
 }
 
-std::string exportWordClass::escaparTexto(const QString& texto)
+std::string exportWordClass::escaparTexto(const QString &texto)
 {
     const QString limpio = textoXml::quitarNoPermitidos(texto);
     std::string resultado;
@@ -199,11 +205,12 @@ int exportWordClass::guardarDocumento()
     {
         // A value inserted without escaping would leave a document Word refuses.
         pugi::xml_document prueba;
-        const pugi::xml_parse_result resultado = prueba.load_buffer(textoDocumento.data(), textoDocumento.size(),
-                                                                    pugi::parse_default, pugi::encoding_utf8);
+        const pugi::xml_parse_result resultado = prueba.load_buffer(
+            textoDocumento.data(), textoDocumento.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!resultado || !prueba.document_element() || !referenciasCorrectas(textoDocumento)) {
             mensajeError = QStringLiteral("El texto del documento no es XML válido: %1")
-                               .arg(resultado ? QStringLiteral("\"&\" sin escapar") : QString::fromUtf8(resultado.description()));
+                               .arg(resultado ? QStringLiteral("\"&\" sin escapar")
+                                              : QString::fromUtf8(resultado.description()));
             return 2;
         }
     }
@@ -224,7 +231,8 @@ int exportWordClass::guardarDocumento()
     const bool ponerLogo = !logo.isEmpty();
 
     escritorZip nuevo(6);
-    nuevo.anadirEntrada(QString::fromLatin1(parteDocumento), QByteArray::fromStdString(textoDocumento));
+    nuevo.anadirEntrada(QString::fromLatin1(parteDocumento),
+                        QByteArray::fromStdString(textoDocumento));
     for (int i = 0; i < origen.numeroEntradas(); ++i) {
         const QString nombre = origen.nombreEntrada(i);
         if (nombre == QLatin1String(parteDocumento) || (ponerLogo && nombre == nombreImagen))

@@ -29,29 +29,30 @@ public:
     struct xml_string_writer : pugi::xml_writer
     {
         std::string result;
-        void write(const void* data, size_t size) override;
+        void write(const void *data, size_t size) override;
     };
 
-    explicit exportWordClass(QObject* parent = nullptr);
+    explicit exportWordClass(QObject *parent = nullptr);
 
-    void setPathFichero(const QString& path);
+    void setPathFichero(const QString &path);
     // Reads, parses and prints "word/document.xml" of the package; returns the
     // text, empty when the package cannot be read or its main part is missing
     // or not well-formed (and then guardarDocumento fails).
     std::string leerDocumento();
     std::string getTextoDocumento() const;
-    void setTextoDocumento(const std::string& texto);
-    void setPathImagen(const QString& path);
-    void setNombreImagen(const QString& nombre);
+    void setTextoDocumento(const std::string &texto);
+    void setPathImagen(const QString &path);
+    void setNombreImagen(const QString &nombre);
 
     // Replaces the first "<w:t>" + marcador + "</w:t>" of texto by
     // "<w:t>" + valor + "</w:t>"; true when one was found.
-    static bool reemplazarMarcador(std::string& texto, const std::string& marcador, const std::string& valor);
+    static bool reemplazarMarcador(std::string &texto, const std::string &marcador,
+                                   const std::string &valor);
 
     // Plain text made fit for a document: "&", "<" and ">" escaped and the
     // characters that XML cannot carry dropped. Every caller that puts plain
     // text (names, labels, free text) into a document uses this.
-    static std::string escaparTexto(const QString& texto);
+    static std::string escaparTexto(const QString &texto);
 
     // Writes the new package (main part first, the template's other entries
     // in their order, the logo last) and puts it in place of the file. 0 on

@@ -15,9 +15,9 @@ struct revisionPlantillaWord
     QStringList problemas;  // Spanish descriptions; empty when the template is fine
     bool correcta() const { return problemas.isEmpty(); }
 
-    static revisionPlantillaWord revisar(const QString& rutaDocx);
+    static revisionPlantillaWord revisar(const QString &rutaDocx);
     // The same on the bytes of "word/document.xml".
-    static revisionPlantillaWord revisarDocumento(const QByteArray& documentoXml);
+    static revisionPlantillaWord revisarDocumento(const QByteArray &documentoXml);
 };
 
 #endif // REVISIONPLANTILLAWORD_H

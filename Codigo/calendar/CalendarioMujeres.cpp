@@ -3,7 +3,9 @@
 #include <QIcon>
 
 CalendarioMujeres::CalendarioMujeres(Settings *data, int modoVentana, QWidget *parent)
-    : QDialog(parent), settings(data), modo(modoVentana)
+    : QDialog(parent)
+    , settings(data)
+    , modo(modoVentana)
 {
     setObjectName(QStringLiteral("CalendarioMujeres"));
     setWindowTitle(QStringLiteral("Calendario"));

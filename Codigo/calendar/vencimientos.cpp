@@ -12,14 +12,17 @@
 
 vencimientos::vencimientos(QList<objetoAuxiliar::datosPlanIndividualizado> items, Settings *data,
                            QWidget *parent)
-    : QDialog(parent), settings(data)
+    : QDialog(parent)
+    , settings(data)
 {
     setObjectName(QStringLiteral("vencimientos"));
     setWindowTitle(QStringLiteral("Proximos vencimientos del Plan Individual"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 
     auto *layout = new QVBoxLayout(this);
-    diaActual = new QLabel(QStringLiteral("Hoy es: ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), this);
+    diaActual = new QLabel(QStringLiteral("Hoy es: ")
+                               + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+                           this);
     diaActual->setObjectName(QStringLiteral("diaActual"));
     layout->addWidget(diaActual);
     tableVencimientos = new QTableWidget(this);
@@ -35,22 +38,22 @@ vencimientos::vencimientos(QList<objetoAuxiliar::datosPlanIndividualizado> items
                      });
 
     tableVencimientos->setColumnCount(5);
-    tableVencimientos->setHorizontalHeaderLabels({QStringLiteral("Nombre"), QStringLiteral("Perfil"),
-                                                  QStringLiteral("Item"), QStringLiteral("Profesional"),
-                                                  QStringLiteral("Proxima Revision")});
+    tableVencimientos->setHorizontalHeaderLabels(
+        {QStringLiteral("Nombre"), QStringLiteral("Perfil"), QStringLiteral("Item"),
+         QStringLiteral("Profesional"), QStringLiteral("Proxima Revision")});
     tableVencimientos->verticalHeader()->setVisible(false);
     tableVencimientos->setRowCount(items.size());
     for (int i = 0; i < items.size(); ++i) {
         const objetoAuxiliar::datosPlanIndividualizado &item = items.at(i);
-        const objetoAuxiliar::datosMujer mujer = settings ? settings->mapaMujeres.value(item.id)
-                                                          : objetoAuxiliar::datosMujer();
-        const QString profesional = settings ? settings->mapaTipoProfesional.value(item.profesional) : QString();
-        const QStringList celdas = {
-            mujer.nombre + QLatin1Char(' ') + mujer.apellido1,
-            item.indice_plan > 99 ? QStringLiteral("Menor") : QStringLiteral("Mujer"),
-            QString(item.metodologia_indicador).replace(QLatin1Char('\t'), QLatin1Char(' ')),
-            profesional,
-            item.proxima_revision.toString(QStringLiteral("dd/MM/yyyy"))};
+        const objetoAuxiliar::datosMujer mujer
+            = settings ? settings->mapaMujeres.value(item.id) : objetoAuxiliar::datosMujer();
+        const QString profesional
+            = settings ? settings->mapaTipoProfesional.value(item.profesional) : QString();
+        const QStringList celdas
+            = {mujer.nombre + QLatin1Char(' ') + mujer.apellido1,
+               item.indice_plan > 99 ? QStringLiteral("Menor") : QStringLiteral("Mujer"),
+               QString(item.metodologia_indicador).replace(QLatin1Char('\t'), QLatin1Char(' ')),
+               profesional, item.proxima_revision.toString(QStringLiteral("dd/MM/yyyy"))};
         for (int c = 0; c < celdas.size(); ++c)
             tableVencimientos->setItem(i, c, new QTableWidgetItem(celdas.at(c)));
     }

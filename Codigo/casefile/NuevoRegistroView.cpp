@@ -12,7 +12,8 @@
 #include "settings.h"
 
 NuevoRegistroView::NuevoRegistroView(Settings *data, QWidget *parent)
-    : QDialog(parent), settings(data)
+    : QDialog(parent)
+    , settings(data)
 {
     setObjectName(QStringLiteral("NuevoRegistroView"));
     setWindowTitle(QStringLiteral("Nuevo Registro"));
@@ -23,13 +24,18 @@ NuevoRegistroView::NuevoRegistroView(Settings *data, QWidget *parent)
     layout->setObjectName(QStringLiteral("verticalLayout"));
     tabWidget = new QTabWidget(this);
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    const QStringList paginas = {
-        QStringLiteral("Datos Personales"), QStringLiteral("Analisis de la Demanda"),
-        QStringLiteral("Datos Familiares"), QStringLiteral("Datos Agresor"),
-        QStringLiteral("Datos Citas"), QStringLiteral("Datos Orden Judicial"),
-        QStringLiteral("Datos Intervencion"), QStringLiteral("Gestiones"),
-        QStringLiteral("Ficheros"), QStringLiteral("Valoracion"),
-        QStringLiteral("Diseño Intervencion"), QStringLiteral("Informe Evaluacion")};
+    const QStringList paginas = {QStringLiteral("Datos Personales"),
+                                 QStringLiteral("Analisis de la Demanda"),
+                                 QStringLiteral("Datos Familiares"),
+                                 QStringLiteral("Datos Agresor"),
+                                 QStringLiteral("Datos Citas"),
+                                 QStringLiteral("Datos Orden Judicial"),
+                                 QStringLiteral("Datos Intervencion"),
+                                 QStringLiteral("Gestiones"),
+                                 QStringLiteral("Ficheros"),
+                                 QStringLiteral("Valoracion"),
+                                 QStringLiteral("Diseño Intervencion"),
+                                 QStringLiteral("Informe Evaluacion")};
     for (const QString &titulo : paginas)
         tabWidget->addTab(new QWidget(tabWidget), titulo);
     layout->addWidget(tabWidget);

@@ -2,7 +2,6 @@
 
 CustomCellWidget::CustomCellWidget(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 CustomCellWidget::~CustomCellWidget() = default;

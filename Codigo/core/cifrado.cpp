@@ -32,14 +32,15 @@ namespace {
 // --------------------------------------------------------------------------
 
 const int longitudClaveTexto = 60;
-const int longitudClaveAES = 32;   // the AES-256 key is the first 32 characters, as ASCII
+const int longitudClaveAES = 32; // the AES-256 key is the first 32 characters, as ASCII
 
-struct ClavesCifrado {
-    QByteArray claveAES;      // 32 bytes
-    QByteArray claveXOR;      // 60 bytes
+struct ClavesCifrado
+{
+    QByteArray claveAES; // 32 bytes
+    QByteArray claveXOR; // 60 bytes
     quint64 claveCifrado64 = 0;
     bool cargadas = false;
-    quint64 generacion = 0;   // grows with every change of keys
+    quint64 generacion = 0; // grows with every change of keys
 };
 
 // Bumped (under the write lock) whenever the keys change, so that each thread can
@@ -94,7 +95,7 @@ bool esClaveTexto(const QString &clave)
 // wrong key or a damaged value and must not be shown as text.
 bool leerUtf8(const QByteArray &bytes, QString *texto)
 {
-    static QTextCodec *const utf8 = QTextCodec::codecForMib(106);   // UTF-8
+    static QTextCodec *const utf8 = QTextCodec::codecForMib(106); // UTF-8
     QTextCodec::ConverterState estado(QTextCodec::IgnoreHeader);
     utf8->toUnicode(bytes.constData(), bytes.size(), &estado);
     if (estado.invalidChars > 0 || estado.remainingChars > 0)
@@ -134,7 +135,8 @@ public:
             return nullptr;
         if (EVP_CipherInit_ex(contexto, EVP_aes_256_cbc(), nullptr,
                               reinterpret_cast<const unsigned char *>(claves.claveAES.constData()),
-                              vectorInicial, sentido) != 1)
+                              vectorInicial, sentido)
+            != 1)
             return nullptr;
         conClave = true;
         generacion = claves.generacion;
@@ -157,7 +159,8 @@ QByteArray aes256cbc(const QByteArray &entrada, const ClavesCifrado &claves, boo
         return QByteArray();
 
     thread_local ContextoAES contextoCifrar, contextoDescifrar;
-    EVP_CIPHER_CTX *contexto = (cifrar ? contextoCifrar : contextoDescifrar).preparado(claves, cifrar);
+    EVP_CIPHER_CTX *contexto
+        = (cifrar ? contextoCifrar : contextoDescifrar).preparado(claves, cifrar);
     if (!contexto)
         return QByteArray();
 
@@ -166,7 +169,8 @@ QByteArray aes256cbc(const QByteArray &entrada, const ClavesCifrado &claves, boo
     int escritos = 0;
     if (EVP_CipherUpdate(contexto, destino, &escritos,
                          reinterpret_cast<const unsigned char *>(entrada.constData()),
-                         entrada.size()) != 1)
+                         entrada.size())
+        != 1)
         return QByteArray();
     int finales = 0;
     if (EVP_CipherFinal_ex(contexto, destino + escritos, &finales) != 1)
@@ -212,7 +216,7 @@ QString descifrarMarco64(const QString &texto, const ClavesCifrado &claves)
     if (trama.size() >= 2) {
         const quint8 banderas = static_cast<quint8>(trama.at(1));
         if (banderas != cifradoClave64::bitSumaControl
-                && banderas != (cifradoClave64::bitSumaControl | cifradoClave64::bitComprimido))
+            && banderas != (cifradoClave64::bitSumaControl | cifradoClave64::bitComprimido))
             return QString();
     }
     cifradoClave64 cifrador(claves.claveCifrado64);
@@ -288,7 +292,8 @@ public:
     }
 
 private:
-    struct Bloque {
+    struct Bloque
+    {
         void *datos;
         size_t tamano;
         bool enUso;
@@ -318,7 +323,7 @@ private:
                 b.enUso = false;
                 return;
             }
-        std::free(direccion);   // one that did not fit in the kept set
+        std::free(direccion); // one that did not fit in the kept set
     }
 
     std::vector<Bloque> bloques;
@@ -329,7 +334,7 @@ private:
 QByteArray comprimirNivel9(const char *datos, int tamano)
 {
     if (tamano == 0)
-        return QByteArray(4, '\0');   // as qCompress gives for no data
+        return QByteArray(4, '\0'); // as qCompress gives for no data
 
     thread_local MemoriaZlib memoria;
     z_stream flujo;
@@ -374,7 +379,7 @@ QByteArray comprimirNivel9(const char *datos, int tamano)
 bool compresionNoAcorta(const uchar *datos, int tamano)
 {
     const int marcoMinimo = 10;
-    if (tamano <= marcoMinimo + 3)   // deflate never writes fewer than 3 bytes
+    if (tamano <= marcoMinimo + 3) // deflate never writes fewer than 3 bytes
         return true;
     if (tamano > 256)
         return false;
@@ -389,9 +394,10 @@ bool compresionNoAcorta(const uchar *datos, int tamano)
         sello = 1;
     }
     for (int i = 0; i + 2 < tamano; ++i) {
-        const quint32 terna = (quint32(datos[i]) << 16) | (quint32(datos[i + 1]) << 8) | datos[i + 2];
+        const quint32 terna
+            = (quint32(datos[i]) << 16) | (quint32(datos[i + 1]) << 8) | datos[i + 2];
         const quint64 entrada = (quint64(sello) << 32) | terna;
-        quint32 r = (terna * 2654435761u) >> 22;   // 10 bits
+        quint32 r = (terna * 2654435761u) >> 22; // 10 bits
         for (;; r = (r + 1) & (ranuras - 1)) {
             const quint64 actual = tabla[r];
             if (quint32(actual >> 32) != sello) {
@@ -399,7 +405,7 @@ bool compresionNoAcorta(const uchar *datos, int tamano)
                 break;
             }
             if (actual == entrada)
-                return false;   // a repeat: deflate may find a match
+                return false; // a repeat: deflate may find a match
         }
     }
 
@@ -430,9 +436,11 @@ bool fijarClavesCifrado(const QString &claveTextoAES, const QString &claveTextoX
 {
     QString error;
     if (!esClaveTexto(claveTextoAES))
-        error = QStringLiteral("La clave claveTextoAES debe tener 60 caracteres hexadecimales en minúscula.");
+        error = QStringLiteral(
+            "La clave claveTextoAES debe tener 60 caracteres hexadecimales en minúscula.");
     else if (!esClaveTexto(claveTextoXOR))
-        error = QStringLiteral("La clave claveTextoXOR debe tener 60 caracteres hexadecimales en minúscula.");
+        error = QStringLiteral(
+            "La clave claveTextoXOR debe tener 60 caracteres hexadecimales en minúscula.");
     if (!error.isEmpty()) {
         if (mensajeError)
             *mensajeError = error;
@@ -464,13 +472,13 @@ bool cargarClavesCifrado(const QString &carpeta, QString *mensajeError)
     QFile fichero(ruta);
     if (!fichero.exists())
         return fallo(QStringLiteral("No se encuentra el fichero de claves de cifrado: %1")
-                     .arg(QDir::toNativeSeparators(ruta)));
+                         .arg(QDir::toNativeSeparators(ruta)));
     if (!fichero.open(QIODevice::ReadOnly))
         return fallo(QStringLiteral("No se puede leer el fichero de claves de cifrado: %1")
-                     .arg(QDir::toNativeSeparators(ruta)));
+                         .arg(QDir::toNativeSeparators(ruta)));
 
     const QString noValido = QStringLiteral("El fichero de claves de cifrado no es válido: %1\n%2")
-            .arg(QDir::toNativeSeparators(ruta));
+                                 .arg(QDir::toNativeSeparators(ruta));
 
     QString claveAES, claveXOR, clave64;
     bool hayAES = false, hayXOR = false, hay64 = false;
@@ -497,14 +505,17 @@ bool cargarClavesCifrado(const QString &carpeta, QString *mensajeError)
         xml.readNext();
     if (xml.hasError())
         return fallo(noValido.arg(QStringLiteral("XML mal formado (línea %1): %2")
-                                  .arg(xml.lineNumber()).arg(xml.errorString())));
+                                      .arg(xml.lineNumber())
+                                      .arg(xml.errorString())));
     if (!hayAES || !hayXOR || !hay64)
-        return fallo(noValido.arg(QStringLiteral("Faltan claveTextoAES, claveTextoXOR o claveCifrado64.")));
+        return fallo(
+            noValido.arg(QStringLiteral("Faltan claveTextoAES, claveTextoXOR o claveCifrado64.")));
 
     bool esNumero = false;
     const quint64 valor64 = clave64.toULongLong(&esNumero, 10);
     if (!esNumero)
-        return fallo(noValido.arg(QStringLiteral("claveCifrado64 debe ser un número entero sin signo de 64 bits.")));
+        return fallo(noValido.arg(
+            QStringLiteral("claveCifrado64 debe ser un número entero sin signo de 64 bits.")));
 
     QString error;
     if (!fijarClavesCifrado(claveAES, claveXOR, valor64, &error))
@@ -530,11 +541,9 @@ QString objetoAuxiliar::cifrarTexto(QString texto, int modo)
     switch (modo) {
     case 0:
     case 2:
-    case 3:
-        return cifrarAES(texto, claves);
-    case 1:
-        return cifrarMarco64(texto, claves);
-    default:   // mode 4 is read-only: configuration values are never written
+    case 3: return cifrarAES(texto, claves);
+    case 1: return cifrarMarco64(texto, claves);
+    default: // mode 4 is read-only: configuration values are never written
         return QString();
     }
 }
@@ -547,14 +556,10 @@ QString objetoAuxiliar::descifrarTexto(QString texto, int modo)
     switch (modo) {
     case 0:
     case 2:
-    case 3:
-        return descifrarAES(texto, claves);
-    case 1:
-        return descifrarMarco64(texto, claves);
-    case 4:
-        return descifrarXOR(texto, claves);
-    default:
-        return QString();
+    case 3: return descifrarAES(texto, claves);
+    case 1: return descifrarMarco64(texto, claves);
+    case 4: return descifrarXOR(texto, claves);
+    default: return QString();
     }
 }
 
@@ -599,7 +604,8 @@ QByteArray cifradoClave64::cifrarABytes(const QByteArray &texto)
         comprimido = comprimirNivel9(texto.constData(), texto.size());
         banderas |= bitComprimido;
     } else if (modoCompresion == compresionAutomatica
-               && !compresionNoAcorta(reinterpret_cast<const uchar *>(texto.constData()), texto.size())) {
+               && !compresionNoAcorta(reinterpret_cast<const uchar *>(texto.constData()),
+                                      texto.size())) {
         comprimido = comprimirNivel9(texto.constData(), texto.size());
         if (comprimido.size() < texto.size())
             banderas |= bitComprimido;
@@ -616,8 +622,8 @@ QByteArray cifradoClave64::cifrarABytes(const QByteArray &texto)
         tamanoIntegridad = 2;
         banderas |= bitSumaControl;
     } else if (modoProteccion == proteccionHash) {
-        const QByteArray resumen = QCryptographicHash::hash(QByteArray::fromRawData(carga, tamanoCarga),
-                                                            QCryptographicHash::Sha1);
+        const QByteArray resumen = QCryptographicHash::hash(
+            QByteArray::fromRawData(carga, tamanoCarga), QCryptographicHash::Sha1);
         std::memcpy(integridad, resumen.constData(), 20);
         tamanoIntegridad = 20;
         banderas |= bitHash;
@@ -705,7 +711,8 @@ QByteArray cifradoClave64::descifrarABytes(const QByteArray &cifrado)
             return QByteArray();
         }
     } else if (banderas & bitHash) {
-        if (QCryptographicHash::hash(carga, QCryptographicHash::Sha1) != QByteArray::fromRawData(integridad, 20)) {
+        if (QCryptographicHash::hash(carga, QCryptographicHash::Sha1)
+            != QByteArray::fromRawData(integridad, 20)) {
             ultimoError = errorIntegridad;
             return QByteArray();
         }

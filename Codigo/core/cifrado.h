@@ -70,7 +70,7 @@ public:
     QString descifrarATexto(const QByteArray &cifrado);
 
     quint64 clave = 0;
-    QByteArray partesClave;            // 8 key bytes, least significant first; empty without key
+    QByteArray partesClave; // 8 key bytes, least significant first; empty without key
     int modoCompresion = compresionAutomatica;
     int modoProteccion = proteccionSumaControl;
     int ultimoError = errorNinguno;

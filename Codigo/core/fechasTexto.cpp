@@ -65,8 +65,8 @@ QDateTime fechaHora(const QString &texto)
     const QChar *p = texto.constData();
     QDate dia;
     QTime reloj;
-    if (texto.size() == 18 && p[10] == QLatin1Char(' ') && p[11] == QLatin1Char('-') && p[12] == QLatin1Char(' ')
-        && fechaEn(p, dia) && horaEn(p + 13, reloj)) {
+    if (texto.size() == 18 && p[10] == QLatin1Char(' ') && p[11] == QLatin1Char('-')
+        && p[12] == QLatin1Char(' ') && fechaEn(p, dia) && horaEn(p + 13, reloj)) {
         if (!dia.isValid() || !reloj.isValid())
             return QDateTime();
         // Una hora que el cambio al horario de verano se salta no existe en

@@ -34,14 +34,10 @@ bool objetoAuxiliar::fechaEnPeriodo(const QDate &fecha, int anno, int periodo)
     // El año 0 vale por cualquier año.
     if (fecha.year() == anno) {
         switch (periodo) {
-        case 0:
-            return true;
-        case 1:
-            return fecha.month() <= 6;
-        case 2:
-            return fecha.month() >= 7 && fecha.month() <= 12;
-        default:
-            return false;
+        case 0: return true;
+        case 1: return fecha.month() <= 6;
+        case 2: return fecha.month() >= 7 && fecha.month() <= 12;
+        default: return false;
         }
     }
     return anno == 0;
@@ -80,7 +76,8 @@ QString objetoAuxiliar::normalizarNacionalidad(const QString &nacionalidad)
         .replace(QChar(0x00FA), QLatin1Char('u'));
 
     // Variantes escritas a mano en los expedientes y el país al que se agrupan.
-    struct Variante {
+    struct Variante
+    {
         QStringList formas;
         QString pais;
     };
@@ -103,8 +100,8 @@ QString objetoAuxiliar::normalizarNacionalidad(const QString &nacionalidad)
         {{QStringLiteral("nigeriana"), QStringLiteral("nigeriano")}, QStringLiteral("nigeria")},
         {{QStringLiteral("salvadoreña")}, QStringLiteral("salvador")},
         {{QStringLiteral("rep. dominicana"), QStringLiteral("republica dominicana"),
-          QStringLiteral("dominica"), QStringLiteral("rep.dominicana"), QStringLiteral("r. dominicana"),
-          QStringLiteral("r.dominicana")},
+          QStringLiteral("dominica"), QStringLiteral("rep.dominicana"),
+          QStringLiteral("r. dominicana"), QStringLiteral("r.dominicana")},
          QStringLiteral("republica dominicana")},
         {{QStringLiteral("rumana"), QStringLiteral("rumano")}, QStringLiteral("rumania")},
         {{QStringLiteral("polaca"), QStringLiteral("polaco")}, QStringLiteral("polonia")},
@@ -125,8 +122,7 @@ QString objetoAuxiliar::normalizarNacionalidad(const QString &nacionalidad)
 namespace {
 
 // Mayor valor primero; a igual valor, los nombres en orden de texto descendente.
-template <typename Valor>
-QStringList ordenarNombresPorValor(const QMap<QString, Valor> &mapa)
+template <typename Valor> QStringList ordenarNombresPorValor(const QMap<QString, Valor> &mapa)
 {
     QMap<Valor, QStringList> porValor;
     for (auto it = mapa.constBegin(); it != mapa.constEnd(); ++it)
@@ -189,8 +185,8 @@ QString objetoAuxiliar::nombreMes(int mes)
     // Siempre en español, sea cual sea el idioma del equipo.
     if (mes < 1 || mes > 11)
         mes = 12;
-    const QString nombre = QLocale(QLocale::Spanish, QLocale::Spain)
-                               .standaloneMonthName(mes, QLocale::LongFormat);
+    const QString nombre
+        = QLocale(QLocale::Spanish, QLocale::Spain).standaloneMonthName(mes, QLocale::LongFormat);
     if (nombre.isEmpty())
         return nombre;
     return nombre.at(0).toUpper() + nombre.mid(1);

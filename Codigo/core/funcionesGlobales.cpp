@@ -57,7 +57,8 @@ QStringList listaProvincias()
     return leerListaRecurso(QStringLiteral(":/datos/ListaProvincias.txt"));
 }
 
-void escribirElementoXml(QXmlStreamWriter &escritor, const QString &nombre, const QString &contenido)
+void escribirElementoXml(QXmlStreamWriter &escritor, const QString &nombre,
+                         const QString &contenido)
 {
     escritor.writeStartElement(nombre);
     escritor.writeCharacters(contenido);

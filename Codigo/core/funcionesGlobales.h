@@ -19,6 +19,7 @@ QStringList listaPaises();
 QStringList listaProvincias();
 
 // Escribe <nombre>contenido</nombre> en el escritor (el contenido se escapa).
-void escribirElementoXml(QXmlStreamWriter &escritor, const QString &nombre, const QString &contenido);
+void escribirElementoXml(QXmlStreamWriter &escritor, const QString &nombre,
+                         const QString &contenido);
 
 #endif // FUNCIONESGLOBALES_H

@@ -58,22 +58,19 @@ int objetoAuxiliar::valorDeEtiqueta(const char *nombreEnumeracion, const QString
 
 namespace {
 
-const quint8 kProcedenciaPorPosicion[] = {
-    0, 1, 2, 3, 4, 5, 16, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20
-};
-const quint8 kEstadoCivilPorPosicion[] = { 0, 1, 2, 3, 4, 7, 5, 6 };
-const quint8 kEstadoViviendaPorPosicion[] = { 0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 6 };
+const quint8 kProcedenciaPorPosicion[]
+    = {0, 1, 2, 3, 4, 5, 16, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20};
+const quint8 kEstadoCivilPorPosicion[] = {0, 1, 2, 3, 4, 7, 5, 6};
+const quint8 kEstadoViviendaPorPosicion[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 6};
 
-template <std::size_t N>
-quint8 codigoDesdePosicion(const quint8 (&tabla)[N], int posicion)
+template <std::size_t N> quint8 codigoDesdePosicion(const quint8 (&tabla)[N], int posicion)
 {
     if (posicion <= 0 || posicion >= int(N))
         return 0;
     return tabla[posicion];
 }
 
-template <std::size_t N>
-int posicionDesdeCodigo(const quint8 (&tabla)[N], quint8 codigo)
+template <std::size_t N> int posicionDesdeCodigo(const quint8 (&tabla)[N], quint8 codigo)
 {
     if (codigo == 0)
         return 0;
@@ -122,8 +119,7 @@ int objetoAuxiliar::posicionDesdeCodigoEstadoVivienda(quint8 codigo)
 
 namespace {
 
-template <typename T>
-void registrarConLista(const char *nombre, const char *nombreLista)
+template <typename T> void registrarConLista(const char *nombre, const char *nombreLista)
 {
     qRegisterMetaType<T>(nombre);
     qRegisterMetaType<QList<T>>(nombreLista);
@@ -131,8 +127,9 @@ void registrarConLista(const char *nombre, const char *nombreLista)
 
 } // namespace
 
-#define BEXILO_REGISTRAR_REGISTRO(Tipo) \
-    registrarConLista<objetoAuxiliar::Tipo>("objetoAuxiliar::" #Tipo, "QList<objetoAuxiliar::" #Tipo ">")
+#define BEXILO_REGISTRAR_REGISTRO(Tipo)                                                            \
+    registrarConLista<objetoAuxiliar::Tipo>("objetoAuxiliar::" #Tipo,                              \
+                                            "QList<objetoAuxiliar::" #Tipo ">")
 
 void objetoAuxiliar::registrarTipos()
 {
@@ -168,6 +165,9 @@ namespace {
 // Registro al cargar el programa, para que ningún camino (una prueba con
 // QSignalSpy, una conexión hecha antes que el lector) dependa de haber
 // llamado antes a registrarTipos().
-void registrarTiposAlCargar() { objetoAuxiliar::registrarTipos(); }
+void registrarTiposAlCargar()
+{
+    objetoAuxiliar::registrarTipos();
+}
 Q_CONSTRUCTOR_FUNCTION(registrarTiposAlCargar)
 } // namespace

@@ -117,18 +117,10 @@ public:
     };
     Q_ENUM(tipoAreasAtencion)
 
-    enum tipoModalidadCita {
-        Presencial = 0,
-        Telematica = 1,
-        Desconocida_Modalidad = 2
-    };
+    enum tipoModalidadCita { Presencial = 0, Telematica = 1, Desconocida_Modalidad = 2 };
     Q_ENUM(tipoModalidadCita)
 
-    enum tipoAcude {
-        Desconocido = 0,
-        No = 1,
-        Si = 2
-    };
+    enum tipoAcude { Desconocido = 0, No = 1, Si = 2 };
     Q_ENUM(tipoAcude)
 
     enum tipoExpediente {
@@ -398,7 +390,8 @@ public:
         Programa_Mira = 2,
         Programa_Atiende = 3,
         Salud_Mental_infantojuvenil = 4,
-        Unidad_de_Atencion_a_Adolescentes_victimas_de_Violencia_de_genero_en_sus_relaciones_de_pareja = 5,
+        Unidad_de_Atencion_a_Adolescentes_victimas_de_Violencia_de_genero_en_sus_relaciones_de_pareja
+        = 5,
         Servicios_Sociales = 6,
         Servicios_de_Salud = 7,
         Servicios_de_Empleo = 8,
@@ -422,11 +415,7 @@ public:
     };
     Q_ENUM(tipoDestinoDerivacion)
 
-    enum tipoGestionAtenpro {
-        Gestion_Desconocido = 0,
-        Ordinarias = 1,
-        Excepcionales = 2
-    };
+    enum tipoGestionAtenpro { Gestion_Desconocido = 0, Ordinarias = 1, Excepcionales = 2 };
     Q_ENUM(tipoGestionAtenpro)
 
     enum tipoParentesco {
@@ -440,10 +429,7 @@ public:
     };
     Q_ENUM(tipoParentesco)
 
-    enum tipoSexo {
-        Mujer = 0,
-        Hombre = 1
-    };
+    enum tipoSexo { Mujer = 0, Hombre = 1 };
     Q_ENUM(tipoSexo)
 
     enum tipoMotivoBaja {
@@ -459,21 +445,10 @@ public:
     };
     Q_ENUM(tipoMotivoBaja)
 
-    enum tipoAbogado {
-        Desconocido_Abogado = 0,
-        Oficio = 1,
-        Privado = 2
-    };
+    enum tipoAbogado { Desconocido_Abogado = 0, Oficio = 1, Privado = 2 };
     Q_ENUM(tipoAbogado)
 
-    enum tipoUsuario {
-        Admin = 0,
-        User = 1,
-        Limit = 2,
-        Dev = 3,
-        View = 4,
-        Fail = 99
-    };
+    enum tipoUsuario { Admin = 0, User = 1, Limit = 2, Dev = 3, View = 4, Fail = 99 };
     Q_ENUM(tipoUsuario)
 
     enum tipoSolicitudCentroEmergencia {
@@ -517,7 +492,8 @@ public:
     // 2 editada, 3 marcada para borrar.
     // ------------------------------------------------------------------
 
-    struct datosVivienda {
+    struct datosVivienda
+    {
         int id = 0;
         int estadoEnBaseDatos = 0;
         quint8 estadoVivienda = 0;
@@ -532,7 +508,8 @@ public:
         quint8 visitasPaternas = 0;
     };
 
-    struct datosAtenpro {
+    struct datosAtenpro
+    {
         // Sin columna: solo lo rellena quien saca el registro de su mujer.
         quint64 idMujer = 0;
         int id = 0;
@@ -544,7 +521,8 @@ public:
         QDate fechaVencimiento{1900, 1, 1};
     };
 
-    struct datosBaja {
+    struct datosBaja
+    {
         int id = 0;
         int estadoEnBaseDatos = 0;
         QDate fechaBajaExpediente{1900, 1, 1};
@@ -555,7 +533,8 @@ public:
         QDate fechaBaja{1900, 1, 1};
     };
 
-    struct datosAsistencia {
+    struct datosAsistencia
+    {
         int id = 0;
         int estadoEnBaseDatos = 0;
         QDate altaFecha{1900, 1, 1};
@@ -570,7 +549,8 @@ public:
     // salvo donde se indica otro orden.
     // ------------------------------------------------------------------
 
-    struct datosViolencia {
+    struct datosViolencia
+    {
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
         quint64 id = 0;
@@ -578,7 +558,8 @@ public:
         QString violenciaSufridaOtro;
     };
 
-    struct derivaciones {
+    struct derivaciones
+    {
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
         quint64 id = 0;
@@ -588,7 +569,8 @@ public:
         int profesional = 0;
     };
 
-    struct ayudasEconomicas {
+    struct ayudasEconomicas
+    {
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
         quint64 id = 0;
@@ -600,24 +582,27 @@ public:
         QString tipoAyudaOtra;
     };
 
-    struct incidenciaAtenpro {
+    struct incidenciaAtenpro
+    {
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
         quint64 id = 0;
-        QDateTime fechaIncidencia;          // nula mientras no se fija
+        QDateTime fechaIncidencia; // nula mientras no se fija
         QString comentarioIncidencia;
     };
 
-    struct centroEmergencia {
+    struct centroEmergencia
+    {
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
         quint64 id = 0;
-        QDate fechaSolicitud;               // nula mientras no se fija
+        QDate fechaSolicitud; // nula mientras no se fija
         QString comentario;
         quint8 estadoSolicitud = 0;
     };
 
-    struct datosAgresor {
+    struct datosAgresor
+    {
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
         quint64 id = 0;
@@ -642,7 +627,8 @@ public:
         QString observaciones;
     };
 
-    struct datosOrdenJudicial {
+    struct datosOrdenJudicial
+    {
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
         quint64 id = 0;
@@ -663,7 +649,8 @@ public:
         bool denuncia = false;
     };
 
-    struct datosDependiente {
+    struct datosDependiente
+    {
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
         quint64 id = 0;
@@ -687,12 +674,13 @@ public:
         QString custodiaComentarios;
     };
 
-    struct datosCita {
+    struct datosCita
+    {
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
         quint64 id = 0;
         QDate fechaCreacion{1900, 1, 1};
-        QDateTime fechaCita;                // nula mientras no se fija
+        QDateTime fechaCita; // nula mientras no se fija
         int profesional = 0;
         int tipoCita = 0;
         QString tipoCitaOtra;
@@ -704,12 +692,13 @@ public:
         bool listaEspera = false;
         QString comentarioEmergencia;
         int emergenciaVG = 0;
-        int valoracionRiesgo = 1;           // Riesgo_Bajo
+        int valoracionRiesgo = 1; // Riesgo_Bajo
         quint8 citaConjunta = 0;
         QString observaciones;
     };
 
-    struct ficheros {
+    struct ficheros
+    {
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
         quint64 id = 0;
@@ -721,7 +710,8 @@ public:
         bool guardado = false;
     };
 
-    struct tipoEscalaRiesgo {
+    struct tipoEscalaRiesgo
+    {
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
         quint64 id = 0;
@@ -730,7 +720,8 @@ public:
         QString descripcion;
     };
 
-    struct datosPlanIndividualizado {
+    struct datosPlanIndividualizado
+    {
         int indexDB = 0;
         quint64 id = 0;
         int estadoEnBaseDatos = 0;
@@ -743,7 +734,8 @@ public:
         QDate proxima_revision{1900, 1, 1};
     };
 
-    struct datosEvaluacionInicial {
+    struct datosEvaluacionInicial
+    {
         int indexDB = 0;
         quint64 id = 0;
         int estadoEnBaseDatos = 0;
@@ -756,10 +748,11 @@ public:
     // El expediente completo de una mujer.
     // ------------------------------------------------------------------
 
-    struct datosMujer {
+    struct datosMujer
+    {
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
-        quint64 id = 0;                     // momento de creación en ms; no cambia
+        quint64 id = 0; // momento de creación en ms; no cambia
         quint64 lastUpdate = 0;
         QString numeroExpedienteMunicipal;
         QString nombre;
@@ -829,8 +822,9 @@ public:
         QList<objetoAuxiliar::datosCita> citas;
         QList<objetoAuxiliar::ficheros> ficheros;
         QList<objetoAuxiliar::tipoEscalaRiesgo> escalaRiesgo;
-        QList<objetoAuxiliar::datosPlanIndividualizado> planIndividualizado;       // indice_plan <= 99
-        QList<objetoAuxiliar::datosPlanIndividualizado> planIndividualizadoMenor;  // indice_plan >= 100
+        QList<objetoAuxiliar::datosPlanIndividualizado> planIndividualizado; // indice_plan <= 99
+        QList<objetoAuxiliar::datosPlanIndividualizado>
+            planIndividualizadoMenor; // indice_plan >= 100
         QList<objetoAuxiliar::datosEvaluacionInicial> evaluacionInicial;
 
         // Si la mujer cuenta en el periodo de un informe (año; periodo 0 año
@@ -844,11 +838,12 @@ public:
     // ------------------------------------------------------------------
 
     // Un evento del calendario; las filas de un evento periódico comparten id.
-    struct datosEventos {
+    struct datosEventos
+    {
         int indexDB = 0;
         quint64 id = 0;
         int estadoEnBaseDatos = 0;
-        QDate fecha;                        // nula mientras no se fija
+        QDate fecha; // nula mientras no se fija
         QTime horaInicio;
         QTime horaFin;
         int profesional = 0;
@@ -860,10 +855,11 @@ public:
     };
 
     // El usuario de la sesión. No guarda la contraseña.
-    struct datosUsuario {
+    struct datosUsuario
+    {
         int indexDB = 0;
         QString nombreUsuario;
-        quint8 tipoUsuario = Fail;          // no viene de un inicio de sesión correcto
+        quint8 tipoUsuario = Fail; // no viene de un inicio de sesión correcto
         int tipoProfesional = 0;
         int resetPassword = 0;
         QDate ultimoReseteo{1900, 1, 1};
@@ -871,8 +867,9 @@ public:
     };
 
     // Un festivo de la respuesta de actualización.
-    struct datosFestivos {
-        QDate fecha;                        // nula mientras no se fija
+    struct datosFestivos
+    {
+        QDate fecha; // nula mientras no se fija
         int profesional = 0;
         QString nombre;
         QColor color{Qt::red};
@@ -880,7 +877,8 @@ public:
     };
 
     // Datos de la instalación.
-    struct datosAyuntamiento {
+    struct datosAyuntamiento
+    {
         QString nombreAyuntamiento;
         QString codigoAyuntamiento;
         int tipoInstalacion = 0;
@@ -934,7 +932,7 @@ public:
     static int posicionCentroSaludOtro(int tipoInstalacion);
 
     // --- Funciones auxiliares ---------------------------------------------
-    static int calcularRangoEdad(int annoNacimiento);  // código de tipoRangoEdad
+    static int calcularRangoEdad(int annoNacimiento); // código de tipoRangoEdad
     static qint64 tiempoActualMs();
     // periodo: 0 año completo, 1 primer semestre, 2 segundo semestre; anno 0 = cualquier año.
     static bool fechaEnPeriodo(const QDate &fecha, int anno, int periodo);
@@ -946,7 +944,7 @@ public:
     static QStringList ordenarPorValor(const QMap<QString, std::array<int, 3>> &mapa);
     static int sumaLista(const QList<int> &lista);
     static QString capitalizarPalabras(const QString &texto);
-    static QString nombreMes(int mes);  // en español; fuera de 1..11 da "Diciembre"
+    static QString nombreMes(int mes); // en español; fuera de 1..11 da "Diciembre"
     static int horasEntre(const QTime &inicio, const QTime &fin);
 
     // --- Ayudas de interfaz (solo hilo de la GUI) --------------------------

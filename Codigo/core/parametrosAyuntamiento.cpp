@@ -92,11 +92,8 @@ int objetoAuxiliar::posicionCentroSaludOtro(int tipoInstalacion)
     // El centro "otro" de cada clase de instalación está en una posición fija
     // de su lista; las demás clases no tienen entrada "otro".
     switch (tipoInstalacion) {
-    case 1:
-        return 3;
-    case 3:
-        return 7;
-    default:
-        return 0;
+    case 1: return 3;
+    case 3: return 7;
+    default: return 0;
     }
 }

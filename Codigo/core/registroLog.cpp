@@ -71,7 +71,8 @@ QString crearFicheroLog(const QString &cabecera, const QString &directorio)
     const QString carpetaLog = directorio + QStringLiteral("/Log/");
     if (!existeCarpeta(carpetaLog))
         QDir().mkdir(carpetaLog);
-    const QString carpetaAnno = carpetaDentro(carpetaLog, es.toString(ahora, QStringLiteral("yyyy")));
+    const QString carpetaAnno
+        = carpetaDentro(carpetaLog, es.toString(ahora, QStringLiteral("yyyy")));
     if (!existeCarpeta(carpetaAnno))
         QDir().mkdir(carpetaAnno);
     const QString carpetaMes = carpetaDentro(carpetaAnno, es.toString(ahora, QStringLiteral("MM")));
@@ -79,7 +80,7 @@ QString crearFicheroLog(const QString &cabecera, const QString &directorio)
         QDir().mkdir(carpetaMes);
 
     const QString ruta = carpetaMes + es.toString(ahora, QStringLiteral("ddMMyyyy_HHmmsszzz"))
-            + QStringLiteral(".txt");
+        + QStringLiteral(".txt");
 
     QMutexLocker bloqueo(&cerrojoLog());
     QFile fichero(ruta);
@@ -98,15 +99,15 @@ QString escribirLog(tipoLog tipo, const QString &texto, const QString &ficheroLo
     QString pieza = texto;
     if (tipo == Errores) {
         pieza = QStringLiteral("[%1:%2:%3] %4")
-                .arg(QString::fromUtf8(fichero ? fichero : ""),
-                     QString::fromUtf8(funcion ? funcion : ""),
-                     QString::number(linea), texto);
+                    .arg(QString::fromUtf8(fichero ? fichero : ""),
+                         QString::fromUtf8(funcion ? funcion : ""), QString::number(linea), texto);
     }
 
     // The line is built in full before the lock is taken.
-    const QString lineaLog = localeEspanol().toString(QDateTime::currentDateTime(), formatoMarcaTiempo)
-            + QStringLiteral(" - [ ") + textoTipoLog(tipo) + QStringLiteral(" ] - ")
-            + pieza + QLatin1Char('\n');
+    const QString lineaLog
+        = localeEspanol().toString(QDateTime::currentDateTime(), formatoMarcaTiempo)
+        + QStringLiteral(" - [ ") + textoTipoLog(tipo) + QStringLiteral(" ] - ") + pieza
+        + QLatin1Char('\n');
 
     if (ficheroLog.isEmpty())
         return lineaLog;
@@ -132,17 +133,21 @@ bool archivarLog(const QString &ficheroLog, const QString &directorio)
     if (!existeCarpeta(carpetaLog)) {
         escribirLog(Eventos, QStringLiteral("Se crea la carpeta Log: ") + carpetaLog, ficheroLog);
         if (!QDir().mkdir(carpetaLog)) {
-            escribirLog(Errores, QStringLiteral("Error al crear la carpeta Log en el path: ") + carpetaLog,
+            escribirLog(Errores,
+                        QStringLiteral("Error al crear la carpeta Log en el path: ") + carpetaLog,
                         ficheroLog);
             return false;
         }
     }
 
-    const QString carpetaAnno = carpetaDentro(carpetaLog, es.toString(ahora, QStringLiteral("yyyy")));
+    const QString carpetaAnno
+        = carpetaDentro(carpetaLog, es.toString(ahora, QStringLiteral("yyyy")));
     if (!existeCarpeta(carpetaAnno)) {
-        escribirLog(Eventos, QStringLiteral("Se crea la carpeta Log del Año: ") + carpetaAnno, ficheroLog);
+        escribirLog(Eventos, QStringLiteral("Se crea la carpeta Log del Año: ") + carpetaAnno,
+                    ficheroLog);
         if (!QDir().mkdir(carpetaAnno)) {
-            escribirLog(Errores, QStringLiteral("Error al crear la carpeta Log del Año: ") + carpetaAnno,
+            escribirLog(Errores,
+                        QStringLiteral("Error al crear la carpeta Log del Año: ") + carpetaAnno,
                         ficheroLog);
             return false;
         }
@@ -150,9 +155,11 @@ bool archivarLog(const QString &ficheroLog, const QString &directorio)
 
     const QString carpetaMes = carpetaDentro(carpetaAnno, es.toString(ahora, QStringLiteral("MM")));
     if (!existeCarpeta(carpetaMes)) {
-        escribirLog(Eventos, QStringLiteral("Se crea la carpeta Log del Mes: ") + carpetaMes, ficheroLog);
+        escribirLog(Eventos, QStringLiteral("Se crea la carpeta Log del Mes: ") + carpetaMes,
+                    ficheroLog);
         if (!QDir().mkdir(carpetaMes)) {
-            escribirLog(Errores, QStringLiteral("Error al crear la carpeta Log del MEs: ") + carpetaMes,
+            escribirLog(Errores,
+                        QStringLiteral("Error al crear la carpeta Log del MEs: ") + carpetaMes,
                         ficheroLog);
             return false;
         }
@@ -166,7 +173,8 @@ bool archivarLog(const QString &ficheroLog, const QString &directorio)
         copiado = QFile::copy(ficheroLog, destino);
     }
     if (!copiado) {
-        escribirLog(Errores, QStringLiteral("Error al copiar el fichero en: ") + destino, ficheroLog);
+        escribirLog(Errores, QStringLiteral("Error al copiar el fichero en: ") + destino,
+                    ficheroLog);
         return false;
     }
     QFile::setPermissions(destino, QFileDevice::ReadOwner);
@@ -184,7 +192,8 @@ QList<datosLog> leerFicheroLog(const QString &ficheroLog)
     QTextStream entrada(&fichero);
     QString linea;
     while (entrada.readLineInto(&linea)) {
-        const QStringList partes = linea.split(separadorCampos, Qt::KeepEmptyParts, Qt::CaseSensitive);
+        const QStringList partes
+            = linea.split(separadorCampos, Qt::KeepEmptyParts, Qt::CaseSensitive);
         if (partes.size() < 3)
             continue;
         datosLog dato;

@@ -24,10 +24,11 @@ enum tipoLog : quint8 {
 };
 
 // One line of a session log as parsed back by leerFicheroLog.
-struct datosLog {
-    QDateTime fecha;   // invalid when the time stamp does not parse
-    QString tipo;      // the category piece as written, e.g. "[ EVENTOS ]"
-    QString texto;     // the text piece (up to the first " - " it holds)
+struct datosLog
+{
+    QDateTime fecha; // invalid when the time stamp does not parse
+    QString tipo;    // the category piece as written, e.g. "[ EVENTOS ]"
+    QString texto;   // the text piece (up to the first " - " it holds)
 };
 
 // The category text written for a code ("LOGUEO" ... "MEMORIA ANUAL", else "OTROS").

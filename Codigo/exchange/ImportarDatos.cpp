@@ -6,5 +6,6 @@ ImportarDatos::ImportarDatos(Settings *datos, QWidget *parent)
     : QDialog(parent)
     , controlador(datos)
 {
-    prepararVentanaPendiente(this, QStringLiteral("ImportarDatos"), QStringLiteral("Importador Datos"));
+    prepararVentanaPendiente(this, QStringLiteral("ImportarDatos"),
+                             QStringLiteral("Importador Datos"));
 }

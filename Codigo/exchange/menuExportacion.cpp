@@ -6,5 +6,6 @@ menuExportacion::menuExportacion(Settings *data, QWidget *parent)
     : QDialog(parent)
     , controlador(data)
 {
-    prepararVentanaPendiente(this, QStringLiteral("menuExportacion"), QStringLiteral("Menu Exportacion Datos"));
+    prepararVentanaPendiente(this, QStringLiteral("menuExportacion"),
+                             QStringLiteral("Menu Exportacion Datos"));
 }

@@ -24,49 +24,86 @@ namespace {
 constexpr int maxFilas = 1048576;
 constexpr int maxColumnas = 16384;
 
-const char* const nsRelaciones = "http://schemas.openxmlformats.org/package/2006/relationships";
-const char* const nsTiposContenido = "http://schemas.openxmlformats.org/package/2006/content-types";
-const char* const nsCore = "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
-const char* const nsDc = "http://purl.org/dc/elements/1.1/";
-const char* const nsApp = "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties";
+const char *const nsRelaciones = "http://schemas.openxmlformats.org/package/2006/relationships";
+const char *const nsTiposContenido = "http://schemas.openxmlformats.org/package/2006/content-types";
+const char *const nsCore
+    = "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
+const char *const nsDc = "http://purl.org/dc/elements/1.1/";
+const char *const nsApp
+    = "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties";
 
-const char* const tipoRelCore = "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
-const char* const tipoRelApp = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties";
-const char* const tipoRelEstilos = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
+const char *const tipoRelCore
+    = "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
+const char *const tipoRelApp
+    = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties";
+const char *const tipoRelEstilos
+    = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 
 // Parts are read keeping the XML declaration and the white space that is the
 // whole text of an element (a cell text " " must stay a blank).
-constexpr unsigned opcionesLectura = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+constexpr unsigned opcionesLectura
+    = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
 
 // Order of the children of a worksheet, for inserting the ones we add.
-const std::vector<const char*> ordenHoja = {
-    "sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols", "sheetData", "sheetCalcPr",
-    "sheetProtection", "protectedRanges", "scenarios", "autoFilter", "sortState", "dataConsolidate",
-    "customSheetViews", "mergeCells", "phoneticPr", "conditionalFormatting", "dataValidations",
-    "hyperlinks", "printOptions", "pageMargins", "pageSetup", "headerFooter", "rowBreaks", "colBreaks",
-    "customProperties", "cellWatches", "ignoredErrors", "smartTags", "drawing", "legacyDrawing",
-    "legacyDrawingHF", "picture", "oleObjects", "controls", "webPublishItems", "tableParts", "extLst"};
+const std::vector<const char *> ordenHoja = {"sheetPr",
+                                             "dimension",
+                                             "sheetViews",
+                                             "sheetFormatPr",
+                                             "cols",
+                                             "sheetData",
+                                             "sheetCalcPr",
+                                             "sheetProtection",
+                                             "protectedRanges",
+                                             "scenarios",
+                                             "autoFilter",
+                                             "sortState",
+                                             "dataConsolidate",
+                                             "customSheetViews",
+                                             "mergeCells",
+                                             "phoneticPr",
+                                             "conditionalFormatting",
+                                             "dataValidations",
+                                             "hyperlinks",
+                                             "printOptions",
+                                             "pageMargins",
+                                             "pageSetup",
+                                             "headerFooter",
+                                             "rowBreaks",
+                                             "colBreaks",
+                                             "customProperties",
+                                             "cellWatches",
+                                             "ignoredErrors",
+                                             "smartTags",
+                                             "drawing",
+                                             "legacyDrawing",
+                                             "legacyDrawingHF",
+                                             "picture",
+                                             "oleObjects",
+                                             "controls",
+                                             "webPublishItems",
+                                             "tableParts",
+                                             "extLst"};
 
-const std::vector<const char*> ordenEstilos = {
-    "numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs", "cellStyles", "dxfs",
-    "tableStyles", "colors", "extLst"};
+const std::vector<const char *> ordenEstilos
+    = {"numFmts",    "fonts", "fills",       "borders", "cellStyleXfs", "cellXfs",
+       "cellStyles", "dxfs",  "tableStyles", "colors",  "extLst"};
 
-const std::vector<const char*> ordenFuente = {
-    "b", "i", "strike", "condense", "extend", "outline", "shadow", "u", "vertAlign", "sz", "color",
-    "name", "family", "charset", "scheme"};
+const std::vector<const char *> ordenFuente
+    = {"b",         "i",  "strike", "condense", "extend", "outline", "shadow", "u",
+       "vertAlign", "sz", "color",  "name",     "family", "charset", "scheme"};
 
-const char* nombreLocal(const char* nombre)
+const char *nombreLocal(const char *nombre)
 {
-    const char* p = std::strchr(nombre, ':');
+    const char *p = std::strchr(nombre, ':');
     return p ? p + 1 : nombre;
 }
 
-bool esElemento(const pugi::xml_node& n, const char* local)
+bool esElemento(const pugi::xml_node &n, const char *local)
 {
     return n.type() == pugi::node_element && std::strcmp(nombreLocal(n.name()), local) == 0;
 }
 
-pugi::xml_node hijo(const pugi::xml_node& padre, const char* local)
+pugi::xml_node hijo(const pugi::xml_node &padre, const char *local)
 {
     for (pugi::xml_node c = padre.first_child(); c; c = c.next_sibling())
         if (esElemento(c, local))
@@ -74,7 +111,7 @@ pugi::xml_node hijo(const pugi::xml_node& padre, const char* local)
     return pugi::xml_node();
 }
 
-std::string prefijo(const pugi::xml_node& n)
+std::string prefijo(const pugi::xml_node &n)
 {
     const std::string nombre = n.name();
     const auto p = nombre.find(':');
@@ -82,7 +119,8 @@ std::string prefijo(const pugi::xml_node& n)
 }
 
 // Adds a child named pre+local at the place the schema's order gives it.
-pugi::xml_node insertarEnOrden(pugi::xml_node padre, const char* local, const std::vector<const char*>& orden)
+pugi::xml_node insertarEnOrden(pugi::xml_node padre, const char *local,
+                               const std::vector<const char *> &orden)
 {
     const std::string nombre = prefijo(padre) + local;
     size_t posicion = orden.size();
@@ -116,35 +154,38 @@ void actualizarCuenta(pugi::xml_node lista)
 struct escritorTexto : pugi::xml_writer
 {
     QByteArray datos;
-    void write(const void* bytes, size_t n) override { datos.append(static_cast<const char*>(bytes), int(n)); }
+    void write(const void *bytes, size_t n) override
+    {
+        datos.append(static_cast<const char *>(bytes), int(n));
+    }
 };
 
-QByteArray imprimir(const pugi::xml_document& doc)
+QByteArray imprimir(const pugi::xml_document &doc)
 {
     escritorTexto escritor;
     doc.save(escritor, "", pugi::format_raw, pugi::encoding_utf8);
     return escritor.datos;
 }
 
-QString texto(const pugi::xml_node& n)
+QString texto(const pugi::xml_node &n)
 {
     return QString::fromUtf8(n.text().get());
 }
 
-std::string utf8(const QString& s)
+std::string utf8(const QString &s)
 {
     return s.toUtf8().toStdString();
 }
 
 // Excel writes characters XML cannot hold as "_xHHHH_" (and a literal
 // "_xHHHH_" with its underscore written as "_x005F_").
-const QRegularExpression& patronEscape()
+const QRegularExpression &patronEscape()
 {
     static const QRegularExpression patron(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
     return patron;
 }
 
-QString decodificarEscapes(const QString& s)
+QString decodificarEscapes(const QString &s)
 {
     if (!s.contains(QLatin1String("_x")))
         return s;
@@ -165,7 +206,7 @@ QString decodificarEscapes(const QString& s)
     return resultado;
 }
 
-QString codificarEscapes(const QString& s)
+QString codificarEscapes(const QString &s)
 {
     if (!s.contains(QLatin1String("_x")))
         return s;
@@ -182,7 +223,7 @@ QString codificarEscapes(const QString& s)
 
 // Text of a string item: its own <t>, or its rich-text runs joined, leaving
 // out the phonetic guides.
-QString textoRico(const pugi::xml_node& item)
+QString textoRico(const pugi::xml_node &item)
 {
     QString s;
     for (pugi::xml_node c = item.first_child(); c; c = c.next_sibling()) {
@@ -196,13 +237,14 @@ QString textoRico(const pugi::xml_node& item)
 
 bool esFormatoFechaPredefinido(int id)
 {
-    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47)
+        || (id >= 50 && id <= 58);
 }
 
 // A number format shows a date or time when its first section has a day,
 // month, year, hour or second code outside quoted text, escapes, colours and
 // conditions, or an elapsed-time code such as [h].
-bool esCodigoFecha(const QString& codigo)
+bool esCodigoFecha(const QString &codigo)
 {
     for (int i = 0; i < codigo.size(); ++i) {
         const QChar c = codigo.at(i);
@@ -236,7 +278,7 @@ bool esCodigoFecha(const QString& codigo)
 
 // Whole numbers as qlonglong (so their text is their digits), others as double;
 // a value that is no number stays as its text.
-QVariant numero(const QString& s)
+QVariant numero(const QString &s)
 {
     bool ok = false;
     const qlonglong entero = s.toLongLong(&ok);
@@ -250,15 +292,20 @@ QVariant numero(const QString& s)
     return d;
 }
 
-bool esNumerico(const QVariant& v)
+bool esNumerico(const QVariant &v)
 {
     switch (int(v.type())) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong:
-        return true;
-    default:
-        return false;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong: return true;
+    default: return false;
     }
 }
 
@@ -267,7 +314,7 @@ qint64 claveCelda(int fila, int columna)
     return qint64(fila) * (maxColumnas + 1) + columna;
 }
 
-QString colorArgb(const QColor& c)
+QString colorArgb(const QColor &c)
 {
     return QStringLiteral("FF%1%2%3")
         .arg(c.red(), 2, 16, QLatin1Char('0'))
@@ -276,7 +323,7 @@ QString colorArgb(const QColor& c)
         .toUpper();
 }
 
-const char* nombreBorde(Format::BorderStyle b)
+const char *nombreBorde(Format::BorderStyle b)
 {
     switch (b) {
     case Format::BorderThin: return "thin";
@@ -290,7 +337,7 @@ const char* nombreBorde(Format::BorderStyle b)
     return nullptr;
 }
 
-const char* nombreHorizontal(Format::HorizontalAlignment a)
+const char *nombreHorizontal(Format::HorizontalAlignment a)
 {
     switch (a) {
     case Format::AlignLeft: return "left";
@@ -302,7 +349,7 @@ const char* nombreHorizontal(Format::HorizontalAlignment a)
     return nullptr;
 }
 
-const char* nombreVertical(Format::VerticalAlignment a)
+const char *nombreVertical(Format::VerticalAlignment a)
 {
     switch (a) {
     case Format::AlignTop: return "top";
@@ -313,45 +360,55 @@ const char* nombreVertical(Format::VerticalAlignment a)
     return nullptr;
 }
 
-const char* const estilosMinimos =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-    "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
-    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill></fills>"
-    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
-    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
-    "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
-    "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
-    "</styleSheet>";
+const char *const estilosMinimos
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+      "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+      "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family "
+      "val=\"2\"/></font></fonts>"
+      "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill "
+      "patternType=\"gray125\"/></fill></fills>"
+      "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+      "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
+      "borderId=\"0\"/></cellStyleXfs>"
+      "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" "
+      "xfId=\"0\"/></cellXfs>"
+      "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+      "</styleSheet>";
 
-const char* const coreMinimo =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
-    "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
-    "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"/>";
+const char *const coreMinimo
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+      "<cp:coreProperties "
+      "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+      "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+      "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"/>";
 
-const char* const appMinimo =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
-    "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\"/>";
+const char *const appMinimo
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+      "<Properties "
+      "xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
+      "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\"/>";
 
 } // namespace
 
 // ---------------------------------------------------------------- CellRange
 
 CellRange::CellRange(int firstRow, int firstColumn, int lastRow, int lastColumn)
-    : fila1(firstRow), columna1(firstColumn), fila2(lastRow), columna2(lastColumn)
-{
-}
+    : fila1(firstRow)
+    , columna1(firstColumn)
+    , fila2(lastRow)
+    , columna2(lastColumn)
+{ }
 
-CellRange::CellRange(const QString& referencia)
+CellRange::CellRange(const QString &referencia)
 {
     const QStringList partes = referencia.trimmed().split(QLatin1Char(':'));
     int f1, c1, f2, c2;
     if (partes.size() == 1 && parseCellReference(partes.at(0), f1, c1)) {
         fila1 = fila2 = f1;
         columna1 = columna2 = c1;
-    } else if (partes.size() == 2 && parseCellReference(partes.at(0), f1, c1) && parseCellReference(partes.at(1), f2, c2)) {
+    } else if (partes.size() == 2 && parseCellReference(partes.at(0), f1, c1)
+               && parseCellReference(partes.at(1), f2, c2)) {
         fila1 = qMin(f1, f2);
         fila2 = qMax(f1, f2);
         columna1 = qMin(c1, c2);
@@ -386,7 +443,7 @@ QString columnName(int columna)
     return s;
 }
 
-int columnNumber(const QString& letras)
+int columnNumber(const QString &letras)
 {
     if (letras.isEmpty() || letras.size() > 3)
         return 0;
@@ -400,7 +457,7 @@ int columnNumber(const QString& letras)
     return n <= maxColumnas ? n : 0;
 }
 
-bool parseCellReference(const QString& referencia, int& fila, int& columna)
+bool parseCellReference(const QString &referencia, int &fila, int &columna)
 {
     static const QRegularExpression patron(QStringLiteral("^\\$?([A-Za-z]{1,3})\\$?([0-9]{1,7})$"));
     const auto m = patron.match(referencia.trimmed());
@@ -469,7 +526,8 @@ QDateTime Cell::dateTime() const
     // A clock time that the change to summer time skips (02:30 on that day,
     // or midnight where the clocks change then): the instant it would be
     // without the change, which the clock shows later the same day.
-    return QDateTime(fecha.addDays(-1), QTime(12, 0), Qt::LocalTime).addMSecs(12 * 3600 * 1000LL + resto);
+    return QDateTime(fecha.addDays(-1), QTime(12, 0), Qt::LocalTime)
+        .addMSecs(12 * 3600 * 1000LL + resto);
 }
 
 // ---------------------------------------------------------------- Document
@@ -488,7 +546,7 @@ struct Hoja
     bool esHojaDeCalculo = true;
     bool cargada = false;
     bool valida = false;
-    pugi::xml_document* xml = nullptr;
+    pugi::xml_document *xml = nullptr;
     pugi::xml_node raiz, datos;
     QMap<int, pugi::xml_node> filas;
     QHash<qint64, Cell> celdas;
@@ -522,33 +580,33 @@ struct Document::Privado
     std::vector<Hoja> hojas;
     int actual = -1;
 
-    pugi::xml_document* parte(const QString& nombre);
-    pugi::xml_document* crearParte(const QString& nombre, const char* contenido);
-    void marcar(const QString& nombre) { cambiadas.insert(nombre); }
+    pugi::xml_document *parte(const QString &nombre);
+    pugi::xml_document *crearParte(const QString &nombre, const char *contenido);
+    void marcar(const QString &nombre) { cambiadas.insert(nombre); }
 
-    static QString relsDe(const QString& nombreParte);
-    QList<Relacion> relaciones(const QString& origen);
-    QString anadirRelacion(const QString& origen, const char* tipo, const QString& destino);
-    void quitarRelacion(const QString& origen, const QString& destino);
-    void anadirTipoContenido(const QString& nombreParte, const char* tipo);
-    void quitarTipoContenido(const QString& nombreParte);
+    static QString relsDe(const QString &nombreParte);
+    QList<Relacion> relaciones(const QString &origen);
+    QString anadirRelacion(const QString &origen, const char *tipo, const QString &destino);
+    void quitarRelacion(const QString &origen, const QString &destino);
+    void anadirTipoContenido(const QString &nombreParte, const char *tipo);
+    void quitarTipoContenido(const QString &nombreParte);
 
     bool abrir();
     void leerEstilos();
     void leerCadenas();
-    void cargarHoja(Hoja& h);
-    Hoja* hojaActual();
-    bool valorCelda(const pugi::xml_node& c, Cell& celda) const;
+    void cargarHoja(Hoja &h);
+    Hoja *hojaActual();
+    bool valorCelda(const pugi::xml_node &c, Cell &celda) const;
 
-    pugi::xml_node nodoFila(Hoja& h, int fila);
-    pugi::xml_node nodoCelda(Hoja& h, int fila, int columna, bool* existia = nullptr);
-    int estiloPorDefecto(Hoja& h, int fila, int columna);
-    int xfDe(const Format& f);
+    pugi::xml_node nodoFila(Hoja &h, int fila);
+    pugi::xml_node nodoCelda(Hoja &h, int fila, int columna, bool *existia = nullptr);
+    int estiloPorDefecto(Hoja &h, int fila, int columna);
+    int xfDe(const Format &f);
     pugi::xml_node estilos();
-    void actualizarDimension(Hoja& h);
+    void actualizarDimension(Hoja &h);
 };
 
-pugi::xml_document* Document::Privado::parte(const QString& nombre)
+pugi::xml_document *Document::Privado::parte(const QString &nombre)
 {
     auto it = partes.find(nombre);
     if (it != partes.end())
@@ -559,13 +617,14 @@ pugi::xml_document* Document::Privado::parte(const QString& nombre)
     if (!zip.leerEntrada(nombre, bytes))
         return nullptr;
     auto doc = std::make_shared<pugi::xml_document>();
-    if (!doc->load_buffer(bytes.constData(), size_t(bytes.size()), opcionesLectura, pugi::encoding_auto))
+    if (!doc->load_buffer(bytes.constData(), size_t(bytes.size()), opcionesLectura,
+                          pugi::encoding_auto))
         return nullptr;
     partes.insert(nombre, doc);
     return doc.get();
 }
 
-pugi::xml_document* Document::Privado::crearParte(const QString& nombre, const char* contenido)
+pugi::xml_document *Document::Privado::crearParte(const QString &nombre, const char *contenido)
 {
     auto doc = std::make_shared<pugi::xml_document>();
     doc->load_string(contenido, opcionesLectura);
@@ -577,7 +636,7 @@ pugi::xml_document* Document::Privado::crearParte(const QString& nombre, const c
     return doc.get();
 }
 
-QString Document::Privado::relsDe(const QString& nombreParte)
+QString Document::Privado::relsDe(const QString &nombreParte)
 {
     const int barra = nombreParte.lastIndexOf(QLatin1Char('/'));
     const QString carpeta = barra < 0 ? QString() : nombreParte.left(barra + 1);
@@ -585,10 +644,10 @@ QString Document::Privado::relsDe(const QString& nombreParte)
     return carpeta + QStringLiteral("_rels/") + fichero + QStringLiteral(".rels");
 }
 
-QList<Relacion> Document::Privado::relaciones(const QString& origen)
+QList<Relacion> Document::Privado::relaciones(const QString &origen)
 {
     QList<Relacion> lista;
-    pugi::xml_document* rels = parte(relsDe(origen));
+    pugi::xml_document *rels = parte(relsDe(origen));
     if (!rels)
         return lista;
     const int barra = origen.lastIndexOf(QLatin1Char('/'));
@@ -611,12 +670,14 @@ QList<Relacion> Document::Privado::relaciones(const QString& origen)
     return lista;
 }
 
-QString Document::Privado::anadirRelacion(const QString& origen, const char* tipo, const QString& destino)
+QString Document::Privado::anadirRelacion(const QString &origen, const char *tipo,
+                                          const QString &destino)
 {
     const QString nombreRels = relsDe(origen);
-    pugi::xml_document* rels = parte(nombreRels);
+    pugi::xml_document *rels = parte(nombreRels);
     if (!rels) {
-        const std::string vacio = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships xmlns=\"")
+        const std::string vacio = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" "
+                                              "standalone=\"yes\"?>\n<Relationships xmlns=\"")
             + nsRelaciones + "\"/>";
         rels = crearParte(nombreRels, vacio.c_str());
     }
@@ -631,7 +692,8 @@ QString Document::Privado::anadirRelacion(const QString& origen, const char* tip
     // Targets relative to the source's folder.
     const int barra = origen.lastIndexOf(QLatin1Char('/'));
     const QString carpeta = barra < 0 ? QString() : origen.left(barra + 1);
-    const QString relativo = destino.startsWith(carpeta) ? destino.mid(carpeta.size()) : QLatin1Char('/') + destino;
+    const QString relativo
+        = destino.startsWith(carpeta) ? destino.mid(carpeta.size()) : QLatin1Char('/') + destino;
     pugi::xml_node r = raiz.append_child((prefijo(raiz) + "Relationship").c_str());
     r.append_attribute("Id").set_value(utf8(id).c_str());
     r.append_attribute("Type").set_value(tipo);
@@ -640,15 +702,15 @@ QString Document::Privado::anadirRelacion(const QString& origen, const char* tip
     return id;
 }
 
-void Document::Privado::quitarRelacion(const QString& origen, const QString& destino)
+void Document::Privado::quitarRelacion(const QString &origen, const QString &destino)
 {
     const QString nombreRels = relsDe(origen);
-    pugi::xml_document* rels = parte(nombreRels);
+    pugi::xml_document *rels = parte(nombreRels);
     if (!rels)
         return;
     const QList<Relacion> lista = relaciones(origen);
     pugi::xml_node raiz = rels->document_element();
-    for (const Relacion& rel : lista) {
+    for (const Relacion &rel : lista) {
         if (rel.destino != destino)
             continue;
         pugi::xml_node r = raiz.find_child_by_attribute("Id", utf8(rel.id).c_str());
@@ -659,9 +721,9 @@ void Document::Privado::quitarRelacion(const QString& origen, const QString& des
     }
 }
 
-void Document::Privado::anadirTipoContenido(const QString& nombreParte, const char* tipo)
+void Document::Privado::anadirTipoContenido(const QString &nombreParte, const char *tipo)
 {
-    pugi::xml_document* tipos = parte(QStringLiteral("[Content_Types].xml"));
+    pugi::xml_document *tipos = parte(QStringLiteral("[Content_Types].xml"));
     if (!tipos)
         return;
     pugi::xml_node raiz = tipos->document_element();
@@ -674,9 +736,9 @@ void Document::Privado::anadirTipoContenido(const QString& nombreParte, const ch
     marcar(QStringLiteral("[Content_Types].xml"));
 }
 
-void Document::Privado::quitarTipoContenido(const QString& nombreParte)
+void Document::Privado::quitarTipoContenido(const QString &nombreParte)
 {
-    pugi::xml_document* tipos = parte(QStringLiteral("[Content_Types].xml"));
+    pugi::xml_document *tipos = parte(QStringLiteral("[Content_Types].xml"));
     if (!tipos)
         return;
     pugi::xml_node raiz = tipos->document_element();
@@ -691,29 +753,32 @@ void Document::Privado::quitarTipoContenido(const QString& nombreParte)
 bool Document::Privado::abrir()
 {
     if (!zip.abrir(ruta)) {
-        error = QStringLiteral("No se puede abrir el libro %1: no existe o no es un fichero Excel (.xlsx).").arg(ruta);
+        error = QStringLiteral(
+                    "No se puede abrir el libro %1: no existe o no es un fichero Excel (.xlsx).")
+                    .arg(ruta);
         return false;
     }
     if (!zip.contiene(QStringLiteral("[Content_Types].xml"))) {
         error = QStringLiteral("El fichero %1 no es un libro Excel (.xlsx).").arg(ruta);
         return false;
     }
-    for (const Relacion& rel : relaciones(QString()))
+    for (const Relacion &rel : relaciones(QString()))
         if (rel.tipo.endsWith(QLatin1String("/officeDocument")))
             parteLibro = rel.destino;
     if (parteLibro.isEmpty())
         parteLibro = QStringLiteral("xl/workbook.xml");
-    pugi::xml_document* libro = parte(parteLibro);
+    pugi::xml_document *libro = parte(parteLibro);
     if (!libro || !esElemento(libro->document_element(), "workbook")) {
         error = QStringLiteral("El fichero %1 no contiene un libro Excel legible.").arg(ruta);
         return false;
     }
     const pugi::xml_node raiz = libro->document_element();
     const QString f1904 = QString::fromUtf8(hijo(raiz, "workbookPr").attribute("date1904").value());
-    fecha1904 = f1904 == QLatin1String("1") || f1904.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    fecha1904 = f1904 == QLatin1String("1")
+        || f1904.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 
     QHash<QString, Relacion> porId;
-    for (const Relacion& rel : relaciones(parteLibro)) {
+    for (const Relacion &rel : relaciones(parteLibro)) {
         porId.insert(rel.id, rel);
         if (rel.tipo.endsWith(QLatin1String("/styles")))
             parteEstilos = rel.destino;
@@ -728,7 +793,7 @@ bool Document::Privado::abrir()
         Hoja h;
         h.nombre = QString::fromUtf8(s.attribute("name").value());
         for (pugi::xml_attribute a = s.first_attribute(); a; a = a.next_attribute()) {
-            const char* nombre = a.name();
+            const char *nombre = a.name();
             if (std::strchr(nombre, ':') && std::strcmp(nombreLocal(nombre), "id") == 0) {
                 const Relacion rel = porId.value(QString::fromUtf8(a.value()));
                 h.parte = rel.destino;
@@ -740,31 +805,34 @@ bool Document::Privado::abrir()
     leerEstilos();
     leerCadenas();
 
-    const int activa = hijo(hijo(raiz, "bookViews"), "workbookView").attribute("activeTab").as_int(0);
+    const int activa
+        = hijo(hijo(raiz, "bookViews"), "workbookView").attribute("activeTab").as_int(0);
     actual = hojas.empty() ? -1 : (activa >= 0 && activa < int(hojas.size()) ? activa : 0);
     return true;
 }
 
 void Document::Privado::leerEstilos()
 {
-    pugi::xml_document* doc = parteEstilos.isEmpty() ? nullptr : parte(parteEstilos);
+    pugi::xml_document *doc = parteEstilos.isEmpty() ? nullptr : parte(parteEstilos);
     if (!doc)
         return;
     const pugi::xml_node raiz = doc->document_element();
     for (pugi::xml_node f = hijo(raiz, "numFmts").first_child(); f; f = f.next_sibling())
         if (esElemento(f, "numFmt"))
-            formatosNumero.insert(f.attribute("numFmtId").as_int(-1), QString::fromUtf8(f.attribute("formatCode").value()));
+            formatosNumero.insert(f.attribute("numFmtId").as_int(-1),
+                                  QString::fromUtf8(f.attribute("formatCode").value()));
     for (pugi::xml_node x = hijo(raiz, "cellXfs").first_child(); x; x = x.next_sibling()) {
         if (!esElemento(x, "xf"))
             continue;
         const int id = x.attribute("numFmtId").as_int(0);
-        xfEsFecha.append(formatosNumero.contains(id) ? esCodigoFecha(formatosNumero.value(id)) : esFormatoFechaPredefinido(id));
+        xfEsFecha.append(formatosNumero.contains(id) ? esCodigoFecha(formatosNumero.value(id))
+                                                     : esFormatoFechaPredefinido(id));
     }
 }
 
 void Document::Privado::leerCadenas()
 {
-    pugi::xml_document* doc = parteCadenas.isEmpty() ? nullptr : parte(parteCadenas);
+    pugi::xml_document *doc = parteCadenas.isEmpty() ? nullptr : parte(parteCadenas);
     if (!doc)
         return;
     for (pugi::xml_node si = doc->document_element().first_child(); si; si = si.next_sibling())
@@ -774,7 +842,7 @@ void Document::Privado::leerCadenas()
     partes.remove(parteCadenas);
 }
 
-bool Document::Privado::valorCelda(const pugi::xml_node& c, Cell& celda) const
+bool Document::Privado::valorCelda(const pugi::xml_node &c, Cell &celda) const
 {
     const QString tipo = QString::fromUtf8(c.attribute("t").value());
     const pugi::xml_node v = hijo(c, "v");
@@ -797,7 +865,8 @@ bool Document::Privado::valorCelda(const pugi::xml_node& c, Cell& celda) const
         return true;
     }
     if (tipo == QLatin1String("b")) {
-        celda.valor = t.trimmed() == QLatin1String("1") || t.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        celda.valor = t.trimmed() == QLatin1String("1")
+            || t.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
         return true;
     }
     if (tipo == QLatin1String("str") || tipo == QLatin1String("e")) {
@@ -814,7 +883,8 @@ bool Document::Privado::valorCelda(const pugi::xml_node& c, Cell& celda) const
                 return true;
             }
             // A time of day alone: the fraction of a day, serial 0 in either system.
-            celda.valor = numero(QString::number(hora.msecsSinceStartOfDay() / 86400000.0, 'g', 17));
+            celda.valor
+                = numero(QString::number(hora.msecsSinceStartOfDay() / 86400000.0, 'g', 17));
             celda.esFecha = true;
             return true;
         }
@@ -837,7 +907,7 @@ bool Document::Privado::valorCelda(const pugi::xml_node& c, Cell& celda) const
     return true;
 }
 
-void Document::Privado::cargarHoja(Hoja& h)
+void Document::Privado::cargarHoja(Hoja &h)
 {
     if (h.cargada)
         return;
@@ -869,12 +939,14 @@ void Document::Privado::cargarHoja(Hoja& h)
             if (!esElemento(c, "c"))
                 continue;
             int f = 0, columna = 0;
-            if (!parseCellReference(QString::fromLatin1(c.attribute("r").value()), f, columna) || f != fila || columna <= columnaPrevia) {
+            if (!parseCellReference(QString::fromLatin1(c.attribute("r").value()), f, columna)
+                || f != fila || columna <= columnaPrevia) {
                 columna = columnaPrevia + 1;
                 if (columna > maxColumnas)
                     break; // past the last column: it would read as the next row's cell
                 const std::string ref = utf8(columnName(columna) + QString::number(fila));
-                (c.attribute("r") ? c.attribute("r") : c.append_attribute("r")).set_value(ref.c_str());
+                (c.attribute("r") ? c.attribute("r") : c.append_attribute("r"))
+                    .set_value(ref.c_str());
             }
             columnaPrevia = columna;
             Cell celda;
@@ -887,29 +959,30 @@ void Document::Privado::cargarHoja(Hoja& h)
             h.combinadas.append(CellRange(QString::fromUtf8(m.attribute("ref").value())));
 }
 
-Hoja* Document::Privado::hojaActual()
+Hoja *Document::Privado::hojaActual()
 {
     if (actual < 0 || actual >= int(hojas.size()))
         return nullptr;
-    Hoja& h = hojas[size_t(actual)];
+    Hoja &h = hojas[size_t(actual)];
     cargarHoja(h);
     return &h;
 }
 
-pugi::xml_node Document::Privado::nodoFila(Hoja& h, int fila)
+pugi::xml_node Document::Privado::nodoFila(Hoja &h, int fila)
 {
     auto it = h.filas.lowerBound(fila);
     if (it != h.filas.end() && it.key() == fila)
         return it.value();
     const std::string nombre = prefijo(h.raiz) + "row";
-    pugi::xml_node nueva = it == h.filas.end() ? h.datos.append_child(nombre.c_str())
-                                               : h.datos.insert_child_before(nombre.c_str(), it.value());
+    pugi::xml_node nueva = it == h.filas.end()
+        ? h.datos.append_child(nombre.c_str())
+        : h.datos.insert_child_before(nombre.c_str(), it.value());
     nueva.append_attribute("r").set_value(fila);
     h.filas.insert(fila, nueva);
     return nueva;
 }
 
-pugi::xml_node Document::Privado::nodoCelda(Hoja& h, int fila, int columna, bool* existia)
+pugi::xml_node Document::Privado::nodoCelda(Hoja &h, int fila, int columna, bool *existia)
 {
     pugi::xml_node row = nodoFila(h, fila);
     // 'spans' only hints at the row's columns; it would go stale.
@@ -933,25 +1006,27 @@ pugi::xml_node Document::Privado::nodoCelda(Hoja& h, int fila, int columna, bool
     if (existia)
         *existia = false;
     const std::string nombre = prefijo(h.raiz) + "c";
-    pugi::xml_node c = siguiente ? row.insert_child_before(nombre.c_str(), siguiente) : row.append_child(nombre.c_str());
+    pugi::xml_node c = siguiente ? row.insert_child_before(nombre.c_str(), siguiente)
+                                 : row.append_child(nombre.c_str());
     c.append_attribute("r").set_value(utf8(columnName(columna) + QString::number(fila)).c_str());
     return c;
 }
 
-int Document::Privado::estiloPorDefecto(Hoja& h, int fila, int columna)
+int Document::Privado::estiloPorDefecto(Hoja &h, int fila, int columna)
 {
     const pugi::xml_node row = h.filas.value(fila);
     if (row && row.attribute("customFormat").as_bool(false))
         return row.attribute("s").as_int(0);
     for (pugi::xml_node col = hijo(hijo(h.raiz, "cols"), "col"); col; col = col.next_sibling())
-        if (esElemento(col, "col") && col.attribute("min").as_int() <= columna && columna <= col.attribute("max").as_int())
+        if (esElemento(col, "col") && col.attribute("min").as_int() <= columna
+            && columna <= col.attribute("max").as_int())
             return col.attribute("style").as_int(0);
     return 0;
 }
 
 pugi::xml_node Document::Privado::estilos()
 {
-    pugi::xml_document* doc = parteEstilos.isEmpty() ? nullptr : parte(parteEstilos);
+    pugi::xml_document *doc = parteEstilos.isEmpty() ? nullptr : parte(parteEstilos);
     if (!doc && !parteEstilos.isEmpty()) {
         // The workbook has a styles part we cannot read: a new one would give
         // every formatted cell of the template another format.
@@ -962,7 +1037,8 @@ pugi::xml_node Document::Privado::estilos()
         parteEstilos = QDir::cleanPath(parteLibro + QStringLiteral("/../styles.xml"));
         doc = crearParte(parteEstilos, estilosMinimos);
         anadirRelacion(parteLibro, tipoRelEstilos, parteEstilos);
-        anadirTipoContenido(parteEstilos, "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
+        anadirTipoContenido(
+            parteEstilos, "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
         xfEsFecha = {false};
     }
     pugi::xml_node raiz = doc->document_element();
@@ -984,8 +1060,10 @@ pugi::xml_node Document::Privado::estilos()
     for (pugi::xml_node f = rellenos.first_child(); f; f = f.next_sibling())
         n += esElemento(f, "fill") ? 1 : 0;
     for (; n < 2; ++n)
-        rellenos.append_child((pre + "fill").c_str()).append_child((pre + "patternFill").c_str())
-            .append_attribute("patternType").set_value(n == 0 ? "none" : "gray125");
+        rellenos.append_child((pre + "fill").c_str())
+            .append_child((pre + "patternFill").c_str())
+            .append_attribute("patternType")
+            .set_value(n == 0 ? "none" : "gray125");
     pugi::xml_node bordes = hijo(raiz, "borders");
     if (!bordes)
         bordes = insertarEnOrden(raiz, "borders", ordenEstilos);
@@ -996,7 +1074,7 @@ pugi::xml_node Document::Privado::estilos()
         xfs = insertarEnOrden(raiz, "cellXfs", ordenEstilos);
     if (!hijo(xfs, "xf")) {
         pugi::xml_node x = xfs.append_child((pre + "xf").c_str());
-        for (const char* a : {"numFmtId", "fontId", "fillId", "borderId"})
+        for (const char *a : {"numFmtId", "fontId", "fillId", "borderId"})
             x.append_attribute(a).set_value(0);
         xfEsFecha = {false};
     }
@@ -1005,7 +1083,7 @@ pugi::xml_node Document::Privado::estilos()
     return raiz;
 }
 
-int Document::Privado::xfDe(const Format& f)
+int Document::Privado::xfDe(const Format &f)
 {
     const QString clave = f.clave();
     if (xfPorClave.contains(clave))
@@ -1015,7 +1093,7 @@ int Document::Privado::xfDe(const Format& f)
     if (!raiz)
         return -1;
     const std::string pre = prefijo(raiz);
-    auto contar = [](const pugi::xml_node& lista, const char* local) {
+    auto contar = [](const pugi::xml_node &lista, const char *local) {
         int n = 0;
         for (pugi::xml_node c = lista.first_child(); c; c = c.next_sibling())
             n += esElemento(c, local) ? 1 : 0;
@@ -1028,12 +1106,13 @@ int Document::Privado::xfDe(const Format& f)
         const pugi::xml_node base = hijo(fuentes, "font");
         pugi::xml_node nueva = fuentes.append_copy(base);
         idFuente = contar(fuentes, "font") - 1;
-        auto poner = [&](const char* local, const std::string& valor) {
+        auto poner = [&](const char *local, const std::string &valor) {
             pugi::xml_node e = hijo(nueva, local);
             if (!e)
                 e = insertarEnOrden(nueva, local, ordenFuente);
             if (!valor.empty())
-                (e.attribute("val") ? e.attribute("val") : e.append_attribute("val")).set_value(valor.c_str());
+                (e.attribute("val") ? e.attribute("val") : e.append_attribute("val"))
+                    .set_value(valor.c_str());
         };
         if (f.fontBold() == 1)
             poner("b", std::string());
@@ -1052,19 +1131,22 @@ int Document::Privado::xfDe(const Format& f)
     int idRelleno = 0;
     if (f.patternBackgroundColor().isValid()) {
         pugi::xml_node rellenos = hijo(raiz, "fills");
-        pugi::xml_node patron = rellenos.append_child((pre + "fill").c_str()).append_child((pre + "patternFill").c_str());
+        pugi::xml_node patron = rellenos.append_child((pre + "fill").c_str())
+                                    .append_child((pre + "patternFill").c_str());
         patron.append_attribute("patternType").set_value("solid");
-        patron.append_child((pre + "fgColor").c_str()).append_attribute("rgb").set_value(utf8(colorArgb(f.patternBackgroundColor())).c_str());
+        patron.append_child((pre + "fgColor").c_str())
+            .append_attribute("rgb")
+            .set_value(utf8(colorArgb(f.patternBackgroundColor())).c_str());
         patron.append_child((pre + "bgColor").c_str()).append_attribute("indexed").set_value(64);
         idRelleno = contar(rellenos, "fill") - 1;
         actualizarCuenta(rellenos);
     }
 
     int idBorde = 0;
-    if (const char* estilo = nombreBorde(f.borderStyle())) {
+    if (const char *estilo = nombreBorde(f.borderStyle())) {
         pugi::xml_node bordes = hijo(raiz, "borders");
         pugi::xml_node borde = bordes.append_child((pre + "border").c_str());
-        for (const char* lado : {"left", "right", "top", "bottom"}) {
+        for (const char *lado : {"left", "right", "top", "bottom"}) {
             pugi::xml_node l = borde.append_child((pre + lado).c_str());
             l.append_attribute("style").set_value(estilo);
             l.append_child((pre + "color").c_str()).append_attribute("indexed").set_value(64);
@@ -1087,8 +1169,8 @@ int Document::Privado::xfDe(const Format& f)
         xf.append_attribute("applyFill").set_value(1);
     if (idBorde)
         xf.append_attribute("applyBorder").set_value(1);
-    const char* horizontal = nombreHorizontal(f.horizontalAlignment());
-    const char* vertical = nombreVertical(f.verticalAlignment());
+    const char *horizontal = nombreHorizontal(f.horizontalAlignment());
+    const char *vertical = nombreVertical(f.verticalAlignment());
     if (horizontal || vertical || f.textWrap() >= 0) {
         xf.append_attribute("applyAlignment").set_value(1);
         pugi::xml_node alineacion = xf.append_child((pre + "alignment").c_str());
@@ -1109,7 +1191,7 @@ int Document::Privado::xfDe(const Format& f)
     return id;
 }
 
-void Document::Privado::actualizarDimension(Hoja& h)
+void Document::Privado::actualizarDimension(Hoja &h)
 {
     pugi::xml_node dimension = hijo(h.raiz, "dimension");
     if (!dimension)
@@ -1118,7 +1200,8 @@ void Document::Privado::actualizarDimension(Hoja& h)
     for (auto it = h.filas.cbegin(); it != h.filas.cend(); ++it) {
         for (pugi::xml_node c = it.value().first_child(); c; c = c.next_sibling()) {
             int f = 0, col = 0;
-            if (!esElemento(c, "c") || !parseCellReference(QString::fromLatin1(c.attribute("r").value()), f, col))
+            if (!esElemento(c, "c")
+                || !parseCellReference(QString::fromLatin1(c.attribute("r").value()), f, col))
                 continue;
             f1 = f1 ? qMin(f1, f) : f;
             f2 = qMax(f2, f);
@@ -1127,10 +1210,11 @@ void Document::Privado::actualizarDimension(Hoja& h)
         }
     }
     const QString ref = f1 ? CellRange(f1, c1, f2, c2).toString() : QStringLiteral("A1");
-    (dimension.attribute("ref") ? dimension.attribute("ref") : dimension.append_attribute("ref")).set_value(utf8(ref).c_str());
+    (dimension.attribute("ref") ? dimension.attribute("ref") : dimension.append_attribute("ref"))
+        .set_value(utf8(ref).c_str());
 }
 
-Document::Document(const QString& ruta)
+Document::Document(const QString &ruta)
     : d(new Privado)
 {
     d->ruta = ruta;
@@ -1155,7 +1239,7 @@ QString Document::errorString() const
     return d->error;
 }
 
-bool Document::selectSheet(const QString& nombre)
+bool Document::selectSheet(const QString &nombre)
 {
     for (size_t i = 0; i < d->hojas.size(); ++i) {
         if (d->hojas[i].nombre == nombre) {
@@ -1170,7 +1254,7 @@ bool Document::selectSheet(const QString& nombre)
 
 CellRange Document::dimension() const
 {
-    Hoja* h = d->hojaActual();
+    Hoja *h = d->hojaActual();
     if (!h)
         return CellRange();
     if (!h->rangoAlDia) {
@@ -1189,24 +1273,25 @@ CellRange Document::dimension() const
     return h->rango;
 }
 
-const Cell* Document::cellAt(int fila, int columna) const
+const Cell *Document::cellAt(int fila, int columna) const
 {
-    Hoja* h = d->hojaActual();
+    Hoja *h = d->hojaActual();
     if (!h)
         return nullptr;
     auto it = h->celdas.constFind(claveCelda(fila, columna));
     return it == h->celdas.constEnd() ? nullptr : &it.value();
 }
 
-bool Document::write(int fila, int columna, const QVariant& valor, const Format& formato)
+bool Document::write(int fila, int columna, const QVariant &valor, const Format &formato)
 {
-    Hoja* h = d->hojaActual();
+    Hoja *h = d->hojaActual();
     if (!h || !h->valida) {
         d->error = QStringLiteral("No hay ninguna hoja seleccionada en la que escribir.");
         return false;
     }
     if (fila < 1 || fila > maxFilas || columna < 1 || columna > maxColumnas) {
-        d->error = QStringLiteral("La celda (%1, %2) está fuera de la hoja.").arg(fila).arg(columna);
+        d->error
+            = QStringLiteral("La celda (%1, %2) está fuera de la hoja.").arg(fila).arg(columna);
         return false;
     }
     const bool numerico = esNumerico(valor);
@@ -1220,7 +1305,8 @@ bool Document::write(int fila, int columna, const QVariant& valor, const Format&
     bool existia = false;
     pugi::xml_node c = d->nodoCelda(*h, fila, columna, &existia);
     const pugi::xml_node f = hijo(c, "f");
-    if (f && QString::fromUtf8(f.attribute("t").value()) == QLatin1String("shared") && f.attribute("ref")) {
+    if (f && QString::fromUtf8(f.attribute("t").value()) == QLatin1String("shared")
+        && f.attribute("ref")) {
         // Other cells take their formula from this one; it cannot go.
         d->error = QStringLiteral("La celda %1 tiene una fórmula compartida por otras celdas.")
                        .arg(columnName(columna) + QString::number(fila));
@@ -1249,28 +1335,28 @@ bool Document::write(int fila, int columna, const QVariant& valor, const Format&
     Cell celda;
     celda.sistema1904 = d->fecha1904;
     bool conValor = true;
-    const QString textoLimpio = numerico ? QString() : textoXml::quitarNoPermitidos(valor.toString());
+    const QString textoLimpio
+        = numerico ? QString() : textoXml::quitarNoPermitidos(valor.toString());
     if (!numerico && textoLimpio.isEmpty()) {
         // An empty text leaves a blank cell (with its format), as Excel does.
         conValor = false;
     } else if (numerico) {
         QString numeroTexto;
         switch (int(valor.type())) {
-        case QMetaType::Double: case QMetaType::Float:
+        case QMetaType::Double:
+        case QMetaType::Float:
             numeroTexto = QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
             break;
-        case QMetaType::ULongLong: case QMetaType::ULong:
-            numeroTexto = QString::number(valor.toULongLong());
-            break;
-        default:
-            numeroTexto = QString::number(valor.toLongLong());
+        case QMetaType::ULongLong:
+        case QMetaType::ULong: numeroTexto = QString::number(valor.toULongLong()); break;
+        default: numeroTexto = QString::number(valor.toLongLong());
         }
         c.append_child((pre + "v").c_str()).text().set(utf8(numeroTexto).c_str());
         celda.valor = numero(numeroTexto);
         celda.esFecha = estilo >= 0 && estilo < d->xfEsFecha.size() && d->xfEsFecha.at(estilo);
     } else {
         // Always a text cell: a text that starts with "=" is no formula.
-        const QString& limpio = textoLimpio;
+        const QString &limpio = textoLimpio;
         c.append_attribute("t").set_value("inlineStr");
         pugi::xml_node t = c.append_child((pre + "is").c_str()).append_child((pre + "t").c_str());
         if (!limpio.isEmpty() && (limpio.at(0).isSpace() || limpio.at(limpio.size() - 1).isSpace()))
@@ -1287,9 +1373,9 @@ bool Document::write(int fila, int columna, const QVariant& valor, const Format&
     return true;
 }
 
-bool Document::mergeCells(const CellRange& rango, const Format& formato)
+bool Document::mergeCells(const CellRange &rango, const Format &formato)
 {
-    Hoja* h = d->hojaActual();
+    Hoja *h = d->hojaActual();
     if (!h || !h->valida) {
         d->error = QStringLiteral("No hay ninguna hoja seleccionada.");
         return false;
@@ -1298,10 +1384,12 @@ bool Document::mergeCells(const CellRange& rango, const Format& formato)
         d->error = QStringLiteral("El rango \"%1\" no se puede combinar.").arg(rango.toString());
         return false;
     }
-    for (const CellRange& otro : qAsConst(h->combinadas)) {
+    for (const CellRange &otro : qAsConst(h->combinadas)) {
         if (otro.firstRow() <= rango.lastRow() && rango.firstRow() <= otro.lastRow()
-            && otro.firstColumn() <= rango.lastColumn() && rango.firstColumn() <= otro.lastColumn()) {
-            d->error = QStringLiteral("El rango %1 se solapa con el rango combinado %2.").arg(rango.toString(), otro.toString());
+            && otro.firstColumn() <= rango.lastColumn()
+            && rango.firstColumn() <= otro.lastColumn()) {
+            d->error = QStringLiteral("El rango %1 se solapa con el rango combinado %2.")
+                           .arg(rango.toString(), otro.toString());
             return false;
         }
     }
@@ -1312,7 +1400,8 @@ bool Document::mergeCells(const CellRange& rango, const Format& formato)
     if (!lista)
         lista = insertarEnOrden(h->raiz, "mergeCells", ordenHoja);
     lista.append_child((prefijo(h->raiz) + "mergeCell").c_str())
-        .append_attribute("ref").set_value(utf8(rango.toString()).c_str());
+        .append_attribute("ref")
+        .set_value(utf8(rango.toString()).c_str());
     actualizarCuenta(lista);
     h->combinadas.append(rango);
 
@@ -1333,7 +1422,7 @@ bool Document::mergeCells(const CellRange& rango, const Format& formato)
 
 bool Document::setColumnWidth(int primera, int ultima, double ancho)
 {
-    Hoja* h = d->hojaActual();
+    Hoja *h = d->hojaActual();
     if (!h || !h->valida) {
         d->error = QStringLiteral("No hay ninguna hoja seleccionada.");
         return false;
@@ -1346,7 +1435,8 @@ bool Document::setColumnWidth(int primera, int ultima, double ancho)
     if (!cols)
         cols = insertarEnOrden(h->raiz, "cols", ordenHoja);
     const std::string nombreCol = prefijo(h->raiz) + "col";
-    const std::string anchoTexto = utf8(QString::number(ancho, 'g', QLocale::FloatingPointShortest));
+    const std::string anchoTexto
+        = utf8(QString::number(ancho, 'g', QLocale::FloatingPointShortest));
     for (int columna = primera; columna <= ultima; ++columna) {
         pugi::xml_node propia, siguiente;
         for (pugi::xml_node col = cols.first_child(); col; col = col.next_sibling()) {
@@ -1374,29 +1464,44 @@ bool Document::setColumnWidth(int primera, int ultima, double ancho)
             }
         }
         if (!propia) {
-            propia = siguiente ? cols.insert_child_before(nombreCol.c_str(), siguiente) : cols.append_child(nombreCol.c_str());
+            propia = siguiente ? cols.insert_child_before(nombreCol.c_str(), siguiente)
+                               : cols.append_child(nombreCol.c_str());
             propia.append_attribute("min").set_value(columna);
             propia.append_attribute("max").set_value(columna);
         }
-        (propia.attribute("width") ? propia.attribute("width") : propia.append_attribute("width")).set_value(anchoTexto.c_str());
-        (propia.attribute("customWidth") ? propia.attribute("customWidth") : propia.append_attribute("customWidth")).set_value(1);
+        (propia.attribute("width") ? propia.attribute("width") : propia.append_attribute("width"))
+            .set_value(anchoTexto.c_str());
+        (propia.attribute("customWidth") ? propia.attribute("customWidth")
+                                         : propia.append_attribute("customWidth"))
+            .set_value(1);
     }
     d->marcar(h->parte);
     return true;
 }
 
-bool Document::setDocumentProperty(const QString& clave, const QString& valor)
+bool Document::setDocumentProperty(const QString &clave, const QString &valor)
 {
     if (!d->cargado)
         return false;
-    struct Propiedad { const char* clave; bool core; const char* ns; const char* local; };
-    static const Propiedad propiedades[] = {
-        {"title", true, nsDc, "title"}, {"subject", true, nsDc, "subject"}, {"creator", true, nsDc, "creator"},
-        {"keywords", true, nsCore, "keywords"}, {"description", true, nsDc, "description"},
-        {"lastModifiedBy", true, nsCore, "lastModifiedBy"}, {"category", true, nsCore, "category"},
-        {"status", true, nsCore, "contentStatus"}, {"company", false, nsApp, "Company"}, {"manager", false, nsApp, "Manager"}};
-    const Propiedad* p = nullptr;
-    for (const Propiedad& candidata : propiedades)
+    struct Propiedad
+    {
+        const char *clave;
+        bool core;
+        const char *ns;
+        const char *local;
+    };
+    static const Propiedad propiedades[] = {{"title", true, nsDc, "title"},
+                                            {"subject", true, nsDc, "subject"},
+                                            {"creator", true, nsDc, "creator"},
+                                            {"keywords", true, nsCore, "keywords"},
+                                            {"description", true, nsDc, "description"},
+                                            {"lastModifiedBy", true, nsCore, "lastModifiedBy"},
+                                            {"category", true, nsCore, "category"},
+                                            {"status", true, nsCore, "contentStatus"},
+                                            {"company", false, nsApp, "Company"},
+                                            {"manager", false, nsApp, "Manager"}};
+    const Propiedad *p = nullptr;
+    for (const Propiedad &candidata : propiedades)
         if (clave == QLatin1String(candidata.clave))
             p = &candidata;
     if (!p) {
@@ -1404,21 +1509,24 @@ bool Document::setDocumentProperty(const QString& clave, const QString& valor)
         return false;
     }
     QString nombreParte;
-    for (const Relacion& rel : d->relaciones(QString()))
+    for (const Relacion &rel : d->relaciones(QString()))
         if (rel.tipo == QLatin1String(p->core ? tipoRelCore : tipoRelApp))
             nombreParte = rel.destino;
-    pugi::xml_document* doc = nombreParte.isEmpty() ? nullptr : d->parte(nombreParte);
+    pugi::xml_document *doc = nombreParte.isEmpty() ? nullptr : d->parte(nombreParte);
     if (!doc) {
         // A part that is there but unreadable is replaced under its own name
         // (a package has one properties part of each kind, never two).
         const bool conRelacion = !nombreParte.isEmpty();
         if (!conRelacion)
-            nombreParte = p->core ? QStringLiteral("docProps/core.xml") : QStringLiteral("docProps/app.xml");
+            nombreParte = p->core ? QStringLiteral("docProps/core.xml")
+                                  : QStringLiteral("docProps/app.xml");
         doc = d->crearParte(nombreParte, p->core ? coreMinimo : appMinimo);
         if (!conRelacion)
             d->anadirRelacion(QString(), p->core ? tipoRelCore : tipoRelApp, nombreParte);
-        d->anadirTipoContenido(nombreParte, p->core ? "application/vnd.openxmlformats-package.core-properties+xml"
-                                                    : "application/vnd.openxmlformats-officedocument.extended-properties+xml");
+        d->anadirTipoContenido(
+            nombreParte,
+            p->core ? "application/vnd.openxmlformats-package.core-properties+xml"
+                    : "application/vnd.openxmlformats-officedocument.extended-properties+xml");
     }
     pugi::xml_node raiz = doc->document_element();
     // The prefix the part uses for the property's namespace (declaring it if needed).
@@ -1464,7 +1572,7 @@ bool Document::save()
         d->quitarTipoContenido(d->parteCalc);
         d->parteCalc.clear();
     }
-    for (Hoja& h : d->hojas)
+    for (Hoja &h : d->hojas)
         if (h.cargada && h.valida && d->cambiadas.contains(h.parte))
             d->actualizarDimension(h);
 
@@ -1479,12 +1587,13 @@ bool Document::save()
         }
         QByteArray datos;
         if (!d->zip.leerEntrada(i, datos)) {
-            d->error = QStringLiteral("No se puede copiar la parte %1 del libro: %2").arg(nombre, d->zip.error());
+            d->error = QStringLiteral("No se puede copiar la parte %1 del libro: %2")
+                           .arg(nombre, d->zip.error());
             return false;
         }
         escritor.anadirEntrada(nombre, datos);
     }
-    for (const QString& nombre : qAsConst(d->nuevas))
+    for (const QString &nombre : qAsConst(d->nuevas))
         escritor.anadirEntrada(nombre, imprimir(*d->partes.value(nombre)));
     if (!escritor.guardar(d->ruta)) {
         d->error = QStringLiteral("No se ha podido guardar el libro: %1").arg(escritor.error());

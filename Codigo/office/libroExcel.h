@@ -42,7 +42,7 @@ public:
     CellRange() = default; // empty: no rows, no columns
     CellRange(int firstRow, int firstColumn, int lastRow, int lastColumn);
     // "A6:D6" or a single cell "B2"; an unreadable reference gives an empty range.
-    explicit CellRange(const QString& referencia);
+    explicit CellRange(const QString &referencia);
 
     int firstRow() const { return fila1; }
     int firstColumn() const { return columna1; }
@@ -61,22 +61,30 @@ private:
 
 // Column letters and cell references ("A", "AQ"; "B7").
 QString columnName(int columna);
-int columnNumber(const QString& letras);                       // 0 when not a column
-bool parseCellReference(const QString& referencia, int& fila, int& columna);
+int columnNumber(const QString &letras); // 0 when not a column
+bool parseCellReference(const QString &referencia, int &fila, int &columna);
 
 class Format
 {
 public:
     enum HorizontalAlignment { AlignHGeneral, AlignLeft, AlignHCenter, AlignRight, AlignHJustify };
     enum VerticalAlignment { AlignVDefault, AlignTop, AlignVCenter, AlignBottom };
-    enum BorderStyle { BorderNone, BorderThin, BorderMedium, BorderThick, BorderDashed, BorderDotted, BorderDouble };
+    enum BorderStyle {
+        BorderNone,
+        BorderThin,
+        BorderMedium,
+        BorderThick,
+        BorderDashed,
+        BorderDotted,
+        BorderDouble
+    };
 
     // Nothing set: a cell written with an empty Format keeps the format that the
     // workbook gives it (its own, else its row's, else its column's).
     bool isEmpty() const;
 
     // The font starts as the workbook's default font; only what is set changes.
-    void setFontName(const QString& nombre) { fuente = nombre; }
+    void setFontName(const QString &nombre) { fuente = nombre; }
     void setFontSize(double puntos) { tamano = puntos; }
     void setFontBold(bool negrita) { this->negrita = negrita ? 1 : 0; }
 
@@ -85,7 +93,7 @@ public:
     void setTextWrap(bool ajustar) { ajuste = ajustar ? 1 : 0; }
 
     // A solid fill of this colour.
-    void setPatternBackgroundColor(const QColor& color) { relleno = color; }
+    void setPatternBackgroundColor(const QColor &color) { relleno = color; }
 
     // The same thin, medium... border on the four sides, in the automatic colour.
     void setBorderStyle(BorderStyle estilo) { borde = estilo; }
@@ -95,7 +103,7 @@ public:
     int fontBold() const { return negrita; } // -1 unset, 0 no, 1 yes
     HorizontalAlignment horizontalAlignment() const { return horizontal; }
     VerticalAlignment verticalAlignment() const { return vertical; }
-    int textWrap() const { return ajuste; }  // -1 unset, 0 no, 1 yes
+    int textWrap() const { return ajuste; } // -1 unset, 0 no, 1 yes
     QColor patternBackgroundColor() const { return relleno; }
     BorderStyle borderStyle() const { return borde; }
 
@@ -137,35 +145,35 @@ public:
     // Opens the workbook at ruta; the active sheet (else the first) is current.
     // A missing file, a file that is no ZIP package or a package without a
     // workbook gives an unloaded document: see isLoadPackage and errorString.
-    explicit Document(const QString& ruta);
+    explicit Document(const QString &ruta);
     ~Document();
-    Document(const Document&) = delete;
-    Document& operator=(const Document&) = delete;
+    Document(const Document &) = delete;
+    Document &operator=(const Document &) = delete;
 
     bool isLoadPackage() const;
-    QString errorString() const;   // Spanish text of the last failure
+    QString errorString() const; // Spanish text of the last failure
 
     // Makes the sheet with exactly this name current. An absent name selects
     // no sheet: reads then find nothing and writes fail, never touching another sheet.
-    bool selectSheet(const QString& nombre);
+    bool selectSheet(const QString &nombre);
 
     // Rows and columns spanned by the cells of the current sheet that hold a value.
     CellRange dimension() const;
     // The cell, or nullptr when the position holds no value.
-    const Cell* cellAt(int fila, int columna) const;
+    const Cell *cellAt(int fila, int columna) const;
 
     // Writes a text (any non-numeric QVariant, as its text) or a number. An
     // empty format keeps the cell's own format, else its row's or column's. An
     // empty text (or a null QVariant) leaves the cell blank, format kept.
-    bool write(int fila, int columna, const QVariant& valor, const Format& formato = Format());
+    bool write(int fila, int columna, const QVariant &valor, const Format &formato = Format());
     // Merges the range (two cells at least, not overlapping another merge);
     // a non-empty format is given to every cell of the range, values kept.
-    bool mergeCells(const CellRange& rango, const Format& formato = Format());
+    bool mergeCells(const CellRange &rango, const Format &formato = Format());
     // Width in characters of the columns from primera to ultima.
     bool setColumnWidth(int primera, int ultima, double ancho);
     // Keys: "title", "subject", "creator", "keywords", "description",
     // "lastModifiedBy", "category", "status", "company", "manager".
-    bool setDocumentProperty(const QString& clave, const QString& valor);
+    bool setDocumentProperty(const QString &clave, const QString &valor);
 
     // Writes the workbook back to the path it was opened from, atomically.
     bool save();

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString textoErrorZip(zip_error_t* error)
+QString textoErrorZip(zip_error_t *error)
 {
     return QString::fromLocal8Bit(zip_error_strerror(error));
 }
@@ -20,7 +20,7 @@ paqueteZip::~paqueteZip()
     cerrar();
 }
 
-bool paqueteZip::abrir(const QString& ruta)
+bool paqueteZip::abrir(const QString &ruta)
 {
     cerrar();
     mensajeError.clear();
@@ -33,13 +33,14 @@ bool paqueteZip::abrir(const QString& ruta)
     if (!archivo) {
         zip_error_t error;
         zip_error_init_with_code(&error, codigo);
-        mensajeError = QStringLiteral("No se puede abrir %1 como paquete: %2").arg(ruta, textoErrorZip(&error));
+        mensajeError = QStringLiteral("No se puede abrir %1 como paquete: %2")
+                           .arg(ruta, textoErrorZip(&error));
         zip_error_fini(&error);
         return false;
     }
     const zip_int64_t n = zip_get_num_entries(archivo, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
-        const char* nombre = zip_get_name(archivo, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        const char *nombre = zip_get_name(archivo, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         nombresEntradas.append(nombre ? QString::fromUtf8(nombre) : QString());
     }
     return true;
@@ -59,7 +60,7 @@ QString paqueteZip::nombreEntrada(int indice) const
     return nombresEntradas.value(indice);
 }
 
-bool paqueteZip::leerEntrada(const QString& nombre, QByteArray& datos)
+bool paqueteZip::leerEntrada(const QString &nombre, QByteArray &datos)
 {
     const int indice = nombresEntradas.indexOf(nombre);
     if (indice < 0) {
@@ -70,7 +71,7 @@ bool paqueteZip::leerEntrada(const QString& nombre, QByteArray& datos)
     return leerEntrada(indice, datos);
 }
 
-bool paqueteZip::leerEntrada(int indice, QByteArray& datos)
+bool paqueteZip::leerEntrada(int indice, QByteArray &datos)
 {
     datos.clear();
     if (!archivo || indice < 0 || indice >= nombresEntradas.size()) {
@@ -79,16 +80,18 @@ bool paqueteZip::leerEntrada(int indice, QByteArray& datos)
     }
     zip_stat_t estado;
     zip_stat_init(&estado);
-    if (zip_stat_index(archivo, zip_uint64_t(indice), 0, &estado) != 0 || !(estado.valid & ZIP_STAT_SIZE)) {
+    if (zip_stat_index(archivo, zip_uint64_t(indice), 0, &estado) != 0
+        || !(estado.valid & ZIP_STAT_SIZE)) {
         mensajeError = QStringLiteral("No se puede leer la entrada %1: %2")
                            .arg(nombresEntradas.at(indice), textoErrorZip(zip_get_error(archivo)));
         return false;
     }
     if (estado.size > zip_uint64_t(tamanoMaximoEntrada)) {
-        mensajeError = QStringLiteral("La entrada %1 es demasiado grande").arg(nombresEntradas.at(indice));
+        mensajeError
+            = QStringLiteral("La entrada %1 es demasiado grande").arg(nombresEntradas.at(indice));
         return false;
     }
-    zip_file_t* fichero = zip_fopen_index(archivo, zip_uint64_t(indice), 0);
+    zip_file_t *fichero = zip_fopen_index(archivo, zip_uint64_t(indice), 0);
     if (!fichero) {
         mensajeError = QStringLiteral("No se puede abrir la entrada %1: %2")
                            .arg(nombresEntradas.at(indice), textoErrorZip(zip_get_error(archivo)));
@@ -97,7 +100,8 @@ bool paqueteZip::leerEntrada(int indice, QByteArray& datos)
     datos.resize(int(estado.size));
     zip_int64_t leidos = 0;
     while (leidos < zip_int64_t(estado.size)) {
-        const zip_int64_t n = zip_fread(fichero, datos.data() + leidos, estado.size - zip_uint64_t(leidos));
+        const zip_int64_t n
+            = zip_fread(fichero, datos.data() + leidos, estado.size - zip_uint64_t(leidos));
         if (n <= 0)
             break;
         leidos += n;
@@ -106,8 +110,9 @@ bool paqueteZip::leerEntrada(int indice, QByteArray& datos)
     char sobra;
     const bool completo = leidos == zip_int64_t(estado.size) && zip_fread(fichero, &sobra, 1) == 0;
     if (!completo)
-        mensajeError = QStringLiteral("La entrada %1 está dañada: %2")
-                           .arg(nombresEntradas.at(indice), textoErrorZip(zip_file_get_error(fichero)));
+        mensajeError
+            = QStringLiteral("La entrada %1 está dañada: %2")
+                  .arg(nombresEntradas.at(indice), textoErrorZip(zip_file_get_error(fichero)));
     zip_fclose(fichero);
     if (!completo)
         datos.clear();
@@ -116,23 +121,23 @@ bool paqueteZip::leerEntrada(int indice, QByteArray& datos)
 
 escritorZip::escritorZip(int nivelCompresion)
     : nivel(qBound(1, nivelCompresion, 9))
-{
-}
+{ }
 
-void escritorZip::anadirEntrada(const QString& nombre, const QByteArray& datos)
+void escritorZip::anadirEntrada(const QString &nombre, const QByteArray &datos)
 {
     entradas.append(qMakePair(nombre, datos));
 }
 
-bool escritorZip::construir(QByteArray& paquete)
+bool escritorZip::construir(QByteArray &paquete)
 {
     paquete.clear();
     mensajeError.clear();
 
     QSet<QString> vistos;
-    for (const auto& entrada : qAsConst(entradas)) {
+    for (const auto &entrada : qAsConst(entradas)) {
         if (entrada.first.isEmpty() || vistos.contains(entrada.first)) {
-            mensajeError = QStringLiteral("Nombre de entrada vacío o repetido: %1").arg(entrada.first);
+            mensajeError
+                = QStringLiteral("Nombre de entrada vacío o repetido: %1").arg(entrada.first);
             return false;
         }
         vistos.insert(entrada.first);
@@ -140,14 +145,14 @@ bool escritorZip::construir(QByteArray& paquete)
 
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* memoria = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_t *memoria = zip_source_buffer_create(nullptr, 0, 0, &error);
     if (!memoria) {
         mensajeError = textoErrorZip(&error);
         zip_error_fini(&error);
         return false;
     }
     zip_source_keep(memoria); // still needed after zip_close, to take the bytes out
-    zip_t* archivo = zip_open_from_source(memoria, ZIP_TRUNCATE, &error);
+    zip_t *archivo = zip_open_from_source(memoria, ZIP_TRUNCATE, &error);
     if (!archivo) {
         mensajeError = textoErrorZip(&error);
         zip_error_fini(&error);
@@ -156,19 +161,23 @@ bool escritorZip::construir(QByteArray& paquete)
     }
 
     bool correcto = true;
-    for (const auto& entrada : qAsConst(entradas)) {
+    for (const auto &entrada : qAsConst(entradas)) {
         const QByteArray nombre = entrada.first.toUtf8();
         zip_int64_t indice;
         if (nombre.endsWith('/')) {
             indice = zip_dir_add(archivo, nombre.constData(), ZIP_FL_ENC_UTF_8);
         } else {
             // The bytes stay owned by 'entradas' until zip_close has read them.
-            zip_source_t* fuente = zip_source_buffer(archivo, entrada.second.constData(),
+            zip_source_t *fuente = zip_source_buffer(archivo, entrada.second.constData(),
                                                      zip_uint64_t(entrada.second.size()), 0);
-            indice = fuente ? zip_file_add(archivo, nombre.constData(), fuente, ZIP_FL_ENC_UTF_8) : -1;
+            indice
+                = fuente ? zip_file_add(archivo, nombre.constData(), fuente, ZIP_FL_ENC_UTF_8) : -1;
             if (fuente && indice < 0)
                 zip_source_free(fuente);
-            if (indice >= 0 && zip_set_file_compression(archivo, zip_uint64_t(indice), ZIP_CM_DEFLATE, zip_uint32_t(nivel)) != 0)
+            if (indice >= 0
+                && zip_set_file_compression(archivo, zip_uint64_t(indice), ZIP_CM_DEFLATE,
+                                            zip_uint32_t(nivel))
+                    != 0)
                 indice = -1;
         }
         if (indice < 0) {
@@ -185,7 +194,8 @@ bool escritorZip::construir(QByteArray& paquete)
         return false;
     }
     if (zip_close(archivo) != 0) {
-        mensajeError = QStringLiteral("No se puede cerrar el paquete: %1").arg(textoErrorZip(zip_get_error(archivo)));
+        mensajeError = QStringLiteral("No se puede cerrar el paquete: %1")
+                           .arg(textoErrorZip(zip_get_error(archivo)));
         zip_discard(archivo);
         zip_source_free(memoria);
         zip_error_fini(&error);
@@ -203,7 +213,8 @@ bool escritorZip::construir(QByteArray& paquete)
     paquete.resize(int(estado.size));
     zip_int64_t leidos = 0;
     while (leidos < zip_int64_t(estado.size)) {
-        const zip_int64_t n = zip_source_read(memoria, paquete.data() + leidos, estado.size - zip_uint64_t(leidos));
+        const zip_int64_t n
+            = zip_source_read(memoria, paquete.data() + leidos, estado.size - zip_uint64_t(leidos));
         if (n <= 0)
             break;
         leidos += n;
@@ -219,7 +230,7 @@ bool escritorZip::construir(QByteArray& paquete)
     return true;
 }
 
-bool escritorZip::guardar(const QString& destino)
+bool escritorZip::guardar(const QString &destino)
 {
     QByteArray paquete;
     if (!construir(paquete))
@@ -228,16 +239,19 @@ bool escritorZip::guardar(const QString& destino)
     // renames it over the target only when everything was written.
     QSaveFile fichero(destino);
     if (!fichero.open(QIODevice::WriteOnly)) {
-        mensajeError = QStringLiteral("No se puede escribir en %1: %2").arg(destino, fichero.errorString());
+        mensajeError
+            = QStringLiteral("No se puede escribir en %1: %2").arg(destino, fichero.errorString());
         return false;
     }
     if (fichero.write(paquete) != paquete.size()) {
-        mensajeError = QStringLiteral("No se puede escribir en %1: %2").arg(destino, fichero.errorString());
+        mensajeError
+            = QStringLiteral("No se puede escribir en %1: %2").arg(destino, fichero.errorString());
         fichero.cancelWriting();
         return false;
     }
     if (!fichero.commit()) {
-        mensajeError = QStringLiteral("No se puede guardar %1: %2").arg(destino, fichero.errorString());
+        mensajeError
+            = QStringLiteral("No se puede guardar %1: %2").arg(destino, fichero.errorString());
         return false;
     }
     return true;

@@ -26,23 +26,23 @@ class paqueteZip
 public:
     paqueteZip() = default;
     ~paqueteZip();
-    paqueteZip(const paqueteZip&) = delete;
-    paqueteZip& operator=(const paqueteZip&) = delete;
+    paqueteZip(const paqueteZip &) = delete;
+    paqueteZip &operator=(const paqueteZip &) = delete;
 
     // Opens the package read-only; false (and error()) when the file is
     // missing, unreadable or not a ZIP archive.
-    bool abrir(const QString& ruta);
+    bool abrir(const QString &ruta);
     void cerrar();
     bool abierto() const { return archivo != nullptr; }
 
     int numeroEntradas() const { return nombresEntradas.size(); }
     QString nombreEntrada(int indice) const;
-    const QStringList& nombres() const { return nombresEntradas; }
-    bool contiene(const QString& nombre) const { return nombresEntradas.contains(nombre); }
+    const QStringList &nombres() const { return nombresEntradas; }
+    bool contiene(const QString &nombre) const { return nombresEntradas.contains(nombre); }
 
     // The whole entry; false when it is absent, damaged or unreasonably big.
-    bool leerEntrada(int indice, QByteArray& datos);
-    bool leerEntrada(const QString& nombre, QByteArray& datos);
+    bool leerEntrada(int indice, QByteArray &datos);
+    bool leerEntrada(const QString &nombre, QByteArray &datos);
 
     QString error() const { return mensajeError; }
 
@@ -52,7 +52,7 @@ public:
     static constexpr qint64 tamanoMaximoEntrada = 512ll * 1024 * 1024;
 
 private:
-    zip* archivo = nullptr;
+    zip *archivo = nullptr;
     QStringList nombresEntradas;
     QString mensajeError;
 };
@@ -65,16 +65,16 @@ public:
 
     // Entries are written in the order they are added. A name ending in "/" is
     // a folder entry (its bytes are ignored). A repeated name makes guardar fail.
-    void anadirEntrada(const QString& nombre, const QByteArray& datos);
+    void anadirEntrada(const QString &nombre, const QByteArray &datos);
     int numeroEntradas() const { return entradas.size(); }
 
     // Writes the package to destino (replacing a file there only once the new
     // one is complete). False, with error(), when anything fails; the target
     // is then as it was.
-    bool guardar(const QString& destino);
+    bool guardar(const QString &destino);
 
     // The package as bytes, for callers that keep it elsewhere.
-    bool construir(QByteArray& paquete);
+    bool construir(QByteArray &paquete);
 
     QString error() const { return mensajeError; }
 

@@ -4,13 +4,11 @@ namespace textoXml {
 
 bool caracterPermitido(uint codigo)
 {
-    return codigo == 0x9 || codigo == 0xA || codigo == 0xD
-        || (codigo >= 0x20 && codigo <= 0xD7FF)
-        || (codigo >= 0xE000 && codigo <= 0xFFFD)
-        || (codigo >= 0x10000 && codigo <= 0x10FFFF);
+    return codigo == 0x9 || codigo == 0xA || codigo == 0xD || (codigo >= 0x20 && codigo <= 0xD7FF)
+        || (codigo >= 0xE000 && codigo <= 0xFFFD) || (codigo >= 0x10000 && codigo <= 0x10FFFF);
 }
 
-QString quitarNoPermitidos(const QString& texto)
+QString quitarNoPermitidos(const QString &texto)
 {
     QString limpio;
     limpio.reserve(texto.size());

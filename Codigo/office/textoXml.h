@@ -15,7 +15,7 @@ bool caracterPermitido(uint codigo);
 
 // The text without the characters that XML 1.0 forbids (other control
 // characters, U+FFFE, U+FFFF and unpaired surrogate halves).
-QString quitarNoPermitidos(const QString& texto);
+QString quitarNoPermitidos(const QString &texto);
 
 } // namespace textoXml
 

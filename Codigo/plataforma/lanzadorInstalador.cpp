@@ -7,7 +7,8 @@
 
 lanzadorInstalador::~lanzadorInstalador() = default;
 
-lanzadorInstalador::resultado lanzadorInstalador::lanzar(const QString &ruta, const QString &sha256Esperado)
+lanzadorInstalador::resultado lanzadorInstalador::lanzar(const QString &ruta,
+                                                         const QString &sha256Esperado)
 {
     const QString esperado = sha256Esperado.trimmed().toLower();
     if (esperado.isEmpty())

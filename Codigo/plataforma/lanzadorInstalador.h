@@ -10,10 +10,10 @@ class lanzadorInstalador
 {
 public:
     enum class resultado {
-        Iniciado,         // huella correcta y el instalador arrancó
-        SinHuella,        // el servidor no dio huella: no se arranca nada
-        HuellaDistinta,   // el fichero guardado no es el anunciado: no se arranca
-        NoIniciado        // huella correcta pero el proceso no arrancó
+        Iniciado,       // huella correcta y el instalador arrancó
+        SinHuella,      // el servidor no dio huella: no se arranca nada
+        HuellaDistinta, // el fichero guardado no es el anunciado: no se arranca
+        NoIniciado      // huella correcta pero el proceso no arrancó
     };
 
     virtual ~lanzadorInstalador();

@@ -7,7 +7,7 @@ namespace servidorFabricante {
 namespace {
 QString base;
 int limiteMs = 30000;
-}
+} // namespace
 
 void setDireccionBase(const QString &direccion)
 {
@@ -24,7 +24,7 @@ bool configurado()
     const QUrl url(base, QUrl::StrictMode);
     const QString esquema = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty()
-           && (esquema == QLatin1String("http") || esquema == QLatin1String("https"));
+        && (esquema == QLatin1String("http") || esquema == QLatin1String("https"));
 }
 
 QUrl direccion(const QString &ruta, const QList<QPair<QString, QString>> &parametros)

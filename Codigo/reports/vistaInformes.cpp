@@ -11,7 +11,8 @@
 #include "settings.h"
 
 vistaInformes::vistaInformes(Settings *data, QWidget *parent)
-    : QDialog(parent), settings(data)
+    : QDialog(parent)
+    , settings(data)
 {
     setObjectName(QStringLiteral("vistaInformes"));
     setWindowTitle(QStringLiteral("Generacion Memoria Anual"));
@@ -31,14 +32,16 @@ vistaInformes::vistaInformes(Settings *data, QWidget *parent)
         return;
     const quint8 tipo = settings->usuarioActual.tipoUsuario;
     if (tipo != objetoAuxiliar::Limit && tipo != objetoAuxiliar::Dev) {
-        const bool error = settings->leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujeres, QDate::currentDate());
+        const bool error
+            = settings->leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujeres, QDate::currentDate());
         if (!error)
             registros = settings->mapaMujeres;
     }
     const int n = settings->mapaTipoProfesional.size();
     for (int i = 0; i < n; ++i)
         profesionalMesInforme->addItem(settings->mapaTipoProfesional.value(i));
-    profesionalMesInforme->setCurrentIndex(settings->mapaTipoProfesional.key(QStringLiteral("Todas"), 0));
+    profesionalMesInforme->setCurrentIndex(
+        settings->mapaTipoProfesional.key(QStringLiteral("Todas"), 0));
 }
 
 vistaInformes::~vistaInformes() = default;

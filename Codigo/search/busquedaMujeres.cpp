@@ -3,7 +3,8 @@
 #include <QIcon>
 
 busquedaMujeres::busquedaMujeres(Settings *data, QWidget *parent)
-    : QDialog(parent), settings(data)
+    : QDialog(parent)
+    , settings(data)
 {
     setObjectName(QStringLiteral("busquedaMujeres"));
     setWindowTitle(QStringLiteral("Busqueda Mujeres"));

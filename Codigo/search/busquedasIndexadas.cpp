@@ -1,7 +1,8 @@
 #include "busquedasIndexadas.h"
 
 busquedasIndexadas::busquedasIndexadas(Settings *data, QWidget *parent)
-    : QDialog(parent), settings(data)
+    : QDialog(parent)
+    , settings(data)
 {
     setObjectName(QStringLiteral("busquedasIndexadas"));
     setWindowTitle(QStringLiteral("Busqueda Indexada"));

@@ -6,5 +6,6 @@ comprobacionRegistros::comprobacionRegistros(Settings *datos, QWidget *parent)
     : QDialog(parent)
     , controlador(datos)
 {
-    prepararVentanaPendiente(this, QStringLiteral("comprobacionRegistros"), QStringLiteral("Comprobacion Registros"));
+    prepararVentanaPendiente(this, QStringLiteral("comprobacionRegistros"),
+                             QStringLiteral("Comprobacion Registros"));
 }

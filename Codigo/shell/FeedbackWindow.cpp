@@ -46,8 +46,9 @@ void FeedbackWindow::on_sendButton_clicked()
     }
     if (!servidorFabricante::configurado()) {
         // Dar las gracias sin haber podido enviar nada sería engañar al usuario.
-        mensaje(QStringLiteral("No se puede enviar el feedback: esta instalación no tiene configurado el "
-                               "servidor del fabricante."));
+        mensaje(QStringLiteral(
+            "No se puede enviar el feedback: esta instalación no tiene configurado el "
+            "servidor del fabricante."));
         return;
     }
     enviarFeedback(titulo, comentario, nombre, pathLog);
@@ -63,8 +64,9 @@ void FeedbackWindow::on_cancelButton_clicked()
 void crearParteTexto(QHttpMultiPart *mensaje, const QString &nombreParte, const QString &valor)
 {
     QHttpPart parte;
-    parte.setHeader(QNetworkRequest::ContentDispositionHeader,
-                    QVariant(QStringLiteral("form-data; name=\"") + nombreParte + QLatin1Char('"')));
+    parte.setHeader(
+        QNetworkRequest::ContentDispositionHeader,
+        QVariant(QStringLiteral("form-data; name=\"") + nombreParte + QLatin1Char('"')));
     parte.setBody(valor.toUtf8());
     mensaje->append(parte);
 }
@@ -78,16 +80,18 @@ void enviarFeedback(QString title, QString comment, QString name, QString pathLo
     auto *mensajeForm = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     crearParteTexto(mensajeForm, QStringLiteral("machine_host"), informacionSistema::nombreHost());
     crearParteTexto(mensajeForm, QStringLiteral("machine_id"), informacionSistema::idMaquina());
-    crearParteTexto(mensajeForm, QStringLiteral("machine_name"), informacionSistema::nombreUsuarioEquipo());
+    crearParteTexto(mensajeForm, QStringLiteral("machine_name"),
+                    informacionSistema::nombreUsuarioEquipo());
     crearParteTexto(mensajeForm, QStringLiteral("bexilo_feedback_title"), title);
     crearParteTexto(mensajeForm, QStringLiteral("bexilo_feedback_comment"), comment);
     crearParteTexto(mensajeForm, QStringLiteral("bexilo_feedback_name"), name);
     crearParteTexto(mensajeForm, QStringLiteral("bexilo_so"),
-                    informacionSistema::tipoSistema() + QStringLiteral(" - ") + informacionSistema::versionSistema());
-    crearParteTexto(mensajeForm, QStringLiteral("bexilo_version"),
-                    textoVersionPrograma());
-    crearParteTexto(mensajeForm, QStringLiteral("date_Feedback"),
-                    QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy - HH:mm:ss:zzz")));
+                    informacionSistema::tipoSistema() + QStringLiteral(" - ")
+                        + informacionSistema::versionSistema());
+    crearParteTexto(mensajeForm, QStringLiteral("bexilo_version"), textoVersionPrograma());
+    crearParteTexto(
+        mensajeForm, QStringLiteral("date_Feedback"),
+        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy - HH:mm:ss:zzz")));
 
     QFile registro(pathLog);
     if (!registro.open(QIODevice::ReadOnly)) {
@@ -96,10 +100,11 @@ void enviarFeedback(QString title, QString comment, QString name, QString pathLo
     }
     QHttpPart parteLog;
     // Cabeceras en crudo y en UTF-8: una ruta con acentos no debe perder letras.
-    parteLog.setRawHeader(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/x-www-form-urlencoded"));
+    parteLog.setRawHeader(QByteArrayLiteral("Content-Type"),
+                          QByteArrayLiteral("application/x-www-form-urlencoded"));
     parteLog.setRawHeader(QByteArrayLiteral("Content-Disposition"),
-                          QByteArrayLiteral("form-data; name=\"bexilo_log_feedback\";filename=\"") + pathLog.toUtf8()
-                              + '"');
+                          QByteArrayLiteral("form-data; name=\"bexilo_log_feedback\";filename=\"")
+                              + pathLog.toUtf8() + '"');
     parteLog.setBody(registro.readAll());
     registro.close();
     mensajeForm->append(parteLog);

@@ -20,7 +20,9 @@ void avisar(const QString &texto, const QString &informativo)
 } // namespace
 
 FirstInitProgram::FirstInitProgram(objetoAuxiliar::datosAyuntamiento ayuntamiento, QWidget *parent)
-    : QDialog(parent), ui(new Ui::FirstInitProgram), datosInstalacion(ayuntamiento)
+    : QDialog(parent)
+    , ui(new Ui::FirstInitProgram)
+    , datosInstalacion(ayuntamiento)
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("Configuracion Inicial del Programa"));
@@ -71,9 +73,9 @@ void FirstInitProgram::on_ElegirBaseDatos_clicked()
 
 void FirstInitProgram::on_selectFileDB_clicked()
 {
-    const QString fichero = QFileDialog::getOpenFileName(this, QStringLiteral("Cargar Base Datos"),
-                                                         QString(),
-                                                         QStringLiteral("Base Datos (*.sqlite)"));
+    const QString fichero
+        = QFileDialog::getOpenFileName(this, QStringLiteral("Cargar Base Datos"), QString(),
+                                       QStringLiteral("Base Datos (*.sqlite)"));
     if (!fichero.isEmpty())
         ui->pathFileDB->setText(fichero);
 }
@@ -105,9 +107,8 @@ void FirstInitProgram::on_atrasButton_2_clicked()
 
 void FirstInitProgram::on_selectFolder_clicked()
 {
-    const QString carpeta = QFileDialog::getExistingDirectory(this, QStringLiteral("Carpeta Destino"),
-                                                              QString(),
-                                                              QFileDialog::ShowDirsOnly);
+    const QString carpeta = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Carpeta Destino"), QString(), QFileDialog::ShowDirsOnly);
     if (!carpeta.isEmpty())
         ui->pathFolder->setText(carpeta);
 }
@@ -128,7 +129,8 @@ void FirstInitProgram::on_aceptarFolder_clicked()
         QMessageBox caja;
         caja.setIcon(QMessageBox::Question);
         caja.setWindowTitle(QStringLiteral("Base de datos existente"));
-        caja.setText(QStringLiteral("La carpeta ya contiene una base de datos \"dbMujer.sqlite\"."));
+        caja.setText(
+            QStringLiteral("La carpeta ya contiene una base de datos \"dbMujer.sqlite\"."));
         caja.setInformativeText(QStringLiteral(
             "No se creará una base de datos nueva. ¿Desea cargar la que ya existe como base de "
             "datos existente? Para usarla habrá que iniciar sesión con un usuario suyo."));

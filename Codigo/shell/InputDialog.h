@@ -17,8 +17,8 @@ public:
     InputDialog(QString titulo, QString etiqueta, QString textoAyuda, QString textoInicial,
                 bool multilinea, QString textoAceptar, QWidget *parent = nullptr);
 
-    QTextEdit *editorTexto = nullptr;   // multi-line prompt only
-    QLineEdit *editorLinea = nullptr;   // single-line prompt only
+    QTextEdit *editorTexto = nullptr; // multi-line prompt only
+    QLineEdit *editorLinea = nullptr; // single-line prompt only
 };
 
 #endif // INPUTDIALOG_H

@@ -37,7 +37,7 @@ private slots:
 
 private:
     Ui::LogView *ui;
-    QList<datosLog> lista;   // the snapshot taken when the viewer opened
+    QList<datosLog> lista; // the snapshot taken when the viewer opened
 };
 
 #endif // LOGVIEW_H

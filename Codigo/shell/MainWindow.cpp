@@ -31,7 +31,8 @@ namespace {
 
 // One row of a home table: id, name, column 2 (text, or a number for the
 // expiry list so that it sorts as one) and column 3.
-void escribirFila(QTableWidget *tabla, int fila, const listasInicio::filaInicio &datos, bool numerico)
+void escribirFila(QTableWidget *tabla, int fila, const listasInicio::filaInicio &datos,
+                  bool numerico)
 {
     tabla->setItem(fila, 0, new QTableWidgetItem(QString::number(datos.idMujer)));
     tabla->setItem(fila, 1, new QTableWidgetItem(datos.nombre));
@@ -55,7 +56,8 @@ void prepararTabla(QTableWidget *tabla, const QStringList &cabeceras, int filas)
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
 {
     qRegisterMetaType<objetoAuxiliar::datosCita>("objetoAuxiliar::datosCita");
     ui->setupUi(this);
@@ -110,7 +112,8 @@ void MainWindow::actualizacionSoftware()
 {
     escribirLog(Eventos, QStringLiteral("Iniciando Actualizacion Software"), settings->pathLog);
     ventanaActualizacion = new UpdateWindowServer(nullptr);
-    connect(ventanaActualizacion, &UpdateWindowServer::remaindLater, this, &MainWindow::remaindLater);
+    connect(ventanaActualizacion, &UpdateWindowServer::remaindLater, this,
+            &MainWindow::remaindLater);
     ventanaActualizacion->comprobarVersion();
 }
 
@@ -144,9 +147,10 @@ void MainWindow::iniciarVista()
     if (textoVersion.isEmpty())
         textoVersion = textoVersionPrograma();
     const QString municipio = settings->datosInstalacion.nombreAyuntamiento;
-    setWindowTitle(windowTitle() + QStringLiteral(" de ") + municipio + QStringLiteral(" - Version: ")
-                   + textoVersion);
-    const QPixmap logo(QStringLiteral(":/Imagenes/") + municipio + QStringLiteral("/logoInicio.png"));
+    setWindowTitle(windowTitle() + QStringLiteral(" de ") + municipio
+                   + QStringLiteral(" - Version: ") + textoVersion);
+    const QPixmap logo(QStringLiteral(":/Imagenes/") + municipio
+                       + QStringLiteral("/logoInicio.png"));
     if (!logo.isNull())
         ui->imagenLogo->setPixmap(logo);
 
@@ -201,10 +205,11 @@ void MainWindow::archivarRegistro()
     // Session logs are made under the data folder's own archive tree: a log of
     // this month already stands where its copy would go.
     const QDate hoy = QDate::currentDate();
-    const QFileInfo destino(carpeta + QStringLiteral("/Log/") + hoy.toString(QStringLiteral("yyyy")) + QLatin1Char('/')
-                            + hoy.toString(QStringLiteral("MM")) + QLatin1Char('/')
-                            + QFileInfo(settings->pathLog).fileName());
-    if (destino.exists() && destino.canonicalFilePath() == QFileInfo(settings->pathLog).canonicalFilePath())
+    const QFileInfo destino(carpeta + QStringLiteral("/Log/") + hoy.toString(QStringLiteral("yyyy"))
+                            + QLatin1Char('/') + hoy.toString(QStringLiteral("MM"))
+                            + QLatin1Char('/') + QFileInfo(settings->pathLog).fileName());
+    if (destino.exists()
+        && destino.canonicalFilePath() == QFileInfo(settings->pathLog).canonicalFilePath())
         return;
     archivarLog(settings->pathLog, carpeta);
 }
@@ -224,19 +229,20 @@ void MainWindow::rellenarTablas()
         return;
     const QDate hoy = QDate::currentDate();
     const QString todas = QStringLiteral("Todas");
-    const listasInicio::filtroProfesional filtroCitas{
-        ui->comboboxProfesionales->currentIndex() + 1, ui->comboboxProfesionales->currentText() == todas};
-    const listasInicio::filtroProfesional filtroEspera{
-        ui->comboBox->currentIndex() + 1, ui->comboBox->currentText() == todas};
-    const listasInicio::seleccionInicio seleccion =
-        listasInicio::seleccionar(settings->mapaMujeres, hoy, filtroCitas, filtroEspera);
+    const listasInicio::filtroProfesional filtroCitas{ui->comboboxProfesionales->currentIndex() + 1,
+                                                      ui->comboboxProfesionales->currentText()
+                                                          == todas};
+    const listasInicio::filtroProfesional filtroEspera{ui->comboBox->currentIndex() + 1,
+                                                       ui->comboBox->currentText() == todas};
+    const listasInicio::seleccionInicio seleccion
+        = listasInicio::seleccionar(settings->mapaMujeres, hoy, filtroCitas, filtroEspera);
 
     rellenarTablaCitas(seleccion.proximasCitas);
     rellenarListaEspera(seleccion.listaEspera);
 
     prepararTabla(ui->tableVigencias,
-                  {QStringLiteral("Id"), QStringLiteral("Nombre"), QStringLiteral("Dias Fin Vigencia"),
-                   QStringLiteral("Tipo")},
+                  {QStringLiteral("Id"), QStringLiteral("Nombre"),
+                   QStringLiteral("Dias Fin Vigencia"), QStringLiteral("Tipo")},
                   seleccion.ayudas.size());
     rellenarVigenciasAyudas(seleccion.ayudas);
     int fila = ui->tableVigencias->rowCount();
@@ -252,8 +258,8 @@ void MainWindow::rellenarTablas()
 
 void MainWindow::rellenarTablaCitas(QList<objetoAuxiliar::datosCita> lista)
 {
-    const QList<listasInicio::filaInicio> filas =
-        listasInicio::filasProximasCitas(lista, settings->mapaMujeres, settings->mapaTipoProfesional);
+    const QList<listasInicio::filaInicio> filas = listasInicio::filasProximasCitas(
+        lista, settings->mapaMujeres, settings->mapaTipoProfesional);
     prepararTabla(ui->tableCitas,
                   {QStringLiteral("Id"), QStringLiteral("Nombre"), QStringLiteral("Fecha y Hora"),
                    QStringLiteral("Profesional")},
@@ -265,8 +271,8 @@ void MainWindow::rellenarTablaCitas(QList<objetoAuxiliar::datosCita> lista)
 
 void MainWindow::rellenarListaEspera(QList<objetoAuxiliar::datosCita> lista)
 {
-    const QList<listasInicio::filaInicio> filas =
-        listasInicio::filasListaEspera(lista, settings->mapaMujeres, settings->mapaTipoProfesional);
+    const QList<listasInicio::filaInicio> filas = listasInicio::filasListaEspera(
+        lista, settings->mapaMujeres, settings->mapaTipoProfesional);
     prepararTabla(ui->tablaListaEspera,
                   {QStringLiteral("Id"), QStringLiteral("Nombre"), QStringLiteral("Creacion Cita"),
                    QStringLiteral("Profesional")},
@@ -283,7 +289,8 @@ void MainWindow::rellenarVigenciasAyudas(QList<objetoAuxiliar::ayudasEconomicas>
     escribirVencimientos(parte, 0);
 }
 
-void MainWindow::rellenarVigenciasOrdenes(QList<objetoAuxiliar::datosOrdenJudicial> lista, int firstRow)
+void MainWindow::rellenarVigenciasOrdenes(QList<objetoAuxiliar::datosOrdenJudicial> lista,
+                                          int firstRow)
 {
     listasInicio::seleccionInicio parte;
     parte.ordenes = lista;
@@ -299,7 +306,8 @@ void MainWindow::rellenarVigenciasAtenpro(QList<objetoAuxiliar::datosAtenpro> li
 
 void MainWindow::escribirVencimientos(const listasInicio::seleccionInicio &parte, int primeraFila)
 {
-    const auto filas = listasInicio::filasVencimientos(parte, settings->mapaMujeres, QDate::currentDate());
+    const auto filas
+        = listasInicio::filasVencimientos(parte, settings->mapaMujeres, QDate::currentDate());
     for (int i = 0; i < filas.size(); ++i)
         escribirFila(ui->tableVigencias, primeraFila + i, filas.at(i), true);
 }
@@ -475,8 +483,9 @@ void MainWindow::on_vencimientosDisenoIntervencion_clicked()
 {
     if (!settings)
         return;
-    vencimientos ventana(listasInicio::revisionesProximas(settings->mapaMujeres, QDate::currentDate()),
-                         settings, nullptr);
+    vencimientos ventana(
+        listasInicio::revisionesProximas(settings->mapaMujeres, QDate::currentDate()), settings,
+        nullptr);
     ventana.exec();
 }
 

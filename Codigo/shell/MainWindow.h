@@ -82,7 +82,8 @@ public slots:
     void on_tablaListaEspera_itemDoubleClicked(QTableWidgetItem *item);
     void on_calendarButton_clicked();
     void on_salidaButton_clicked();
-    void remaindLater(QString version, QList<objetoAuxiliar::datosFestivos> listaFestivos, bool openView);
+    void remaindLater(QString version, QList<objetoAuxiliar::datosFestivos> listaFestivos,
+                      bool openView);
     void continuarPrograma();
     void finishUpdateSettings();
     void mujerGuardada();

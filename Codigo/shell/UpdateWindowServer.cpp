@@ -41,7 +41,8 @@ QList<objetoAuxiliar::datosFestivos> leerFestivos(const QJsonArray &lista)
             continue;
         const QJsonObject o = v.toObject();
         objetoAuxiliar::datosFestivos f;
-        f.fecha = QDate::fromString(o.value(QStringLiteral("date")).toString(), QStringLiteral("yyyy-MM-dd"));
+        f.fecha = QDate::fromString(o.value(QStringLiteral("date")).toString(),
+                                    QStringLiteral("yyyy-MM-dd"));
         f.nombre = o.value(QStringLiteral("name")).toString();
         f.tipo = o.value(QStringLiteral("type")).toString();
         f.profesional = 0;
@@ -91,8 +92,9 @@ UpdateWindowServer::UpdateWindowServer(QWidget *parent)
     ui->setupUi(this);
     ui->rememberLater->hide();
     ui->cancelButton->hide();
-    tipoCompilacion = QSysInfo::buildAbi().contains(QLatin1String("i386")) ? QStringLiteral("32bits")
-                                                                          : QStringLiteral("64bits");
+    tipoCompilacion = QSysInfo::buildAbi().contains(QLatin1String("i386"))
+        ? QStringLiteral("32bits")
+        : QStringLiteral("64bits");
     tipoPrograma = QStringLiteral("Bexilo");
     ui->downloadBox->hide();
 }
@@ -160,14 +162,15 @@ void UpdateWindowServer::downloadFinished()
         return;
     }
 
-    const bool soloInstalar =
-        QVariant(decodificarValor(datos.value(QStringLiteral("2")).toArray()).toLower()).toBool();
+    const bool soloInstalar
+        = QVariant(decodificarValor(datos.value(QStringLiteral("2")).toArray()).toLower()).toBool();
     versionDisponible = decodificarValor(datos.value(QStringLiteral("1")).toArray());
     huellaInstalador = leerHuella(datos.value(QStringLiteral("5")));
     const qint64 nueva = numeroCompilacion(versionDisponible);
     ui->infoServer->setText(QStringLiteral("New Version:") + versionDisponible);
     ui->logVersionsText->setPlainText(datos.value(QStringLiteral("3")).toString());
-    const QList<objetoAuxiliar::datosFestivos> festivos = leerFestivos(datos.value(QStringLiteral("4")).toArray());
+    const QList<objetoAuxiliar::datosFestivos> festivos
+        = leerFestivos(datos.value(QStringLiteral("4")).toArray());
     const qint64 actual = versionPrograma().toLongLong();
 
     if (nueva > actual) {
@@ -175,7 +178,8 @@ void UpdateWindowServer::downloadFinished()
             ui->cancelButton->show();
         else
             ui->rememberLater->show();
-        emit remaindLater(QStringLiteral("Nueva Actualizacion ") + versionDisponible, festivos, true);
+        emit remaindLater(QStringLiteral("Nueva Actualizacion ") + versionDisponible, festivos,
+                          true);
     } else {
         emit remaindLater(textoActualizado, festivos, false);
     }
@@ -187,8 +191,9 @@ QString UpdateWindowServer::decodificarValor(const QJsonArray &valor)
     QString hex;
     for (const QJsonValue &v : valor) {
         const qint64 n = v.toString().toLongLong(nullptr, 10);
-        const qint64 trozo = n / divisor;   // la división de C++ trunca hacia cero
-        hex += trozo < 0 ? QStringLiteral("-") + QString::number(-trozo, 16) : QString::number(trozo, 16);
+        const qint64 trozo = n / divisor; // la división de C++ trunca hacia cero
+        hex += trozo < 0 ? QStringLiteral("-") + QString::number(-trozo, 16)
+                         : QString::number(trozo, 16);
     }
     const QByteArray bytes = QByteArray::fromHex(hex.toUtf8());
     return QString::fromUtf8(bytes.constData());
@@ -197,7 +202,7 @@ QString UpdateWindowServer::decodificarValor(const QJsonArray &valor)
 QString UpdateWindowServer::rutaDescarga(const QString &nombre)
 {
     return QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation).value(0)
-           + QLatin1Char('/') + nombre;
+        + QLatin1Char('/') + nombre;
 }
 
 QString UpdateWindowServer::nombreFicheroDescarga(const QString &contentDisposition)
@@ -206,8 +211,9 @@ QString UpdateWindowServer::nombreFicheroDescarga(const QString &contentDisposit
     nombre.remove(QLatin1Char('"'));
     nombre = nombre.trimmed();
     // Sólo el último trozo: ni carpetas ni unidades.
-    const int corte = std::max({nombre.lastIndexOf(QLatin1Char('/')), nombre.lastIndexOf(QLatin1Char('\\')),
-                                nombre.lastIndexOf(QLatin1Char(':'))});
+    const int corte
+        = std::max({nombre.lastIndexOf(QLatin1Char('/')), nombre.lastIndexOf(QLatin1Char('\\')),
+                    nombre.lastIndexOf(QLatin1Char(':'))});
     nombre = nombre.mid(corte + 1).trimmed();
     if (nombre == QLatin1String(".") || nombre == QLatin1String(".."))
         return QString();
@@ -227,7 +233,8 @@ bool UpdateWindowServer::guardarEnDisco(const QString &ruta, QNetworkReply *resp
     fichero.close();
     if (!escrito || fichero.error() != QFileDevice::NoError) {
         // Un fichero a medias no es un instalador: no se da por guardado.
-        std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(ruta), qPrintable(fichero.errorString()));
+        std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(ruta),
+                     qPrintable(fichero.errorString()));
         return false;
     }
     return true;
@@ -293,13 +300,14 @@ void UpdateWindowServer::downloadInstall()
         QApplication::restoreOverrideCursor();
         QMessageBox::information(nullptr, QStringLiteral("Error al Descargar"),
                                  QStringLiteral("Ha habido un error en la Descarga ")
-                                     + respuesta->request().url().fileName() + QStringLiteral("\nPor favor, contacte con ")
+                                     + respuesta->request().url().fileName()
+                                     + QStringLiteral("\nPor favor, contacte con ")
                                      + about::direccionSoporte());
         return;
     }
 
-    const QString nombre =
-        nombreFicheroDescarga(QString::fromUtf8(respuesta->rawHeader(QByteArrayLiteral("Content-Disposition"))));
+    const QString nombre = nombreFicheroDescarga(
+        QString::fromUtf8(respuesta->rawHeader(QByteArrayLiteral("Content-Disposition"))));
     const QString ruta = rutaDescarga(nombre);
     const bool guardado = guardarEnDisco(ruta, respuesta);
     QApplication::restoreOverrideCursor();
@@ -313,16 +321,18 @@ void UpdateWindowServer::downloadInstall()
         close();
         return;
     case lanzadorInstalador::resultado::NoIniciado:
-        QMessageBox::information(nullptr, QStringLiteral("Instalador Descargado"),
-                                 QStringLiteral("No se ha podido iniciar el instalador.\nSe ha guardado en: ")
-                                     + rutaVisible);
+        QMessageBox::information(
+            nullptr, QStringLiteral("Instalador Descargado"),
+            QStringLiteral("No se ha podido iniciar el instalador.\nSe ha guardado en: ")
+                + rutaVisible);
         return;
     case lanzadorInstalador::resultado::SinHuella:
     case lanzadorInstalador::resultado::HuellaDistinta:
-        QMessageBox::information(nullptr, QStringLiteral("Instalador Descargado"),
-                                 QStringLiteral("No se ha podido comprobar que el instalador descargado sea el "
-                                                "original, así que no se ha iniciado.\nSe ha guardado en: ")
-                                     + rutaVisible);
+        QMessageBox::information(
+            nullptr, QStringLiteral("Instalador Descargado"),
+            QStringLiteral("No se ha podido comprobar que el instalador descargado sea el "
+                           "original, así que no se ha iniciado.\nSe ha guardado en: ")
+                + rutaVisible);
         return;
     }
 }

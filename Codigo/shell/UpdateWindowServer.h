@@ -54,10 +54,10 @@ public:
     // "<velocidad> bytes/sec", "KB/sec" o "MB/sec".
     static QString formatoVelocidad(double bytesPorSegundo);
 
-    QString tipoCompilacion;      // install_Programa_Build
-    QString tipoPrograma;         // install_Program_Type
-    QString versionDisponible;    // versión de la última respuesta
-    QString huellaInstalador;     // SHA-256 del instalador según la última respuesta
+    QString tipoCompilacion;   // install_Programa_Build
+    QString tipoPrograma;      // install_Program_Type
+    QString versionDisponible; // versión de la última respuesta
+    QString huellaInstalador;  // SHA-256 del instalador según la última respuesta
     QElapsedTimer tiempoDescarga;
     QString textoVelocidad;
     processImport *dialogoEspera;

@@ -69,8 +69,8 @@ QString calcularHash(const QString &password, int iteraciones)
     if (hash.isEmpty())
         return QString();
     return prefijo + QLatin1Char('$') + QString::number(iteraciones) + QLatin1Char('$')
-           + QString::fromLatin1(sal.toBase64()) + QLatin1Char('$')
-           + QString::fromLatin1(hash.toBase64());
+        + QString::fromLatin1(sal.toBase64()) + QLatin1Char('$')
+        + QString::fromLatin1(hash.toBase64());
 }
 
 bool esHash(const QString &almacenado)
@@ -84,10 +84,10 @@ bool verificarHash(const QString &password, const QString &almacenado)
     partesHash partes;
     if (!separar(almacenado, &partes))
         return false;
-    const QByteArray calculado = derivar(password, partes.sal, partes.iteraciones,
-                                         partes.hash.size());
+    const QByteArray calculado
+        = derivar(password, partes.sal, partes.iteraciones, partes.hash.size());
     return calculado.size() == partes.hash.size()
-           && CRYPTO_memcmp(calculado.constData(), partes.hash.constData(), calculado.size()) == 0;
+        && CRYPTO_memcmp(calculado.constData(), partes.hash.constData(), calculado.size()) == 0;
 }
 
 } // namespace claveUsuario

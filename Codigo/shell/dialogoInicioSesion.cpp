@@ -30,11 +30,11 @@ const QString consultaUsuarios = QStringLiteral("SELECT * FROM Usuarios");
 dialogoInicioSesion::dialogoInicioSesion(QSqlDatabase baseDatos,
                                          objetoAuxiliar::datosAyuntamiento ayuntamiento,
                                          QString pathLog, QWidget *parent)
-    : QDialog(parent),
-      ui(new Ui::dialogoInicioSesion),
-      baseDatos(baseDatos),
-      datosInstalacion(ayuntamiento),
-      pathLog(pathLog)
+    : QDialog(parent)
+    , ui(new Ui::dialogoInicioSesion)
+    , baseDatos(baseDatos)
+    , datosInstalacion(ayuntamiento)
+    , pathLog(pathLog)
 {
     ui->setupUi(this);
     ui->listaUsuariosLabel->hide();
@@ -66,9 +66,7 @@ void dialogoInicioSesion::setModo(QString titulo, int nuevoModo)
 {
     modo = nuevoModo;
     switch (modo) {
-    case 0:
-        ui->loginData->setText(QStringLiteral("Login"));
-        break;
+    case 0: ui->loginData->setText(QStringLiteral("Login")); break;
     case 1:
         ui->nameUserLabel->setText(QStringLiteral("User Administrador:"));
         ui->loginData->setText(QStringLiteral("Login Admin"));
@@ -128,8 +126,7 @@ void dialogoInicioSesion::setModo(QString titulo, int nuevoModo)
         ui->tipoProfesionalBox->setEnabled(false);
         ui->loginData->setText(QStringLiteral("Resetear Contraseña"));
         break;
-    default:
-        break;
+    default: break;
     }
     setWindowTitle(titulo);
 }
@@ -155,7 +152,8 @@ bool dialogoInicioSesion::tablaUsuariosVacia(QSqlDatabase baseDatos)
 
 QString dialogoInicioSesion::ficheroSettings()
 {
-    const QStringList carpetas = QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation);
+    const QStringList carpetas
+        = QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation);
     const QString carpeta = carpetas.isEmpty() ? QString() : carpetas.first();
     return carpeta + QStringLiteral("/settings.xml");
 }
@@ -174,7 +172,9 @@ bool dialogoInicioSesion::consultarUsuarios(QSqlQuery &consulta)
     consulta.setForwardOnly(true);
     if (consulta.exec(consultaUsuarios))
         return true;
-    logError(QStringLiteral("Error en la consula la base de datos: ") + baseDatos.lastError().text(), __LINE__);
+    logError(QStringLiteral("Error en la consula la base de datos: ")
+                 + baseDatos.lastError().text(),
+             __LINE__);
     baseDatos.close();
     return false;
 }
@@ -219,14 +219,14 @@ objetoAuxiliar::datosUsuario dialogoInicioSesion::autenticarUsuario()
 
             usuario.indexDB = consulta.value(QStringLiteral("indexDB")).toInt();
             usuario.nombreUsuario = nombreFila;
-            usuario.tipoUsuario = static_cast<decltype(usuario.tipoUsuario)>(tipoUsuarioDesdeTexto(
-                objetoAuxiliar::descifrarTexto(consulta.value(QStringLiteral("tipoUsuario")).toString(),
-                                               modoCifrado)));
+            usuario.tipoUsuario = static_cast<decltype(usuario.tipoUsuario)>(
+                tipoUsuarioDesdeTexto(objetoAuxiliar::descifrarTexto(
+                    consulta.value(QStringLiteral("tipoUsuario")).toString(), modoCifrado)));
             usuario.tipoProfesional = tipoProfesionalDesdeTexto(objetoAuxiliar::descifrarTexto(
                 consulta.value(QStringLiteral("tipoProfesional")).toString(), modoCifrado));
             usuario.resetPassword = consulta.value(QStringLiteral("resetPassword")).toInt();
-            usuario.ultimoReseteo =
-                fechasTexto::fechaPlana(consulta.value(QStringLiteral("ultimoReseteo")).toString());
+            usuario.ultimoReseteo = fechasTexto::fechaPlana(
+                consulta.value(QStringLiteral("ultimoReseteo")).toString());
             usuario.carpetaFicheros = objetoAuxiliar::descifrarTexto(
                 consulta.value(QStringLiteral("carpetaFicheros")).toString(), modoCifrado);
             encontrado = true;
@@ -237,12 +237,14 @@ objetoAuxiliar::datosUsuario dialogoInicioSesion::autenticarUsuario()
     if (encontrado && actualizarHash) {
         const QString hash = claveUsuario::calcularHash(password);
         QSqlQuery actualizar(baseDatos);
-        actualizar.prepare(QStringLiteral("UPDATE Usuarios SET passwordUsuario = ? WHERE indexDB = ?"));
+        actualizar.prepare(
+            QStringLiteral("UPDATE Usuarios SET passwordUsuario = ? WHERE indexDB = ?"));
         actualizar.addBindValue(hash);
         actualizar.addBindValue(usuario.indexDB);
         if (!hash.isEmpty() && actualizar.exec()) {
-            log(tipoLog::Eventos, QStringLiteral("Contraseña del usuario ") + usuario.nombreUsuario
-                                      + QStringLiteral(" guardada de forma segura"));
+            log(tipoLog::Eventos,
+                QStringLiteral("Contraseña del usuario ") + usuario.nombreUsuario
+                    + QStringLiteral(" guardada de forma segura"));
         } else {
             logError(QStringLiteral("No se pudo guardar de forma segura la contraseña del usuario ")
                          + usuario.nombreUsuario + QStringLiteral(": ")
@@ -311,11 +313,14 @@ int dialogoInicioSesion::tipoProfesionalDesdeTexto(QString texto)
     const int tipo = datosInstalacion.tipoInstalacion;
     QString buscado = texto;
     if (tipo == 0 || tipo == 2 || tipo == 3) {
-        if (texto == QStringLiteral("Trabajadora Social Mañana") || texto == QLatin1String("Trabajadora Social 1"))
+        if (texto == QStringLiteral("Trabajadora Social Mañana")
+            || texto == QLatin1String("Trabajadora Social 1"))
             buscado = QStringLiteral("Trabajadora Social 1");
-        else if (texto == QLatin1String("Trabajadora Social Tarde") || texto == QLatin1String("Trabajadora Social 2"))
+        else if (texto == QLatin1String("Trabajadora Social Tarde")
+                 || texto == QLatin1String("Trabajadora Social 2"))
             buscado = QStringLiteral("Trabajadora Social 2");
-        else if (texto == QStringLiteral("Psicologa Mañana") || texto == QLatin1String("Psicologa 1"))
+        else if (texto == QStringLiteral("Psicologa Mañana")
+                 || texto == QLatin1String("Psicologa 1"))
             buscado = QStringLiteral("Psicologa 1");
         else if (texto == QLatin1String("Psicologa Tarde") || texto == QLatin1String("Psicologa 2"))
             buscado = QStringLiteral("Psicologa 2");
@@ -341,25 +346,14 @@ void dialogoInicioSesion::terminar()
 void dialogoInicioSesion::on_loginData_clicked()
 {
     switch (modo) {
-    case 0:
-        accionLogin();
-        break;
-    case 1:
-        accionLoginAdmin();
-        break;
+    case 0: accionLogin(); break;
+    case 1: accionLoginAdmin(); break;
     case 2:
-    case 5:
-        accionNuevoUsuario();
-        break;
+    case 5: accionNuevoUsuario(); break;
     case 3:
-    case 6:
-        accionCambioPassword();
-        break;
-    case 4:
-        accionEliminarUsuario();
-        break;
-    default:
-        break;
+    case 6: accionCambioPassword(); break;
+    case 4: accionEliminarUsuario(); break;
+    default: break;
     }
 }
 
@@ -369,14 +363,16 @@ void dialogoInicioSesion::accionLogin()
     const QString nombre = ui->nameUserBox->text();
     if (static_cast<int>(usuario.tipoUsuario) == 99) {
         log(tipoLog::Logueo, QStringLiteral("Error en la autenticacion el usuario: ") + nombre);
-        mostrarCaja(QStringLiteral("Error Autenticacion"), QStringLiteral("Usuario o Contraseña Erroneo"));
+        mostrarCaja(QStringLiteral("Error Autenticacion"),
+                    QStringLiteral("Usuario o Contraseña Erroneo"));
         return;
     }
     log(tipoLog::Logueo, QStringLiteral("Autenticacion el usuario: ") + nombre);
-    log(tipoLog::Logueo, QStringLiteral("El usuario es del tipo: ")
-                             + QString::number(static_cast<int>(usuario.tipoUsuario)));
-    log(tipoLog::Logueo, QStringLiteral("El usuario es profesional: ")
-                             + QString::number(usuario.tipoProfesional));
+    log(tipoLog::Logueo,
+        QStringLiteral("El usuario es del tipo: ")
+            + QString::number(static_cast<int>(usuario.tipoUsuario)));
+    log(tipoLog::Logueo,
+        QStringLiteral("El usuario es profesional: ") + QString::number(usuario.tipoProfesional));
     emit login(true, usuario);
     terminar();
 }
@@ -392,9 +388,11 @@ void dialogoInicioSesion::accionLoginAdmin()
         terminar();
     } else if (tipo == 99) {
         log(tipoLog::Logueo, QStringLiteral("Error en la autenticacion Administrador: ") + nombre);
-        mostrarCaja(QStringLiteral("Error Autenticacion"), QStringLiteral("Usuario o Contraseña Erroneo"));
+        mostrarCaja(QStringLiteral("Error Autenticacion"),
+                    QStringLiteral("Usuario o Contraseña Erroneo"));
     } else {
-        log(tipoLog::Logueo, QStringLiteral("El usuario ") + nombre + QStringLiteral(" no es Administrador"));
+        log(tipoLog::Logueo,
+            QStringLiteral("El usuario ") + nombre + QStringLiteral(" no es Administrador"));
         mostrarCaja(QStringLiteral("Error Autenticacion"),
                     QStringLiteral("No tienes permisos necesarios para esta operacion"));
     }
@@ -408,7 +406,8 @@ bool dialogoInicioSesion::passwordsValidas()
         return false;
     }
     if (ui->repetirPasswordBox->text() != ui->passwordUserBox->text()) {
-        mostrarCaja(QStringLiteral("Error Contraseña"), QStringLiteral("Las contraseñas no coinciden"));
+        mostrarCaja(QStringLiteral("Error Contraseña"),
+                    QStringLiteral("Las contraseñas no coinciden"));
         return false;
     }
     return true;
@@ -417,18 +416,21 @@ bool dialogoInicioSesion::passwordsValidas()
 void dialogoInicioSesion::accionNuevoUsuario()
 {
     const QString nombre = ui->nameUserBox->text();
-    log(tipoLog::Eventos, QStringLiteral("Creando el nuevo usuario: ") + nombre
-                              + QStringLiteral(" con permisos: ") + ui->tipoUsuarioBox->currentText());
+    log(tipoLog::Eventos,
+        QStringLiteral("Creando el nuevo usuario: ") + nombre + QStringLiteral(" con permisos: ")
+            + ui->tipoUsuarioBox->currentText());
     if (!passwordsValidas())
         return;
 
     // The first administrator is only for a database without users: anyone
     // who can reach the first-run wizard must not gain control of existing data.
     if (modo == 5 && !tablaUsuariosVacia(baseDatos)) {
-        log(tipoLog::Eventos, QStringLiteral("No se crea el administrador: la base de datos ya tiene usuarios"));
-        mostrarCaja(QStringLiteral("Error al Crear nuevo usuario"),
-                    QStringLiteral("La base de datos ya tiene usuarios: el primer administrador solo "
-                                   "se crea en una base de datos sin usuarios"));
+        log(tipoLog::Eventos,
+            QStringLiteral("No se crea el administrador: la base de datos ya tiene usuarios"));
+        mostrarCaja(
+            QStringLiteral("Error al Crear nuevo usuario"),
+            QStringLiteral("La base de datos ya tiene usuarios: el primer administrador solo "
+                           "se crea en una base de datos sin usuarios"));
         terminar();
         return;
     }
@@ -448,12 +450,15 @@ void dialogoInicioSesion::accionNuevoUsuario()
     bool correcto = false;
     {
         QSqlQuery insertar(baseDatos);
-        insertar.prepare(QStringLiteral("INSERT INTO Usuarios (nombreUsuario,passwordUsuario,tipoUsuario,"
-                                        "tipoProfesional,resetPassword) VALUES (?,?,?,?,?);"));
+        insertar.prepare(
+            QStringLiteral("INSERT INTO Usuarios (nombreUsuario,passwordUsuario,tipoUsuario,"
+                           "tipoProfesional,resetPassword) VALUES (?,?,?,?,?);"));
         insertar.addBindValue(objetoAuxiliar::cifrarTexto(nombre, modoCifrado));
         insertar.addBindValue(hash);
-        insertar.addBindValue(objetoAuxiliar::cifrarTexto(ui->tipoUsuarioBox->currentText(), modoCifrado));
-        insertar.addBindValue(objetoAuxiliar::cifrarTexto(ui->tipoProfesionalBox->currentText(), modoCifrado));
+        insertar.addBindValue(
+            objetoAuxiliar::cifrarTexto(ui->tipoUsuarioBox->currentText(), modoCifrado));
+        insertar.addBindValue(
+            objetoAuxiliar::cifrarTexto(ui->tipoProfesionalBox->currentText(), modoCifrado));
         insertar.addBindValue(1);
         correcto = insertar.exec();
         error = insertar.lastError().text();
@@ -478,7 +483,8 @@ void dialogoInicioSesion::accionCambioPassword()
     const int indice = modo == 3 ? buscarIndiceUsuario(nombreListado) : usuarioReseteo.indexDB;
     if (modo == 3 && indice < 0) {
         mostrarCaja(QStringLiteral("Ningún usuario seleccionado"),
-                    QStringLiteral("No hay ningún usuario en la lista: no se ha cambiado ninguna contraseña"));
+                    QStringLiteral(
+                        "No hay ningún usuario en la lista: no se ha cambiado ninguna contraseña"));
         return;
     }
     const QString hash = claveUsuario::calcularHash(ui->passwordUserBox->text());
@@ -514,8 +520,9 @@ void dialogoInicioSesion::accionCambioPassword()
                 if (!guardado.isEmpty() && guardado.toInt() >= 0)
                     intervalo = guardado;
             }
-            cambio.prepare(QStringLiteral("UPDATE Usuarios SET passwordUsuario = ?,resetPassword = ?,"
-                                          "ultimoReseteo = ? WHERE indexDB = ?"));
+            cambio.prepare(
+                QStringLiteral("UPDATE Usuarios SET passwordUsuario = ?,resetPassword = ?,"
+                               "ultimoReseteo = ? WHERE indexDB = ?"));
             cambio.addBindValue(hash);
             cambio.addBindValue(intervalo);
             cambio.addBindValue(QString(QLatin1String("")));
@@ -529,27 +536,34 @@ void dialogoInicioSesion::accionCambioPassword()
 
     if (correcto && filas == 0) {
         baseDatos.close();
-        mostrarCaja(QStringLiteral("Ningún usuario cambiado"),
-                    QStringLiteral("No se ha encontrado el usuario: no se ha cambiado ninguna contraseña"));
+        mostrarCaja(
+            QStringLiteral("Ningún usuario cambiado"),
+            QStringLiteral("No se ha encontrado el usuario: no se ha cambiado ninguna contraseña"));
         return;
     }
     if (!correcto) {
-        log(tipoLog::Eventos, QStringLiteral("Error al cambiar la password del usuario: ") + nombreListado);
-        mostrarCaja(QStringLiteral("Error al Cambiar la contraseña"),
-                    QStringLiteral("Ha habido un error al cambiar la contraseña, pruebe dentro de unos "
-                                   "momentos: ")
-                        + error);
+        log(tipoLog::Eventos,
+            QStringLiteral("Error al cambiar la password del usuario: ") + nombreListado);
+        mostrarCaja(
+            QStringLiteral("Error al Cambiar la contraseña"),
+            QStringLiteral("Ha habido un error al cambiar la contraseña, pruebe dentro de unos "
+                           "momentos: ")
+                + error);
         baseDatos.close();
         return;
     }
 
     if (modo == 6) {
-        log(tipoLog::Eventos, QStringLiteral("Cambiada de la password por parte del usuario: ")
-                                  + usuarioReseteo.nombreUsuario);
-        mostrarCaja(QStringLiteral("Cambio de Contraseña realizado"), QStringLiteral("Cambiada la contraseña"));
+        log(tipoLog::Eventos,
+            QStringLiteral("Cambiada de la password por parte del usuario: ")
+                + usuarioReseteo.nombreUsuario);
+        mostrarCaja(QStringLiteral("Cambio de Contraseña realizado"),
+                    QStringLiteral("Cambiada la contraseña"));
     } else {
-        const QString aviso = QStringLiteral(" el usuario tendra que cambiarla despues del siguiente logueo");
-        log(tipoLog::Eventos, QStringLiteral("Cambiada de la password del usuario: ") + nombreListado + aviso);
+        const QString aviso
+            = QStringLiteral(" el usuario tendra que cambiarla despues del siguiente logueo");
+        log(tipoLog::Eventos,
+            QStringLiteral("Cambiada de la password del usuario: ") + nombreListado + aviso);
         mostrarCaja(QStringLiteral("Cambio de Contraseña realizado"),
                     QStringLiteral("Cambiada la contraseña del Usuario: ") + nombreListado + aviso);
     }
@@ -562,8 +576,9 @@ void dialogoInicioSesion::accionEliminarUsuario()
     const QString nombre = ui->listaUsuariosBox->currentText();
     const int indice = buscarIndiceUsuario(nombre);
     if (indice < 0) {
-        mostrarCaja(QStringLiteral("Ningún usuario eliminado"),
-                    QStringLiteral("No hay ningún usuario en la lista: no se ha eliminado ningún usuario"));
+        mostrarCaja(
+            QStringLiteral("Ningún usuario eliminado"),
+            QStringLiteral("No hay ningún usuario en la lista: no se ha eliminado ningún usuario"));
         return;
     }
     if (!abrirBaseDatos())
@@ -581,13 +596,15 @@ void dialogoInicioSesion::accionEliminarUsuario()
     }
     if (correcto && filas == 0) {
         baseDatos.close();
-        mostrarCaja(QStringLiteral("Ningún usuario eliminado"),
-                    QStringLiteral("No se ha encontrado el usuario: no se ha eliminado ningún usuario"));
+        mostrarCaja(
+            QStringLiteral("Ningún usuario eliminado"),
+            QStringLiteral("No se ha encontrado el usuario: no se ha eliminado ningún usuario"));
         return;
     }
     if (!correcto) {
         mostrarCaja(QStringLiteral("Error al Borrar"),
-                    QStringLiteral("Ha habido un error al borrar, pruebe dentro de unos momentos: ") + error);
+                    QStringLiteral("Ha habido un error al borrar, pruebe dentro de unos momentos: ")
+                        + error);
         baseDatos.close();
         return;
     }

@@ -7,9 +7,18 @@
 
 namespace listasInicio {
 
-QString tipoAyudas() { return QStringLiteral("Ayudas Economicas"); }
-QString tipoOrden() { return QStringLiteral("Fin Orden Judicial"); }
-QString tipoAtenpro() { return QStringLiteral("ATENPRO"); }
+QString tipoAyudas()
+{
+    return QStringLiteral("Ayudas Economicas");
+}
+QString tipoOrden()
+{
+    return QStringLiteral("Fin Orden Judicial");
+}
+QString tipoAtenpro()
+{
+    return QStringLiteral("ATENPRO");
+}
 
 qint64 diasHasta(const QDate &hoy, const QDate &fecha)
 {
@@ -45,7 +54,7 @@ seleccionInicio seleccionar(const QMap<quint64, objetoAuxiliar::datosMujer> &muj
         }
         for (const objetoAuxiliar::ayudasEconomicas &ayuda : mujer.ayudas) {
             const bool vigente = ayuda.estadoAyuda == objetoAuxiliar::En_Tramite
-                              || ayuda.estadoAyuda == objetoAuxiliar::Se_Concede;
+                || ayuda.estadoAyuda == objetoAuxiliar::Se_Concede;
             if (vigente && dentroDeVentana(hoy, ayuda.fechaVencimiento, diasVentana))
                 s.ayudas.append(ayuda);
         }
@@ -71,8 +80,7 @@ QString nombreMujer(const QMap<quint64, objetoAuxiliar::datosMujer> &mujeres, qu
 
 namespace {
 
-template <typename Clave>
-QList<filaInicio> ordenarFilas(QList<QPair<Clave, filaInicio>> filas)
+template <typename Clave> QList<filaInicio> ordenarFilas(QList<QPair<Clave, filaInicio>> filas)
 {
     std::stable_sort(filas.begin(), filas.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -117,8 +125,8 @@ QList<filaInicio> filasProximasCitas(const QList<objetoAuxiliar::datosCita> &cit
     for (const objetoAuxiliar::datosCita &cita : citas) {
         filaInicio fila = filaCita(cita, mujeres, profesionales);
         const qint64 segundos = cita.fechaCita.toSecsSinceEpoch();
-        fila.fecha = QDateTime::fromSecsSinceEpoch(segundos)
-                         .toString(QStringLiteral("dd/MM/yyyy - HH:mm"));
+        fila.fecha = QDateTime::fromSecsSinceEpoch(segundos).toString(
+            QStringLiteral("dd/MM/yyyy - HH:mm"));
         filas.append(qMakePair(segundos, fila));
     }
     return ordenarFilas(filas);
@@ -152,7 +160,8 @@ QList<filaInicio> filasVencimientos(const seleccionInicio &seleccion,
     for (const objetoAuxiliar::datosOrdenJudicial &orden : seleccion.ordenes)
         agregar(filaVencimiento(orden.id, orden.finOrden, tipoOrden(), mujeres, hoy));
     for (const objetoAuxiliar::datosAtenpro &atenpro : seleccion.atenpro)
-        agregar(filaVencimiento(atenpro.idMujer, atenpro.fechaVencimiento, tipoAtenpro(), mujeres, hoy));
+        agregar(filaVencimiento(atenpro.idMujer, atenpro.fechaVencimiento, tipoAtenpro(), mujeres,
+                                hoy));
     return ordenarFilas(filas);
 }
 

@@ -21,9 +21,9 @@ constexpr int diasRevisiones = 14;
 
 // Type texts of the expiry list; they also choose the case-file tab a
 // double-click opens.
-QString tipoAyudas();        // "Ayudas Economicas"
-QString tipoOrden();         // "Fin Orden Judicial"
-QString tipoAtenpro();       // "ATENPRO"
+QString tipoAyudas();  // "Ayudas Economicas"
+QString tipoOrden();   // "Fin Orden Judicial"
+QString tipoAtenpro(); // "ATENPRO"
 
 // Today's day count to fecha (positive in the future); 0 for an invalid date.
 qint64 diasHasta(const QDate &hoy, const QDate &fecha);
@@ -31,19 +31,21 @@ qint64 diasHasta(const QDate &hoy, const QDate &fecha);
 bool dentroDeVentana(const QDate &hoy, const QDate &fecha, int dias);
 
 // One professional filter: the chosen code, or every professional.
-struct filtroProfesional {
+struct filtroProfesional
+{
     int profesional = 0;
     bool todas = false;
     bool admite(int codigo) const { return todas || codigo == profesional; }
 };
 
 // The records chosen for the three lists, in the women's id order.
-struct seleccionInicio {
+struct seleccionInicio
+{
     QList<objetoAuxiliar::datosCita> proximasCitas;
     QList<objetoAuxiliar::datosCita> listaEspera;
     QList<objetoAuxiliar::ayudasEconomicas> ayudas;
     QList<objetoAuxiliar::datosOrdenJudicial> ordenes;
-    QList<objetoAuxiliar::datosAtenpro> atenpro;   // copies with idMujer set
+    QList<objetoAuxiliar::datosAtenpro> atenpro; // copies with idMujer set
 };
 
 seleccionInicio seleccionar(const QMap<quint64, objetoAuxiliar::datosMujer> &mujeres,
@@ -51,12 +53,13 @@ seleccionInicio seleccionar(const QMap<quint64, objetoAuxiliar::datosMujer> &muj
                             const filtroProfesional &filtroEspera);
 
 // One row of a home table, already in the order shown.
-struct filaInicio {
+struct filaInicio
+{
     quint64 idMujer = 0;
-    QString nombre;       // "nombre apellido1" of the woman, " " when she is absent
-    QString fecha;        // column 2 as shown (date text; for expiries the day count)
-    qint64 dias = 0;      // expiries only: days to the expiry
-    QString ultima;       // column 3: professional's name or expiry type
+    QString nombre;  // "nombre apellido1" of the woman, " " when she is absent
+    QString fecha;   // column 2 as shown (date text; for expiries the day count)
+    qint64 dias = 0; // expiries only: days to the expiry
+    QString ultima;  // column 3: professional's name or expiry type
 };
 
 // "nombre apellido1" of the woman with that id (a single blank when absent).

@@ -4,7 +4,8 @@
 #include <QMovie>
 
 processImport::processImport(int valor, QWidget *parent)
-    : QDialog(parent), ui(new Ui::processImport)
+    : QDialog(parent)
+    , ui(new Ui::processImport)
 {
     Q_UNUSED(valor)
     ui->setupUi(this);

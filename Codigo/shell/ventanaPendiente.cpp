@@ -11,7 +11,8 @@ void prepararVentanaPendiente(QDialog *ventana, const QString &nombreObjeto, con
     ventana->setObjectName(nombreObjeto);
     ventana->setWindowTitle(titulo);
 
-    auto *aviso = new QLabel(QStringLiteral("Esta funcion todavia no esta disponible en esta version."), ventana);
+    auto *aviso = new QLabel(
+        QStringLiteral("Esta funcion todavia no esta disponible en esta version."), ventana);
     aviso->setObjectName(QStringLiteral("avisoPendiente"));
     aviso->setWordWrap(true);
 

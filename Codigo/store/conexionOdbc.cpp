@@ -20,8 +20,9 @@ QString cadenaConexionOdbc(const QString &servidor, const QString &nombre)
         .arg(valorOdbc(nombreDriverOdbc()), valorOdbc(servidor), valorOdbc(nombre));
 }
 
-QSqlDatabase definirConexionServidor(const QString &servidor, const QString &nombre, const QString &usuario,
-                                     const QString &clave, const QString &nombreConexion)
+QSqlDatabase definirConexionServidor(const QString &servidor, const QString &nombre,
+                                     const QString &usuario, const QString &clave,
+                                     const QString &nombreConexion)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), nombreConexion);
     db.setDatabaseName(cadenaConexionOdbc(servidor, nombre));

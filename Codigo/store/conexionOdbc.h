@@ -25,9 +25,10 @@ QString cadenaConexionOdbc(const QString &servidor, const QString &nombre);
 // with the "QODBC" driver, the connection string above and the user and
 // password, both quoted (Qt appends them to the string as UID and PWD).
 // Opens nothing.
-QSqlDatabase definirConexionServidor(const QString &servidor, const QString &nombre, const QString &usuario,
-                                     const QString &clave,
-                                     const QString &nombreConexion = QLatin1String(QSqlDatabase::defaultConnection));
+QSqlDatabase definirConexionServidor(const QString &servidor, const QString &nombre,
+                                     const QString &usuario, const QString &clave,
+                                     const QString &nombreConexion
+                                     = QLatin1String(QSqlDatabase::defaultConnection));
 
 } // namespace dialectoBaseDatos
 

@@ -33,7 +33,7 @@ QString nombreCopia(const QString &pathDb, const QDate &dia)
     if (carpeta.isEmpty())
         carpeta = info.absolutePath() + QStringLiteral("/BackUp/");
     return carpeta + info.baseName() + QLatin1Char('_') + dia.toString(QStringLiteral("ddMMyyyy"))
-           + QLatin1Char('.') + info.suffix();
+        + QLatin1Char('.') + info.suffix();
 }
 
 bool copiarPrivado(const QString &origen, const QString &destino)
@@ -77,8 +77,8 @@ bool hacerCopia(const QString &pathDb, const QDate &dia, QString *destino)
     if (!dir.exists()) {
         if (!QDir().mkdir(carpeta))
             return false;
-        QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                           | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     return copiarPrivado(pathDb, nombre);
 }

@@ -39,9 +39,11 @@ int claveInsertada(QSqlQuery &consulta, const QSqlDatabase &baseDatos)
     if (driver.startsWith(QLatin1String("QSQLITE")))
         return preguntarClave(baseDatos, QStringLiteral("SELECT last_insert_rowid()"));
     if (driver.startsWith(QLatin1String("QODBC"))) {
-        if (const int clave = preguntarClave(baseDatos, QStringLiteral("SELECT CAST(SCOPE_IDENTITY() AS BIGINT)")))
+        if (const int clave
+            = preguntarClave(baseDatos, QStringLiteral("SELECT CAST(SCOPE_IDENTITY() AS BIGINT)")))
             return clave;
-        if (const int clave = preguntarClave(baseDatos, QStringLiteral("SELECT CAST(@@IDENTITY AS BIGINT)")))
+        if (const int clave
+            = preguntarClave(baseDatos, QStringLiteral("SELECT CAST(@@IDENTITY AS BIGINT)")))
             return clave;
         // Another ODBC source: a SQLite database behind its ODBC driver.
         return preguntarClave(baseDatos, QStringLiteral("SELECT last_insert_rowid()"));

@@ -10,7 +10,7 @@ namespace eventosCalendario {
 namespace {
 const QString formatoFecha = QStringLiteral("dd/MM/yyyy");
 const QString formatoHora = QStringLiteral("HH:mm");
-}
+} // namespace
 
 QString textoFecha(const QDate &fecha)
 {

@@ -24,7 +24,8 @@ QString textoComentarios(const objetoAuxiliar::datosEventos &evento);
 // Takes the deciphered comentarios text into the event. A JSON object gives
 // comentario and color, and with `completo` also eventoGrupal, eventoOtro and
 // prioridad; any other text is the comment whole and the rest is left as it is.
-void leerComentarios(const QString &texto, objetoAuxiliar::datosEventos &evento, bool completo = true);
+void leerComentarios(const QString &texto, objetoAuxiliar::datosEventos &evento,
+                     bool completo = true);
 
 } // namespace eventosCalendario
 

@@ -17,21 +17,21 @@
 class FilaLeida
 {
 public:
-    FilaLeida(const QSqlQuery& query, int modoCifrado);
+    FilaLeida(const QSqlQuery &query, int modoCifrado);
 
-    int entero(const char* columna) const;
-    quint8 codigo(const char* columna) const;
-    bool booleano(const char* columna) const;
-    quint64 id64(const char* columna) const;
-    QString texto(const char* columna) const;
-    QDate fecha(const char* columna) const;
-    QDateTime fechaHora(const char* columna) const;
-    QDate fechaPlana(const char* columna) const;
+    int entero(const char *columna) const;
+    quint8 codigo(const char *columna) const;
+    bool booleano(const char *columna) const;
+    quint64 id64(const char *columna) const;
+    QString texto(const char *columna) const;
+    QDate fecha(const char *columna) const;
+    QDateTime fechaHora(const char *columna) const;
+    QDate fechaPlana(const char *columna) const;
 
 private:
-    QVariant valor(const char* columna) const;
+    QVariant valor(const char *columna) const;
 
-    const QSqlQuery& query;
+    const QSqlQuery &query;
     int modo;
     QHash<QByteArray, int> indices;
 };

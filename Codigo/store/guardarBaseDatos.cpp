@@ -23,9 +23,19 @@ const char *const formatoFechaPlana = "yyyy-MM-dd";
 
 // The child tables with the woman's id in column `id`, in the order of a save.
 const char *const tablasHijas[] = {
-    "Agresor", "Citas", "Derivaciones", "Dependiente", "OrdenJudicial", "tipoViolencias", "Ayudas",
-    "datosIncidenciasAtenpro", "datosCentroEmergencia", "Ficheros", "escalaRiesgo",
-    "planIndividualizado", "evaluacionInicial",
+    "Agresor",
+    "Citas",
+    "Derivaciones",
+    "Dependiente",
+    "OrdenJudicial",
+    "tipoViolencias",
+    "Ayudas",
+    "datosIncidenciasAtenpro",
+    "datosCentroEmergencia",
+    "Ficheros",
+    "escalaRiesgo",
+    "planIndividualizado",
+    "evaluacionInicial",
 };
 
 void avisoConCaja(const QString &texto, const QString &informativo)
@@ -39,16 +49,16 @@ void avisoConCaja(const QString &texto, const QString &informativo)
 
 } // namespace
 
-guardarBaseDatos::guardarBaseDatos(QSqlDatabase baseDatos, objetoAuxiliar::datosAyuntamiento datosInstalacion,
+guardarBaseDatos::guardarBaseDatos(QSqlDatabase baseDatos,
+                                   objetoAuxiliar::datosAyuntamiento datosInstalacion,
                                    QString pathLog, QString pathDb)
-    : QObject(nullptr),
-      baseDatos(baseDatos),
-      pathLog(pathLog),
-      pathDb(pathDb),
-      datosInstalacion(datosInstalacion),
-      aviso(avisoConCaja)
-{
-}
+    : QObject(nullptr)
+    , baseDatos(baseDatos)
+    , pathLog(pathLog)
+    , pathDb(pathDb)
+    , datosInstalacion(datosInstalacion)
+    , aviso(avisoConCaja)
+{ }
 
 void guardarBaseDatos::setAvisoUsuario(avisoUsuario nuevoAviso)
 {
@@ -109,7 +119,8 @@ QVariant guardarBaseDatos::sinValor()
     return QVariant(QVariant::Int);
 }
 
-QString guardarBaseDatos::textoObservaciones(const QString &observaciones, quint8 situacionLegalInicial)
+QString guardarBaseDatos::textoObservaciones(const QString &observaciones,
+                                             quint8 situacionLegalInicial)
 {
     QJsonObject objeto;
     objeto.insert(QStringLiteral("observaciones"), observaciones);
@@ -144,8 +155,9 @@ guardarBaseDatos::accionFila guardarBaseDatos::accionHija(int indexDB, int estad
     return estado == 3 ? accionFila::Eliminar : accionFila::Insertar;
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const textosHija &t, int indexDB, int estado,
-                                                                  quint64 id, const campos &columnas)
+guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const textosHija &t, int indexDB,
+                                                                  int estado, quint64 id,
+                                                                  const campos &columnas)
 {
     resultadoFila resultado;
     const accionFila accion = accionHija(indexDB, estado);
@@ -153,20 +165,20 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const textosHi
     QSqlQuery consulta(baseDatos);
 
     auto textoError = [&](const char *prefijo) {
-        return t.errorConIdMujer
-                   ? QString::fromUtf8(prefijo) + idTexto + QStringLiteral(" error: ") + consulta.lastError().text()
-                   : QString::fromUtf8(prefijo) + consulta.lastError().text();
+        return t.errorConIdMujer ? QString::fromUtf8(prefijo) + idTexto + QStringLiteral(" error: ")
+                + consulta.lastError().text()
+                                 : QString::fromUtf8(prefijo) + consulta.lastError().text();
     };
 
     switch (accion) {
-    case accionFila::Nada:
-        resultado.clave = indexDB;
-        return resultado;
+    case accionFila::Nada: resultado.clave = indexDB; return resultado;
 
     case accionFila::Eliminar: {
-        log(Modificacion_Datos, QString::fromUtf8(t.eliminando) + QString::number(indexDB)
-                                    + QStringLiteral(" del registro: ") + idTexto);
-        const QString sql = QStringLiteral("DELETE FROM %1 WHERE indexDB=:indexdb;").arg(QLatin1String(t.tabla));
+        log(Modificacion_Datos,
+            QString::fromUtf8(t.eliminando) + QString::number(indexDB)
+                + QStringLiteral(" del registro: ") + idTexto);
+        const QString sql
+            = QStringLiteral("DELETE FROM %1 WHERE indexDB=:indexdb;").arg(QLatin1String(t.tabla));
         if (!ejecutar(consulta, sql, {{QStringLiteral("indexdb"), indexDB}})) {
             log(Errores, textoError(t.errorEliminar));
             resultado.correcto = false;
@@ -175,8 +187,7 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const textosHi
     }
 
     case accionFila::Insertar:
-    case accionFila::Actualizar:
-        break;
+    case accionFila::Actualizar: break;
     }
 
     campos valores;
@@ -192,10 +203,12 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const textosHi
     if (accion == accionFila::Insertar) {
         log(Modificacion_Datos, QString::fromUtf8(t.nuevo));
         sql = QStringLiteral("INSERT INTO %1 (%2)VALUES (:%3);")
-                  .arg(QLatin1String(t.tabla), nombres.join(QLatin1Char(',')), nombres.join(QStringLiteral(",:")));
+                  .arg(QLatin1String(t.tabla), nombres.join(QLatin1Char(',')),
+                       nombres.join(QStringLiteral(",:")));
     } else {
-        log(Modificacion_Datos, QString::fromUtf8(t.actualizando) + QString::number(indexDB)
-                                    + QStringLiteral(" del registro: ") + idTexto);
+        log(Modificacion_Datos,
+            QString::fromUtf8(t.actualizando) + QString::number(indexDB)
+                + QStringLiteral(" del registro: ") + idTexto);
         QStringList asignaciones;
         for (const QString &n : nombres)
             asignaciones << n + QStringLiteral("=:") + n;
@@ -215,14 +228,16 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const textosHi
     }
     resultado.clave = dialectoBaseDatos::claveInsertada(consulta, baseDatos);
     if (resultado.clave == 0) {
-        log(Errores, QString::fromUtf8(t.errorGuardar)
-                         + QStringLiteral("no se ha podido obtener la clave de la fila nueva"));
+        log(Errores,
+            QString::fromUtf8(t.errorGuardar)
+                + QStringLiteral("no se ha podido obtener la clave de la fila nueva"));
         resultado.correcto = false;
     }
     return resultado;
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaUnoAUno(const textosUnoAUno &t, int id, int estado,
+guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaUnoAUno(const textosUnoAUno &t, int id,
+                                                                     int estado,
                                                                      const campos &columnas)
 {
     resultadoFila resultado;
@@ -245,10 +260,12 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaUnoAUno(const texto
     campos valores = columnas;
     QString sql;
     if (insertar) {
-        log(Modificacion_Datos, t.nuevoConId ? QString::fromUtf8(t.nuevo) + QString::number(id)
-                                             : QString::fromUtf8(t.nuevo));
+        log(Modificacion_Datos,
+            t.nuevoConId ? QString::fromUtf8(t.nuevo) + QString::number(id)
+                         : QString::fromUtf8(t.nuevo));
         sql = QStringLiteral("INSERT INTO %1 (%2)VALUES (:%3)")
-                  .arg(QLatin1String(t.tabla), nombres.join(QLatin1Char(',')), nombres.join(QStringLiteral(",:")));
+                  .arg(QLatin1String(t.tabla), nombres.join(QLatin1Char(',')),
+                       nombres.join(QStringLiteral(",:")));
     } else {
         log(Modificacion_Datos, QString::fromUtf8(t.actualizando) + QString::number(id));
         QStringList asignaciones;
@@ -271,7 +288,9 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaUnoAUno(const texto
     }
     resultado.clave = dialectoBaseDatos::claveInsertada(consulta, baseDatos);
     if (resultado.clave == 0) {
-        log(Errores, QString::fromUtf8(t.error) + QStringLiteral("no se ha podido obtener la clave de la fila nueva"));
+        log(Errores,
+            QString::fromUtf8(t.error)
+                + QStringLiteral("no se ha podido obtener la clave de la fila nueva"));
         resultado.correcto = false;
     }
     return resultado;
@@ -281,62 +300,72 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaUnoAUno(const texto
 // One-to-one rows
 // ---------------------------------------------------------------------------
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarDatosVivienda(objetoAuxiliar::datosVivienda v)
+guardarBaseDatos::resultadoFila
+guardarBaseDatos::guardarDatosVivienda(objetoAuxiliar::datosVivienda v)
 {
-    static const textosUnoAUno t{"datosVivienda", "Nuevo Datos Vivienda", false, "Actualizando Datos Vivienda: ",
-                                 "Error al modificar los datosVivienda: "};
-    return guardarFilaUnoAUno(t, v.id, v.estadoEnBaseDatos, {
-        {"estadoVivienda", codigo(v.estadoVivienda)},
-        {"estadoViviendaOtro", texto(v.estadoViviendaOtro)},
-        {"situacionConvivencia", codigo(v.situacionConvivencia)},
-        {"numeroHijosMayores", entero(v.numeroHijosMayores)},
-        {"numeroHijosMenores", entero(v.numeroHijosMenores)},
-        {"numeroFamiliaDependiente", entero(v.numeroFamiliaDependiente)},
-        {"animalesCompania", entero(v.animalesCompania)},
-        {"activacionVIOPET", entero(v.activacionVIOPET)},
-        {"fechaActivacionVIOPET", fecha(v.fechaActivacionVIOPET)},
-        {"visitasPaternas", codigo(v.visitasPaternas)},
-    });
+    static const textosUnoAUno t{
+        "datosVivienda", "Nuevo Datos Vivienda", false,
+        "Actualizando Datos Vivienda: ", "Error al modificar los datosVivienda: "};
+    return guardarFilaUnoAUno(t, v.id, v.estadoEnBaseDatos,
+                              {
+                                  {"estadoVivienda", codigo(v.estadoVivienda)},
+                                  {"estadoViviendaOtro", texto(v.estadoViviendaOtro)},
+                                  {"situacionConvivencia", codigo(v.situacionConvivencia)},
+                                  {"numeroHijosMayores", entero(v.numeroHijosMayores)},
+                                  {"numeroHijosMenores", entero(v.numeroHijosMenores)},
+                                  {"numeroFamiliaDependiente", entero(v.numeroFamiliaDependiente)},
+                                  {"animalesCompania", entero(v.animalesCompania)},
+                                  {"activacionVIOPET", entero(v.activacionVIOPET)},
+                                  {"fechaActivacionVIOPET", fecha(v.fechaActivacionVIOPET)},
+                                  {"visitasPaternas", codigo(v.visitasPaternas)},
+                              });
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarDatosAtenpro(objetoAuxiliar::datosAtenpro a)
+guardarBaseDatos::resultadoFila
+guardarBaseDatos::guardarDatosAtenpro(objetoAuxiliar::datosAtenpro a)
 {
-    static const textosUnoAUno t{"datosAtenpro", "Nuevos Datos ATENPRO: ", true, "Actualizando Datos ATENPRO: ",
-                                 "Error al ejecutar la Query de Datos Atenpro: "};
+    static const textosUnoAUno t{
+        "datosAtenpro", "Nuevos Datos ATENPRO: ", true,
+        "Actualizando Datos ATENPRO: ", "Error al ejecutar la Query de Datos Atenpro: "};
     log(Modificacion_Datos, QStringLiteral("Modificando Datos ATENPRO: ") + QString::number(a.id));
-    return guardarFilaUnoAUno(t, a.id, a.estadoEnBaseDatos, {
-        {"numero", texto(a.numero)},
-        {"fechaAlta", fecha(a.fechaAlta)},
-        {"fechaBaja", fecha(a.fechaBaja)},
-        {"fechaVencimiento", fecha(a.fechaVencimiento)},
-        {"tipoGestion", codigo(a.tipoGestion)},
-    });
+    return guardarFilaUnoAUno(t, a.id, a.estadoEnBaseDatos,
+                              {
+                                  {"numero", texto(a.numero)},
+                                  {"fechaAlta", fecha(a.fechaAlta)},
+                                  {"fechaBaja", fecha(a.fechaBaja)},
+                                  {"fechaVencimiento", fecha(a.fechaVencimiento)},
+                                  {"tipoGestion", codigo(a.tipoGestion)},
+                              });
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarDatosAsistencia(objetoAuxiliar::datosAsistencia a)
+guardarBaseDatos::resultadoFila
+guardarBaseDatos::guardarDatosAsistencia(objetoAuxiliar::datosAsistencia a)
 {
-    static const textosUnoAUno t{"tipoAsistencia", "Nuevo Dato Asistencia", false, "Actualizando Dato Asistencia: ",
-                                 "Error al ejecutar la Query de datos de Asistencia: "};
-    return guardarFilaUnoAUno(t, a.id, a.estadoEnBaseDatos, {
-        {"altaFecha", fecha(a.altaFecha)},
-        {"bajaFecha", fecha(a.bajaFecha)},
-        {"motivoBaja", codigo(a.motivoBaja)},
-        {"motivoBajaOtro", texto(a.motivoBajaOtro)},
-    });
+    static const textosUnoAUno t{
+        "tipoAsistencia", "Nuevo Dato Asistencia", false,
+        "Actualizando Dato Asistencia: ", "Error al ejecutar la Query de datos de Asistencia: "};
+    return guardarFilaUnoAUno(t, a.id, a.estadoEnBaseDatos,
+                              {
+                                  {"altaFecha", fecha(a.altaFecha)},
+                                  {"bajaFecha", fecha(a.bajaFecha)},
+                                  {"motivoBaja", codigo(a.motivoBaja)},
+                                  {"motivoBajaOtro", texto(a.motivoBajaOtro)},
+                              });
 }
 
 guardarBaseDatos::resultadoFila guardarBaseDatos::guardarDatosBaja(objetoAuxiliar::datosBaja b)
 {
     static const textosUnoAUno t{"datosBaja", "Nuevo Dato Baja", false, "Actualizando Dato Baja: ",
                                  "Error al ejecutar la Query de Datos Baja: "};
-    return guardarFilaUnoAUno(t, b.id, b.estadoEnBaseDatos, {
-        {"baja", booleano(b.baja)},
-        {"fechaBaja", fecha(b.fechaBaja)},
-        {"fechaBajaExpediente", fecha(b.fechaBajaExpediente)},
-        {"profesionalBaja", entero(b.profesionalBaja)},
-        {"motivoBaja", codigo(b.motivoBaja)},
-        {"motivoBajaOtro", texto(b.motivoBajaOtro)},
-    });
+    return guardarFilaUnoAUno(t, b.id, b.estadoEnBaseDatos,
+                              {
+                                  {"baja", booleano(b.baja)},
+                                  {"fechaBaja", fecha(b.fechaBaja)},
+                                  {"fechaBajaExpediente", fecha(b.fechaBajaExpediente)},
+                                  {"profesionalBaja", entero(b.profesionalBaja)},
+                                  {"motivoBaja", codigo(b.motivoBaja)},
+                                  {"motivoBajaOtro", texto(b.motivoBajaOtro)},
+                              });
 }
 
 // ---------------------------------------------------------------------------
@@ -345,54 +374,65 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarDatosBaja(objetoAuxilia
 
 guardarBaseDatos::resultadoFila guardarBaseDatos::guardarAgresor(objetoAuxiliar::datosAgresor a)
 {
-    static const textosHija t{"Agresor", "Nuevo registro de Agresor de la mujer", "Actualizacion del Agresor: ",
-                              "Eliminado el Agresor: ", "Error al modificar el Agresor de la mujer:",
-                              "Error al eliminar el Agresor de la mujer:", true};
-    return guardarFilaHija(t, a.indexDB, a.estadoEnBaseDatos, a.id, {
-        {"nombre", texto(a.nombre)},
-        {"apellido1", texto(a.apellido1)},
-        {"apellido2", texto(a.apellido2)},
-        {"fechaNacimiento", fecha(a.fechaNacimiento)},
-        {"rangoEdad", codigo(a.rangoEdad)},
-        {"dni", texto(a.dni)},
-        {"telefonoCasa", texto(a.telefonoCasa)},
-        {"telefonoTrabajo", texto(a.telefonoTrabajo)},
-        {"telefonoMovil", texto(a.telefonoMovil)},
-        {"paisOrigen", texto(a.paisOrigen)},
-        {"zonaGeografica", texto(a.zonaGeografica)},
-        {"situacionLaboral", codigo(a.situacionLaboral)},
-        {"nivelEstudios", codigo(a.nivelEstudios)},
-        {"relacionAgresor", entero(a.relacionAgresor)},
-        {"relacionAgresorOtro", texto(a.relacionAgresorOtro)},
-        {"situacionLegal", codigo(a.situacionLegal)},
-        {"convivenciaVictima", booleano(a.convivenciaVictima)},
-        {"tiempoRelacion", entero(a.tiempoRelacion)},
-        {"observaciones", texto(a.observaciones)},
-    });
+    static const textosHija t{"Agresor",
+                              "Nuevo registro de Agresor de la mujer",
+                              "Actualizacion del Agresor: ",
+                              "Eliminado el Agresor: ",
+                              "Error al modificar el Agresor de la mujer:",
+                              "Error al eliminar el Agresor de la mujer:",
+                              true};
+    return guardarFilaHija(t, a.indexDB, a.estadoEnBaseDatos, a.id,
+                           {
+                               {"nombre", texto(a.nombre)},
+                               {"apellido1", texto(a.apellido1)},
+                               {"apellido2", texto(a.apellido2)},
+                               {"fechaNacimiento", fecha(a.fechaNacimiento)},
+                               {"rangoEdad", codigo(a.rangoEdad)},
+                               {"dni", texto(a.dni)},
+                               {"telefonoCasa", texto(a.telefonoCasa)},
+                               {"telefonoTrabajo", texto(a.telefonoTrabajo)},
+                               {"telefonoMovil", texto(a.telefonoMovil)},
+                               {"paisOrigen", texto(a.paisOrigen)},
+                               {"zonaGeografica", texto(a.zonaGeografica)},
+                               {"situacionLaboral", codigo(a.situacionLaboral)},
+                               {"nivelEstudios", codigo(a.nivelEstudios)},
+                               {"relacionAgresor", entero(a.relacionAgresor)},
+                               {"relacionAgresorOtro", texto(a.relacionAgresorOtro)},
+                               {"situacionLegal", codigo(a.situacionLegal)},
+                               {"convivenciaVictima", booleano(a.convivenciaVictima)},
+                               {"tiempoRelacion", entero(a.tiempoRelacion)},
+                               {"observaciones", texto(a.observaciones)},
+                           });
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaCita(const objetoAuxiliar::datosCita &c)
+guardarBaseDatos::resultadoFila
+guardarBaseDatos::guardarFilaCita(const objetoAuxiliar::datosCita &c)
 {
-    static const textosHija t{"Citas", "Nueva Cita del Registro", "Actualizando Cita: ", "Eliminando Cita: ",
-                              "Error al modificar la cita de la mujer:", "Error al eliminar la cita de la mujer:",
+    static const textosHija t{"Citas",
+                              "Nueva Cita del Registro",
+                              "Actualizando Cita: ",
+                              "Eliminando Cita: ",
+                              "Error al modificar la cita de la mujer:",
+                              "Error al eliminar la cita de la mujer:",
                               true};
-    return guardarFilaHija(t, c.indexDB, c.estadoEnBaseDatos, c.id, {
-        {"fechaCreacion", fecha(c.fechaCreacion)},
-        {"fechaCita", fechaHora(c.fechaCita)},
-        {"profesional", entero(c.profesional)},
-        {"tipoCita", entero(c.tipoCita)},
-        {"tipoCitaOtra", texto(c.tipoCitaOtra)},
-        {"tipoCitaGrupal", entero(c.tipoCitaGrupal)},
-        {"acude", entero(c.acude)},
-        {"modalidadCita", entero(c.modalidadCita)},
-        {"listaEspera", booleano(c.listaEspera)},
-        {"emergenciaVG", entero(c.emergenciaVG)},
-        {"valoracionRiesgo", entero(c.valoracionRiesgo)},
-        {"comentarioEmergencia", texto(c.comentarioEmergencia)},
-        {"citaConjunta", codigo(c.citaConjunta)},
-        {"seguimiento", texto(c.seguimiento)},
-        {"observaciones", texto(c.observaciones)},
-    });
+    return guardarFilaHija(t, c.indexDB, c.estadoEnBaseDatos, c.id,
+                           {
+                               {"fechaCreacion", fecha(c.fechaCreacion)},
+                               {"fechaCita", fechaHora(c.fechaCita)},
+                               {"profesional", entero(c.profesional)},
+                               {"tipoCita", entero(c.tipoCita)},
+                               {"tipoCitaOtra", texto(c.tipoCitaOtra)},
+                               {"tipoCitaGrupal", entero(c.tipoCitaGrupal)},
+                               {"acude", entero(c.acude)},
+                               {"modalidadCita", entero(c.modalidadCita)},
+                               {"listaEspera", booleano(c.listaEspera)},
+                               {"emergenciaVG", entero(c.emergenciaVG)},
+                               {"valoracionRiesgo", entero(c.valoracionRiesgo)},
+                               {"comentarioEmergencia", texto(c.comentarioEmergencia)},
+                               {"citaConjunta", codigo(c.citaConjunta)},
+                               {"seguimiento", texto(c.seguimiento)},
+                               {"observaciones", texto(c.observaciones)},
+                           });
 }
 
 int guardarBaseDatos::guardarCita(objetoAuxiliar::datosCita cita)
@@ -403,156 +443,211 @@ int guardarBaseDatos::guardarCita(objetoAuxiliar::datosCita cita)
 
 guardarBaseDatos::resultadoFila guardarBaseDatos::guardarDerivacion(objetoAuxiliar::derivaciones d)
 {
-    static const textosHija t{"Derivaciones", "Nueva Derivacion del registro", "Actualizando Derivacion: ",
-                              "Eliminando Derivacion: ", "Error al modificar las derivaciones: ",
-                              "Error al eliminar la derivacion: ", false};
-    return guardarFilaHija(t, d.indexDB, d.estadoEnBaseDatos, d.id, {
-        {"fechaCita", fecha(d.fechaCita)},
-        {"destino", entero(d.destino)},
-        {"destinoOtro", texto(d.destinoOtro)},
-        {"profesional", entero(d.profesional)},
-    });
+    static const textosHija t{"Derivaciones",
+                              "Nueva Derivacion del registro",
+                              "Actualizando Derivacion: ",
+                              "Eliminando Derivacion: ",
+                              "Error al modificar las derivaciones: ",
+                              "Error al eliminar la derivacion: ",
+                              false};
+    return guardarFilaHija(t, d.indexDB, d.estadoEnBaseDatos, d.id,
+                           {
+                               {"fechaCita", fecha(d.fechaCita)},
+                               {"destino", entero(d.destino)},
+                               {"destinoOtro", texto(d.destinoOtro)},
+                               {"profesional", entero(d.profesional)},
+                           });
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarDependiente(objetoAuxiliar::datosDependiente d)
+guardarBaseDatos::resultadoFila
+guardarBaseDatos::guardarDependiente(objetoAuxiliar::datosDependiente d)
 {
-    static const textosHija t{"Dependiente", "Nuevo Dependiente del Registro", "Actualizando Dependiente: ",
-                              "Eliminando Dependiente: ", "Error al modificar datos de dependiente: ",
-                              "Error al eliminar el dependiente: ", false};
-    return guardarFilaHija(t, d.indexDB, d.estadoEnBaseDatos, d.id, {
-        {"parentesco", entero(d.parentesco)},
-        {"parentescoOtro", texto(d.parentescoOtro)},
-        {"nombre", texto(d.nombre)},
-        {"apellido1", texto(d.apellido1)},
-        {"apellido2", texto(d.apellido2)},
-        {"fechaNacimiento", fecha(d.fechaNacimiento)},
-        {"ocupacion", texto(d.ocupacion)},
-        {"centroEscolar", texto(d.centroEscolar)},
-        {"cuestionarioSintomas", entero(d.cuestionarioSintomas)},
-        {"cuestionarioSintomasResultado", texto(d.cuestionarioSintomasResultado)},
-        {"discapacidadFisica", booleano(d.discapacidadFisica)},
-        {"discapacidadPsiquica", booleano(d.discapacidadPsiquica)},
-        {"discapacidadPsiquicaEnfermedad", booleano(d.discapacidadPsiquicaEnfermedad)},
-        {"discapacidadSensorial", booleano(d.discapacidadSensorial)},
-        {"discapacidadDescripcion", texto(d.discapacidadDescripcion)},
-        {"custodia", codigo(d.custodia)},
-        {"custodiaComentarios", texto(d.custodiaComentarios)},
-    });
+    static const textosHija t{"Dependiente",
+                              "Nuevo Dependiente del Registro",
+                              "Actualizando Dependiente: ",
+                              "Eliminando Dependiente: ",
+                              "Error al modificar datos de dependiente: ",
+                              "Error al eliminar el dependiente: ",
+                              false};
+    return guardarFilaHija(
+        t, d.indexDB, d.estadoEnBaseDatos, d.id,
+        {
+            {"parentesco", entero(d.parentesco)},
+            {"parentescoOtro", texto(d.parentescoOtro)},
+            {"nombre", texto(d.nombre)},
+            {"apellido1", texto(d.apellido1)},
+            {"apellido2", texto(d.apellido2)},
+            {"fechaNacimiento", fecha(d.fechaNacimiento)},
+            {"ocupacion", texto(d.ocupacion)},
+            {"centroEscolar", texto(d.centroEscolar)},
+            {"cuestionarioSintomas", entero(d.cuestionarioSintomas)},
+            {"cuestionarioSintomasResultado", texto(d.cuestionarioSintomasResultado)},
+            {"discapacidadFisica", booleano(d.discapacidadFisica)},
+            {"discapacidadPsiquica", booleano(d.discapacidadPsiquica)},
+            {"discapacidadPsiquicaEnfermedad", booleano(d.discapacidadPsiquicaEnfermedad)},
+            {"discapacidadSensorial", booleano(d.discapacidadSensorial)},
+            {"discapacidadDescripcion", texto(d.discapacidadDescripcion)},
+            {"custodia", codigo(d.custodia)},
+            {"custodiaComentarios", texto(d.custodiaComentarios)},
+        });
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarOrdenJudicial(objetoAuxiliar::datosOrdenJudicial o)
+guardarBaseDatos::resultadoFila
+guardarBaseDatos::guardarOrdenJudicial(objetoAuxiliar::datosOrdenJudicial o)
 {
-    static const textosHija t{"OrdenJudicial", "Nueva Orden Judicial del registro", "Actualizando Orden Judicial: ",
-                              "Eliminando Orden Judicial: ", "Error al modificar la orden judicial: ",
-                              "Error al eliminar la Orden judicial: ", false};
-    return guardarFilaHija(t, o.indexDB, o.estadoEnBaseDatos, o.id, {
-        {"ordenDeProteccion", booleano(o.ordenDeProteccion)},
-        {"tipoOrden", entero(o.tipoOrden)},
-        {"comentariosOrden", texto(o.comentariosOrden)},
-        {"juzgado", texto(o.juzgado)},
-        {"violenciaOrden", sinValor()},
-        {"momentoJuridico", entero(o.momentoJuridico)},
-        {"momentoJuridicoOtro", texto(o.momentoJuridicoOtro)},
-        {"victimaImputada", entero(o.victimaImputada)},
-        {"victimaImputadaOtro", texto(o.victimaImputadaOtro)},
-        {"abogadoTipo", codigo(o.abogadoTipo)},
-        {"nombreAbogado", texto(o.nombreAbogado)},
-        {"telefonoAbogado", texto(o.telefonoAbogado)},
-        {"inicioOrden", fecha(o.inicioOrden)},
-        {"finOrden", fecha(o.finOrden)},
-        {"denuncia", booleano(o.denuncia)},
-    });
+    static const textosHija t{"OrdenJudicial",
+                              "Nueva Orden Judicial del registro",
+                              "Actualizando Orden Judicial: ",
+                              "Eliminando Orden Judicial: ",
+                              "Error al modificar la orden judicial: ",
+                              "Error al eliminar la Orden judicial: ",
+                              false};
+    return guardarFilaHija(t, o.indexDB, o.estadoEnBaseDatos, o.id,
+                           {
+                               {"ordenDeProteccion", booleano(o.ordenDeProteccion)},
+                               {"tipoOrden", entero(o.tipoOrden)},
+                               {"comentariosOrden", texto(o.comentariosOrden)},
+                               {"juzgado", texto(o.juzgado)},
+                               {"violenciaOrden", sinValor()},
+                               {"momentoJuridico", entero(o.momentoJuridico)},
+                               {"momentoJuridicoOtro", texto(o.momentoJuridicoOtro)},
+                               {"victimaImputada", entero(o.victimaImputada)},
+                               {"victimaImputadaOtro", texto(o.victimaImputadaOtro)},
+                               {"abogadoTipo", codigo(o.abogadoTipo)},
+                               {"nombreAbogado", texto(o.nombreAbogado)},
+                               {"telefonoAbogado", texto(o.telefonoAbogado)},
+                               {"inicioOrden", fecha(o.inicioOrden)},
+                               {"finOrden", fecha(o.finOrden)},
+                               {"denuncia", booleano(o.denuncia)},
+                           });
 }
 
 guardarBaseDatos::resultadoFila guardarBaseDatos::guardarViolencia(objetoAuxiliar::datosViolencia v)
 {
-    static const textosHija t{"tipoViolencias", "Nueva Violencia del registro", "Actualizando Violencia: ",
-                              "Eliminando la Violencia: ", "Error al modificar el tipo de datosGuardar: ",
-                              "Error al eliminar el tipo de datosGuardar: ", false};
-    return guardarFilaHija(t, v.indexDB, v.estadoEnBaseDatos, v.id, {
-        {"violenciaSufrida", codigo(v.violenciaSufrida)},
-        {"violenciaSufridaOtro", texto(v.violenciaSufridaOtro)},
-    });
+    static const textosHija t{"tipoViolencias",
+                              "Nueva Violencia del registro",
+                              "Actualizando Violencia: ",
+                              "Eliminando la Violencia: ",
+                              "Error al modificar el tipo de datosGuardar: ",
+                              "Error al eliminar el tipo de datosGuardar: ",
+                              false};
+    return guardarFilaHija(t, v.indexDB, v.estadoEnBaseDatos, v.id,
+                           {
+                               {"violenciaSufrida", codigo(v.violenciaSufrida)},
+                               {"violenciaSufridaOtro", texto(v.violenciaSufridaOtro)},
+                           });
 }
 
 guardarBaseDatos::resultadoFila guardarBaseDatos::guardarAyuda(objetoAuxiliar::ayudasEconomicas a)
 {
-    static const textosHija t{"Ayudas", "Nueva Ayuda del registro", "Actualizando Ayuda: ", "Eliminando Ayuda: ",
-                              "Error al modificar las ayudas: ", "Error al eliminar la Ayuda: ", false};
-    return guardarFilaHija(t, a.indexDB, a.estadoEnBaseDatos, a.id, {
-        {"tipoAyuda", entero(a.tipoAyuda)},
-        {"cuantia", texto(a.cuantia)},
-        {"estadoAyuda", entero(a.estadoAyuda)},
-        {"fechaDecreto", fecha(a.fechaDecreto)},
-        {"fechaVencimiento", fecha(a.fechaVencimiento)},
-        {"tipoAyudaOtra", texto(a.tipoAyudaOtra)},
-    });
+    static const textosHija t{"Ayudas",
+                              "Nueva Ayuda del registro",
+                              "Actualizando Ayuda: ",
+                              "Eliminando Ayuda: ",
+                              "Error al modificar las ayudas: ",
+                              "Error al eliminar la Ayuda: ",
+                              false};
+    return guardarFilaHija(t, a.indexDB, a.estadoEnBaseDatos, a.id,
+                           {
+                               {"tipoAyuda", entero(a.tipoAyuda)},
+                               {"cuantia", texto(a.cuantia)},
+                               {"estadoAyuda", entero(a.estadoAyuda)},
+                               {"fechaDecreto", fecha(a.fechaDecreto)},
+                               {"fechaVencimiento", fecha(a.fechaVencimiento)},
+                               {"tipoAyudaOtra", texto(a.tipoAyudaOtra)},
+                           });
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarIncidenciaAtenpro(objetoAuxiliar::incidenciaAtenpro i)
+guardarBaseDatos::resultadoFila
+guardarBaseDatos::guardarIncidenciaAtenpro(objetoAuxiliar::incidenciaAtenpro i)
 {
-    static const textosHija t{"datosIncidenciasAtenpro", "Nueva Incidencia Atenpro del registro",
-                              "Actualizando Incidencia Atenpro: ", "Eliminando Incidencia Atenpro: ",
-                              "Error al modificar el registro Atenpro: ", "Error al eliminar el Atenpro: ", false};
-    return guardarFilaHija(t, i.indexDB, i.estadoEnBaseDatos, i.id, {
-        {"fechaIncidencia", fechaHora(i.fechaIncidencia)},
-        {"comentarioIncidencia", texto(i.comentarioIncidencia)},
-    });
+    static const textosHija t{"datosIncidenciasAtenpro",
+                              "Nueva Incidencia Atenpro del registro",
+                              "Actualizando Incidencia Atenpro: ",
+                              "Eliminando Incidencia Atenpro: ",
+                              "Error al modificar el registro Atenpro: ",
+                              "Error al eliminar el Atenpro: ",
+                              false};
+    return guardarFilaHija(t, i.indexDB, i.estadoEnBaseDatos, i.id,
+                           {
+                               {"fechaIncidencia", fechaHora(i.fechaIncidencia)},
+                               {"comentarioIncidencia", texto(i.comentarioIncidencia)},
+                           });
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarCentroEmergencia(objetoAuxiliar::centroEmergencia c)
+guardarBaseDatos::resultadoFila
+guardarBaseDatos::guardarCentroEmergencia(objetoAuxiliar::centroEmergencia c)
 {
-    static const textosHija t{"datosCentroEmergencia", "Nueva la Solicitud Centro de Emergencia del registro",
+    static const textosHija t{"datosCentroEmergencia",
+                              "Nueva la Solicitud Centro de Emergencia del registro",
                               "Actualizando la Solicitud Centro de Emergencia: ",
                               "Eliminando la Solicitud Centro de Emergencia: ",
                               "Error al modificar el registro Centro de Emergencia: ",
-                              "Error al eliminar la Solicitud Centro de Emergencia: ", false};
-    return guardarFilaHija(t, c.indexDB, c.estadoEnBaseDatos, c.id, {
-        {"fechaSolicitud", fecha(c.fechaSolicitud)},
-        {"comentario", texto(c.comentario)},
-        {"estadoSolicitud", QString::number(c.estadoSolicitud)},
-    });
-}
-
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarEscalaRiesgo(objetoAuxiliar::tipoEscalaRiesgo e)
-{
-    static const textosHija t{"escalaRiesgo", "Nueva Escala de Riesgo del registro",
-                              "Actualizando Escala de Riesgo: ", "Elminando Escala de Riesgo: ",
-                              "Error al modificar la escala de riesgo: ", "Error al eliminar la escala de riesgo: ",
+                              "Error al eliminar la Solicitud Centro de Emergencia: ",
                               false};
-    return guardarFilaHija(t, e.indexDB, e.estadoEnBaseDatos, e.id, {
-        {"indiceEscala", entero(e.indiceEscala)},
-        {"indiceRiesgo", entero(e.indiceRiesgo)},
-        {"descripcion", texto(e.descripcion)},
-    });
+    return guardarFilaHija(t, c.indexDB, c.estadoEnBaseDatos, c.id,
+                           {
+                               {"fechaSolicitud", fecha(c.fechaSolicitud)},
+                               {"comentario", texto(c.comentario)},
+                               {"estadoSolicitud", QString::number(c.estadoSolicitud)},
+                           });
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarPlanIndividualizado(objetoAuxiliar::datosPlanIndividualizado p)
+guardarBaseDatos::resultadoFila
+guardarBaseDatos::guardarEscalaRiesgo(objetoAuxiliar::tipoEscalaRiesgo e)
 {
-    static const textosHija t{"planIndividualizado", "Nuevo Plan Individualizado", "Actualizando Plan Individual: ",
-                              "Eliminando Plan Individual: ", "Error al modificar el plan individualizado: ",
-                              "Error al eliminar el plan individualizado: ", false};
-    return guardarFilaHija(t, p.indexDB, p.estadoEnBaseDatos, p.id, {
-        {"metodologia_indicador", texto(p.metodologia_indicador)},
-        {"metodologia_individual", booleano(p.metodologia_individual)},
-        {"metodologia_grupal", booleano(p.metodologia_grupal)},
-        {"profesional", entero(p.profesional)},
-        {"proxima_revision", fechaPlana(p.proxima_revision)},
-        {"indice_plan", entero(p.indice_plan)},
-    });
-}
-
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarEvaluacionInicial(objetoAuxiliar::datosEvaluacionInicial e)
-{
-    static const textosHija t{"evaluacionInicial", "Nuevo registro de Evaluacion Incial de la mujer",
-                              "Actualizando Evaluacion Inicial: ", "Eliminando Evaluacion Inicial: ",
-                              "Error al modificar la Evaluacion Inicial: ", "Error al eliminar la Evaluacion Inicial: ",
+    static const textosHija t{"escalaRiesgo",
+                              "Nueva Escala de Riesgo del registro",
+                              "Actualizando Escala de Riesgo: ",
+                              "Elminando Escala de Riesgo: ",
+                              "Error al modificar la escala de riesgo: ",
+                              "Error al eliminar la escala de riesgo: ",
                               false};
-    return guardarFilaHija(t, e.indexDB, e.estadoEnBaseDatos, e.id, {
-        {"nombre_hijo", texto(e.nombre_hijo)},
-        {"valor", texto(e.valor)},
-        {"indice_plan", texto(e.indice_plan)},
-    });
+    return guardarFilaHija(t, e.indexDB, e.estadoEnBaseDatos, e.id,
+                           {
+                               {"indiceEscala", entero(e.indiceEscala)},
+                               {"indiceRiesgo", entero(e.indiceRiesgo)},
+                               {"descripcion", texto(e.descripcion)},
+                           });
+}
+
+guardarBaseDatos::resultadoFila
+guardarBaseDatos::guardarPlanIndividualizado(objetoAuxiliar::datosPlanIndividualizado p)
+{
+    static const textosHija t{"planIndividualizado",
+                              "Nuevo Plan Individualizado",
+                              "Actualizando Plan Individual: ",
+                              "Eliminando Plan Individual: ",
+                              "Error al modificar el plan individualizado: ",
+                              "Error al eliminar el plan individualizado: ",
+                              false};
+    return guardarFilaHija(t, p.indexDB, p.estadoEnBaseDatos, p.id,
+                           {
+                               {"metodologia_indicador", texto(p.metodologia_indicador)},
+                               {"metodologia_individual", booleano(p.metodologia_individual)},
+                               {"metodologia_grupal", booleano(p.metodologia_grupal)},
+                               {"profesional", entero(p.profesional)},
+                               {"proxima_revision", fechaPlana(p.proxima_revision)},
+                               {"indice_plan", entero(p.indice_plan)},
+                           });
+}
+
+guardarBaseDatos::resultadoFila
+guardarBaseDatos::guardarEvaluacionInicial(objetoAuxiliar::datosEvaluacionInicial e)
+{
+    static const textosHija t{"evaluacionInicial",
+                              "Nuevo registro de Evaluacion Incial de la mujer",
+                              "Actualizando Evaluacion Inicial: ",
+                              "Eliminando Evaluacion Inicial: ",
+                              "Error al modificar la Evaluacion Inicial: ",
+                              "Error al eliminar la Evaluacion Inicial: ",
+                              false};
+    return guardarFilaHija(t, e.indexDB, e.estadoEnBaseDatos, e.id,
+                           {
+                               {"nombre_hijo", texto(e.nombre_hijo)},
+                               {"valor", texto(e.valor)},
+                               {"indice_plan", texto(e.indice_plan)},
+                           });
 }
 
 // ---------------------------------------------------------------------------
@@ -572,11 +667,12 @@ QString guardarBaseDatos::nombreCarpetaSegura(const QString &nombre)
     return seguro;
 }
 
-QString guardarBaseDatos::nombreCopiaFichero(const QString &origen, const QString &idMujer, const QDateTime &momento)
+QString guardarBaseDatos::nombreCopiaFichero(const QString &origen, const QString &idMujer,
+                                             const QDateTime &momento)
 {
     const QFileInfo info(origen);
     return info.baseName() + QLatin1Char('_') + idMujer + QLatin1Char('_')
-           + momento.toString(QStringLiteral("ddMMyyHHmmsszzz")) + QLatin1Char('.') + info.suffix();
+        + momento.toString(QStringLiteral("ddMMyyHHmmsszzz")) + QLatin1Char('.') + info.suffix();
 }
 
 QString guardarBaseDatos::carpetaRaizFicheros() const
@@ -588,11 +684,16 @@ QString guardarBaseDatos::carpetaRaizFicheros() const
     return QFileInfo(pathDb).absoluteDir().canonicalPath();
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFichero(objetoAuxiliar::ficheros f, const QString &idMujer)
+guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFichero(objetoAuxiliar::ficheros f,
+                                                                 const QString &idMujer)
 {
-    static const textosHija t{"Ficheros", "Nuevo Fichero: del registro", "Actualizando Fichero: ",
-                              "Eliminando Fichero: ", "Error al ejecutar la Query de Ficheros: ",
-                              "Error al eliminar el Fichero: ", false};
+    static const textosHija t{"Ficheros",
+                              "Nuevo Fichero: del registro",
+                              "Actualizando Fichero: ",
+                              "Eliminando Fichero: ",
+                              "Error al ejecutar la Query de Ficheros: ",
+                              "Error al eliminar el Fichero: ",
+                              false};
 
     QString rutaGuardada = f.pathFichero;
     const accionFila accion = accionHija(f.indexDB, f.estadoEnBaseDatos);
@@ -602,8 +703,9 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFichero(objetoAuxiliar:
     if (!f.guardado && (accion == accionFila::Insertar || accion == accionFila::Actualizar)) {
         const QString raiz = carpetaRaizFicheros();
         const QString carpeta = raiz + QStringLiteral("/Ficheros/")
-                                + nombreCarpetaSegura(objetoAuxiliar::nombreTipoProfesional(f.profesional, datosInstalacion))
-                                + QLatin1Char('/') + idMujer + QLatin1Char('/');
+            + nombreCarpetaSegura(objetoAuxiliar::nombreTipoProfesional(f.profesional,
+                                                                        datosInstalacion))
+            + QLatin1Char('/') + idMujer + QLatin1Char('/');
         // Without a root the folder would land at the top of the file system.
         if (raiz.isEmpty() || !QDir().mkpath(carpeta)) {
             log(Errores, QStringLiteral("Error al crear la carpeta: ") + carpeta);
@@ -623,20 +725,22 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFichero(objetoAuxiliar:
         if (QFileInfo::exists(destino) || !QFileInfo(f.pathFichero).isFile()
             || !QFile::copy(f.pathFichero, destino)) {
             log(Errores, QStringLiteral("Error al copiar el Fichero a la ruta: ") + destino);
-            avisosPendientes.append({QStringLiteral("Error al copiar el fichero"),
-                                     QStringLiteral("No se ha guardado el fichero: ") + f.pathFichero});
+            avisosPendientes.append(
+                {QStringLiteral("Error al copiar el fichero"),
+                 QStringLiteral("No se ha guardado el fichero: ") + f.pathFichero});
             return resultadoFila{};
         }
         copiasHechas << destino;
         rutaGuardada = destino;
     }
 
-    return guardarFilaHija(t, f.indexDB, f.estadoEnBaseDatos, f.id, {
-        {"pathFichero", texto(rutaGuardada)},
-        {"profesional", entero(f.profesional)},
-        {"comentarios", texto(f.comentarios)},
-        {"fechaSubida", fecha(f.fechaSubida)},
-    });
+    return guardarFilaHija(t, f.indexDB, f.estadoEnBaseDatos, f.id,
+                           {
+                               {"pathFichero", texto(rutaGuardada)},
+                               {"profesional", entero(f.profesional)},
+                               {"comentarios", texto(f.comentarios)},
+                               {"fechaSubida", fecha(f.fechaSubida)},
+                           });
 }
 
 void guardarBaseDatos::deshacerCopias()
@@ -660,17 +764,27 @@ void guardarBaseDatos::mostrarAvisos()
 
 QSqlQuery guardarBaseDatos::crearQueryMujer(int estado)
 {
-    static const QStringList columnas = QStringLiteral(
-        "lastUpdate,numeroExpedienteMunicipal,nombre,apellido1,apellido2,fechaNacimiento,sexo,"
-        "fechaPrimeraAtencion,annoAtencion,rangoEdad,dni,situacionLegal,estadoCivil,estadoCivilOtro,datosVivienda,"
-        "datosAtenpro,telefonoCasa,telefonoTrabajo,telefonoMovil,direccion,codigoPostal,municipio,provincia,"
-        "situacionLaboral,observaciones,email,expediente,motivoConsultaEspecializada,procedenciaVictima,"
-        "procedenciaVictimaOtro,paisOrigen,dobleNacionalidad,zonaGeografica,discapacidadFisica,discapacidadPsiquica,"
-        "discapacidadPsiquicaEnfermedad,discapacidadSensorial,discapacidadDescripcion,problematicaNecesidades,"
-        "otroProblematicaNecesidades,centroSalud,centroSaludOtro,serviciosSociales,nombreServiciosSociales,"
-        "saludMental,nombrePsiquiatra,parentesco,nivelEstudios,motivosSociales,ingresos,asesoriaJuridica,"
-        "asesoriaPsicologica,asesoriaPsicologicaMenores,asesoriaPsicologicaItinerante,asesoriaPsicologicaMunicipal,"
-        "asesoriaAtencionSocial,datosBaja").split(QLatin1Char(','));
+    static const QStringList columnas
+        = QStringLiteral("lastUpdate,numeroExpedienteMunicipal,nombre,apellido1,apellido2,"
+                         "fechaNacimiento,sexo,"
+                         "fechaPrimeraAtencion,annoAtencion,rangoEdad,dni,situacionLegal,"
+                         "estadoCivil,estadoCivilOtro,datosVivienda,"
+                         "datosAtenpro,telefonoCasa,telefonoTrabajo,telefonoMovil,direccion,"
+                         "codigoPostal,municipio,provincia,"
+                         "situacionLaboral,observaciones,email,expediente,"
+                         "motivoConsultaEspecializada,procedenciaVictima,"
+                         "procedenciaVictimaOtro,paisOrigen,dobleNacionalidad,zonaGeografica,"
+                         "discapacidadFisica,discapacidadPsiquica,"
+                         "discapacidadPsiquicaEnfermedad,discapacidadSensorial,"
+                         "discapacidadDescripcion,problematicaNecesidades,"
+                         "otroProblematicaNecesidades,centroSalud,centroSaludOtro,"
+                         "serviciosSociales,nombreServiciosSociales,"
+                         "saludMental,nombrePsiquiatra,parentesco,nivelEstudios,motivosSociales,"
+                         "ingresos,asesoriaJuridica,"
+                         "asesoriaPsicologica,asesoriaPsicologicaMenores,"
+                         "asesoriaPsicologicaItinerante,asesoriaPsicologicaMunicipal,"
+                         "asesoriaAtencionSocial,datosBaja")
+              .split(QLatin1Char(','));
 
     log(Modificacion_Datos, QStringLiteral("Creando Query Mujer"));
     QSqlQuery consulta(baseDatos);
@@ -696,11 +810,13 @@ bool guardarBaseDatos::guardarFilasDeMujer(objetoAuxiliar::datosMujer &m)
     QSqlQuery consulta = crearQueryMujer(estado);
     if (estado == 1)
         consulta.bindValue(QStringLiteral(":id"), idTexto);
-    consulta.bindValue(QStringLiteral(":lastUpdate"), QString::number(QDateTime::currentMSecsSinceEpoch()));
+    consulta.bindValue(QStringLiteral(":lastUpdate"),
+                       QString::number(QDateTime::currentMSecsSinceEpoch()));
 
     // The one-to-one rows first, in the order of the woman's link columns: a failed
     // one stops the save, so no link is ever written as 0 for a row that failed.
-    struct enlace {
+    struct enlace
+    {
         const char *columna;
         std::function<resultadoFila()> guardar;
     };
@@ -709,9 +825,12 @@ bool guardarBaseDatos::guardarFilasDeMujer(objetoAuxiliar::datosMujer &m)
         {"datosAtenpro", [&] { return guardarDatosAtenpro(m.atenpro); }},
         {"asesoriaJuridica", [&] { return guardarDatosAsistencia(m.asesoriaJuridica); }},
         {"asesoriaPsicologica", [&] { return guardarDatosAsistencia(m.asesoriaPsicologica); }},
-        {"asesoriaPsicologicaItinerante", [&] { return guardarDatosAsistencia(m.asesoriaPsicologicaItinerante); }},
-        {"asesoriaPsicologicaMunicipal", [&] { return guardarDatosAsistencia(m.asesoriaPsicologicaMunicipal); }},
-        {"asesoriaAtencionSocial", [&] { return guardarDatosAsistencia(m.asesoriaAtencionSocial); }},
+        {"asesoriaPsicologicaItinerante",
+         [&] { return guardarDatosAsistencia(m.asesoriaPsicologicaItinerante); }},
+        {"asesoriaPsicologicaMunicipal",
+         [&] { return guardarDatosAsistencia(m.asesoriaPsicologicaMunicipal); }},
+        {"asesoriaAtencionSocial",
+         [&] { return guardarDatosAsistencia(m.asesoriaAtencionSocial); }},
         {"datosBaja", [&] { return guardarDatosBaja(m.baja); }},
     };
 
@@ -775,39 +894,54 @@ bool guardarBaseDatos::guardarFilasDeMujer(objetoAuxiliar::datosMujer &m)
         consulta.bindValue(QLatin1Char(':') + c.columna, c.valor);
 
     if (estado == 2) {
-        log(Modificacion_Datos, QStringLiteral("Actualizacion del registro de la mujer: ") + idTexto);
+        log(Modificacion_Datos,
+            QStringLiteral("Actualizacion del registro de la mujer: ") + idTexto);
         consulta.bindValue(QStringLiteral(":indexdb"), m.indexDB);
     }
 
     // The child lists, each element in list order; the first failure stops the save.
     for (const auto &x : qAsConst(m.agresores))
-        if (!guardarAgresor(x).correcto) return false;
+        if (!guardarAgresor(x).correcto)
+            return false;
     for (const auto &x : qAsConst(m.citas))
-        if (!guardarFilaCita(x).correcto) return false;
+        if (!guardarFilaCita(x).correcto)
+            return false;
     for (const auto &x : qAsConst(m.derivaciones))
-        if (!guardarDerivacion(x).correcto) return false;
+        if (!guardarDerivacion(x).correcto)
+            return false;
     for (const auto &x : qAsConst(m.dependientes))
-        if (!guardarDependiente(x).correcto) return false;
+        if (!guardarDependiente(x).correcto)
+            return false;
     for (const auto &x : qAsConst(m.ordenesJudiciales))
-        if (!guardarOrdenJudicial(x).correcto) return false;
+        if (!guardarOrdenJudicial(x).correcto)
+            return false;
     for (const auto &x : qAsConst(m.tipoViolencias))
-        if (!guardarViolencia(x).correcto) return false;
+        if (!guardarViolencia(x).correcto)
+            return false;
     for (const auto &x : qAsConst(m.ayudas))
-        if (!guardarAyuda(x).correcto) return false;
+        if (!guardarAyuda(x).correcto)
+            return false;
     for (const auto &x : qAsConst(m.incidenciasAtenpro))
-        if (!guardarIncidenciaAtenpro(x).correcto) return false;
+        if (!guardarIncidenciaAtenpro(x).correcto)
+            return false;
     for (const auto &x : qAsConst(m.centrosEmergencia))
-        if (!guardarCentroEmergencia(x).correcto) return false;
+        if (!guardarCentroEmergencia(x).correcto)
+            return false;
     for (const auto &x : qAsConst(m.ficheros))
-        if (!guardarFichero(x, idTexto).correcto) return false;
+        if (!guardarFichero(x, idTexto).correcto)
+            return false;
     for (const auto &x : qAsConst(m.escalaRiesgo))
-        if (!guardarEscalaRiesgo(x).correcto) return false;
+        if (!guardarEscalaRiesgo(x).correcto)
+            return false;
     for (const auto &x : qAsConst(m.planIndividualizado))
-        if (!guardarPlanIndividualizado(x).correcto) return false;
+        if (!guardarPlanIndividualizado(x).correcto)
+            return false;
     for (const auto &x : qAsConst(m.planIndividualizadoMenor))
-        if (!guardarPlanIndividualizado(x).correcto) return false;
+        if (!guardarPlanIndividualizado(x).correcto)
+            return false;
     for (const auto &x : qAsConst(m.evaluacionInicial))
-        if (!guardarEvaluacionInicial(x).correcto) return false;
+        if (!guardarEvaluacionInicial(x).correcto)
+            return false;
 
     // Her own row last.
     if (!consulta.exec()) {
@@ -823,12 +957,14 @@ bool guardarBaseDatos::guardarMujer(objetoAuxiliar::datosMujer mujer)
     if (estado == 0)
         return true; // unchanged since it was read: nothing to write
     if (estado != 1 && estado != 2) {
-        log(Errores, QStringLiteral("Error al modificar la Mujer: estado del registro no válido: ")
-                         + QString::number(estado));
+        log(Errores,
+            QStringLiteral("Error al modificar la Mujer: estado del registro no válido: ")
+                + QString::number(estado));
         return false;
     }
     if (estado == 1)
-        log(Modificacion_Datos, QStringLiteral("Agregando nuevo registro: ") + QString::number(mujer.id));
+        log(Modificacion_Datos,
+            QStringLiteral("Agregando nuevo registro: ") + QString::number(mujer.id));
 
     if (!iniciarTransaccion())
         return false;
@@ -836,14 +972,16 @@ bool guardarBaseDatos::guardarMujer(objetoAuxiliar::datosMujer mujer)
     copiasHechas.clear();
     bool correcto = guardarFilasDeMujer(mujer);
     if (correcto && !baseDatos.commit()) {
-        log(Errores, QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
+        log(Errores,
+            QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
         correcto = false;
     }
     if (!correcto) {
         baseDatos.rollback();
         deshacerCopias();
-        log(Errores, QStringLiteral("No se ha guardado el registro de la mujer ") + QString::number(mujer.id)
-                         + QStringLiteral(": se deshacen todos sus cambios"));
+        log(Errores,
+            QStringLiteral("No se ha guardado el registro de la mujer ") + QString::number(mujer.id)
+                + QStringLiteral(": se deshacen todos sus cambios"));
     }
     copiasHechas.clear();
     mostrarAvisos();
@@ -887,7 +1025,9 @@ bool guardarBaseDatos::eliminarMujer(int indexDB)
         for (const auto &e : enlacesUnoAUno)
             columnas << QString::fromLatin1(e[0]);
         QSqlQuery q(baseDatos);
-        if (!ejecutar(q, QStringLiteral("SELECT %1 FROM Mujer WHERE indexDB=:indexdb").arg(columnas.join(QLatin1Char(','))),
+        if (!ejecutar(q,
+                      QStringLiteral("SELECT %1 FROM Mujer WHERE indexDB=:indexdb")
+                          .arg(columnas.join(QLatin1Char(','))),
                       {{QStringLiteral("indexdb"), indexDB}}))
             return fallar(q);
         if (!q.next())
@@ -902,16 +1042,19 @@ bool guardarBaseDatos::eliminarMujer(int indexDB)
         q.finish();
 
         // Her stored files, to remove them once the rows are gone.
-        if (!ejecutar(q, QStringLiteral("SELECT pathFichero FROM Ficheros WHERE id=:id"), {{QStringLiteral("id"), idMujer}}))
+        if (!ejecutar(q, QStringLiteral("SELECT pathFichero FROM Ficheros WHERE id=:id"),
+                      {{QStringLiteral("id"), idMujer}}))
             return fallar(q);
         while (q.next())
-            rutasGuardadas << objetoAuxiliar::descifrarTexto(q.value(0).toString(), datosInstalacion.tipoInstalacion);
+            rutasGuardadas << objetoAuxiliar::descifrarTexto(q.value(0).toString(),
+                                                             datosInstalacion.tipoInstalacion);
         q.finish();
 
         if (!idMujer.isEmpty()) {
             for (const char *tabla : tablasHijas) {
-                if (!ejecutar(q, QStringLiteral("DELETE FROM %1 WHERE id=:id").arg(QLatin1String(tabla)),
-                              {{QStringLiteral("id"), idMujer}}))
+                if (!ejecutar(
+                        q, QStringLiteral("DELETE FROM %1 WHERE id=:id").arg(QLatin1String(tabla)),
+                        {{QStringLiteral("id"), idMujer}}))
                     return fallar(q);
             }
         }
@@ -920,7 +1063,8 @@ bool guardarBaseDatos::eliminarMujer(int indexDB)
                           {{QStringLiteral("indexdb"), fila.second}}))
                 return fallar(q);
         }
-        if (!ejecutar(q, QStringLiteral("DELETE FROM Mujer WHERE indexDB=:indexdb;"), {{QStringLiteral("indexdb"), indexDB}}))
+        if (!ejecutar(q, QStringLiteral("DELETE FROM Mujer WHERE indexDB=:indexdb;"),
+                      {{QStringLiteral("indexdb"), indexDB}}))
             return fallar(q);
         return true;
     };
@@ -940,7 +1084,8 @@ bool guardarBaseDatos::eliminarMujer(int indexDB)
     return true;
 }
 
-void guardarBaseDatos::eliminarFicherosDeMujer(const QString &idMujer, const QStringList &rutasGuardadas)
+void guardarBaseDatos::eliminarFicherosDeMujer(const QString &idMujer,
+                                               const QStringList &rutasGuardadas)
 {
     // Only folders of the form .../Ficheros/<professional>/<her id>/ are touched:
     // a stored path is data, and data never chooses what gets deleted elsewhere.
@@ -965,7 +1110,8 @@ void guardarBaseDatos::eliminarFicherosDeMujer(const QString &idMujer, const QSt
     const QString raiz = carpetaRaizFicheros();
     if (!raiz.isEmpty()) {
         QDir ficheros(raiz + QStringLiteral("/Ficheros"));
-        const auto profesionales = ficheros.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        const auto profesionales
+            = ficheros.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
         for (const QString &p : profesionales)
             carpetas << ficheros.filePath(p + QLatin1Char('/') + idMujer);
         carpetas << ficheros.filePath(idMujer); // professional name left empty
@@ -982,18 +1128,22 @@ void guardarBaseDatos::eliminarFicherosDeMujer(const QString &idMujer, const QSt
         if (!QFileInfo(ruta).isDir() || !esCarpetaDeMujer(carpeta))
             continue;
         if (!QDir(carpeta).removeRecursively())
-            log(Errores, QStringLiteral("Error al eliminar la carpeta de ficheros: ") + carpeta.path());
+            log(Errores,
+                QStringLiteral("Error al eliminar la carpeta de ficheros: ") + carpeta.path());
     }
 }
 
 bool guardarBaseDatos::actualizarLastUpdate(int indexDB)
 {
     QSqlQuery consulta(baseDatos);
-    if (!ejecutar(consulta, QStringLiteral("UPDATE Mujer SET lastUpdate=:lastUpdate WHERE indexDB=:indexdb"),
-                  {{QStringLiteral("lastUpdate"), QString::number(QDateTime::currentMSecsSinceEpoch())},
-                   {QStringLiteral("indexdb"), indexDB}})) {
-        log(Errores, QStringLiteral("Error al actualizar la mujer: ") + QString::number(indexDB)
-                         + QStringLiteral(" Error: ") + consulta.lastError().text());
+    if (!ejecutar(
+            consulta,
+            QStringLiteral("UPDATE Mujer SET lastUpdate=:lastUpdate WHERE indexDB=:indexdb"),
+            {{QStringLiteral("lastUpdate"), QString::number(QDateTime::currentMSecsSinceEpoch())},
+             {QStringLiteral("indexdb"), indexDB}})) {
+        log(Errores,
+            QStringLiteral("Error al actualizar la mujer: ") + QString::number(indexDB)
+                + QStringLiteral(" Error: ") + consulta.lastError().text());
         return false;
     }
     return true;

@@ -75,7 +75,8 @@ public:
 
     // Name of the stored copy of an attached file: base name (up to its first
     // "."), "_", the woman id, "_", the time stamp "ddMMyyHHmmsszzz", ".", suffix.
-    static QString nombreCopiaFichero(const QString &origen, const QString &idMujer, const QDateTime &momento);
+    static QString nombreCopiaFichero(const QString &origen, const QString &idMujer,
+                                      const QDateTime &momento);
 
     // Root under which the "Ficheros" folder lies: the folder of the SQLite file
     // (canonical), or pathDb itself for server installations.
@@ -90,35 +91,39 @@ public:
     bool guardarEvento(objetoAuxiliar::datosEventos evento);
 
 private:
-    struct campo {
+    struct campo
+    {
         QString columna;
         QVariant valor;
     };
     using campos = QVector<campo>;
 
     // Log texts of one child table.
-    struct textosHija {
+    struct textosHija
+    {
         const char *tabla;
-        const char *nuevo;          // insert announcement
-        const char *actualizando;   // update prefix, then indexDB, " del registro: ", id
-        const char *eliminando;     // delete prefix, same form
-        const char *errorGuardar;   // insert or update failure
-        const char *errorEliminar;  // delete failure
-        bool errorConIdMujer;       // failure text, id, " error: ", driver text
+        const char *nuevo;         // insert announcement
+        const char *actualizando;  // update prefix, then indexDB, " del registro: ", id
+        const char *eliminando;    // delete prefix, same form
+        const char *errorGuardar;  // insert or update failure
+        const char *errorEliminar; // delete failure
+        bool errorConIdMujer;      // failure text, id, " error: ", driver text
     };
 
     // Log texts of one one-to-one table.
-    struct textosUnoAUno {
+    struct textosUnoAUno
+    {
         const char *tabla;
         const char *nuevo;
-        bool nuevoConId;            // the insert announcement carries the record id
+        bool nuevoConId; // the insert announcement carries the record id
         const char *actualizando;
         const char *error;
     };
 
     enum class accionFila { Nada, Insertar, Actualizar, Eliminar };
 
-    struct resultadoFila {
+    struct resultadoFila
+    {
         bool correcto = true;
         int clave = 0;
     };
@@ -136,8 +141,10 @@ private:
 
     static accionFila accionHija(int indexDB, int estado);
 
-    resultadoFila guardarFilaHija(const textosHija &t, int indexDB, int estado, quint64 id, const campos &columnas);
-    resultadoFila guardarFilaUnoAUno(const textosUnoAUno &t, int id, int estado, const campos &columnas);
+    resultadoFila guardarFilaHija(const textosHija &t, int indexDB, int estado, quint64 id,
+                                  const campos &columnas);
+    resultadoFila guardarFilaUnoAUno(const textosUnoAUno &t, int id, int estado,
+                                     const campos &columnas);
     bool ejecutar(QSqlQuery &consulta, const QString &sql, const campos &valores);
     // The bound values of one EventosCalendario row (without its key).
     campos camposEvento(const objetoAuxiliar::datosEventos &evento) const;
@@ -179,7 +186,7 @@ private:
     objetoAuxiliar::datosAyuntamiento datosInstalacion;
 
     avisoUsuario aviso;
-    QStringList copiasHechas;                       // copies made by the save under way
+    QStringList copiasHechas; // copies made by the save under way
     QVector<QPair<QString, QString>> avisosPendientes;
 };
 

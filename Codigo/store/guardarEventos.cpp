@@ -37,7 +37,8 @@ bool guardarBaseDatos::iniciarTransaccion()
 {
     if (baseDatos.transaction())
         return true;
-    log(tipoLog::Errores, QStringLiteral("Error al iniciar transacción: ") + baseDatos.lastError().text());
+    log(tipoLog::Errores,
+        QStringLiteral("Error al iniciar transacción: ") + baseDatos.lastError().text());
     return false;
 }
 
@@ -50,7 +51,8 @@ bool guardarBaseDatos::terminarTransaccion(bool correcto, const QString &textoCo
         return false;
     }
     if (!baseDatos.commit()) {
-        log(tipoLog::Errores, QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
+        log(tipoLog::Errores,
+            QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
         baseDatos.rollback();
         return false;
     }
@@ -73,7 +75,8 @@ guardarBaseDatos::campos guardarBaseDatos::camposEvento(const objetoAuxiliar::da
 bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEventos> eventos)
 {
     log(tipoLog::Modificacion_Datos,
-        QStringLiteral("Insertando ") + QString::number(eventos.size()) + QStringLiteral(" eventos recurrentes"));
+        QStringLiteral("Insertando ") + QString::number(eventos.size())
+            + QStringLiteral(" eventos recurrentes"));
     if (!iniciarTransaccion())
         return false;
 
@@ -81,11 +84,14 @@ bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEven
     {
         // Prepared once for the whole series.
         QSqlQuery insertar(baseDatos), actualizar(baseDatos), eliminar(baseDatos);
-        correcto = insertar.prepare(sqlInsertar) && actualizar.prepare(sqlActualizar) && eliminar.prepare(sqlEliminar);
+        correcto = insertar.prepare(sqlInsertar) && actualizar.prepare(sqlActualizar)
+            && eliminar.prepare(sqlEliminar);
         if (!correcto) {
             const QSqlQuery &fallida = insertar.lastError().isValid() ? insertar
-                                     : actualizar.lastError().isValid() ? actualizar : eliminar;
-            log(tipoLog::Errores, QStringLiteral("Error al procesar evento: ") + fallida.lastError().text());
+                : actualizar.lastError().isValid()                    ? actualizar
+                                                                      : eliminar;
+            log(tipoLog::Errores,
+                QStringLiteral("Error al procesar evento: ") + fallida.lastError().text());
         }
         for (int i = 0; correcto && i < eventos.size(); ++i) {
             const objetoAuxiliar::datosEventos &e = eventos.at(i);
@@ -95,7 +101,8 @@ bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEven
             if (accion == accionEvento::Eliminar) {
                 eliminar.bindValue(QStringLiteral(":indexdb"), e.indexDB);
                 if (!eliminar.exec()) {
-                    log(tipoLog::Errores, QStringLiteral("Error al eliminar evento: ") + eliminar.lastError().text());
+                    log(tipoLog::Errores,
+                        QStringLiteral("Error al eliminar evento: ") + eliminar.lastError().text());
                     correcto = false;
                 }
                 continue;
@@ -106,14 +113,16 @@ bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEven
             if (accion == accionEvento::Actualizar)
                 consulta.bindValue(QStringLiteral(":indexdb"), e.indexDB);
             if (!consulta.exec()) {
-                log(tipoLog::Errores, QStringLiteral("Error al procesar evento: ") + consulta.lastError().text());
+                log(tipoLog::Errores,
+                    QStringLiteral("Error al procesar evento: ") + consulta.lastError().text());
                 correcto = false;
             }
         }
     }
 
     // A series is stored whole or not at all.
-    return terminarTransaccion(correcto, QStringLiteral("Eventos recurrentes insertados correctamente"));
+    return terminarTransaccion(correcto,
+                               QStringLiteral("Eventos recurrentes insertados correctamente"));
 }
 
 bool guardarBaseDatos::eliminarEventosRecurrentes(quint64 id)
@@ -124,21 +133,25 @@ bool guardarBaseDatos::eliminarEventosRecurrentes(quint64 id)
     bool correcto = false;
     {
         QSqlQuery consulta(baseDatos);
-        correcto = consulta.prepare(QStringLiteral("DELETE FROM EventosCalendario WHERE CAST(id AS NVARCHAR) = :id"));
+        correcto = consulta.prepare(
+            QStringLiteral("DELETE FROM EventosCalendario WHERE CAST(id AS NVARCHAR) = :id"));
         if (correcto) {
             consulta.bindValue(QStringLiteral(":id"), QString::number(id));
             correcto = consulta.exec();
         }
         if (!correcto)
-            log(tipoLog::Errores, QStringLiteral("Error al eliminar evento: ") + consulta.lastError().text());
+            log(tipoLog::Errores,
+                QStringLiteral("Error al eliminar evento: ") + consulta.lastError().text());
     }
-    return terminarTransaccion(correcto, QStringLiteral("Eventos recurrentes eliminados correctamente"));
+    return terminarTransaccion(correcto,
+                               QStringLiteral("Eventos recurrentes eliminados correctamente"));
 }
 
 bool guardarBaseDatos::guardarEvento(objetoAuxiliar::datosEventos evento)
 {
-    log(tipoLog::Modificacion_Datos, QStringLiteral("Insertando Evento: ") + QString::number(evento.indexDB)
-                                         + QStringLiteral(" del registro: ") + QString::number(evento.id));
+    log(tipoLog::Modificacion_Datos,
+        QStringLiteral("Insertando Evento: ") + QString::number(evento.indexDB)
+            + QStringLiteral(" del registro: ") + QString::number(evento.id));
     const accionEvento accion = accionDe(evento);
     if (accion == accionEvento::Nada)
         return true;
@@ -163,8 +176,9 @@ bool guardarBaseDatos::guardarEvento(objetoAuxiliar::datosEventos evento)
     }
     if (ejecutar(consulta, sql, valores))
         return true;
-    log(tipoLog::Errores, (accion == accionEvento::Eliminar ? QStringLiteral("Error al eliminar el evento: ")
-                                                            : QStringLiteral("Error al modificar el Evento: "))
-                              + consulta.lastError().text());
+    log(tipoLog::Errores,
+        (accion == accionEvento::Eliminar ? QStringLiteral("Error al eliminar el evento: ")
+                                          : QStringLiteral("Error al modificar el Evento: "))
+            + consulta.lastError().text());
     return false;
 }

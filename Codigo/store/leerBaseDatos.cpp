@@ -17,7 +17,7 @@ QString nuevoNombreConexion()
 }
 
 // The columns of a Mujer row, taken by name into the record.
-objetoAuxiliar::datosMujer decodificarMujer(const FilaLeida& f)
+objetoAuxiliar::datosMujer decodificarMujer(const FilaLeida &f)
 {
     objetoAuxiliar::datosMujer m;
     m.indexDB = f.entero("indexDB");
@@ -92,15 +92,15 @@ objetoAuxiliar::datosMujer decodificarMujer(const FilaLeida& f)
     if (json.isObject()) {
         const QJsonObject objeto = json.object();
         m.observaciones = objeto.value(QStringLiteral("observaciones")).toString();
-        m.situacionLegalInicial = static_cast<quint8>(objeto.value(QStringLiteral("situacionLegalInicial")).toInt(0));
+        m.situacionLegalInicial
+            = static_cast<quint8>(objeto.value(QStringLiteral("situacionLegalInicial")).toInt(0));
     } else {
         m.observaciones = observaciones;
     }
     return m;
 }
 
-template<typename K, typename T>
-T buscar(const QMap<K, T>& mapa, K clave)
+template <typename K, typename T> T buscar(const QMap<K, T> &mapa, K clave)
 {
     return mapa.value(clave, T());
 }
@@ -108,11 +108,15 @@ T buscar(const QMap<K, T>& mapa, K clave)
 } // namespace
 
 leerBaseDatos::leerBaseDatos(QSqlDatabase db, int tipo, QString log)
-    : QObject(nullptr), baseDatos(db), tipoInstalacion(tipo), pathLog(log)
+    : QObject(nullptr)
+    , baseDatos(db)
+    , tipoInstalacion(tipo)
+    , pathLog(log)
 {
     static const bool registrados = [] {
         qRegisterMetaType<QList<objetoAuxiliar::datosMujer>>("QList<objetoAuxiliar::datosMujer>");
-        qRegisterMetaType<QList<objetoAuxiliar::datosEventos>>("QList<objetoAuxiliar::datosEventos>");
+        qRegisterMetaType<QList<objetoAuxiliar::datosEventos>>(
+            "QList<objetoAuxiliar::datosEventos>");
         qRegisterMetaType<objetoAuxiliar::tipoLecturaDatos>("objetoAuxiliar::tipoLecturaDatos");
         return true;
     }();
@@ -121,19 +125,19 @@ leerBaseDatos::leerBaseDatos(QSqlDatabase db, int tipo, QString log)
 
 leerBaseDatos::~leerBaseDatos() = default;
 
-void leerBaseDatos::logError(const QString& texto)
+void leerBaseDatos::logError(const QString &texto)
 {
     escribirLog(tipoLog::Errores, texto, pathLog);
 }
 
-void leerBaseDatos::logEvento(const QString& texto)
+void leerBaseDatos::logEvento(const QString &texto)
 {
     escribirLog(tipoLog::Eventos, texto, pathLog);
 }
 
 // Opens a connection of this thread's own, cloned from the definition the
 // controller gave the reader.
-bool leerBaseDatos::abrirConexion(QSqlDatabase& db)
+bool leerBaseDatos::abrirConexion(QSqlDatabase &db)
 {
     nombreConexion = nuevoNombreConexion();
     db = QSqlDatabase::cloneDatabase(baseDatos, nombreConexion);
@@ -144,7 +148,7 @@ bool leerBaseDatos::abrirConexion(QSqlDatabase& db)
     return true;
 }
 
-void leerBaseDatos::cerrarConexion(QSqlDatabase& db)
+void leerBaseDatos::cerrarConexion(QSqlDatabase &db)
 {
     db.close();
     db = QSqlDatabase();
@@ -173,7 +177,7 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate 
     }
 
     bool conEventos = false;
-    auto leerCompletas = [&](const QList<int>& indices) {
+    auto leerCompletas = [&](const QList<int> &indices) {
         for (int indexDB : indices)
             leerMujerCompleta(db, indexDB);
     };
@@ -200,7 +204,8 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate 
         conEventos = true;
         break;
     case L::LastCitasYEventos:
-        logEvento(QStringLiteral("Buscando DB Ultima Actualizacion Citas y Eventos") + db.lastError().text());
+        logEvento(QStringLiteral("Buscando DB Ultima Actualizacion Citas y Eventos")
+                  + db.lastError().text());
         leerCompletas(buscarMujeresActualizadas(db));
         conEventos = true;
         break;
@@ -244,7 +249,8 @@ QList<int> leerBaseDatos::buscarNuevasMujeres(QSqlDatabase db)
     }
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT indexDB FROM Mujer WHERE indexDB > ? ORDER BY indexDB ASC"));
+    query.prepare(
+        QStringLiteral("SELECT indexDB FROM Mujer WHERE indexDB > ? ORDER BY indexDB ASC"));
     query.addBindValue(ultimoIndexDB);
     if (!query.exec()) {
         logError(QStringLiteral("Error en la consulta: ") + db.lastError().text());
@@ -283,7 +289,7 @@ QList<int> leerBaseDatos::buscarMujeresActualizadas(QSqlDatabase db)
     return lista;
 }
 
-objetoAuxiliar::datosMujer leerBaseDatos::leerFilaMujer(QSqlDatabase db, int indexDB, bool* leida)
+objetoAuxiliar::datosMujer leerBaseDatos::leerFilaMujer(QSqlDatabase db, int indexDB, bool *leida)
 {
     objetoAuxiliar::datosMujer mujer;
     if (leida)
@@ -321,7 +327,8 @@ void leerBaseDatos::completarMujer(QSqlDatabase db, objetoAuxiliar::datosMujer m
     mujer.asesoriaJuridica = leerAsistencia(db, mujer.asesoriaJuridica.id);
     mujer.asesoriaPsicologica = leerAsistencia(db, mujer.asesoriaPsicologica.id);
     mujer.asesoriaAtencionSocial = leerAsistencia(db, mujer.asesoriaAtencionSocial.id);
-    mujer.asesoriaPsicologicaItinerante = leerAsistencia(db, mujer.asesoriaPsicologicaItinerante.id);
+    mujer.asesoriaPsicologicaItinerante
+        = leerAsistencia(db, mujer.asesoriaPsicologicaItinerante.id);
     mujer.asesoriaPsicologicaMunicipal = leerAsistencia(db, mujer.asesoriaPsicologicaMunicipal.id);
     mujer.baja = leerDatosBaja(db, mujer.baja.id);
 
@@ -348,7 +355,8 @@ void leerBaseDatos::leerTodasMujeres(QSqlDatabase db)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT * FROM Mujer"))) {
-        logError(QStringLiteral("Error en la consula la base de datos Mujer: ") + db.lastError().text());
+        logError(QStringLiteral("Error en la consula la base de datos Mujer: ")
+                 + db.lastError().text());
         return;
     }
     mujeresLeidas.clear();
@@ -364,11 +372,11 @@ void leerBaseDatos::leerTodasMujeres(QSqlDatabase db)
 namespace {
 
 // Attaches the one-to-one rows read as whole tables to one woman.
-void unirUnoAUno(objetoAuxiliar::datosMujer& m,
-                 const QMap<int, objetoAuxiliar::datosVivienda>& viviendas,
-                 const QMap<int, objetoAuxiliar::datosAtenpro>& atenpro,
-                 const QMap<int, objetoAuxiliar::datosAsistencia>& asistencias,
-                 const QMap<int, objetoAuxiliar::datosBaja>& bajas)
+void unirUnoAUno(objetoAuxiliar::datosMujer &m,
+                 const QMap<int, objetoAuxiliar::datosVivienda> &viviendas,
+                 const QMap<int, objetoAuxiliar::datosAtenpro> &atenpro,
+                 const QMap<int, objetoAuxiliar::datosAsistencia> &asistencias,
+                 const QMap<int, objetoAuxiliar::datosBaja> &bajas)
 {
     m.vivienda = buscar(viviendas, m.vivienda.id);
     m.atenpro = buscar(atenpro, m.atenpro.id);

@@ -47,15 +47,15 @@ private:
     // Connection of the read in progress (worker thread only).
     QString nombreConexion;
 
-    bool abrirConexion(QSqlDatabase& db);
-    void cerrarConexion(QSqlDatabase& db);
+    bool abrirConexion(QSqlDatabase &db);
+    void cerrarConexion(QSqlDatabase &db);
     void responder(bool error);
-    void logError(const QString& texto);
-    void logEvento(const QString& texto);
+    void logError(const QString &texto);
+    void logEvento(const QString &texto);
 
     QList<int> buscarNuevasMujeres(QSqlDatabase db);
     QList<int> buscarMujeresActualizadas(QSqlDatabase db);
-    objetoAuxiliar::datosMujer leerFilaMujer(QSqlDatabase db, int indexDB, bool* leida = nullptr);
+    objetoAuxiliar::datosMujer leerFilaMujer(QSqlDatabase db, int indexDB, bool *leida = nullptr);
     void completarMujer(QSqlDatabase db, objetoAuxiliar::datosMujer mujer);
     // Her row and every record of hers, when the row is there.
     void leerMujerCompleta(QSqlDatabase db, int indexDB);
@@ -69,7 +69,7 @@ private:
     void unirDatosInicio(QSqlDatabase db);
     void unirDatos(QSqlDatabase db, bool completo);
     void leerEventos(QSqlDatabase db, QDate desde, QDate hasta);
-    void filtrarEventosPorFecha(QSqlQuery& query, QDate desde, QDate hasta, QList<int>& resultado);
+    void filtrarEventosPorFecha(QSqlQuery &query, QDate desde, QDate hasta, QList<int> &resultado);
 
     // One-to-one decoders (by the row's own id).
     objetoAuxiliar::datosAtenpro leerDatosAtenpro(QSqlDatabase db, int id);
@@ -89,9 +89,12 @@ private:
     QList<objetoAuxiliar::datosViolencia> leerViolencias(QSqlDatabase db, quint64 id);
     QList<objetoAuxiliar::ficheros> leerFicheros(QSqlDatabase db, quint64 id);
     QList<objetoAuxiliar::tipoEscalaRiesgo> leerEscalaRiesgo(QSqlDatabase db, quint64 id);
-    QList<objetoAuxiliar::datosPlanIndividualizado> leerPlanIndividualizado(QSqlDatabase db, quint64 id);
-    QList<objetoAuxiliar::datosPlanIndividualizado> leerPlanIndividualizadoMenor(QSqlDatabase db, quint64 id);
-    QList<objetoAuxiliar::datosEvaluacionInicial> leerEvaluacionInicial(QSqlDatabase db, quint64 id);
+    QList<objetoAuxiliar::datosPlanIndividualizado> leerPlanIndividualizado(QSqlDatabase db,
+                                                                            quint64 id);
+    QList<objetoAuxiliar::datosPlanIndividualizado> leerPlanIndividualizadoMenor(QSqlDatabase db,
+                                                                                 quint64 id);
+    QList<objetoAuxiliar::datosEvaluacionInicial> leerEvaluacionInicial(QSqlDatabase db,
+                                                                        quint64 id);
 
     // Whole-table decoders.
     QMap<int, objetoAuxiliar::datosBaja> leerTodosDatosBaja(QSqlDatabase db);
@@ -104,15 +107,21 @@ private:
     QMap<quint64, QList<objetoAuxiliar::datosDependiente>> leerTodosDependientes(QSqlDatabase db);
     QMap<quint64, QList<objetoAuxiliar::derivaciones>> leerTodasDerivaciones(QSqlDatabase db);
     QMap<quint64, QList<objetoAuxiliar::ayudasEconomicas>> leerTodasAyudas(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::incidenciaAtenpro>> leerTodasIncidenciasAtenpro(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::centroEmergencia>> leerTodosCentrosEmergencia(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::datosOrdenJudicial>> leerTodasOrdenesJudiciales(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::incidenciaAtenpro>>
+    leerTodasIncidenciasAtenpro(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::centroEmergencia>>
+    leerTodosCentrosEmergencia(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::datosOrdenJudicial>>
+    leerTodasOrdenesJudiciales(QSqlDatabase db);
     QMap<quint64, QList<objetoAuxiliar::datosViolencia>> leerTodasViolencias(QSqlDatabase db);
     QMap<quint64, QList<objetoAuxiliar::ficheros>> leerTodosFicheros(QSqlDatabase db);
     QMap<quint64, QList<objetoAuxiliar::tipoEscalaRiesgo>> leerTodasEscalasRiesgo(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> leerTodosPlanesIndividualizados(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> leerTodosPlanesIndividualizadosMenor(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::datosEvaluacionInicial>> leerTodasEvaluacionesIniciales(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>>
+    leerTodosPlanesIndividualizados(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>>
+    leerTodosPlanesIndividualizadosMenor(QSqlDatabase db);
+    QMap<quint64, QList<objetoAuxiliar::datosEvaluacionInicial>>
+    leerTodasEvaluacionesIniciales(QSqlDatabase db);
 };
 
 #endif // LEERBASEDATOS_H

@@ -14,7 +14,7 @@ using OA = objetoAuxiliar;
 
 // ---- One decoding per table ------------------------------------------------
 
-void decodificar(const FilaLeida& f, OA::datosAtenpro& r)
+void decodificar(const FilaLeida &f, OA::datosAtenpro &r)
 {
     r.id = f.entero("id");
     r.numero = f.texto("numero");
@@ -24,7 +24,7 @@ void decodificar(const FilaLeida& f, OA::datosAtenpro& r)
     r.tipoGestion = f.codigo("tipoGestion");
 }
 
-void decodificar(const FilaLeida& f, OA::datosBaja& r)
+void decodificar(const FilaLeida &f, OA::datosBaja &r)
 {
     r.id = f.entero("id");
     r.baja = f.booleano("baja");
@@ -35,7 +35,7 @@ void decodificar(const FilaLeida& f, OA::datosBaja& r)
     r.motivoBajaOtro = f.texto("motivoBajaOtro");
 }
 
-void decodificar(const FilaLeida& f, OA::datosVivienda& r)
+void decodificar(const FilaLeida &f, OA::datosVivienda &r)
 {
     r.id = f.entero("id");
     r.estadoVivienda = f.codigo("estadoVivienda");
@@ -50,7 +50,7 @@ void decodificar(const FilaLeida& f, OA::datosVivienda& r)
     r.visitasPaternas = f.codigo("visitasPaternas");
 }
 
-void decodificar(const FilaLeida& f, OA::datosAsistencia& r)
+void decodificar(const FilaLeida &f, OA::datosAsistencia &r)
 {
     r.id = f.entero("id");
     r.altaFecha = f.fecha("altaFecha");
@@ -59,14 +59,13 @@ void decodificar(const FilaLeida& f, OA::datosAsistencia& r)
     r.motivoBajaOtro = f.texto("motivoBajaOtro");
 }
 
-template<typename T>
-void cabecera(const FilaLeida& f, T& r)
+template <typename T> void cabecera(const FilaLeida &f, T &r)
 {
     r.indexDB = f.entero("indexDB");
     r.id = f.id64("id");
 }
 
-void decodificar(const FilaLeida& f, OA::datosAgresor& r)
+void decodificar(const FilaLeida &f, OA::datosAgresor &r)
 {
     cabecera(f, r);
     r.nombre = f.texto("nombre");
@@ -91,7 +90,7 @@ void decodificar(const FilaLeida& f, OA::datosAgresor& r)
 }
 
 // The list columns of an appointment, the only ones the start-up read takes.
-void decodificarResumen(const FilaLeida& f, OA::datosCita& r)
+void decodificarResumen(const FilaLeida &f, OA::datosCita &r)
 {
     cabecera(f, r);
     r.fechaCreacion = f.fecha("fechaCreacion");
@@ -105,7 +104,7 @@ void decodificarResumen(const FilaLeida& f, OA::datosCita& r)
     r.listaEspera = f.booleano("listaEspera");
 }
 
-void decodificar(const FilaLeida& f, OA::datosCita& r)
+void decodificar(const FilaLeida &f, OA::datosCita &r)
 {
     decodificarResumen(f, r);
     r.seguimiento = f.texto("seguimiento");
@@ -116,7 +115,7 @@ void decodificar(const FilaLeida& f, OA::datosCita& r)
     r.comentarioEmergencia = f.texto("comentarioEmergencia");
 }
 
-void decodificar(const FilaLeida& f, OA::datosDependiente& r)
+void decodificar(const FilaLeida &f, OA::datosDependiente &r)
 {
     cabecera(f, r);
     r.parentesco = f.entero("parentesco");
@@ -138,7 +137,7 @@ void decodificar(const FilaLeida& f, OA::datosDependiente& r)
     r.custodiaComentarios = f.texto("custodiaComentarios");
 }
 
-void decodificar(const FilaLeida& f, OA::derivaciones& r)
+void decodificar(const FilaLeida &f, OA::derivaciones &r)
 {
     cabecera(f, r);
     r.fechaCita = f.fecha("fechaCita");
@@ -147,7 +146,7 @@ void decodificar(const FilaLeida& f, OA::derivaciones& r)
     r.profesional = f.entero("profesional");
 }
 
-void decodificar(const FilaLeida& f, OA::ayudasEconomicas& r)
+void decodificar(const FilaLeida &f, OA::ayudasEconomicas &r)
 {
     cabecera(f, r);
     r.fechaDecreto = f.fecha("fechaDecreto");
@@ -158,14 +157,14 @@ void decodificar(const FilaLeida& f, OA::ayudasEconomicas& r)
     r.cuantia = f.texto("cuantia");
 }
 
-void decodificar(const FilaLeida& f, OA::incidenciaAtenpro& r)
+void decodificar(const FilaLeida &f, OA::incidenciaAtenpro &r)
 {
     cabecera(f, r);
     r.fechaIncidencia = f.fechaHora("fechaIncidencia");
     r.comentarioIncidencia = f.texto("comentarioIncidencia");
 }
 
-void decodificar(const FilaLeida& f, OA::centroEmergencia& r)
+void decodificar(const FilaLeida &f, OA::centroEmergencia &r)
 {
     cabecera(f, r);
     r.fechaSolicitud = f.fecha("fechaSolicitud");
@@ -173,7 +172,7 @@ void decodificar(const FilaLeida& f, OA::centroEmergencia& r)
     r.estadoSolicitud = f.codigo("estadoSolicitud");
 }
 
-void decodificar(const FilaLeida& f, OA::datosOrdenJudicial& r)
+void decodificar(const FilaLeida &f, OA::datosOrdenJudicial &r)
 {
     cabecera(f, r);
     r.ordenDeProteccion = f.booleano("ordenDeProteccion");
@@ -192,14 +191,14 @@ void decodificar(const FilaLeida& f, OA::datosOrdenJudicial& r)
     r.denuncia = f.booleano("denuncia");
 }
 
-void decodificar(const FilaLeida& f, OA::datosViolencia& r)
+void decodificar(const FilaLeida &f, OA::datosViolencia &r)
 {
     cabecera(f, r);
     r.violenciaSufrida = f.codigo("violenciaSufrida");
     r.violenciaSufridaOtro = f.texto("violenciaSufridaOtro");
 }
 
-void decodificar(const FilaLeida& f, OA::ficheros& r)
+void decodificar(const FilaLeida &f, OA::ficheros &r)
 {
     cabecera(f, r);
     r.fechaSubida = f.fecha("fechaSubida");
@@ -210,7 +209,7 @@ void decodificar(const FilaLeida& f, OA::ficheros& r)
     r.guardado = true;
 }
 
-void decodificar(const FilaLeida& f, OA::tipoEscalaRiesgo& r)
+void decodificar(const FilaLeida &f, OA::tipoEscalaRiesgo &r)
 {
     cabecera(f, r);
     r.indiceEscala = f.entero("indiceEscala");
@@ -218,7 +217,7 @@ void decodificar(const FilaLeida& f, OA::tipoEscalaRiesgo& r)
     r.descripcion = f.texto("descripcion");
 }
 
-void decodificar(const FilaLeida& f, OA::datosPlanIndividualizado& r)
+void decodificar(const FilaLeida &f, OA::datosPlanIndividualizado &r)
 {
     r.indice_plan = f.entero("indice_plan");
     cabecera(f, r);
@@ -229,7 +228,7 @@ void decodificar(const FilaLeida& f, OA::datosPlanIndividualizado& r)
     r.proxima_revision = f.fechaPlana("proxima_revision");
 }
 
-void decodificar(const FilaLeida& f, OA::datosEvaluacionInicial& r)
+void decodificar(const FilaLeida &f, OA::datosEvaluacionInicial &r)
 {
     cabecera(f, r);
     r.indice_plan = f.texto("indice_plan");
@@ -240,30 +239,33 @@ void decodificar(const FilaLeida& f, OA::datosEvaluacionInicial& r)
 // The records Part of the vocabulary declares without constructors start the
 // decoders from these values; every column is read anyway, so they only show
 // where a column is missing.
-template<typename T> T registroInicial() { return T(); }
+template <typename T> T registroInicial()
+{
+    return T();
+}
 
-template<> OA::derivaciones registroInicial<OA::derivaciones>()
+template <> OA::derivaciones registroInicial<OA::derivaciones>()
 {
     OA::derivaciones r;
     r.fechaCita = QDate(1900, 1, 1);
     return r;
 }
 
-template<> OA::incidenciaAtenpro registroInicial<OA::incidenciaAtenpro>()
+template <> OA::incidenciaAtenpro registroInicial<OA::incidenciaAtenpro>()
 {
     OA::incidenciaAtenpro r;
     r.fechaIncidencia = QDateTime();
     return r;
 }
 
-template<> OA::centroEmergencia registroInicial<OA::centroEmergencia>()
+template <> OA::centroEmergencia registroInicial<OA::centroEmergencia>()
 {
     OA::centroEmergencia r;
     r.fechaSolicitud = QDate();
     return r;
 }
 
-template<> OA::datosViolencia registroInicial<OA::datosViolencia>()
+template <> OA::datosViolencia registroInicial<OA::datosViolencia>()
 {
     OA::datosViolencia r;
     r.violenciaSufrida = 15;
@@ -273,11 +275,12 @@ template<> OA::datosViolencia registroInicial<OA::datosViolencia>()
 // Which plan rows a plan decoder keeps.
 enum class Plan { Todos, Mujer, Menor };
 
-template<typename T>
-bool filaAdmitida(const FilaLeida&, Plan) { return true; }
+template <typename T> bool filaAdmitida(const FilaLeida &, Plan)
+{
+    return true;
+}
 
-template<>
-bool filaAdmitida<OA::datosPlanIndividualizado>(const FilaLeida& f, Plan plan)
+template <> bool filaAdmitida<OA::datosPlanIndividualizado>(const FilaLeida &f, Plan plan)
 {
     const int indice = f.entero("indice_plan");
     if (plan == Plan::Mujer)
@@ -299,14 +302,14 @@ struct ContextoLectura
     int modo;
     QString pathLog;
 
-    void fallo(const char* mensaje) const
+    void fallo(const char *mensaje) const
     {
         escribirLog(tipoLog::Errores, QString::fromUtf8(mensaje) + db.lastError().text(), pathLog);
     }
 };
 
-bool ejecutar(QSqlQuery& query, const ContextoLectura& c, const char* sql, const char* mensaje,
-              const QVariant& valor = QVariant(), bool porNombre = false)
+bool ejecutar(QSqlQuery &query, const ContextoLectura &c, const char *sql, const char *mensaje,
+              const QVariant &valor = QVariant(), bool porNombre = false)
 {
     query.setForwardOnly(true);
     if (!query.prepare(QString::fromLatin1(sql))) {
@@ -326,8 +329,8 @@ bool ejecutar(QSqlQuery& query, const ContextoLectura& c, const char* sql, const
     return true;
 }
 
-template<typename T>
-T leerUno(const ContextoLectura& c, const char* sql, int id, const char* mensaje)
+template <typename T>
+T leerUno(const ContextoLectura &c, const char *sql, int id, const char *mensaje)
 {
     T registro;
     QSqlQuery query(c.db);
@@ -340,8 +343,8 @@ T leerUno(const ContextoLectura& c, const char* sql, int id, const char* mensaje
     return registro;
 }
 
-template<typename T>
-QList<T> leerDeMujer(const ContextoLectura& c, const char* sql, quint64 id, const char* mensaje,
+template <typename T>
+QList<T> leerDeMujer(const ContextoLectura &c, const char *sql, quint64 id, const char *mensaje,
                      Plan plan = Plan::Todos)
 {
     QList<T> lista;
@@ -361,8 +364,8 @@ QList<T> leerDeMujer(const ContextoLectura& c, const char* sql, quint64 id, cons
     return lista;
 }
 
-template<typename T>
-QMap<int, T> leerTablaPorId(const ContextoLectura& c, const char* sql, const char* mensaje)
+template <typename T>
+QMap<int, T> leerTablaPorId(const ContextoLectura &c, const char *sql, const char *mensaje)
 {
     QMap<int, T> mapa;
     QSqlQuery query(c.db);
@@ -377,9 +380,10 @@ QMap<int, T> leerTablaPorId(const ContextoLectura& c, const char* sql, const cha
     return mapa;
 }
 
-template<typename T, typename Decodificador>
-QMap<quint64, QList<T>> leerTablaPorMujer(const ContextoLectura& c, const char* sql, const char* mensaje,
-                                          Decodificador decodificador, Plan plan = Plan::Todos)
+template <typename T, typename Decodificador>
+QMap<quint64, QList<T>> leerTablaPorMujer(const ContextoLectura &c, const char *sql,
+                                          const char *mensaje, Decodificador decodificador,
+                                          Plan plan = Plan::Todos)
 {
     QMap<quint64, QList<T>> mapa;
     QSqlQuery query(c.db);
@@ -396,17 +400,21 @@ QMap<quint64, QList<T>> leerTablaPorMujer(const ContextoLectura& c, const char* 
     return mapa;
 }
 
-template<typename T>
-QMap<quint64, QList<T>> leerTablaPorMujer(const ContextoLectura& c, const char* sql, const char* mensaje,
-                                          Plan plan = Plan::Todos)
+template <typename T>
+QMap<quint64, QList<T>> leerTablaPorMujer(const ContextoLectura &c, const char *sql,
+                                          const char *mensaje, Plan plan = Plan::Todos)
 {
-    return leerTablaPorMujer<T>(c, sql, mensaje,
-                                [](const FilaLeida& f, T& r) { decodificar(f, r); }, plan);
+    return leerTablaPorMujer<T>(
+        c, sql, mensaje, [](const FilaLeida &f, T &r) { decodificar(f, r); }, plan);
 }
 
 } // namespace
 
-#define CONTEXTO ContextoLectura{db, tipoInstalacion, pathLog}
+#define CONTEXTO                                                                                   \
+    ContextoLectura                                                                                \
+    {                                                                                              \
+        db, tipoInstalacion, pathLog                                                               \
+    }
 
 objetoAuxiliar::datosAtenpro leerBaseDatos::leerDatosAtenpro(QSqlDatabase db, int id)
 {
@@ -446,14 +454,15 @@ QList<objetoAuxiliar::datosCita> leerBaseDatos::leerCitas(QSqlDatabase db, quint
 
 QList<objetoAuxiliar::datosDependiente> leerBaseDatos::leerDependientes(QSqlDatabase db, quint64 id)
 {
-    return leerDeMujer<OA::datosDependiente>(CONTEXTO, "SELECT * FROM Dependiente WHERE id LIKE :id", id,
+    return leerDeMujer<OA::datosDependiente>(CONTEXTO,
+                                             "SELECT * FROM Dependiente WHERE id LIKE :id", id,
                                              "Error en la consula de Dependientes: ");
 }
 
 QList<objetoAuxiliar::derivaciones> leerBaseDatos::leerDerivaciones(QSqlDatabase db, quint64 id)
 {
-    return leerDeMujer<OA::derivaciones>(CONTEXTO, "SELECT * FROM Derivaciones WHERE id LIKE :id", id,
-                                         "Error en la consula de las Derivaciones: ");
+    return leerDeMujer<OA::derivaciones>(CONTEXTO, "SELECT * FROM Derivaciones WHERE id LIKE :id",
+                                         id, "Error en la consula de las Derivaciones: ");
 }
 
 QList<objetoAuxiliar::ayudasEconomicas> leerBaseDatos::leerAyudas(QSqlDatabase db, quint64 id)
@@ -462,27 +471,34 @@ QList<objetoAuxiliar::ayudasEconomicas> leerBaseDatos::leerAyudas(QSqlDatabase d
                                              "Error en la consula de las Ayudas: ");
 }
 
-QList<objetoAuxiliar::incidenciaAtenpro> leerBaseDatos::leerIncidenciasAtenpro(QSqlDatabase db, quint64 id)
+QList<objetoAuxiliar::incidenciaAtenpro> leerBaseDatos::leerIncidenciasAtenpro(QSqlDatabase db,
+                                                                               quint64 id)
 {
-    return leerDeMujer<OA::incidenciaAtenpro>(CONTEXTO, "SELECT * FROM datosIncidenciasAtenpro WHERE id LIKE :id", id,
-                                              "Error en la consula de las Incidencias Atenpro: ");
+    return leerDeMujer<OA::incidenciaAtenpro>(
+        CONTEXTO, "SELECT * FROM datosIncidenciasAtenpro WHERE id LIKE :id", id,
+        "Error en la consula de las Incidencias Atenpro: ");
 }
 
-QList<objetoAuxiliar::centroEmergencia> leerBaseDatos::leerCentrosEmergencia(QSqlDatabase db, quint64 id)
+QList<objetoAuxiliar::centroEmergencia> leerBaseDatos::leerCentrosEmergencia(QSqlDatabase db,
+                                                                             quint64 id)
 {
-    return leerDeMujer<OA::centroEmergencia>(CONTEXTO, "SELECT * FROM datosCentroEmergencia WHERE id LIKE :id", id,
-                                             "Error en la consula de las Solicitudes de Centro de Emergencia: ");
+    return leerDeMujer<OA::centroEmergencia>(
+        CONTEXTO, "SELECT * FROM datosCentroEmergencia WHERE id LIKE :id", id,
+        "Error en la consula de las Solicitudes de Centro de Emergencia: ");
 }
 
-QList<objetoAuxiliar::datosOrdenJudicial> leerBaseDatos::leerOrdenesJudiciales(QSqlDatabase db, quint64 id)
+QList<objetoAuxiliar::datosOrdenJudicial> leerBaseDatos::leerOrdenesJudiciales(QSqlDatabase db,
+                                                                               quint64 id)
 {
-    return leerDeMujer<OA::datosOrdenJudicial>(CONTEXTO, "SELECT * FROM OrdenJudicial WHERE id LIKE :id", id,
+    return leerDeMujer<OA::datosOrdenJudicial>(CONTEXTO,
+                                               "SELECT * FROM OrdenJudicial WHERE id LIKE :id", id,
                                                "Error en la consula de la Orden Judical: ");
 }
 
 QList<objetoAuxiliar::datosViolencia> leerBaseDatos::leerViolencias(QSqlDatabase db, quint64 id)
 {
-    return leerDeMujer<OA::datosViolencia>(CONTEXTO, "SELECT * FROM tipoViolencias WHERE id LIKE :id", id,
+    return leerDeMujer<OA::datosViolencia>(CONTEXTO,
+                                           "SELECT * FROM tipoViolencias WHERE id LIKE :id", id,
                                            "Error en la consula de las Violencias: ");
 }
 
@@ -494,26 +510,33 @@ QList<objetoAuxiliar::ficheros> leerBaseDatos::leerFicheros(QSqlDatabase db, qui
 
 QList<objetoAuxiliar::tipoEscalaRiesgo> leerBaseDatos::leerEscalaRiesgo(QSqlDatabase db, quint64 id)
 {
-    return leerDeMujer<OA::tipoEscalaRiesgo>(CONTEXTO, "SELECT * FROM escalaRiesgo WHERE id LIKE :id", id,
+    return leerDeMujer<OA::tipoEscalaRiesgo>(CONTEXTO,
+                                             "SELECT * FROM escalaRiesgo WHERE id LIKE :id", id,
                                              "Error en la consula de la Escala Riesgo: ");
 }
 
-QList<objetoAuxiliar::datosPlanIndividualizado> leerBaseDatos::leerPlanIndividualizado(QSqlDatabase db, quint64 id)
+QList<objetoAuxiliar::datosPlanIndividualizado>
+leerBaseDatos::leerPlanIndividualizado(QSqlDatabase db, quint64 id)
 {
-    return leerDeMujer<OA::datosPlanIndividualizado>(CONTEXTO, "SELECT * FROM planIndividualizado WHERE id LIKE :id", id,
-                                                     "Error en la consula de la Plan Individual: ", Plan::Mujer);
+    return leerDeMujer<OA::datosPlanIndividualizado>(
+        CONTEXTO, "SELECT * FROM planIndividualizado WHERE id LIKE :id", id,
+        "Error en la consula de la Plan Individual: ", Plan::Mujer);
 }
 
-QList<objetoAuxiliar::datosPlanIndividualizado> leerBaseDatos::leerPlanIndividualizadoMenor(QSqlDatabase db, quint64 id)
+QList<objetoAuxiliar::datosPlanIndividualizado>
+leerBaseDatos::leerPlanIndividualizadoMenor(QSqlDatabase db, quint64 id)
 {
-    return leerDeMujer<OA::datosPlanIndividualizado>(CONTEXTO, "SELECT * FROM planIndividualizado WHERE id LIKE :id", id,
-                                                     "Error en la consula de la Plan Individual: ", Plan::Menor);
+    return leerDeMujer<OA::datosPlanIndividualizado>(
+        CONTEXTO, "SELECT * FROM planIndividualizado WHERE id LIKE :id", id,
+        "Error en la consula de la Plan Individual: ", Plan::Menor);
 }
 
-QList<objetoAuxiliar::datosEvaluacionInicial> leerBaseDatos::leerEvaluacionInicial(QSqlDatabase db, quint64 id)
+QList<objetoAuxiliar::datosEvaluacionInicial> leerBaseDatos::leerEvaluacionInicial(QSqlDatabase db,
+                                                                                   quint64 id)
 {
-    return leerDeMujer<OA::datosEvaluacionInicial>(CONTEXTO, "SELECT * FROM evaluacionInicial WHERE id LIKE :id", id,
-                                                   "Error en la consula de la Evaluacion Inicial: ");
+    return leerDeMujer<OA::datosEvaluacionInicial>(
+        CONTEXTO, "SELECT * FROM evaluacionInicial WHERE id LIKE :id", id,
+        "Error en la consula de la Evaluacion Inicial: ");
 }
 
 QMap<int, objetoAuxiliar::datosBaja> leerBaseDatos::leerTodosDatosBaja(QSqlDatabase db)
@@ -540,7 +563,8 @@ QMap<int, objetoAuxiliar::datosAtenpro> leerBaseDatos::leerTodosDatosAtenpro(QSq
                                             "Error en la consula de todas los datos Atenpro: ");
 }
 
-QMap<quint64, QList<objetoAuxiliar::datosAgresor>> leerBaseDatos::leerTodosAgresores(QSqlDatabase db)
+QMap<quint64, QList<objetoAuxiliar::datosAgresor>>
+leerBaseDatos::leerTodosAgresores(QSqlDatabase db)
 {
     return leerTablaPorMujer<OA::datosAgresor>(CONTEXTO, "SELECT * FROM Agresor",
                                                "Error en la consula de todos los Agresores: ");
@@ -552,54 +576,65 @@ QMap<quint64, QList<objetoAuxiliar::datosCita>> leerBaseDatos::leerTodasCitas(QS
                                             "Error en la consula de todas las Citas: ");
 }
 
-QMap<quint64, QList<objetoAuxiliar::datosCita>> leerBaseDatos::leerTodasCitasResumen(QSqlDatabase db)
+QMap<quint64, QList<objetoAuxiliar::datosCita>>
+leerBaseDatos::leerTodasCitasResumen(QSqlDatabase db)
 {
     return leerTablaPorMujer<OA::datosCita>(
         CONTEXTO,
         "SELECT indexDB, id, fechaCreacion, fechaCita, profesional, tipoCita, tipoCitaGrupal, "
         "tipoCitaOtra, acude, modalidadCita, listaEspera FROM Citas",
-        "Error en la consula de todas las Citas: ",
-        [](const FilaLeida& f, OA::datosCita& r) { decodificarResumen(f, r); });
+        "Error en la consula de todas las Citas: ", [](const FilaLeida &f, OA::datosCita &r) {
+            decodificarResumen(f, r);
+        });
 }
 
-QMap<quint64, QList<objetoAuxiliar::datosDependiente>> leerBaseDatos::leerTodosDependientes(QSqlDatabase db)
+QMap<quint64, QList<objetoAuxiliar::datosDependiente>>
+leerBaseDatos::leerTodosDependientes(QSqlDatabase db)
 {
-    return leerTablaPorMujer<OA::datosDependiente>(CONTEXTO, "SELECT * FROM Dependiente",
-                                                   "Error en la consula de todos los Dependientes: ");
+    return leerTablaPorMujer<OA::datosDependiente>(
+        CONTEXTO, "SELECT * FROM Dependiente", "Error en la consula de todos los Dependientes: ");
 }
 
-QMap<quint64, QList<objetoAuxiliar::derivaciones>> leerBaseDatos::leerTodasDerivaciones(QSqlDatabase db)
+QMap<quint64, QList<objetoAuxiliar::derivaciones>>
+leerBaseDatos::leerTodasDerivaciones(QSqlDatabase db)
 {
     return leerTablaPorMujer<OA::derivaciones>(CONTEXTO, "SELECT * FROM Derivaciones",
                                                "Error en la consula de todas las Derivaciones: ");
 }
 
-QMap<quint64, QList<objetoAuxiliar::ayudasEconomicas>> leerBaseDatos::leerTodasAyudas(QSqlDatabase db)
+QMap<quint64, QList<objetoAuxiliar::ayudasEconomicas>>
+leerBaseDatos::leerTodasAyudas(QSqlDatabase db)
 {
     return leerTablaPorMujer<OA::ayudasEconomicas>(CONTEXTO, "SELECT * FROM Ayudas",
                                                    "Error en la consula de todas las Ayudas: ");
 }
 
-QMap<quint64, QList<objetoAuxiliar::incidenciaAtenpro>> leerBaseDatos::leerTodasIncidenciasAtenpro(QSqlDatabase db)
+QMap<quint64, QList<objetoAuxiliar::incidenciaAtenpro>>
+leerBaseDatos::leerTodasIncidenciasAtenpro(QSqlDatabase db)
 {
-    return leerTablaPorMujer<OA::incidenciaAtenpro>(CONTEXTO, "SELECT * FROM datosIncidenciasAtenpro",
-                                                    "Error en la consula de todas las Incidencias Atenpro: ");
+    return leerTablaPorMujer<OA::incidenciaAtenpro>(
+        CONTEXTO, "SELECT * FROM datosIncidenciasAtenpro",
+        "Error en la consula de todas las Incidencias Atenpro: ");
 }
 
-QMap<quint64, QList<objetoAuxiliar::centroEmergencia>> leerBaseDatos::leerTodosCentrosEmergencia(QSqlDatabase db)
+QMap<quint64, QList<objetoAuxiliar::centroEmergencia>>
+leerBaseDatos::leerTodosCentrosEmergencia(QSqlDatabase db)
 {
     return leerTablaPorMujer<OA::centroEmergencia>(
         CONTEXTO, "SELECT * FROM datosCentroEmergencia",
         "Error en la consula de todas las Solicitudes de Centro de Emergencia: ");
 }
 
-QMap<quint64, QList<objetoAuxiliar::datosOrdenJudicial>> leerBaseDatos::leerTodasOrdenesJudiciales(QSqlDatabase db)
+QMap<quint64, QList<objetoAuxiliar::datosOrdenJudicial>>
+leerBaseDatos::leerTodasOrdenesJudiciales(QSqlDatabase db)
 {
-    return leerTablaPorMujer<OA::datosOrdenJudicial>(CONTEXTO, "SELECT * FROM OrdenJudicial",
-                                                     "Error en la consula de todas las Ordenes Judiciales: ");
+    return leerTablaPorMujer<OA::datosOrdenJudicial>(
+        CONTEXTO, "SELECT * FROM OrdenJudicial",
+        "Error en la consula de todas las Ordenes Judiciales: ");
 }
 
-QMap<quint64, QList<objetoAuxiliar::datosViolencia>> leerBaseDatos::leerTodasViolencias(QSqlDatabase db)
+QMap<quint64, QList<objetoAuxiliar::datosViolencia>>
+leerBaseDatos::leerTodasViolencias(QSqlDatabase db)
 {
     return leerTablaPorMujer<OA::datosViolencia>(CONTEXTO, "SELECT * FROM tipoViolencias",
                                                  "Error en la consula de todas las Violencias: ");
@@ -611,27 +646,32 @@ QMap<quint64, QList<objetoAuxiliar::ficheros>> leerBaseDatos::leerTodosFicheros(
                                            "Error en la consula de todos los Ficheros: ");
 }
 
-QMap<quint64, QList<objetoAuxiliar::tipoEscalaRiesgo>> leerBaseDatos::leerTodasEscalasRiesgo(QSqlDatabase db)
+QMap<quint64, QList<objetoAuxiliar::tipoEscalaRiesgo>>
+leerBaseDatos::leerTodasEscalasRiesgo(QSqlDatabase db)
 {
-    return leerTablaPorMujer<OA::tipoEscalaRiesgo>(CONTEXTO, "SELECT * FROM escalaRiesgo",
-                                                   "Error en la consula de todas las Escalas de Riesgos: ");
+    return leerTablaPorMujer<OA::tipoEscalaRiesgo>(
+        CONTEXTO, "SELECT * FROM escalaRiesgo",
+        "Error en la consula de todas las Escalas de Riesgos: ");
 }
 
-QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> leerBaseDatos::leerTodosPlanesIndividualizados(QSqlDatabase db)
+QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>>
+leerBaseDatos::leerTodosPlanesIndividualizados(QSqlDatabase db)
 {
     return leerTablaPorMujer<OA::datosPlanIndividualizado>(
         CONTEXTO, "SELECT * FROM planIndividualizado",
         "Error en la consula de todos los Planes Individuales: ", Plan::Mujer);
 }
 
-QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> leerBaseDatos::leerTodosPlanesIndividualizadosMenor(QSqlDatabase db)
+QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>>
+leerBaseDatos::leerTodosPlanesIndividualizadosMenor(QSqlDatabase db)
 {
     return leerTablaPorMujer<OA::datosPlanIndividualizado>(
         CONTEXTO, "SELECT * FROM planIndividualizado",
         "Error en la consula de todos los Planes Individuales: ", Plan::Menor);
 }
 
-QMap<quint64, QList<objetoAuxiliar::datosEvaluacionInicial>> leerBaseDatos::leerTodasEvaluacionesIniciales(QSqlDatabase db)
+QMap<quint64, QList<objetoAuxiliar::datosEvaluacionInicial>>
+leerBaseDatos::leerTodasEvaluacionesIniciales(QSqlDatabase db)
 {
     return leerTablaPorMujer<OA::datosEvaluacionInicial>(
         CONTEXTO, "SELECT * FROM evaluacionInicial",

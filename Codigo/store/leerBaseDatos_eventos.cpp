@@ -13,7 +13,7 @@
 namespace {
 const int tamanoLoteFechas = 500;
 const int tamanoLoteFilas = 1000;
-}
+} // namespace
 
 void leerBaseDatos::leerEventos(QSqlDatabase db, QDate desde, QDate hasta)
 {
@@ -24,7 +24,9 @@ void leerBaseDatos::leerEventos(QSqlDatabase db, QDate desde, QDate hasta)
     QSqlQuery fechas(db);
     fechas.setForwardOnly(true);
     if (!fechas.exec(QStringLiteral("SELECT indexDB, fecha FROM EventosCalendario"))) {
-        escribirLog(tipoLog::Errores, QStringLiteral("Error en la consulta de fechas: ") + db.lastError().text(), pathLog);
+        escribirLog(tipoLog::Errores,
+                    QStringLiteral("Error en la consulta de fechas: ") + db.lastError().text(),
+                    pathLog);
         return;
     }
     QList<int> enVentana;
@@ -41,35 +43,46 @@ void leerBaseDatos::leerEventos(QSqlDatabase db, QDate desde, QDate hasta)
             marcas << QStringLiteral(":index%1").arg(i);
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral("SELECT indexDB, id, fecha, horaInicio, horaFin, profesional, comentarios "
-                                     "FROM EventosCalendario WHERE indexDB IN (%1)").arg(marcas.join(QLatin1Char(','))));
+        query.prepare(
+            QStringLiteral(
+                "SELECT indexDB, id, fecha, horaInicio, horaFin, profesional, comentarios "
+                "FROM EventosCalendario WHERE indexDB IN (%1)")
+                .arg(marcas.join(QLatin1Char(','))));
         for (int i = 0; i < lote.size(); ++i)
             query.bindValue(marcas.at(i), lote.at(i));
         if (!query.exec()) {
-            escribirLog(tipoLog::Errores, QStringLiteral("Error en la consulta de datos: ") + db.lastError().text(), pathLog);
+            escribirLog(tipoLog::Errores,
+                        QStringLiteral("Error en la consulta de datos: ") + db.lastError().text(),
+                        pathLog);
             continue;
         }
         while (query.next()) {
             objetoAuxiliar::datosEventos e;
             e.indexDB = query.value(0).toInt();
             e.id = query.value(1).toString().toULongLong();
-            e.fecha = eventosCalendario::fechaDeTexto(objetoAuxiliar::descifrarTexto(query.value(2).toString(), tipoInstalacion));
-            e.horaInicio = eventosCalendario::horaDeTexto(objetoAuxiliar::descifrarTexto(query.value(3).toString(), tipoInstalacion));
-            e.horaFin = eventosCalendario::horaDeTexto(objetoAuxiliar::descifrarTexto(query.value(4).toString(), tipoInstalacion));
+            e.fecha = eventosCalendario::fechaDeTexto(
+                objetoAuxiliar::descifrarTexto(query.value(2).toString(), tipoInstalacion));
+            e.horaInicio = eventosCalendario::horaDeTexto(
+                objetoAuxiliar::descifrarTexto(query.value(3).toString(), tipoInstalacion));
+            e.horaFin = eventosCalendario::horaDeTexto(
+                objetoAuxiliar::descifrarTexto(query.value(4).toString(), tipoInstalacion));
             e.profesional = query.value(5).toInt();
-            eventosCalendario::leerComentarios(objetoAuxiliar::descifrarTexto(query.value(6).toString(), tipoInstalacion), e);
+            eventosCalendario::leerComentarios(
+                objetoAuxiliar::descifrarTexto(query.value(6).toString(), tipoInstalacion), e);
             eventosLeidos.insert(e.indexDB, e);
         }
     }
 }
 
-void leerBaseDatos::filtrarEventosPorFecha(QSqlQuery& query, QDate desde, QDate hasta, QList<int>& resultado)
+void leerBaseDatos::filtrarEventosPorFecha(QSqlQuery &query, QDate desde, QDate hasta,
+                                           QList<int> &resultado)
 {
     QVector<QPair<int, QString>> lote;
     lote.reserve(tamanoLoteFechas);
     auto vaciarLote = [&] {
-        for (const auto& par : qAsConst(lote)) {
-            const QDate fecha = eventosCalendario::fechaDeTexto(objetoAuxiliar::descifrarTexto(par.second, tipoInstalacion));
+        for (const auto &par : qAsConst(lote)) {
+            const QDate fecha = eventosCalendario::fechaDeTexto(
+                objetoAuxiliar::descifrarTexto(par.second, tipoInstalacion));
             if (fecha.isValid() && fecha >= desde && fecha <= hasta)
                 resultado.append(par.first);
         }

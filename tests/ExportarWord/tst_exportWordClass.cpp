@@ -20,44 +20,44 @@ class tst_exportWordClass : public QObject
 private:
     QTemporaryDir dir;
 
-    QString ruta(const QString& nombre) const { return dir.filePath(nombre); }
+    QString ruta(const QString &nombre) const { return dir.filePath(nombre); }
 
-    static QByteArray leer(const QString& fichero)
+    static QByteArray leer(const QString &fichero)
     {
         QFile f(fichero);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    static QJsonObject leerConPythonDocx(const QString& fichero)
+    static QJsonObject leerConPythonDocx(const QString &fichero)
     {
         QByteArray salida;
         QString error;
-        const bool ok = pruebasOffice::ejecutarPython(QStringLiteral(BEXILO_TEST_DIR "/leer_docx.py"), {fichero}, &salida, &error);
+        const bool ok = pruebasOffice::ejecutarPython(
+            QStringLiteral(BEXILO_TEST_DIR "/leer_docx.py"), {fichero}, &salida, &error);
         if (!ok)
             qWarning("python-docx: %s", qPrintable(error));
         return ok ? QJsonDocument::fromJson(salida).object() : QJsonObject();
     }
 
-    static QStringList textos(const QJsonObject& o, const char* clave)
+    static QStringList textos(const QJsonObject &o, const char *clave)
     {
         QStringList lista;
-        for (const QJsonValue& v : o.value(QLatin1String(clave)).toArray())
+        for (const QJsonValue &v : o.value(QLatin1String(clave)).toArray())
             lista << v.toString();
         return lista;
     }
 
-    static QByteArray parrafo(const QByteArray& runs) { return "<w:p>" + runs + "</w:p>"; }
-    static QByteArray run(const QByteArray& t) { return "<w:r><w:t>" + t + "</w:t></w:r>"; }
+    static QByteArray parrafo(const QByteArray &runs) { return "<w:p>" + runs + "</w:p>"; }
+    static QByteArray run(const QByteArray &t) { return "<w:r><w:t>" + t + "</w:t></w:r>"; }
 
     // A template with the cases the engine must tell apart.
-    QString plantillaDePrueba(const QString& nombre, const QList<QPair<QString, QByteArray>>& extra = {})
+    QString plantillaDePrueba(const QString &nombre,
+                              const QList<QPair<QString, QByteArray>> &extra = {})
     {
-        const QByteArray cuerpo =
-            parrafo(run("$A1$")) + parrafo(run("$A1$"))
-            + parrafo(run("$T01$"))
-            + parrafo(run("$T0") + run("2$"))                                        // split over two runs
-            + parrafo("<w:r><w:t xml:space=\"preserve\">$X1$</w:t></w:r>")             // attribute on w:t
-            + parrafo(run("Antes") + run(" ") + run("después"));                       // blank run
+        const QByteArray cuerpo = parrafo(run("$A1$")) + parrafo(run("$A1$"))
+            + parrafo(run("$T01$")) + parrafo(run("$T0") + run("2$"))      // split over two runs
+            + parrafo("<w:r><w:t xml:space=\"preserve\">$X1$</w:t></w:r>") // attribute on w:t
+            + parrafo(run("Antes") + run(" ") + run("después"));           // blank run
         const QString fichero = ruta(nombre);
         QFile::remove(fichero);
         if (!pruebasOffice::crearDocx(fichero, pruebasOffice::documentoWord(cuerpo), extra))
@@ -66,10 +66,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(dir.isValid());
-    }
+    void initTestCase() { QVERIFY(dir.isValid()); }
 
     void textoImpresoYReemplazos()
     {
@@ -82,7 +79,8 @@ private slots:
         // The printed form fillers rely on: no declaration, one element a line, tabs.
         QVERIFY(texto.rfind("<w:document", 0) == 0);
         QVERIFY(texto.find("<?xml") == std::string::npos);
-        QVERIFY(texto.find("\t\t\t\t<w:t>$T01$</w:t>\n\t\t\t</w:r>\n\t\t</w:p>") != std::string::npos);
+        QVERIFY(texto.find("\t\t\t\t<w:t>$T01$</w:t>\n\t\t\t</w:r>\n\t\t</w:p>")
+                != std::string::npos);
         QVERIFY(texto.back() == '\n');
         // A run holding only a blank keeps it.
         QVERIFY(texto.find("<w:t> </w:t>") != std::string::npos);
@@ -100,7 +98,8 @@ private slots:
         QVERIFY(!exportWordClass::reemplazarMarcador(texto, "$Z9$", "x"));
         QCOMPARE(texto, antes);
 
-        QVERIFY(exportWordClass::reemplazarMarcador(texto, "$T01$", exportWordClass::escaparTexto(QStringLiteral("Pérez & Hijas <S.L.>"))));
+        QVERIFY(exportWordClass::reemplazarMarcador(
+            texto, "$T01$", exportWordClass::escaparTexto(QStringLiteral("Pérez & Hijas <S.L.>"))));
         motor.setTextoDocumento(texto);
         QCOMPARE(motor.getTextoDocumento(), texto);
         motor.setPathImagen(QStringLiteral(":/no/existe.png"));
@@ -119,18 +118,21 @@ private slots:
         QTest::addColumn<QStringList>("entradasEsperadas");
         QTest::addColumn<QByteArray>("imagenEsperada"); // bytes of word/media/image2.png afterwards
 
-        const QStringList base = {"word/document.xml", "[Content_Types].xml", "_rels/.rels", "word/media/otra.png"};
+        const QStringList base
+            = {"word/document.xml", "[Content_Types].xml", "_rels/.rels", "word/media/otra.png"};
         QTest::newRow("logo sustituido")
-            << "word/media/image2.png" << true << (base + QStringList{"word/media/image2.png"}) << QByteArray("LOGO");
+            << "word/media/image2.png" << true << (base + QStringList{"word/media/image2.png"})
+            << QByteArray("LOGO");
         QTest::newRow("logo nuevo al final")
             << "word/media/image9.png" << true
-            << (QStringList{"word/document.xml", "[Content_Types].xml", "_rels/.rels", "word/media/image2.png",
-                            "word/media/otra.png", "word/media/image9.png"})
+            << (QStringList{"word/document.xml", "[Content_Types].xml", "_rels/.rels",
+                            "word/media/image2.png", "word/media/otra.png",
+                            "word/media/image9.png"})
             << QByteArray("PLANTILLA");
         QTest::newRow("logo ilegible: queda la imagen de la plantilla")
             << "word/media/image2.png" << false
-            << (QStringList{"word/document.xml", "[Content_Types].xml", "_rels/.rels", "word/media/image2.png",
-                            "word/media/otra.png"})
+            << (QStringList{"word/document.xml", "[Content_Types].xml", "_rels/.rels",
+                            "word/media/image2.png", "word/media/otra.png"})
             << QByteArray("PLANTILLA");
     }
 
@@ -143,8 +145,9 @@ private slots:
 
         const QString fichero = ruta(QStringLiteral("logo.docx"));
         QFile::remove(fichero);
-        QVERIFY(pruebasOffice::crearDocx(fichero, pruebasOffice::documentoWord(parrafo(run("$T01$"))),
-                                         {{"word/media/image2.png", "PLANTILLA"}, {"word/media/otra.png", "OTRA"}}));
+        QVERIFY(pruebasOffice::crearDocx(
+            fichero, pruebasOffice::documentoWord(parrafo(run("$T01$"))),
+            {{"word/media/image2.png", "PLANTILLA"}, {"word/media/otra.png", "OTRA"}}));
         const QString logo = ruta(QStringLiteral("logo.png"));
         {
             QFile f(logo);
@@ -182,11 +185,18 @@ private slots:
         QTest::newRow("marcas XML") << "a & b < c > d" << QByteArray("a &amp; b &lt; c &gt; d");
         QTest::newRow("entidad ya escrita") << "&amp;" << QByteArray("&amp;amp;");
         QTest::newRow("comillas sin tocar") << "\"dijo\" 'no'" << QByteArray("\"dijo\" 'no'");
-        QTest::newRow("controles fuera") << QString("a\x01" "b\x0b" "c\x1f" "d") << QByteArray("abcd");
+        QTest::newRow("controles fuera") << QString("a\x01"
+                                                    "b\x0b"
+                                                    "c\x1f"
+                                                    "d")
+                                         << QByteArray("abcd");
         QTest::newRow("tab y saltos quedan") << "a\tb\nc" << QByteArray("a\tb\nc");
-        QTest::newRow("no caracteres fuera") << QString("x") + QChar(0xFFFE) + QChar(0xFFFF) + "y" << QByteArray("xy");
-        QTest::newRow("media sustituta suelta fuera") << QString("x") + QChar(0xD800) + "y" << QByteArray("xy");
-        QTest::newRow("emoji queda") << QString::fromUtf8("ok \xF0\x9F\x98\x80") << QByteArray("ok \xF0\x9F\x98\x80");
+        QTest::newRow("no caracteres fuera")
+            << QString("x") + QChar(0xFFFE) + QChar(0xFFFF) + "y" << QByteArray("xy");
+        QTest::newRow("media sustituta suelta fuera")
+            << QString("x") + QChar(0xD800) + "y" << QByteArray("xy");
+        QTest::newRow("emoji queda")
+            << QString::fromUtf8("ok \xF0\x9F\x98\x80") << QByteArray("ok \xF0\x9F\x98\x80");
         QTest::newRow("vacío") << QString() << QByteArray();
     }
 
@@ -221,15 +231,9 @@ private slots:
             f.write("esto no es un paquete");
             break;
         }
-        case 2:
-            QVERIFY(pruebasOffice::crearPaquete(fichero, {{"word/otro.xml", "<a/>"}}));
-            break;
-        case 3:
-            QVERIFY(pruebasOffice::crearDocx(fichero, "<w:document><w:body><w:p>"));
-            break;
-        case 4:
-            QVERIFY(pruebasOffice::crearDocx(fichero, ""));
-            break;
+        case 2: QVERIFY(pruebasOffice::crearPaquete(fichero, {{"word/otro.xml", "<a/>"}})); break;
+        case 3: QVERIFY(pruebasOffice::crearDocx(fichero, "<w:document><w:body><w:p>")); break;
+        case 4: QVERIFY(pruebasOffice::crearDocx(fichero, "")); break;
         }
         const QByteArray antes = leer(fichero);
 
@@ -278,8 +282,10 @@ private slots:
         QTest::addColumn<QByteArray>("valor");
         QTest::addColumn<bool>("seGuarda");
         QTest::addColumn<QString>("textoLeido");
-        QTest::newRow("predefinidas") << QByteArray("&amp; &lt; &gt; &quot; &apos;") << true << "& < > \" '";
-        QTest::newRow("de carácter") << QByteArray("&#233;&#xE9;&#x1F600;") << true << QString::fromUtf8("éé\xF0\x9F\x98\x80");
+        QTest::newRow("predefinidas")
+            << QByteArray("&amp; &lt; &gt; &quot; &apos;") << true << "& < > \" '";
+        QTest::newRow("de carácter") << QByteArray("&#233;&#xE9;&#x1F600;") << true
+                                     << QString::fromUtf8("éé\xF0\x9F\x98\x80");
         QTest::newRow("entidad desconocida") << QByteArray("a&nbsp;b") << false << "";
         QTest::newRow("texto que parece entidad") << QByteArray("AT&T;") << false << "";
         QTest::newRow("carácter nulo") << QByteArray("&#0;") << false << "";
@@ -316,16 +322,17 @@ private slots:
     {
         const QString fichero = ruta(QStringLiteral("blancos.docx"));
         QFile::remove(fichero);
-        const QByteArray cuerpo =
-            "\n    <w:p>\n    </w:p>\n"
-            "    <w:p><w:r><w:rPr>  </w:rPr><w:tab>\t</w:tab><w:t> </w:t></w:r></w:p>\n"
-            "    <w:p><w:r><w:instrText> </w:instrText></w:r><w:r><w:t>\t</w:t></w:r></w:p>\n";
+        const QByteArray cuerpo
+            = "\n    <w:p>\n    </w:p>\n"
+              "    <w:p><w:r><w:rPr>  </w:rPr><w:tab>\t</w:tab><w:t> </w:t></w:r></w:p>\n"
+              "    <w:p><w:r><w:instrText> </w:instrText></w:r><w:r><w:t>\t</w:t></w:r></w:p>\n";
         QVERIFY(pruebasOffice::crearDocx(fichero, pruebasOffice::documentoWord(cuerpo)));
         exportWordClass motor;
         motor.setPathFichero(fichero);
         const std::string texto = motor.leerDocumento();
         QVERIFY(texto.find("\t\t<w:p />\n") != std::string::npos);
-        QVERIFY(texto.find("\t\t\t\t<w:rPr />\n\t\t\t\t<w:tab />\n\t\t\t\t<w:t> </w:t>\n") != std::string::npos);
+        QVERIFY(texto.find("\t\t\t\t<w:rPr />\n\t\t\t\t<w:tab />\n\t\t\t\t<w:t> </w:t>\n")
+                != std::string::npos);
         QVERIFY(texto.find("<w:instrText> </w:instrText>") != std::string::npos);
         QVERIFY(texto.find("<w:t>\t</w:t>") != std::string::npos);
         QVERIFY(texto.find("<w:body>\n\t\t<w:p />") != std::string::npos);
@@ -337,10 +344,14 @@ private slots:
     {
         QTemporaryDir carpeta;
         const QString fichero = carpeta.filePath(QStringLiteral("raro.docx"));
-        const QList<QPair<QString, QByteArray>> raras = {
-            {"word/", QByteArray()}, {"../fuera.xml", "<fuera/>"}, {"/absoluta.xml", "<a/>"}, {"word\\media\\x.png", "X"},
-            {QString::fromUtf8("word/media/ñandú.png"), "N"}};
-        QVERIFY(pruebasOffice::crearDocx(fichero, pruebasOffice::documentoWord(parrafo(run("$T01$"))), raras));
+        const QList<QPair<QString, QByteArray>> raras
+            = {{"word/", QByteArray()},
+               {"../fuera.xml", "<fuera/>"},
+               {"/absoluta.xml", "<a/>"},
+               {"word\\media\\x.png", "X"},
+               {QString::fromUtf8("word/media/ñandú.png"), "N"}};
+        QVERIFY(pruebasOffice::crearDocx(
+            fichero, pruebasOffice::documentoWord(parrafo(run("$T01$"))), raras));
         exportWordClass motor;
         motor.setPathFichero(fichero);
         std::string texto = motor.leerDocumento();
@@ -349,7 +360,7 @@ private slots:
         QCOMPARE(motor.guardarDocumento(), 0);
         paqueteZip paquete;
         QVERIFY(paquete.abrir(fichero));
-        for (const auto& e : raras) {
+        for (const auto &e : raras) {
             QByteArray datos;
             QVERIFY2(paquete.leerEntrada(e.first, datos), qPrintable(e.first));
             QCOMPARE(datos, e.second);
@@ -359,7 +370,8 @@ private slots:
         // "word/media/b.png" renamed in place to a second "word/media/a.png"
         // (same length, so the archive stays readable).
         const QString repetido = carpeta.filePath(QStringLiteral("repetido.docx"));
-        QVERIFY(pruebasOffice::crearDocx(repetido, pruebasOffice::documentoWord(parrafo(run("$T01$"))),
+        QVERIFY(pruebasOffice::crearDocx(repetido,
+                                         pruebasOffice::documentoWord(parrafo(run("$T01$"))),
                                          {{"word/media/a.png", "A"}, {"word/media/b.png", "B"}}));
         QByteArray bytes = leer(repetido);
         QCOMPARE(bytes.count("word/media/b.png"), 2); // local header and central directory
@@ -399,10 +411,12 @@ private slots:
         exportWordClass motor;
         motor.setPathFichero(fichero);
         std::string texto = motor.leerDocumento();
-        QVERIFY(exportWordClass::reemplazarMarcador(texto, "$T01$", "uno</w:t><w:br/><w:t>dos &amp; tres"));
+        QVERIFY(exportWordClass::reemplazarMarcador(texto, "$T01$",
+                                                    "uno</w:t><w:br/><w:t>dos &amp; tres"));
         motor.setTextoDocumento(texto);
         QCOMPARE(motor.guardarDocumento(), 0);
-        QCOMPARE(textos(leerConPythonDocx(fichero), "paragraphs").value(2), QStringLiteral("uno\ndos & tres"));
+        QCOMPARE(textos(leerConPythonDocx(fichero), "paragraphs").value(2),
+                 QStringLiteral("uno\ndos & tres"));
     }
 
     // The new package is written to a fresh temporary file: a file lying
@@ -411,7 +425,8 @@ private slots:
     {
         QTemporaryDir carpeta;
         const QString fichero = carpeta.filePath(QStringLiteral("doc.docx"));
-        QVERIFY(pruebasOffice::crearDocx(fichero, pruebasOffice::documentoWord(parrafo(run("$T01$")))));
+        QVERIFY(
+            pruebasOffice::crearDocx(fichero, pruebasOffice::documentoWord(parrafo(run("$T01$")))));
         QVERIFY(QFile::setPermissions(fichero, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         const QString victima = carpeta.filePath(QStringLiteral("victima.txt"));
         {
@@ -429,9 +444,12 @@ private slots:
         QCOMPARE(motor.guardarDocumento(), 0);
 
         QCOMPARE(leer(victima), QByteArray("intacto"));
-        QCOMPARE(QFile::permissions(fichero) & 0x7777, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(QFile::permissions(fichero) & 0x7777,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                     | QFileDevice::WriteUser);
         QCOMPARE(textos(leerConPythonDocx(fichero), "paragraphs"), QStringList{"hecho"});
-        QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files | QDir::System).size(), 3); // doc, victima, the link
+        QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files | QDir::System).size(),
+                 3); // doc, victima, the link
     }
 
     void libreOfficeAbreElDocumento()
@@ -444,11 +462,14 @@ private slots:
         exportWordClass motor;
         motor.setPathFichero(fichero);
         std::string texto = motor.leerDocumento();
-        exportWordClass::reemplazarMarcador(texto, "$T01$", exportWordClass::escaparTexto(QStringLiteral("Ana & Eva")));
+        exportWordClass::reemplazarMarcador(
+            texto, "$T01$", exportWordClass::escaparTexto(QStringLiteral("Ana & Eva")));
         motor.setTextoDocumento(texto);
         QCOMPARE(motor.guardarDocumento(), 0);
         QString error;
-        QVERIFY2(pruebasOffice::convertirConLibreOffice(fichero, QStringLiteral("pdf"), carpeta.path(), &error), qPrintable(error));
+        QVERIFY2(pruebasOffice::convertirConLibreOffice(fichero, QStringLiteral("pdf"),
+                                                        carpeta.path(), &error),
+                 qPrintable(error));
     }
 };
 

@@ -19,10 +19,11 @@ class tst_plantillasWord : public QObject
 
     static QString herramienta()
     {
-        return QStringLiteral(BEXILO_BINARY_DIR "/tools/empaquetarPlantilla/bexilo_empaquetarPlantilla");
+        return QStringLiteral(BEXILO_BINARY_DIR
+                              "/tools/empaquetarPlantilla/bexilo_empaquetarPlantilla");
     }
 
-    static int ejecutar(const QStringList& argumentos, QByteArray* salida = nullptr)
+    static int ejecutar(const QStringList &argumentos, QByteArray *salida = nullptr)
     {
         QProcess p;
         p.start(herramienta(), argumentos);
@@ -33,7 +34,7 @@ class tst_plantillasWord : public QObject
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 
-    static bool escribir(const QString& ruta, const QByteArray& datos)
+    static bool escribir(const QString &ruta, const QByteArray &datos)
     {
         QDir().mkpath(QFileInfo(ruta).absolutePath());
         QFile f(ruta);
@@ -41,7 +42,7 @@ class tst_plantillasWord : public QObject
     }
 
     // The parts of a tiny Word template under carpeta.
-    static bool carpetaPlantilla(const QString& carpeta, const QByteArray& documento)
+    static bool carpetaPlantilla(const QString &carpeta, const QByteArray &documento)
     {
         const QString fichero = carpeta + QStringLiteral(".tmp.docx");
         if (!pruebasOffice::crearDocx(fichero, documento))
@@ -49,9 +50,10 @@ class tst_plantillasWord : public QObject
         paqueteZip p;
         if (!p.abrir(fichero))
             return false;
-        for (const QString& nombre : p.nombres()) {
+        for (const QString &nombre : p.nombres()) {
             QByteArray datos;
-            if (!p.leerEntrada(nombre, datos) || !escribir(carpeta + QLatin1Char('/') + nombre, datos))
+            if (!p.leerEntrada(nombre, datos)
+                || !escribir(carpeta + QLatin1Char('/') + nombre, datos))
                 return false;
         }
         return QFile::remove(fichero);
@@ -64,16 +66,21 @@ private slots:
         QTest::addColumn<QStringList>("marcadores");
         QTest::addColumn<int>("problemas");
 
-        auto p = [](const QByteArray& runs) { return "<w:p>" + runs + "</w:p>"; };
-        auto r = [](const QByteArray& t) { return "<w:r><w:t>" + t + "</w:t></w:r>"; };
-        QTest::newRow("correcta") << p(r("Nombre: ") + r("$T01$")) + p(r("@01@")) << QStringList{"$T01$", "@01@"} << 0;
+        auto p = [](const QByteArray &runs) { return "<w:p>" + runs + "</w:p>"; };
+        auto r = [](const QByteArray &t) { return "<w:r><w:t>" + t + "</w:t></w:r>"; };
+        QTest::newRow("correcta") << p(r("Nombre: ") + r("$T01$")) + p(r("@01@"))
+                                  << QStringList{"$T01$", "@01@"} << 0;
         QTest::newRow("partido entre runs") << p(r("$T0") + r("1$")) << QStringList() << 1;
         QTest::newRow("mezclado con texto") << p(r("Hola $T01$")) << QStringList() << 1;
-        QTest::newRow("w:t con atributo") << p("<w:r><w:t xml:space=\"preserve\">$T01$</w:t></w:r>") << QStringList() << 1;
-        QTest::newRow("repetido") << p(r("$A1$")) + p(r("$A1$")) + p(r("$A1$")) << QStringList{"$A1$"} << 1;
-        QTest::newRow("dólares sueltos no son marcadores") << p(r("5$ y 10$")) << QStringList() << 0;
+        QTest::newRow("w:t con atributo")
+            << p("<w:r><w:t xml:space=\"preserve\">$T01$</w:t></w:r>") << QStringList() << 1;
+        QTest::newRow("repetido") << p(r("$A1$")) + p(r("$A1$")) + p(r("$A1$"))
+                                  << QStringList{"$A1$"} << 1;
+        QTest::newRow("dólares sueltos no son marcadores")
+            << p(r("5$ y 10$")) << QStringList() << 0;
         QTest::newRow("en un cuadro de texto")
-            << p("<w:r><w:txbxContent>" + p(r("$C1$")) + "</w:txbxContent></w:r>" + r("$C2$")) << QStringList{"$C1$", "$C2$"} << 0;
+            << p("<w:r><w:txbxContent>" + p(r("$C1$")) + "</w:txbxContent></w:r>" + r("$C2$"))
+            << QStringList{"$C1$", "$C2$"} << 0;
     }
 
     void revision()
@@ -81,7 +88,8 @@ private slots:
         QFETCH(QByteArray, cuerpo);
         QFETCH(QStringList, marcadores);
         QFETCH(int, problemas);
-        const revisionPlantillaWord r = revisionPlantillaWord::revisarDocumento(pruebasOffice::documentoWord(cuerpo));
+        const revisionPlantillaWord r
+            = revisionPlantillaWord::revisarDocumento(pruebasOffice::documentoWord(cuerpo));
         QCOMPARE(r.marcadores, marcadores);
         QCOMPARE(r.problemas.size(), problemas);
         QCOMPARE(r.correcta(), problemas == 0);
@@ -101,18 +109,23 @@ private slots:
         exportWordClass motor;
         motor.setPathFichero(fichero);
         std::string texto = motor.leerDocumento();
-        QVERIFY(exportWordClass::reemplazarMarcador(texto, "$T01$", exportWordClass::escaparTexto(QStringLiteral("Ana & Eva"))));
+        QVERIFY(exportWordClass::reemplazarMarcador(
+            texto, "$T01$", exportWordClass::escaparTexto(QStringLiteral("Ana & Eva"))));
         QVERIFY(exportWordClass::reemplazarMarcador(texto, "$F01$", "01/02/2024"));
         motor.setTextoDocumento(texto);
         QCOMPARE(motor.guardarDocumento(), 0);
 
         QByteArray salida;
         QString error;
-        QVERIFY2(pruebasOffice::ejecutarPython(QStringLiteral(BEXILO_TEST_DIR "/leer_docx.py"), {fichero}, &salida, &error), qPrintable(error));
+        QVERIFY2(pruebasOffice::ejecutarPython(QStringLiteral(BEXILO_TEST_DIR "/leer_docx.py"),
+                                               {fichero}, &salida, &error),
+                 qPrintable(error));
         QStringList parrafos;
-        for (const QJsonValue& v : QJsonDocument::fromJson(salida).object().value("paragraphs").toArray())
+        for (const QJsonValue &v :
+             QJsonDocument::fromJson(salida).object().value("paragraphs").toArray())
             parrafos << v.toString();
-        QCOMPARE(parrafos, QStringList({"Documento de ejemplo", "Nombre: Ana & Eva", "Fecha: 01/02/2024"}));
+        QCOMPARE(parrafos,
+                 QStringList({"Documento de ejemplo", "Nombre: Ana & Eva", "Fecha: 01/02/2024"}));
     }
 
     void herramientaDeEmpaquetado_data()
@@ -120,14 +133,17 @@ private slots:
         QTest::addColumn<QByteArray>("documento");
         QTest::addColumn<int>("resultado");
         QTest::addColumn<QByteArray>("mensaje");
-        const QByteArray bueno = pruebasOffice::documentoWord("<w:p><w:r><w:t>$T01$</w:t></w:r></w:p>");
+        const QByteArray bueno
+            = pruebasOffice::documentoWord("<w:p><w:r><w:t>$T01$</w:t></w:r></w:p>");
         QTest::newRow("correcta") << bueno << 0 << QByteArray("$T01$");
-        QTest::newRow("marcador partido")
-            << pruebasOffice::documentoWord("<w:p><w:r><w:t>$T0</w:t></w:r><w:r><w:t>1$</w:t></w:r></w:p>") << 1 << QByteArray("partido");
-        QTest::newRow("marcador repetido")
-            << pruebasOffice::documentoWord("<w:p><w:r><w:t>$T01$</w:t></w:r></w:p><w:p><w:r><w:t>$T01$</w:t></w:r></w:p>")
-            << 1 << QByteArray("repetido");
-        QTest::newRow("XML mal formado") << QByteArray("<w:document><w:body>") << 1 << QByteArray("XML no v");
+        QTest::newRow("marcador partido") << pruebasOffice::documentoWord(
+            "<w:p><w:r><w:t>$T0</w:t></w:r><w:r><w:t>1$</w:t></w:r></w:p>")
+                                          << 1 << QByteArray("partido");
+        QTest::newRow("marcador repetido") << pruebasOffice::documentoWord(
+            "<w:p><w:r><w:t>$T01$</w:t></w:r></w:p><w:p><w:r><w:t>$T01$</w:t></w:r></w:p>")
+                                           << 1 << QByteArray("repetido");
+        QTest::newRow("XML mal formado")
+            << QByteArray("<w:document><w:body>") << 1 << QByteArray("XML no v");
     }
 
     void herramientaDeEmpaquetado()
@@ -149,7 +165,8 @@ private slots:
 
         paqueteZip p;
         QVERIFY(p.abrir(destino));
-        QCOMPARE(p.nombres(), QStringList({"[Content_Types].xml", "_rels/.rels", "word/document.xml"}));
+        QCOMPARE(p.nombres(),
+                 QStringList({"[Content_Types].xml", "_rels/.rels", "word/document.xml"}));
         QCOMPARE(ejecutar({QStringLiteral("--revisar"), destino}, &salida), 0);
         QVERIFY(salida.contains("$T01$"));
     }

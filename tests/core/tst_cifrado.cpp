@@ -10,11 +10,14 @@
 #include "objetoAuxiliar.h"
 
 // Keys of the tests only; the installation's own keys are never used here.
-static const QString claveAESPrueba = QStringLiteral("00112233445566778899aabbccddeeff0123456789abcdef0123456789ab");
-static const QString claveXORPrueba = QStringLiteral("fedcba98765432100123456789abcdef0011223344556677889900aabbcc");
+static const QString claveAESPrueba
+    = QStringLiteral("00112233445566778899aabbccddeeff0123456789abcdef0123456789ab");
+static const QString claveXORPrueba
+    = QStringLiteral("fedcba98765432100123456789abcdef0011223344556677889900aabbcc");
 static const quint64 clave64Prueba = 0x8877665544332211ULL;
 
-static const QString otraClaveAES = QStringLiteral("ffeeddccbbaa99887766554433221100fedcba9876543210fedcba987654");
+static const QString otraClaveAES
+    = QStringLiteral("ffeeddccbbaa99887766554433221100fedcba9876543210fedcba987654");
 static const quint64 otraClave64 = 0x0102030405060708ULL;
 
 static void fijarClavesPrueba()
@@ -50,7 +53,8 @@ static QString hexXor(const QByteArray &bytes, const QString &claveXOR)
 // decipher, and what is enciphered now must carry the same flags, checksum and
 // payload (everything but the random lead byte). Texts are given as Base64 of
 // their UTF-8 bytes.
-struct VectorGuardado {
+struct VectorGuardado
+{
     const char *nombre;
     const char *textoBase64;
     const char *modo1;
@@ -58,101 +62,80 @@ struct VectorGuardado {
 };
 
 static const VectorGuardado vectoresGuardados[] = {
-    {"vacio",
-     "",
-     "AwIRMwA=",
-     "060c21c7182dbc1600332ce416e13373"},
-    {"un caracter",
-     "MQ==",
-     "AwIR46LX",
-     "02a9e0af1b312baefccfd5132ed0a141"},
-    {"corto",
-     "SG9sYQ==",
-     "AwIRzb+ziYOV",
-     "9dc62654432368c290e5f16e266a4edc"},
-    {"fecha",
-     "MTIvMDMvMTk4MA==",
-     "AwIRgo77nNWSKRcEDnIX",
-     "27226f1d29d9a5364e94b403cddf20db"},
+    {"vacio", "", "AwIRMwA=", "060c21c7182dbc1600332ce416e13373"},
+    {"un caracter", "MQ==", "AwIR46LX", "02a9e0af1b312baefccfd5132ed0a141"},
+    {"corto", "SG9sYQ==", "AwIRzb+ziYOV", "9dc62654432368c290e5f16e266a4edc"},
+    {"fecha", "MTIvMDMvMTk4MA==", "AwIRgo77nNWSKRcEDnIX", "27226f1d29d9a5364e94b403cddf20db"},
     {"nombre con acentos",
-     "TWFyw61hIEpvc8OpIEZlcm7DoW5kZXo=",
-     "AwIRfJSdqb0JLFxeJwwqj1H5rumoghTTyiZSCg==",
+     "TWFyw61hIEpvc8OpIEZlcm7DoW5kZXo=", "AwIRfJSdqb0JLFxeJwwqj1H5rumoghTTyiZSCg==",
      "073687e35a27f277a9b49c1c58dbe06d39b71e32bb6d1374c0019650977de082"},
-    {"direccion",
-     "Q2FsbGUgTWF5b3IgMSwgMsK6IEI=",
-     "AwIRTcjP+/HqBzZZCzYMGE/2y8nITqHn0g==",
+    {"direccion", "Q2FsbGUgTWF5b3IgMSwgMsK6IEI=", "AwIRTcjP+/HqBzZZCzYMGE/2y8nITqHn0g==",
      "ec8ef15f99726970d7fb3c5a439f635af1eae3e9a21662453283a87799b5cef5"},
-    {"fecha y hora",
-     "MjAyNC0wNS0xNyAxMDozMDowMA==",
-     "AwIRcjdBJHAzlregvsup76kROisoVjNl",
+    {"fecha y hora", "MjAyNC0wNS0xNyAxMDozMDowMA==", "AwIRcjdBJHAzlregvsup76kROisoVjNl",
      "d5c9276429fa4adcd52a3b18f8144b14d944c5aea0758e4c818e89512dffc2f6"},
     {"observaciones comprimidas",
      "QWN1ZGUgYWNvbXBhw7FhZGEgcG9yIHN1IGhlcm1hbmEuIFJlZmllcmUgZXBpc29kaW9zIGRlIHZpb2xlbmNpYSBw"
-             "c2ljb2zDs2dpY2EgZGVzZGUgaGFjZSBkb3MgYcOxb3M7IHNlIGxlIGluZm9ybWEgZGUgbG9zIHJlY3Vyc29zIGRp"
-             "c3BvbmlibGVzIHkgZGUgbGEgb3JkZW4gZGUgcHJvdGVjY2nDs24u",
+     "c2ljb2zDs2dpY2EgZGVzZGUgaGFjZSBkb3MgYcOxb3M7IHNlIGxlIGluZm9ybWEgZGUgbG9zIHJlY3Vyc29zIGRp"
+     "c3BvbmlibGVzIHkgZGUgbGEgb3JkZW4gZGUgcHJvdGVjY2nDs24u",
      "AwMRQnYyZwHdLebZZvOrD0jM2K1vLyfBmUc2F8c/OBULn1dxyz47GqVP5jlx5w/SHhoJScsylA4I4Rre+T5dw3p/"
-             "eSFyYw5gSgGa4oHPhVarBY5bOM2iS6spH7QDXALMX+Z8SEwCB2R6qZUksKlvMCPTXkn33cU8XpdZ8PEsbry4R+H0"
-             "g7P48332PMm7/w==",
+     "eSFyYw5gSgGa4oHPhVarBY5bOM2iS6spH7QDXALMX+Z8SEwCB2R6qZUksKlvMCPTXkn33cU8XpdZ8PEsbry4R+H0"
+     "g7P48332PMm7/w==",
      "1d79c336f0a254df567e7292e4027b2cceb10759e3b35a77a5d57e74d2b0735e6cdcaf48c89e51ef2f2ae743"
-             "db284568428ddc0577c365d13eca8f565d1d1d4d2eb55db0ba85c0424c3e36182730b744db8107980e8874b8"
-             "d86bf2265e214db76a0fa4dc14b8210346454ef2e3d6cb89f62735f8abf731d8315133cdc3b30197f5d0b0a7"
-             "fbb1f5675afd42378c98f0db970e8b407e7ce8f1ac0821cd0dada85823a3059f98def4a99f5b1e5bbdf3a845"},
+     "db284568428ddc0577c365d13eca8f565d1d1d4d2eb55db0ba85c0424c3e36182730b744db8107980e8874b8"
+     "d86bf2265e214db76a0fa4dc14b8210346454ef2e3d6cb89f62735f8abf731d8315133cdc3b30197f5d0b0a7"
+     "fbb1f5675afd42378c98f0db970e8b407e7ce8f1ac0821cd0dada85823a3059f98def4a99f5b1e5bbdf3a845"},
     {"largo repetitivo",
      "dmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlv"
-             "bGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVu"
-             "Y2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lh"
-             "IGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRl"
-             "IGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfD"
-             "qW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5l"
-             "cm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8g"
-             "dmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlv"
-             "bGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVu"
-             "Y2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lh"
-             "IGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRl"
-             "IGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfD"
-             "qW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8g",
+     "bGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVu"
+     "Y2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lh"
+     "IGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRl"
+     "IGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfD"
+     "qW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5l"
+     "cm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8g"
+     "dmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlv"
+     "bGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVu"
+     "Y2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lh"
+     "IGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRl"
+     "IGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfD"
+     "qW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8gdmlvbGVuY2lhIGRlIGfDqW5lcm8g",
      "AwMR/WMnchco2BMa4mrw32WmeRdwfGBTbNt2ZnqL9s8Z/bjqjbm4Ti3k9cYKHus=",
      "bf7f1ec70febc42b978cef4b46fb2bf4a4f7680a2ad86c0e54ca4bb9e55c0741f95ad36d5199cfb5192b182f"
-             "17fd7699de2a7fcd30fe43d447a14c1027f8f41e76a61d039f4e052b9a414133e37e3be3f093238dbd2a47a9"
-             "f2f45683a3daf253d7dfd61647768dd44f29de4f9421f007ac2baa748bc59ed02ad326fb35b627991f825160"
-             "6a2425d4b8092b1b804964b7a4f9ba13bc8974d266a390d50bad3709286da7c59ac402a984bb491da3edfeff"
-             "2e67e783be3b1bc1d1504b93fdfb5f508b36030e7a6f2cd6e4c779db96578780e0edd84315c20e563cbc5282"
-             "c3f46edd98577fc77ba2c1aa8747cbca210aa9b9c70102bb3c787efc7a6480d309f761318a88e90ea15f58c8"
-             "f2cc0deaf949ed313b892981f8929a984c626bc04955037f98ccea10c1d3fc839694221489ac5072ec2feb2b"
-             "47f54bf586ec132f1106a2fe6a33490f662128c6b81b1f49a1009ea589af8a48feb58c4928467a92ac9db1bc"
-             "25c3f860c21e8c90913167fa44184bf7d069bf1a5377e860974deff49a0e3cd61c405e00c96dfa651d1a78ec"
-             "aa1725ad5b950ebd742e0b13faa1b03a9c18bcdc95cd00c507476af7550c7624ee5d8b4a2a5aaf3281062c3d"
-             "53d79242b13a804db8f7716103cf1c48e5260fff48975ca2786354938d5cead28182cfe2fa9ed8504c78a4eb"
-             "06f7e2c8356b1669cee45c77a2dcf430f7c95311a3bb3193f2766f5290cfeb36c965c781bef6a5fe9d9c9ae9"
-             "7b31de2baccac8067493059cac8a5bf2b1c2d8ffa159e3cc4ee13297d37b0738bc28811e79dfe7c1d1cf0251"
-             "c977d4bdea30fd9b159f2ddf789804d29b3330714d7f0c55dbfc8765fa2fa1c69e34b1c0449446623f689e46"
-             "803cd6d97a31642722a4b89d93ee505a2e80c91fc4535d31378a9541ccf5e69062a854610d45ecd6748936ef"
-             "a824b5bf505aa0da6d2dd1960a87077e393dd7a23cf193a1c37a66f0bb4d8aa8e7bc26d89c4238e3ba698404"
-             "ee015035a0d52d675d776f0a2634249ccf8347f19379cd0ae7baf3f9af1e440b04e1bca1839f29fec483e817"
-             "4b6ba4255a80c4d543c959cf0f14498d9affa6f59fedffe8474f260e3340b20a6c83b6e44b932ab9e3be89e4"
-             "396e3b3f0eb7c34d0922536defb9ab1d2232bd8900afe4aa5e2243e439c2f8cbb93520ba05a16379e1660c35"
-             "b6cc515d2b5aa86bcbd177c2"},
+     "17fd7699de2a7fcd30fe43d447a14c1027f8f41e76a61d039f4e052b9a414133e37e3be3f093238dbd2a47a9"
+     "f2f45683a3daf253d7dfd61647768dd44f29de4f9421f007ac2baa748bc59ed02ad326fb35b627991f825160"
+     "6a2425d4b8092b1b804964b7a4f9ba13bc8974d266a390d50bad3709286da7c59ac402a984bb491da3edfeff"
+     "2e67e783be3b1bc1d1504b93fdfb5f508b36030e7a6f2cd6e4c779db96578780e0edd84315c20e563cbc5282"
+     "c3f46edd98577fc77ba2c1aa8747cbca210aa9b9c70102bb3c787efc7a6480d309f761318a88e90ea15f58c8"
+     "f2cc0deaf949ed313b892981f8929a984c626bc04955037f98ccea10c1d3fc839694221489ac5072ec2feb2b"
+     "47f54bf586ec132f1106a2fe6a33490f662128c6b81b1f49a1009ea589af8a48feb58c4928467a92ac9db1bc"
+     "25c3f860c21e8c90913167fa44184bf7d069bf1a5377e860974deff49a0e3cd61c405e00c96dfa651d1a78ec"
+     "aa1725ad5b950ebd742e0b13faa1b03a9c18bcdc95cd00c507476af7550c7624ee5d8b4a2a5aaf3281062c3d"
+     "53d79242b13a804db8f7716103cf1c48e5260fff48975ca2786354938d5cead28182cfe2fa9ed8504c78a4eb"
+     "06f7e2c8356b1669cee45c77a2dcf430f7c95311a3bb3193f2766f5290cfeb36c965c781bef6a5fe9d9c9ae9"
+     "7b31de2baccac8067493059cac8a5bf2b1c2d8ffa159e3cc4ee13297d37b0738bc28811e79dfe7c1d1cf0251"
+     "c977d4bdea30fd9b159f2ddf789804d29b3330714d7f0c55dbfc8765fa2fa1c69e34b1c0449446623f689e46"
+     "803cd6d97a31642722a4b89d93ee505a2e80c91fc4535d31378a9541ccf5e69062a854610d45ecd6748936ef"
+     "a824b5bf505aa0da6d2dd1960a87077e393dd7a23cf193a1c37a66f0bb4d8aa8e7bc26d89c4238e3ba698404"
+     "ee015035a0d52d675d776f0a2634249ccf8347f19379cd0ae7baf3f9af1e440b04e1bca1839f29fec483e817"
+     "4b6ba4255a80c4d543c959cf0f14498d9affa6f59fedffe8474f260e3340b20a6c83b6e44b932ab9e3be89e4"
+     "396e3b3f0eb7c34d0922536defb9ab1d2232bd8900afe4aa5e2243e439c2f8cbb93520ba05a16379e1660c35"
+     "b6cc515d2b5aa86bcbd177c2"},
     {"cifras repetidas",
      "MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1"
-             "Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAx"
-             "MjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3"
-             "ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIz"
-             "NDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5",
+     "Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAx"
+     "MjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3"
+     "ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIz"
+     "NDU2Nzg5MDEyMzQ1Njc4OTAxMjM0NTY3ODkwMTIzNDU2Nzg5",
      "AwMRpuSg9ZLJOfLj4JD3p+FcfutoGFVWMNjI6v1dNdQ=",
      "26ac01b897881a42c4f8bd49921419021fbfdddbe430e4a41b6efc114fd036d15855ecc315a9e76a6a0d5f2a"
-             "01327ea8aa6a5d0ca4d9d2564a0553e7137e0ce01f3c291774d24ec3753eff334173b439b3db3d0e25a14d19"
-             "99b0c564da75122ce97ef844828620f8792a5f90b04ad376bd724747500d18cc1dbe7747d5230a765b95bddd"
-             "2b788e005d4b23374a8cf04438e3e0774ddcb464df2ce785304db7da3007880bd187d05f02ac1e08254f73fe"
-             "13114fafad63e5bbc2fd883c0f950b72c0f287d92ecf883e1444f530bdf812760c13c88bb49624eff6e70210"
-             "ec6d699d2cc080a0de88093981d1596919a5e7e231c5d686e1cad3dd5ddc37e7c88f353a517e924b6ee4273d"
-             "ded8228c50fa99476b2b2897be14294b470ee56ac0059eb6fc1ef5263bc828442a087a339cd79163"},
-    {"comprimido igual de largo",
-     "YWFhYWFhYWFhYWFhYWFh",
-     "AwIRQENmUlVDqtqZy+7a3csiUhE=",
-     "5788ee5abcbb2269e034f936dfe96c49"},
-    {"comprimido un byte menor",
-     "YWFhYWFhYWFhYWFhYWFhYQ==",
-     "AwMRNh5aD2kO/jVcIyNzFVFBVmU=",
+     "01327ea8aa6a5d0ca4d9d2564a0553e7137e0ce01f3c291774d24ec3753eff334173b439b3db3d0e25a14d19"
+     "99b0c564da75122ce97ef844828620f8792a5f90b04ad376bd724747500d18cc1dbe7747d5230a765b95bddd"
+     "2b788e005d4b23374a8cf04438e3e0774ddcb464df2ce785304db7da3007880bd187d05f02ac1e08254f73fe"
+     "13114fafad63e5bbc2fd883c0f950b72c0f287d92ecf883e1444f530bdf812760c13c88bb49624eff6e70210"
+     "ec6d699d2cc080a0de88093981d1596919a5e7e231c5d686e1cad3dd5ddc37e7c88f353a517e924b6ee4273d"
+     "ded8228c50fa99476b2b2897be14294b470ee56ac0059eb6fc1ef5263bc828442a087a339cd79163"},
+    {"comprimido igual de largo", "YWFhYWFhYWFhYWFhYWFh",
+     "AwIRQENmUlVDqtqZy+7a3csiUhE=", "5788ee5abcbb2269e034f936dfe96c49"},
+    {"comprimido un byte menor", "YWFhYWFhYWFhYWFhYWFhYQ==", "AwMRNh5aD2kO/jVcIyNzFVFBVmU=",
      "499d2f5c6ddb909f6da4901350a3048988fcde4a5296885f4fe40ccce504025b"},
 };
 
@@ -168,7 +151,9 @@ private slots:
         QVERIFY(!clavesCifradoCargadas());
         for (int modo : {0, 1, 2, 3, 4}) {
             QCOMPARE(objetoAuxiliar::cifrarTexto(QStringLiteral("hola"), modo), QString());
-            QCOMPARE(objetoAuxiliar::descifrarTexto(QStringLiteral("00112233445566778899aabbccddeeff"), modo), QString());
+            QCOMPARE(objetoAuxiliar::descifrarTexto(
+                         QStringLiteral("00112233445566778899aabbccddeeff"), modo),
+                     QString());
         }
     }
 
@@ -186,23 +171,28 @@ private slots:
         QTest::addColumn<bool>("valido");
         const QByteArray aes = claveAESPrueba.toLatin1(), xr = claveXORPrueba.toLatin1();
         const QByteArray n = QByteArray::number(clave64Prueba);
-        auto fichero = [](const QByteArray &raiz, const QByteArray &a, const QByteArray &x, const QByteArray &c) {
+        auto fichero = [](const QByteArray &raiz, const QByteArray &a, const QByteArray &x,
+                          const QByteArray &c) {
             return "<?xml version=\"1.0\"?>\n<" + raiz + ">\n <claveTextoAES>" + a
-                    + "</claveTextoAES>\n <claveTextoXOR>" + x + "</claveTextoXOR>\n <claveCifrado64>"
-                    + c + "</claveCifrado64>\n</" + raiz + ">\n";
+                + "</claveTextoAES>\n <claveTextoXOR>" + x + "</claveTextoXOR>\n <claveCifrado64>"
+                + c + "</claveCifrado64>\n</" + raiz + ">\n";
         };
         QTest::newRow("correcto") << fichero("clavesCifrado", aes, xr, n) << true;
         QTest::newRow("raiz distinta") << fichero("claves", aes, xr, n) << false;
         QTest::newRow("AES corta") << fichero("clavesCifrado", aes.left(59), xr, n) << false;
         QTest::newRow("AES mayusculas") << fichero("clavesCifrado", aes.toUpper(), xr, n) << false;
-        QTest::newRow("XOR no hexadecimal") << fichero("clavesCifrado", aes, "g" + xr.mid(1), n) << false;
+        QTest::newRow("XOR no hexadecimal")
+            << fichero("clavesCifrado", aes, "g" + xr.mid(1), n) << false;
         QTest::newRow("clave64 no numerica") << fichero("clavesCifrado", aes, xr, "12ab") << false;
         QTest::newRow("clave64 negativa") << fichero("clavesCifrado", aes, xr, "-5") << false;
-        QTest::newRow("clave64 demasiado grande") << fichero("clavesCifrado", aes, xr, "18446744073709551616") << false;
+        QTest::newRow("clave64 demasiado grande")
+            << fichero("clavesCifrado", aes, xr, "18446744073709551616") << false;
         QTest::newRow("falta un elemento")
-                << QByteArray("<clavesCifrado><claveTextoAES>" + aes + "</claveTextoAES><claveCifrado64>1</claveCifrado64></clavesCifrado>")
-                << false;
-        QTest::newRow("xml mal formado") << fichero("clavesCifrado", aes, xr, n).replace("</clavesCifrado>", "") << false;
+            << QByteArray("<clavesCifrado><claveTextoAES>" + aes
+                          + "</claveTextoAES><claveCifrado64>1</claveCifrado64></clavesCifrado>")
+            << false;
+        QTest::newRow("xml mal formado")
+            << fichero("clavesCifrado", aes, xr, n).replace("</clavesCifrado>", "") << false;
         QTest::newRow("vacio") << QByteArray() << false;
     }
 
@@ -229,7 +219,8 @@ private slots:
             fijarClavesPrueba();
             QCOMPARE(objetoAuxiliar::cifrarTexto(QStringLiteral("valor"), 0), cifrado);
         } else {
-            QVERIFY(mensaje.startsWith(QStringLiteral("El fichero de claves de cifrado no es válido")));
+            QVERIFY(
+                mensaje.startsWith(QStringLiteral("El fichero de claves de cifrado no es válido")));
             QCOMPARE(objetoAuxiliar::cifrarTexto(QStringLiteral("valor"), 0), conOtraClave);
         }
     }
@@ -239,16 +230,19 @@ private slots:
         QTemporaryDir dir;
         QString mensaje;
         QVERIFY(!cargarClavesCifrado(dir.path(), &mensaje));
-        QVERIFY(mensaje.startsWith(QStringLiteral("No se encuentra el fichero de claves de cifrado")));
-        QVERIFY(clavesCifradoCargadas());   // the keys set before are kept
+        QVERIFY(
+            mensaje.startsWith(QStringLiteral("No se encuentra el fichero de claves de cifrado")));
+        QVERIFY(clavesCifradoCargadas()); // the keys set before are kept
     }
 
     // The development installation's key file is valid and is copied beside the program.
     void clavesDeLaInstalacionDeDesarrollo()
     {
         QString mensaje;
-        QVERIFY2(cargarClavesCifrado(QStringLiteral(BEXILO_SOURCE_DIR "/instalacion"), &mensaje), qPrintable(mensaje));
-        QVERIFY2(cargarClavesCifrado(QStringLiteral(BEXILO_BINARY_DIR), &mensaje), qPrintable(mensaje));
+        QVERIFY2(cargarClavesCifrado(QStringLiteral(BEXILO_SOURCE_DIR "/instalacion"), &mensaje),
+                 qPrintable(mensaje));
+        QVERIFY2(cargarClavesCifrado(QStringLiteral(BEXILO_BINARY_DIR), &mensaje),
+                 qPrintable(mensaje));
     }
 
     // ---------------------------------------------------------------- AES (modes 0, 2, 3)
@@ -273,9 +267,10 @@ private slots:
         // The AES key is the first 32 characters of the key text taken as ASCII.
         const QByteArray claveHex = claveAESPrueba.left(32).toLatin1().toHex();
         QProcess proceso;
-        proceso.start(openssl, {QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"),
-                                QStringLiteral("-K"), QString::fromLatin1(claveHex),
-                                QStringLiteral("-iv"), QString(32, QLatin1Char('0'))});
+        proceso.start(openssl,
+                      {QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-K"),
+                       QString::fromLatin1(claveHex), QStringLiteral("-iv"),
+                       QString(32, QLatin1Char('0'))});
         QVERIFY(proceso.waitForStarted());
         proceso.write(texto.toUtf8());
         proceso.closeWriteChannel();
@@ -289,11 +284,13 @@ private slots:
             QCOMPARE(cifrado, esperado);
             QCOMPARE(cifrado.size(), 32 * bloques);
             QCOMPARE(cifrado, cifrado.toLower());
-            QCOMPARE(objetoAuxiliar::cifrarTexto(texto, modo), cifrado);   // deterministic
+            QCOMPARE(objetoAuxiliar::cifrarTexto(texto, modo), cifrado); // deterministic
             QCOMPARE(objetoAuxiliar::descifrarTexto(cifrado, modo), texto);
             // Reading accepts upper case and skips what is not a hexadecimal digit.
             QCOMPARE(objetoAuxiliar::descifrarTexto(cifrado.toUpper(), modo), texto);
-            QCOMPARE(objetoAuxiliar::descifrarTexto(QStringLiteral(" ") + cifrado + QStringLiteral("\n"), modo), texto);
+            QCOMPARE(objetoAuxiliar::descifrarTexto(
+                         QStringLiteral(" ") + cifrado + QStringLiteral("\n"), modo),
+                     texto);
         }
     }
 
@@ -302,7 +299,8 @@ private slots:
         QString texto = QStringLiteral("ab");
         texto.append(QChar(0));
         texto.append(QStringLiteral("cd"));
-        QCOMPARE(objetoAuxiliar::descifrarTexto(objetoAuxiliar::cifrarTexto(texto, 0), 0), QStringLiteral("ab"));
+        QCOMPARE(objetoAuxiliar::descifrarTexto(objetoAuxiliar::cifrarTexto(texto, 0), 0),
+                 QStringLiteral("ab"));
     }
 
     // A wrong key or a damaged value never comes back as garbage.
@@ -310,15 +308,19 @@ private slots:
     {
         QTest::addColumn<QString>("guardado");
         fijarClavesPrueba();
-        const QString bueno = objetoAuxiliar::cifrarTexto(QStringLiteral("María José Fernández"), 0);
+        const QString bueno
+            = objetoAuxiliar::cifrarTexto(QStringLiteral("María José Fernández"), 0);
         QTest::newRow("vacio") << QString();
         QTest::newRow("bloque incompleto") << bueno.left(bueno.size() - 2);
         QTest::newRow("medio bloque") << bueno.left(16);
         QTest::newRow("no hexadecimal") << QStringLiteral("esto no es un valor cifrado");
         QString ultimo = bueno;
-        ultimo[ultimo.size() - 1] = ultimo.at(ultimo.size() - 1) == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+        ultimo[ultimo.size() - 1] = ultimo.at(ultimo.size() - 1) == QLatin1Char('0')
+            ? QLatin1Char('1')
+            : QLatin1Char('0');
         QTest::newRow("ultimo bloque alterado") << ultimo;
-        QTest::newRow("bloque de otro valor pegado") << bueno + objetoAuxiliar::cifrarTexto(QStringLiteral("x"), 0).left(16);
+        QTest::newRow("bloque de otro valor pegado")
+            << bueno + objetoAuxiliar::cifrarTexto(QStringLiteral("x"), 0).left(16);
     }
 
     void aesValorDanadoOClaveErronea()
@@ -335,7 +337,9 @@ private slots:
         const QString texto = QStringLiteral("Calle Mayor 7, 2º izquierda");
         const QString bueno = objetoAuxiliar::cifrarTexto(texto, 0);
         QString ultimo = bueno;
-        ultimo[ultimo.size() - 1] = ultimo.at(ultimo.size() - 1) == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+        ultimo[ultimo.size() - 1] = ultimo.at(ultimo.size() - 1) == QLatin1Char('0')
+            ? QLatin1Char('1')
+            : QLatin1Char('0');
         const QStringList danados = {ultimo, bueno.left(bueno.size() - 2), bueno.left(20),
                                      bueno + bueno.left(16), QStringLiteral("zz")};
         for (const QString &danado : danados) {
@@ -367,7 +371,8 @@ private slots:
         QTest::newRow("vacio") << QString() << false;
         QTest::newRow("corto") << QStringLiteral("Hola") << false;
         QTest::newRow("acentos") << QStringLiteral("Ñoño, camión") << false;
-        QTest::newRow("largo repetitivo") << QStringLiteral("violencia de género ").repeated(40) << true;
+        QTest::newRow("largo repetitivo")
+            << QStringLiteral("violencia de género ").repeated(40) << true;
     }
 
     void marco64Disposicion()
@@ -378,7 +383,7 @@ private slots:
         const QString base64 = objetoAuxiliar::cifrarTexto(texto, 1);
         QVERIFY(!base64.contains(QLatin1Char('\n')));
         const QByteArray trama = QByteArray::fromBase64(base64.toLatin1());
-        QCOMPARE(QString::fromLatin1(trama.toBase64()), base64);   // standard alphabet, padded
+        QCOMPARE(QString::fromLatin1(trama.toBase64()), base64); // standard alphabet, padded
         QCOMPARE(quint8(trama.at(0)), quint8(3));
         QCOMPARE(quint8(trama.at(1)), quint8(comprimido ? 0x03 : 0x02));
 
@@ -431,7 +436,8 @@ private slots:
         QCOMPARE(trama.size(), 3 + datos.size());
         QCOMPARE(cifrador.descifrarATexto(trama), QString::fromLatin1(datos));
         // The field cipher only writes checksummed frames: one without is damage to it.
-        QCOMPARE(objetoAuxiliar::descifrarTexto(QString::fromLatin1(trama.toBase64()), 1), QString());
+        QCOMPARE(objetoAuxiliar::descifrarTexto(QString::fromLatin1(trama.toBase64()), 1),
+                 QString());
     }
 
     void marco64Errores()
@@ -474,19 +480,24 @@ private slots:
     void marco64AlterarCualquierByte()
     {
         QFETCH(QString, texto);
-        const QByteArray trama = QByteArray::fromBase64(objetoAuxiliar::cifrarTexto(texto, 1).toLatin1());
+        const QByteArray trama
+            = QByteArray::fromBase64(objetoAuxiliar::cifrarTexto(texto, 1).toLatin1());
         for (int i = 0; i < trama.size(); ++i) {
             for (quint8 mascara : {quint8(0x01), quint8(0x04), quint8(0x80), quint8(0xFF)}) {
                 QByteArray alterada = trama;
                 alterada[i] = char(alterada.at(i) ^ mascara);
-                const QString resultado =
-                        objetoAuxiliar::descifrarTexto(QString::fromLatin1(alterada.toBase64()), 1);
-                QVERIFY2(resultado.isEmpty(), qPrintable(QStringLiteral("byte %1 máscara %2").arg(i).arg(mascara)));
+                const QString resultado
+                    = objetoAuxiliar::descifrarTexto(QString::fromLatin1(alterada.toBase64()), 1);
+                QVERIFY2(resultado.isEmpty(),
+                         qPrintable(QStringLiteral("byte %1 máscara %2").arg(i).arg(mascara)));
             }
         }
         // Cut short or lengthened frames are damaged too.
-        QCOMPARE(objetoAuxiliar::descifrarTexto(QString::fromLatin1(trama.left(trama.size() - 1).toBase64()), 1), QString());
-        QCOMPARE(objetoAuxiliar::descifrarTexto(QString::fromLatin1((trama + 'x').toBase64()), 1), QString());
+        QCOMPARE(objetoAuxiliar::descifrarTexto(
+                     QString::fromLatin1(trama.left(trama.size() - 1).toBase64()), 1),
+                 QString());
+        QCOMPARE(objetoAuxiliar::descifrarTexto(QString::fromLatin1((trama + 'x').toBase64()), 1),
+                 QString());
     }
 
     void marco64DosCifradosDistintosAmbosLegibles()
@@ -541,7 +552,8 @@ private slots:
             }
             // A new frame differs from the stored one at most in its lead byte.
             const QByteArray antigua = QByteArray::fromBase64(modo1.toLatin1());
-            const QByteArray nueva = QByteArray::fromBase64(objetoAuxiliar::cifrarTexto(texto, 1).toLatin1());
+            const QByteArray nueva
+                = QByteArray::fromBase64(objetoAuxiliar::cifrarTexto(texto, 1).toLatin1());
             QCOMPARE(nueva.left(2), antigua.left(2));
             QCOMPARE(quitarXorEncadenado(nueva, clave64Prueba).mid(1),
                      quitarXorEncadenado(antigua, clave64Prueba).mid(1));
@@ -565,14 +577,20 @@ private slots:
     void marco64CargaSegunLaRegla()
     {
         const QStringList alfabetos = {
-            QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abcd"),
-            QStringLiteral("0123456789abcdef"), QStringLiteral("abcdefghijklmnopqrstuvwxyz "),
-            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzñáéíóúÑÁÉÍÓÚ0123456789 ,.;:-/()º"),
+            QStringLiteral("a"),
+            QStringLiteral("ab"),
+            QStringLiteral("abcd"),
+            QStringLiteral("0123456789abcdef"),
+            QStringLiteral("abcdefghijklmnopqrstuvwxyz "),
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzñáéíóúÑÁÉÍÓÚ0123456"
+                           "789 ,.;:-/()º"),
         };
-        const QStringList palabras = QStringLiteral(
-                "de la el en y a que los se del las por un con una su para es al lo como más "
-                "violencia género mujer cita orden protección juzgado calle plaza María José "
-                "Fernández García López 12/03/1980 servicios sociales psicológica").split(QLatin1Char(' '));
+        const QStringList palabras
+            = QStringLiteral(
+                  "de la el en y a que los se del las por un con una su para es al lo como más "
+                  "violencia género mujer cita orden protección juzgado calle plaza María José "
+                  "Fernández García López 12/03/1980 servicios sociales psicológica")
+                  .split(QLatin1Char(' '));
         QRandomGenerator azar(20240517);
         QStringList textos;
         for (int longitud = 0; longitud <= 120; ++longitud)
@@ -599,7 +617,8 @@ private slots:
             const QByteArray comprimido = qCompress(utf8, 9);
             const bool comprimir = comprimido.size() < utf8.size();
             comprimidos += comprimir ? 1 : 0;
-            const QByteArray trama = QByteArray::fromBase64(objetoAuxiliar::cifrarTexto(texto, 1).toLatin1());
+            const QByteArray trama
+                = QByteArray::fromBase64(objetoAuxiliar::cifrarTexto(texto, 1).toLatin1());
             const QByteArray claro = quitarXorEncadenado(trama, clave64Prueba);
             QVERIFY2(trama.size() >= 5, qPrintable(texto));
             QVERIFY2(quint8(trama.at(1)) == (comprimir ? 0x03 : 0x02), qPrintable(texto));
@@ -623,7 +642,8 @@ private slots:
 
         // The 61st byte is XORed with the first key byte again.
         // Stored zero bytes give the key itself back.
-        const QString claveRepetida = objetoAuxiliar::descifrarTexto(QString(2 * 61, QLatin1Char('0')), 4);
+        const QString claveRepetida
+            = objetoAuxiliar::descifrarTexto(QString(2 * 61, QLatin1Char('0')), 4);
         QCOMPARE(claveRepetida, claveXORPrueba + claveXORPrueba.left(1));
 
         const QString enie = hexXor(QByteArray("\xF1"), claveXORPrueba);
@@ -631,8 +651,9 @@ private slots:
 
         // Non-hexadecimal characters are skipped before decoding.
         const QString servidor = hexXor(QByteArray("servidor.local"), claveXORPrueba);
-        QCOMPARE(objetoAuxiliar::descifrarTexto(servidor.toUpper().insert(4, QStringLiteral(" zz ")), 4),
-                 QStringLiteral("servidor.local"));
+        QCOMPARE(
+            objetoAuxiliar::descifrarTexto(servidor.toUpper().insert(4, QStringLiteral(" zz ")), 4),
+            QStringLiteral("servidor.local"));
 
         QCOMPARE(objetoAuxiliar::descifrarTexto(QString(), 4), QString());
         QCOMPARE(objetoAuxiliar::cifrarTexto(QStringLiteral("servidor.local"), 4), QString());
@@ -657,7 +678,8 @@ private slots:
                 // Every fifth value is long and repetitive, so both threads compress too.
                 const QString texto = i % 5 == 0 ? QStringLiteral("valor %1 ñ, ").arg(i).repeated(8)
                                                  : QStringLiteral("valor %1 ñ").arg(i);
-                *ok = objetoAuxiliar::descifrarTexto(objetoAuxiliar::cifrarTexto(texto, modo), modo) == texto;
+                *ok = objetoAuxiliar::descifrarTexto(objetoAuxiliar::cifrarTexto(texto, modo), modo)
+                    == texto;
             }
         };
         bool ok0 = false, ok1 = false, ok2 = false;

@@ -22,7 +22,9 @@ QString describir(const QString &texto)
 {
     QString s;
     for (const QChar c : texto)
-        s += (c.unicode() >= 0x20 && c.unicode() < 0x7F) ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        s += (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            ? QString(c)
+            : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
@@ -39,10 +41,12 @@ QString describir(const QDateTime &v)
 
 bool iguales(const QDateTime &a, const QDateTime &b)
 {
-    if (a.isNull() != b.isNull() || a.isValid() != b.isValid() || a.date() != b.date() || a.time() != b.time()
-        || a.timeSpec() != b.timeSpec())
+    if (a.isNull() != b.isNull() || a.isValid() != b.isValid() || a.date() != b.date()
+        || a.time() != b.time() || a.timeSpec() != b.timeSpec())
         return false;
-    return !a.isValid() || (a.toMSecsSinceEpoch() == b.toMSecsSinceEpoch() && a.offsetFromUtc() == b.offsetFromUtc());
+    return !a.isValid()
+        || (a.toMSecsSinceEpoch() == b.toMSecsSinceEpoch()
+            && a.offsetFromUtc() == b.offsetFromUtc());
 }
 
 // Each returns an empty text when both readers agree, else a description of
@@ -53,7 +57,8 @@ QString diferenciaFecha(const QString &t)
     const QDate nuestro = fechasTexto::fecha(t);
     if (qt == nuestro && qt.isValid() == nuestro.isValid() && qt.isNull() == nuestro.isNull())
         return QString();
-    return QStringLiteral("fecha %1: Qt %2, nuestro %3").arg(describir(t), qt.toString(Qt::ISODate), nuestro.toString(Qt::ISODate));
+    return QStringLiteral("fecha %1: Qt %2, nuestro %3")
+        .arg(describir(t), qt.toString(Qt::ISODate), nuestro.toString(Qt::ISODate));
 }
 
 QString diferenciaFechaPlana(const QString &t)
@@ -62,7 +67,8 @@ QString diferenciaFechaPlana(const QString &t)
     const QDate nuestro = fechasTexto::fechaPlana(t);
     if (qt == nuestro && qt.isValid() == nuestro.isValid() && qt.isNull() == nuestro.isNull())
         return QString();
-    return QStringLiteral("fechaPlana %1: Qt %2, nuestro %3").arg(describir(t), qt.toString(Qt::ISODate), nuestro.toString(Qt::ISODate));
+    return QStringLiteral("fechaPlana %1: Qt %2, nuestro %3")
+        .arg(describir(t), qt.toString(Qt::ISODate), nuestro.toString(Qt::ISODate));
 }
 
 QString diferenciaHora(const QString &t)
@@ -71,7 +77,8 @@ QString diferenciaHora(const QString &t)
     const QTime nuestro = fechasTexto::hora(t);
     if (qt == nuestro && qt.isValid() == nuestro.isValid() && qt.isNull() == nuestro.isNull())
         return QString();
-    return QStringLiteral("hora %1: Qt %2, nuestro %3").arg(describir(t), qt.toString(), nuestro.toString());
+    return QStringLiteral("hora %1: Qt %2, nuestro %3")
+        .arg(describir(t), qt.toString(), nuestro.toString());
 }
 
 QString diferenciaFechaHora(const QString &t)
@@ -80,15 +87,18 @@ QString diferenciaFechaHora(const QString &t)
     const QDateTime nuestro = fechasTexto::fechaHora(t);
     if (iguales(qt, nuestro))
         return QString();
-    return QStringLiteral("fechaHora %1: Qt {%2}, nuestro {%3}").arg(describir(t), describir(qt), describir(nuestro));
+    return QStringLiteral("fechaHora %1: Qt {%2}, nuestro {%3}")
+        .arg(describir(t), describir(qt), describir(nuestro));
 }
 
 using Comparacion = QString (*)(const QString &);
-const QList<Comparacion> lasCuatro = {diferenciaFecha, diferenciaFechaPlana, diferenciaHora, diferenciaFechaHora};
+const QList<Comparacion> lasCuatro
+    = {diferenciaFecha, diferenciaFechaPlana, diferenciaHora, diferenciaFechaHora};
 
 // Runs every text through the given readers (all four unless said) and
 // gathers the differences.
-QStringList diferencias(const QStringList &textos, const QList<Comparacion> &comparaciones = lasCuatro)
+QStringList diferencias(const QStringList &textos,
+                        const QList<Comparacion> &comparaciones = lasCuatro)
 {
     QStringList fallos;
     for (const QString &t : textos) {
@@ -117,61 +127,151 @@ QString cuatro(int n)
 QStringList textosEscogidos()
 {
     return {
-        QString(), QStringLiteral(""), QStringLiteral(" "), QStringLiteral("/"), QStringLiteral("//"),
+        QString(),
+        QStringLiteral(""),
+        QStringLiteral(" "),
+        QStringLiteral("/"),
+        QStringLiteral("//"),
         // dd/MM/yyyy
-        QStringLiteral("01/02/2020"), QStringLiteral("31/12/9999"), QStringLiteral("01/01/0001"),
-        QStringLiteral("01/01/0000"), QStringLiteral("29/02/2000"), QStringLiteral("29/02/1900"),
-        QStringLiteral("29/02/2024"), QStringLiteral("29/02/2023"), QStringLiteral("31/02/2020"),
-        QStringLiteral("30/02/2020"), QStringLiteral("31/04/2020"), QStringLiteral("00/01/2020"),
-        QStringLiteral("01/00/2020"), QStringLiteral("01/13/2020"), QStringLiteral("32/01/2020"),
-        QStringLiteral("99/99/9999"), QStringLiteral("1/02/2020"), QStringLiteral("01/2/2020"),
-        QStringLiteral("1/2/2020"), QStringLiteral("001/02/2020"), QStringLiteral("01/002/2020"),
-        QStringLiteral("01/02/20"), QStringLiteral("01/02/202"), QStringLiteral("01/02/20201"),
-        QStringLiteral("01/02/99"), QStringLiteral("1/1/1"), QStringLiteral("01-02-2020"),
-        QStringLiteral("01.02.2020"), QStringLiteral("01/02-2020"), QStringLiteral("01\\02\\2020"),
-        QStringLiteral(" 01/02/2020"), QStringLiteral("01/02/2020 "), QStringLiteral("01 /02/2020"),
-        QStringLiteral("01/ 02/2020"), QStringLiteral("01/02/ 2020"), QStringLiteral(" 1/02/2020"),
-        QStringLiteral("01/ 2/2020"), QStringLiteral("01/02/ 202"), QStringLiteral("\t01/02/2020"),
-        QStringLiteral("01/02/2020\n"), QStringLiteral("01/02/-2020"), QStringLiteral("01/02/+2020"),
-        QStringLiteral("01/02/-202"), QStringLiteral("+1/02/2020"), QStringLiteral("-1/02/2020"),
-        QStringLiteral("01/02/2020x"), QStringLiteral("x01/02/2020"), QStringLiteral("0a/02/2020"),
-        QStringLiteral("01/0b/2020"), QStringLiteral("01/02/20c0"), QStringLiteral("ab/cd/efgh"),
-        QStringLiteral("01/02/2020 - 10:30"), QStringLiteral("01/02/2020 -"),
-        QString::fromUtf8("０1/02/2020"), QString::fromUtf8("０１/０２/２０２０"),
-        QString::fromUtf8("٠١/٠٢/٢٠٢٠"), QString::fromUtf8("۰۱/۰۲/۲۰۲۰"), QString::fromUtf8("01/02/٢٠٢٠"),
-        QString::fromUtf8("১২/০২/২০২০"), QString::fromUtf8("01／02／2020"),
+        QStringLiteral("01/02/2020"),
+        QStringLiteral("31/12/9999"),
+        QStringLiteral("01/01/0001"),
+        QStringLiteral("01/01/0000"),
+        QStringLiteral("29/02/2000"),
+        QStringLiteral("29/02/1900"),
+        QStringLiteral("29/02/2024"),
+        QStringLiteral("29/02/2023"),
+        QStringLiteral("31/02/2020"),
+        QStringLiteral("30/02/2020"),
+        QStringLiteral("31/04/2020"),
+        QStringLiteral("00/01/2020"),
+        QStringLiteral("01/00/2020"),
+        QStringLiteral("01/13/2020"),
+        QStringLiteral("32/01/2020"),
+        QStringLiteral("99/99/9999"),
+        QStringLiteral("1/02/2020"),
+        QStringLiteral("01/2/2020"),
+        QStringLiteral("1/2/2020"),
+        QStringLiteral("001/02/2020"),
+        QStringLiteral("01/002/2020"),
+        QStringLiteral("01/02/20"),
+        QStringLiteral("01/02/202"),
+        QStringLiteral("01/02/20201"),
+        QStringLiteral("01/02/99"),
+        QStringLiteral("1/1/1"),
+        QStringLiteral("01-02-2020"),
+        QStringLiteral("01.02.2020"),
+        QStringLiteral("01/02-2020"),
+        QStringLiteral("01\\02\\2020"),
+        QStringLiteral(" 01/02/2020"),
+        QStringLiteral("01/02/2020 "),
+        QStringLiteral("01 /02/2020"),
+        QStringLiteral("01/ 02/2020"),
+        QStringLiteral("01/02/ 2020"),
+        QStringLiteral(" 1/02/2020"),
+        QStringLiteral("01/ 2/2020"),
+        QStringLiteral("01/02/ 202"),
+        QStringLiteral("\t01/02/2020"),
+        QStringLiteral("01/02/2020\n"),
+        QStringLiteral("01/02/-2020"),
+        QStringLiteral("01/02/+2020"),
+        QStringLiteral("01/02/-202"),
+        QStringLiteral("+1/02/2020"),
+        QStringLiteral("-1/02/2020"),
+        QStringLiteral("01/02/2020x"),
+        QStringLiteral("x01/02/2020"),
+        QStringLiteral("0a/02/2020"),
+        QStringLiteral("01/0b/2020"),
+        QStringLiteral("01/02/20c0"),
+        QStringLiteral("ab/cd/efgh"),
+        QStringLiteral("01/02/2020 - 10:30"),
+        QStringLiteral("01/02/2020 -"),
+        QString::fromUtf8("０1/02/2020"),
+        QString::fromUtf8("０１/０２/２０２０"),
+        QString::fromUtf8("٠١/٠٢/٢٠٢٠"),
+        QString::fromUtf8("۰۱/۰۲/۲۰۲۰"),
+        QString::fromUtf8("01/02/٢٠٢٠"),
+        QString::fromUtf8("১২/০২/২০২০"),
+        QString::fromUtf8("01／02／2020"),
         QStringLiteral("01/02/2020").replace(0, 1, QChar(0)),
         // yyyy-MM-dd
-        QStringLiteral("2020-02-01"), QStringLiteral("0000-01-01"), QStringLiteral("0001-01-01"),
-        QStringLiteral("9999-12-31"), QStringLiteral("2000-02-29"), QStringLiteral("1900-02-29"),
-        QStringLiteral("2020-02-31"), QStringLiteral("2020-00-01"), QStringLiteral("2020-13-01"),
-        QStringLiteral("2020-01-00"), QStringLiteral("2020-1-01"), QStringLiteral("2020-01-1"),
-        QStringLiteral("20-01-01"), QStringLiteral("202-01-01"), QStringLiteral("20201-01-01"),
-        QStringLiteral("-2020-01-01"), QStringLiteral("+2020-01-01"), QStringLiteral("-202-01-01"),
-        QStringLiteral("2020/01/01"), QStringLiteral("2020-01-01T00:00"), QStringLiteral("2020-01-01 "),
-        QStringLiteral(" 2020-01-01"), QStringLiteral("2020- 1-01"), QStringLiteral("2020-01- 1"),
-        QStringLiteral("2020--1-01"), QStringLiteral("2020-01--1"), QString::fromUtf8("٢٠٢٠-٠١-٠١"),
+        QStringLiteral("2020-02-01"),
+        QStringLiteral("0000-01-01"),
+        QStringLiteral("0001-01-01"),
+        QStringLiteral("9999-12-31"),
+        QStringLiteral("2000-02-29"),
+        QStringLiteral("1900-02-29"),
+        QStringLiteral("2020-02-31"),
+        QStringLiteral("2020-00-01"),
+        QStringLiteral("2020-13-01"),
+        QStringLiteral("2020-01-00"),
+        QStringLiteral("2020-1-01"),
+        QStringLiteral("2020-01-1"),
+        QStringLiteral("20-01-01"),
+        QStringLiteral("202-01-01"),
+        QStringLiteral("20201-01-01"),
+        QStringLiteral("-2020-01-01"),
+        QStringLiteral("+2020-01-01"),
+        QStringLiteral("-202-01-01"),
+        QStringLiteral("2020/01/01"),
+        QStringLiteral("2020-01-01T00:00"),
+        QStringLiteral("2020-01-01 "),
+        QStringLiteral(" 2020-01-01"),
+        QStringLiteral("2020- 1-01"),
+        QStringLiteral("2020-01- 1"),
+        QStringLiteral("2020--1-01"),
+        QStringLiteral("2020-01--1"),
+        QString::fromUtf8("٢٠٢٠-٠١-٠١"),
         // HH:mm
-        QStringLiteral("00:00"), QStringLiteral("23:59"), QStringLiteral("24:00"), QStringLiteral("12:60"),
-        QStringLiteral("99:99"), QStringLiteral("2:30"), QStringLiteral("02:3"), QStringLiteral("2:3"),
-        QStringLiteral("002:30"), QStringLiteral("02:030"), QStringLiteral(" 02:30"), QStringLiteral("02:30 "),
-        QStringLiteral("02: 30"), QStringLiteral("02 :30"), QStringLiteral("02.30"), QStringLiteral("0230"),
-        QStringLiteral("02:30:00"), QStringLiteral("-2:30"), QStringLiteral("+2:30"), QStringLiteral("ab:cd"),
-        QString::fromUtf8("٠٢:٣٠"), QString::fromUtf8("０２:３０"),
+        QStringLiteral("00:00"),
+        QStringLiteral("23:59"),
+        QStringLiteral("24:00"),
+        QStringLiteral("12:60"),
+        QStringLiteral("99:99"),
+        QStringLiteral("2:30"),
+        QStringLiteral("02:3"),
+        QStringLiteral("2:3"),
+        QStringLiteral("002:30"),
+        QStringLiteral("02:030"),
+        QStringLiteral(" 02:30"),
+        QStringLiteral("02:30 "),
+        QStringLiteral("02: 30"),
+        QStringLiteral("02 :30"),
+        QStringLiteral("02.30"),
+        QStringLiteral("0230"),
+        QStringLiteral("02:30:00"),
+        QStringLiteral("-2:30"),
+        QStringLiteral("+2:30"),
+        QStringLiteral("ab:cd"),
+        QString::fromUtf8("٠٢:٣٠"),
+        QString::fromUtf8("０２:３０"),
         // dd/MM/yyyy - HH:mm
-        QStringLiteral("01/02/2020 - 10:30"), QStringLiteral("31/12/9999 - 23:59"),
-        QStringLiteral("01/01/0001 - 00:00"), QStringLiteral("01/01/0000 - 00:00"),
-        QStringLiteral("31/02/2020 - 10:30"), QStringLiteral("01/02/2020 - 24:00"),
-        QStringLiteral("01/02/2020 - 10:60"), QStringLiteral("00/02/2020 - 10:30"),
-        QStringLiteral("01/02/2020 - 1:30"), QStringLiteral("01/02/2020 - 10:3"),
-        QStringLiteral("1/02/2020 - 10:30"), QStringLiteral("01/02/2020 -10:30"),
-        QStringLiteral("01/02/2020- 10:30"), QStringLiteral("01/02/2020  10:30"),
-        QStringLiteral("01/02/2020 _ 10:30"), QStringLiteral("01/02/2020 - 10:30 "),
-        QStringLiteral("01/02/2020 - 10:30:00"), QStringLiteral("01/02/2020 -  10:30"),
-        QStringLiteral("01/02/2020  - 10:30"), QStringLiteral("01/02/2020 - -1:30"),
-        QStringLiteral("01/02/-202 - 10:30"), QStringLiteral("01/02/2020 - "),
-        QStringLiteral("01/02/2020 - 10"), QString::fromUtf8("٠١/٠٢/٢٠٢٠ - ١٠:٣٠"),
-        QStringLiteral("29/03/2020 - 02:30"), QStringLiteral("25/10/2020 - 02:30"),
+        QStringLiteral("01/02/2020 - 10:30"),
+        QStringLiteral("31/12/9999 - 23:59"),
+        QStringLiteral("01/01/0001 - 00:00"),
+        QStringLiteral("01/01/0000 - 00:00"),
+        QStringLiteral("31/02/2020 - 10:30"),
+        QStringLiteral("01/02/2020 - 24:00"),
+        QStringLiteral("01/02/2020 - 10:60"),
+        QStringLiteral("00/02/2020 - 10:30"),
+        QStringLiteral("01/02/2020 - 1:30"),
+        QStringLiteral("01/02/2020 - 10:3"),
+        QStringLiteral("1/02/2020 - 10:30"),
+        QStringLiteral("01/02/2020 -10:30"),
+        QStringLiteral("01/02/2020- 10:30"),
+        QStringLiteral("01/02/2020  10:30"),
+        QStringLiteral("01/02/2020 _ 10:30"),
+        QStringLiteral("01/02/2020 - 10:30 "),
+        QStringLiteral("01/02/2020 - 10:30:00"),
+        QStringLiteral("01/02/2020 -  10:30"),
+        QStringLiteral("01/02/2020  - 10:30"),
+        QStringLiteral("01/02/2020 - -1:30"),
+        QStringLiteral("01/02/-202 - 10:30"),
+        QStringLiteral("01/02/2020 - "),
+        QStringLiteral("01/02/2020 - 10"),
+        QString::fromUtf8("٠١/٠٢/٢٠٢٠ - ١٠:٣٠"),
+        QStringLiteral("29/03/2020 - 02:30"),
+        QStringLiteral("25/10/2020 - 02:30"),
     };
 }
 
@@ -180,13 +280,16 @@ QStringList textosEscogidos()
 QStringList textosCambioHora()
 {
     const QList<QDate> dias = {
-        QDate(2020, 3, 29), QDate(2020, 10, 25), QDate(2021, 3, 28), QDate(2021, 10, 31),   // Madrid, Canarias
-        QDate(1981, 3, 29), QDate(1978, 4, 2), QDate(1949, 4, 30), QDate(1949, 10, 2),     // earlier Spanish rules
-        QDate(2018, 11, 4), QDate(2019, 2, 16), QDate(2017, 10, 15),                       // Sao Paulo (at midnight)
-        QDate(2020, 10, 4), QDate(2020, 4, 5),                                             // Lord Howe (half an hour)
-        QDate(2011, 12, 29), QDate(2011, 12, 30), QDate(2011, 12, 31),                     // Apia skips a whole day
-        QDate(2020, 3, 8), QDate(2020, 11, 1), QDate(1970, 1, 1), QDate(2038, 1, 19),
-        QDate(2038, 3, 28), QDate(1900, 1, 1), QDate(1, 1, 1), QDate(9999, 12, 31),
+        QDate(2020, 3, 29),  QDate(2020, 10, 25), QDate(2021, 3, 28),
+        QDate(2021, 10, 31), // Madrid, Canarias
+        QDate(1981, 3, 29),  QDate(1978, 4, 2),   QDate(1949, 4, 30),
+        QDate(1949, 10, 2),                                            // earlier Spanish rules
+        QDate(2018, 11, 4),  QDate(2019, 2, 16),  QDate(2017, 10, 15), // Sao Paulo (at midnight)
+        QDate(2020, 10, 4),  QDate(2020, 4, 5),                        // Lord Howe (half an hour)
+        QDate(2011, 12, 29), QDate(2011, 12, 30), QDate(2011, 12, 31), // Apia skips a whole day
+        QDate(2020, 3, 8),   QDate(2020, 11, 1),  QDate(1970, 1, 1),
+        QDate(2038, 1, 19),  QDate(2038, 3, 28),  QDate(1900, 1, 1),
+        QDate(1, 1, 1),      QDate(9999, 12, 31),
     };
     QStringList textos;
     for (const QDate &dia : dias) {
@@ -204,7 +307,8 @@ QStringList textosCambioHora()
 QStringList textosAlAzar(quint32 semilla, int cantidad)
 {
     QRandomGenerator azar(semilla);
-    const QString alfabeto = QString::fromUtf8("0123456789012345678901234567890123456789/-: x+\t.٠١٢٣۵０９");
+    const QString alfabeto
+        = QString::fromUtf8("0123456789012345678901234567890123456789/-: x+\t.٠١٢٣۵０９");
     const auto caracter = [&]() { return alfabeto.at(int(azar.bounded(alfabeto.size()))); };
     const auto formaGuardada = [&]() {
         const QDate d = QDate(1, 1, 1).addDays(qint64(azar.bounded(3652059)));
@@ -241,9 +345,10 @@ QStringList textosAlAzar(quint32 semilla, int cantidad)
             forma += QChar(ushort('0' + azar.bounded(10)));
         const QString a = dos(int(azar.bounded(100))), b = dos(int(azar.bounded(100)));
         const QString h = dos(int(azar.bounded(100))), m = dos(int(azar.bounded(100)));
-        textos << a + QLatin1Char('/') + b + QLatin1Char('/') + forma << forma + QLatin1Char('-') + a + QLatin1Char('-') + b
-               << h + QLatin1Char(':') + m
-               << a + QLatin1Char('/') + b + QLatin1Char('/') + forma + QStringLiteral(" - ") + h + QLatin1Char(':') + m;
+        textos << a + QLatin1Char('/') + b + QLatin1Char('/') + forma
+               << forma + QLatin1Char('-') + a + QLatin1Char('-') + b << h + QLatin1Char(':') + m
+               << a + QLatin1Char('/') + b + QLatin1Char('/') + forma + QStringLiteral(" - ") + h
+                + QLatin1Char(':') + m;
     }
     return textos;
 }
@@ -253,7 +358,8 @@ class ZonaHoraria
 {
 public:
     explicit ZonaHoraria(const QByteArray &zona)
-        : habia(qEnvironmentVariableIsSet("TZ")), anterior(qgetenv("TZ"))
+        : habia(qEnvironmentVariableIsSet("TZ"))
+        , anterior(qgetenv("TZ"))
     {
         qputenv("TZ", zona);
         tzset();
@@ -301,11 +407,14 @@ void tst_fechasTexto::formasGuardadasDanSuValor_data()
     QTest::addColumn<QTime>("hora");
     QTest::addColumn<QDateTime>("fechaHora");
 
-    QTest::newRow("fecha") << "29/02/2024" << QDate(2024, 2, 29) << QDate() << QTime() << QDateTime();
-    QTest::newRow("primer año") << "01/01/0001" << QDate(1, 1, 1) << QDate() << QTime() << QDateTime();
+    QTest::newRow("fecha") << "29/02/2024" << QDate(2024, 2, 29) << QDate() << QTime()
+                           << QDateTime();
+    QTest::newRow("primer año") << "01/01/0001" << QDate(1, 1, 1) << QDate() << QTime()
+                                << QDateTime();
     QTest::newRow("año cero") << "01/01/0000" << QDate() << QDate() << QTime() << QDateTime();
     QTest::newRow("31 de febrero") << "31/02/2020" << QDate() << QDate() << QTime() << QDateTime();
-    QTest::newRow("fecha plana") << "2023-12-31" << QDate() << QDate(2023, 12, 31) << QTime() << QDateTime();
+    QTest::newRow("fecha plana") << "2023-12-31" << QDate() << QDate(2023, 12, 31) << QTime()
+                                 << QDateTime();
     QTest::newRow("hora") << "23:59" << QDate() << QDate() << QTime(23, 59) << QDateTime();
     QTest::newRow("hora 24") << "24:00" << QDate() << QDate() << QTime() << QDateTime();
     QTest::newRow("fecha y hora") << "05/06/2019 - 07:08" << QDate() << QDate() << QTime()
@@ -324,7 +433,8 @@ void tst_fechasTexto::formasGuardadasDanSuValor()
     QCOMPARE(fechasTexto::fecha(texto), fecha);
     QCOMPARE(fechasTexto::fechaPlana(texto), fechaPlana);
     QCOMPARE(fechasTexto::hora(texto), hora);
-    QVERIFY2(iguales(fechasTexto::fechaHora(texto), fechaHora), qPrintable(describir(fechasTexto::fechaHora(texto))));
+    QVERIFY2(iguales(fechasTexto::fechaHora(texto), fechaHora),
+             qPrintable(describir(fechasTexto::fechaHora(texto))));
 }
 
 void tst_fechasTexto::textosEscogidosComoQt()
@@ -342,7 +452,8 @@ void tst_fechasTexto::todosLosCamposComoQt()
         for (int d = 0; d < 100; ++d)
             for (int m = 0; m < 100; ++m) {
                 fechas << dos(d) + QLatin1Char('/') + dos(m) + QLatin1Char('/') + cuatro(anno);
-                fechasPlanas << cuatro(anno) + QLatin1Char('-') + dos(m) + QLatin1Char('-') + dos(d);
+                fechasPlanas << cuatro(anno) + QLatin1Char('-') + dos(m) + QLatin1Char('-')
+                        + dos(d);
             }
     }
     for (int h = 0; h < 100; ++h)
@@ -354,8 +465,9 @@ void tst_fechasTexto::todosLosCamposComoQt()
     for (int d = 0; d < 100; ++d)
         for (int m = 0; m < 100; ++m)
             fechasHoras << dos(d) + QLatin1Char('/') + dos(m) + QStringLiteral("/2024 - 12:00");
-    const QStringList fallos = diferencias(fechas, {diferenciaFecha}) + diferencias(fechasPlanas, {diferenciaFechaPlana})
-                               + diferencias(horas, {diferenciaHora}) + diferencias(fechasHoras, {diferenciaFechaHora});
+    const QStringList fallos = diferencias(fechas, {diferenciaFecha})
+        + diferencias(fechasPlanas, {diferenciaFechaPlana}) + diferencias(horas, {diferenciaHora})
+        + diferencias(fechasHoras, {diferenciaFechaHora});
     QVERIFY2(fallos.isEmpty(), qPrintable(fallos.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
@@ -371,8 +483,9 @@ void tst_fechasTexto::todosLosAnnosComoQt()
         if (anno % 7 == 0)
             fechasHoras << QStringLiteral("29/02/") + cuatro(anno) + QStringLiteral(" - 23:59");
     }
-    const QStringList fallos = diferencias(fechas, {diferenciaFecha}) + diferencias(fechasPlanas, {diferenciaFechaPlana})
-                               + diferencias(fechasHoras, {diferenciaFechaHora});
+    const QStringList fallos = diferencias(fechas, {diferenciaFecha})
+        + diferencias(fechasPlanas, {diferenciaFechaPlana})
+        + diferencias(fechasHoras, {diferenciaFechaHora});
     QVERIFY2(fallos.isEmpty(), qPrintable(fallos.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
@@ -406,7 +519,8 @@ void tst_fechasTexto::cambiosDeHoraComoQt()
     }
     QVERIFY2(fallos.isEmpty(), qPrintable(fallos.mid(0, 20).join(QLatin1Char('\n'))));
     // The skipped hour really was among the texts where the zone has one.
-    if (zona == "Europe/Madrid" && QFile::exists(QStringLiteral("/usr/share/zoneinfo/Europe/Madrid")))
+    if (zona == "Europe/Madrid"
+        && QFile::exists(QStringLiteral("/usr/share/zoneinfo/Europe/Madrid")))
         QVERIFY(inexistentes >= 60 * 4);
 }
 
@@ -428,8 +542,8 @@ void tst_fechasTexto::idiomasComoQt()
     QStringList textos = textosEscogidos() + textosAlAzar(qHash(idioma), 500);
     const QDate d(2021, 7, 9);
     const QTime t(18, 5);
-    textos << local.toString(d, formatoFecha) << local.toString(d, formatoFechaPlana) << local.toString(t, formatoHora)
-           << local.toString(QDateTime(d, t), formatoFechaHora);
+    textos << local.toString(d, formatoFecha) << local.toString(d, formatoFechaPlana)
+           << local.toString(t, formatoHora) << local.toString(QDateTime(d, t), formatoFechaHora);
     const QStringList fallos = diferencias(textos);
     QLocale::setDefault(anterior);
     QVERIFY2(fallos.isEmpty(), qPrintable(fallos.mid(0, 20).join(QLatin1Char('\n'))));
@@ -438,9 +552,11 @@ void tst_fechasTexto::idiomasComoQt()
 void tst_fechasTexto::textosAlAzarComoQt()
 {
     const quint32 semilla = QRandomGenerator::global()->generate();
-    const QStringList fallos = diferencias(textosAlAzar(semilla, 8000) + textosAlAzar(20240601, 2000));
+    const QStringList fallos
+        = diferencias(textosAlAzar(semilla, 8000) + textosAlAzar(20240601, 2000));
     QVERIFY2(fallos.isEmpty(),
-             qPrintable(QStringLiteral("semilla %1\n").arg(semilla) + fallos.mid(0, 20).join(QLatin1Char('\n'))));
+             qPrintable(QStringLiteral("semilla %1\n").arg(semilla)
+                        + fallos.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(tst_fechasTexto)

@@ -44,9 +44,9 @@ void tst_funcionesAuxiliares::rangoEdad_data()
 {
     QTest::addColumn<int>("edad");
     QTest::addColumn<int>("rango");
-    const QList<QPair<int, int>> casos = {
-        {-5, 1}, {0, 1}, {13, 1}, {14, 2}, {17, 2}, {18, 3}, {25, 3}, {26, 4}, {40, 4},
-        {41, 5}, {55, 5}, {56, 7}, {65, 7}, {66, 6}, {200, 6}};
+    const QList<QPair<int, int>> casos
+        = {{-5, 1}, {0, 1},  {13, 1}, {14, 2}, {17, 2}, {18, 3}, {25, 3}, {26, 4},
+           {40, 4}, {41, 5}, {55, 5}, {56, 7}, {65, 7}, {66, 6}, {200, 6}};
     for (const auto &caso : casos)
         QTest::addRow("edad %d", caso.first) << caso.first << caso.second;
 }
@@ -65,7 +65,7 @@ void tst_funcionesAuxiliares::tiempoActual()
     const qint64 ahora = objetoAuxiliar::tiempoActualMs();
     QVERIFY(ahora >= antes);
     QVERIFY(ahora - antes < 60000);
-    QVERIFY(ahora > qint64(1) << 32);  // no cabe en 32 bits: necesita los 64
+    QVERIFY(ahora > qint64(1) << 32); // no cabe en 32 bits: necesita los 64
 }
 
 void tst_funcionesAuxiliares::fechaEnPeriodo_data()
@@ -115,21 +115,37 @@ void tst_funcionesAuxiliares::atendidaEnPeriodo_data()
     QTest::addColumn<bool>("incluir0");
     QTest::addColumn<bool>("atendida");
     const QDate sinFecha(1900, 1, 1);
-    QTest::newRow("cita a la que acudió") << 1 << sinFecha << QDate(2024, 3, 5) << 2 << "" << 2024 << 1 << 1 << false << true;
-    QTest::newRow("cita acude 'No' también cuenta") << 1 << sinFecha << QDate(2024, 3, 5) << 1 << "" << 2024 << 1 << 1 << false << true;
-    QTest::newRow("cita acude desconocido") << 1 << sinFecha << QDate(2024, 3, 5) << 0 << "" << 2024 << 1 << 1 << false << false;
-    QTest::newRow("acude desconocido, primera atención en el periodo") << 1 << QDate(2024, 2, 1) << QDate(2024, 3, 5) << 0 << "" << 2024 << 1 << 1 << false << true;
-    QTest::newRow("cita de otro semestre") << 1 << sinFecha << QDate(2024, 9, 5) << 2 << "" << 2024 << 1 << 1 << false << false;
-    QTest::newRow("expediente 0 excluido") << 6 << QDate(2024, 2, 1) << QDate(2024, 3, 5) << 2 << "" << 2024 << 1 << 1 << false << false;
-    QTest::newRow("expediente 0 incluido") << 6 << QDate(2024, 2, 1) << QDate(2024, 3, 5) << 2 << "" << 2024 << 1 << 1 << true << true;
-    QTest::newRow("clase 3, /24 semestre 1") << 1 << sinFecha << QDate() << 0 << "123/24" << 2024 << 1 << 3 << false << true;
-    QTest::newRow("clase 3, /24 semestre 2") << 1 << sinFecha << QDate() << 0 << "123/24" << 2024 << 2 << 3 << false << true;
-    QTest::newRow("clase 3, /2024") << 1 << sinFecha << QDate() << 0 << "A/7/2024" << 2024 << 0 << 3 << false << true;
-    QTest::newRow("clase 3, /23") << 1 << sinFecha << QDate() << 0 << "123/23" << 2024 << 1 << 3 << false << false;
-    QTest::newRow("clase 3, /4 (un dígito)") << 1 << sinFecha << QDate() << 0 << "123/4" << 2004 << 1 << 3 << false << false;
-    QTest::newRow("clase 3, barra final") << 1 << sinFecha << QDate() << 0 << "123/" << 2024 << 1 << 3 << false << false;
-    QTest::newRow("clase 1, /24 no cuenta") << 1 << sinFecha << QDate() << 0 << "123/24" << 2024 << 1 << 1 << false << false;
-    QTest::newRow("clase 3, expediente 0 excluido") << 6 << sinFecha << QDate() << 0 << "123/24" << 2024 << 1 << 3 << false << false;
+    QTest::newRow("cita a la que acudió")
+        << 1 << sinFecha << QDate(2024, 3, 5) << 2 << "" << 2024 << 1 << 1 << false << true;
+    QTest::newRow("cita acude 'No' también cuenta")
+        << 1 << sinFecha << QDate(2024, 3, 5) << 1 << "" << 2024 << 1 << 1 << false << true;
+    QTest::newRow("cita acude desconocido")
+        << 1 << sinFecha << QDate(2024, 3, 5) << 0 << "" << 2024 << 1 << 1 << false << false;
+    QTest::newRow("acude desconocido, primera atención en el periodo")
+        << 1 << QDate(2024, 2, 1) << QDate(2024, 3, 5) << 0 << "" << 2024 << 1 << 1 << false
+        << true;
+    QTest::newRow("cita de otro semestre")
+        << 1 << sinFecha << QDate(2024, 9, 5) << 2 << "" << 2024 << 1 << 1 << false << false;
+    QTest::newRow("expediente 0 excluido") << 6 << QDate(2024, 2, 1) << QDate(2024, 3, 5) << 2 << ""
+                                           << 2024 << 1 << 1 << false << false;
+    QTest::newRow("expediente 0 incluido")
+        << 6 << QDate(2024, 2, 1) << QDate(2024, 3, 5) << 2 << "" << 2024 << 1 << 1 << true << true;
+    QTest::newRow("clase 3, /24 semestre 1")
+        << 1 << sinFecha << QDate() << 0 << "123/24" << 2024 << 1 << 3 << false << true;
+    QTest::newRow("clase 3, /24 semestre 2")
+        << 1 << sinFecha << QDate() << 0 << "123/24" << 2024 << 2 << 3 << false << true;
+    QTest::newRow("clase 3, /2024")
+        << 1 << sinFecha << QDate() << 0 << "A/7/2024" << 2024 << 0 << 3 << false << true;
+    QTest::newRow("clase 3, /23") << 1 << sinFecha << QDate() << 0 << "123/23" << 2024 << 1 << 3
+                                  << false << false;
+    QTest::newRow("clase 3, /4 (un dígito)")
+        << 1 << sinFecha << QDate() << 0 << "123/4" << 2004 << 1 << 3 << false << false;
+    QTest::newRow("clase 3, barra final")
+        << 1 << sinFecha << QDate() << 0 << "123/" << 2024 << 1 << 3 << false << false;
+    QTest::newRow("clase 1, /24 no cuenta")
+        << 1 << sinFecha << QDate() << 0 << "123/24" << 2024 << 1 << 1 << false << false;
+    QTest::newRow("clase 3, expediente 0 excluido")
+        << 6 << sinFecha << QDate() << 0 << "123/24" << 2024 << 1 << 3 << false << false;
 }
 
 void tst_funcionesAuxiliares::atendidaEnPeriodo()
@@ -149,7 +165,7 @@ void tst_funcionesAuxiliares::atendidaEnPeriodo()
     mujer.fechaPrimeraAtencion = primeraAtencion;
     mujer.numeroExpedienteMunicipal = numeroExpediente;
     if (fechaCita.isValid()) {
-        objetoAuxiliar::datosCita otraCita;  // sin fecha: no cuenta en ningún periodo con año
+        objetoAuxiliar::datosCita otraCita; // sin fecha: no cuenta en ningún periodo con año
         otraCita.acude = 2;
         objetoAuxiliar::datosCita cita;
         cita.fechaCita = QDateTime(fechaCita, QTime(10, 30));
@@ -163,28 +179,50 @@ void tst_funcionesAuxiliares::nacionalidad_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("normalizado");
-    QTest::newRow("Española") << "Española" << "españa";
-    QTest::newRow("ESPAÑOL") << "ESPAÑOL" << "españa";
-    QTest::newRow("errata espñaola") << "Espñaola" << "españa";
-    QTest::newRow("PERUANA") << "PERUANA" << "peru";
-    QTest::newRow("Perú (país con acento)") << "Perú" << "peru";
-    QTest::newRow("Boliviana sin variante") << "Boliviana" << "boliviana";
-    QTest::newRow("Francés con acento") << "Francés" << "francia";
-    QTest::newRow("Marroquí") << "Marroquí" << "marruecos";
-    QTest::newRow("Salvadoreña") << "Salvadoreña" << "salvador";
-    QTest::newRow("Rep. Dominicana") << "Rep. Dominicana" << "republica dominicana";
-    QTest::newRow("R.Dominicana") << "R.Dominicana" << "republica dominicana";
-    QTest::newRow("República Dominicana") << "República Dominicana" << "republica dominicana";
-    QTest::newRow("Dominica") << "Dominica" << "republica dominicana";
-    QTest::newRow("San Peterburgo") << "San Peterburgo" << "rusia";
-    QTest::newRow("Mejicano") << "Mejicano" << "mexico";
-    QTest::newRow("Argentina ya es país") << "Argentina" << "argentina";
-    QTest::newRow("Rumanía: í pasa a i") << "Rumanía" << "rumania";
-    QTest::newRow("ü no se toca") << "Pingüina" << "pingüina";
-    QTest::newRow("vacío") << "" << "desconocida";
-    QTest::newRow("un espacio") << " " << "desconocida";
-    QTest::newRow("dos espacios") << "  " << "  ";
-    QTest::newRow("sin recortar espacios") << " Española" << " española";
+    QTest::newRow("Española") << "Española"
+                              << "españa";
+    QTest::newRow("ESPAÑOL") << "ESPAÑOL"
+                             << "españa";
+    QTest::newRow("errata espñaola") << "Espñaola"
+                                     << "españa";
+    QTest::newRow("PERUANA") << "PERUANA"
+                             << "peru";
+    QTest::newRow("Perú (país con acento)") << "Perú"
+                                            << "peru";
+    QTest::newRow("Boliviana sin variante") << "Boliviana"
+                                            << "boliviana";
+    QTest::newRow("Francés con acento") << "Francés"
+                                        << "francia";
+    QTest::newRow("Marroquí") << "Marroquí"
+                              << "marruecos";
+    QTest::newRow("Salvadoreña") << "Salvadoreña"
+                                 << "salvador";
+    QTest::newRow("Rep. Dominicana") << "Rep. Dominicana"
+                                     << "republica dominicana";
+    QTest::newRow("R.Dominicana") << "R.Dominicana"
+                                  << "republica dominicana";
+    QTest::newRow("República Dominicana") << "República Dominicana"
+                                          << "republica dominicana";
+    QTest::newRow("Dominica") << "Dominica"
+                              << "republica dominicana";
+    QTest::newRow("San Peterburgo") << "San Peterburgo"
+                                    << "rusia";
+    QTest::newRow("Mejicano") << "Mejicano"
+                              << "mexico";
+    QTest::newRow("Argentina ya es país") << "Argentina"
+                                          << "argentina";
+    QTest::newRow("Rumanía: í pasa a i") << "Rumanía"
+                                         << "rumania";
+    QTest::newRow("ü no se toca") << "Pingüina"
+                                  << "pingüina";
+    QTest::newRow("vacío") << ""
+                           << "desconocida";
+    QTest::newRow("un espacio") << " "
+                                << "desconocida";
+    QTest::newRow("dos espacios") << "  "
+                                  << "  ";
+    QTest::newRow("sin recortar espacios") << " Española"
+                                           << " española";
 }
 
 void tst_funcionesAuxiliares::nacionalidad()
@@ -204,8 +242,8 @@ void tst_funcionesAuxiliares::ordenarPorValor_data()
     QTest::newRow("mayor primero")
         << QVariantMap{{"España", 40}, {"Marruecos", 7}, {"Colombia", 12}, {"Perú", 0}}
         << QStringList{"España", "Colombia", "Marruecos", "Perú"};
-    QTest::newRow("negativos")
-        << QVariantMap{{"x", -1}, {"y", 0}, {"z", -3}} << QStringList{"y", "x", "z"};
+    QTest::newRow("negativos") << QVariantMap{{"x", -1}, {"y", 0}, {"z", -3}}
+                               << QStringList{"y", "x", "z"};
 }
 
 void tst_funcionesAuxiliares::ordenarPorValor()
@@ -229,8 +267,8 @@ void tst_funcionesAuxiliares::ordenarPorValor()
 // Con varias cuentas por nombre decide la primera y, a igualdad, las siguientes.
 void tst_funcionesAuxiliares::ordenarPorValorVariosAnnos()
 {
-    const QMap<QString, QPair<int, int>> pares = {
-        {"a", {3, 1}}, {"b", {3, 9}}, {"c", {4, 0}}, {"d", {3, 1}}};
+    const QMap<QString, QPair<int, int>> pares
+        = {{"a", {3, 1}}, {"b", {3, 9}}, {"c", {4, 0}}, {"d", {3, 1}}};
     QCOMPARE(objetoAuxiliar::ordenarPorValor(pares), (QStringList{"c", "b", "d", "a"}));
     const Mapa3 ternas = {
         {"a", {1, 2, 3}}, {"b", {1, 2, 4}}, {"c", {1, 3, 0}}, {"d", {0, 9, 9}}, {"e", {1, 2, 3}}};
@@ -249,16 +287,26 @@ void tst_funcionesAuxiliares::capitalizar_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("resultado");
-    QTest::newRow("vacío") << "" << "";
-    QTest::newRow("dos espacios en medio") << "ana  MARÍA" << "Ana María";
-    QTest::newRow("espacio final tras palabra") << "JUAN  pérez " << "Juan Pérez ";
-    QTest::newRow("varios espacios finales") << "juan   " << "Juan ";
-    QTest::newRow("espacios al principio") << "  ana" << "Ana";
-    QTest::newRow("solo espacios") << "   " << "";
-    QTest::newRow("inicial acentuada") << "ÁLVARO álvarez" << "Álvaro Álvarez";
-    QTest::newRow("una letra") << "x" << "X";
-    QTest::newRow("tabulador no separa") << "ana\tMARÍA" << "Ana\tmaría";
-    QTest::newRow("inicial no letra") << "1ºA bis" << "1ºa Bis";
+    QTest::newRow("vacío") << ""
+                           << "";
+    QTest::newRow("dos espacios en medio") << "ana  MARÍA"
+                                           << "Ana María";
+    QTest::newRow("espacio final tras palabra") << "JUAN  pérez "
+                                                << "Juan Pérez ";
+    QTest::newRow("varios espacios finales") << "juan   "
+                                             << "Juan ";
+    QTest::newRow("espacios al principio") << "  ana"
+                                           << "Ana";
+    QTest::newRow("solo espacios") << "   "
+                                   << "";
+    QTest::newRow("inicial acentuada") << "ÁLVARO álvarez"
+                                       << "Álvaro Álvarez";
+    QTest::newRow("una letra") << "x"
+                               << "X";
+    QTest::newRow("tabulador no separa") << "ana\tMARÍA"
+                                         << "Ana\tmaría";
+    QTest::newRow("inicial no letra") << "1ºA bis"
+                                      << "1ºa Bis";
 }
 
 void tst_funcionesAuxiliares::capitalizar()
@@ -272,8 +320,9 @@ void tst_funcionesAuxiliares::nombreMes_data()
 {
     QTest::addColumn<int>("mes");
     QTest::addColumn<QString>("nombre");
-    const QStringList nombres = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio",
-                                 "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+    const QStringList nombres
+        = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
+           "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
     for (int mes = 1; mes <= 12; ++mes)
         QTest::addRow("%d", mes) << mes << nombres.at(mes - 1);
     QTest::newRow("0") << 0 << "Diciembre";
@@ -356,7 +405,7 @@ void tst_funcionesAuxiliares::listaProvincias()
     QCOMPARE(provincias.size(), 50);
     QCOMPARE(QStringList(provincias).removeDuplicates(), 0);
     for (const char *nombre : {"Álava", "Gerona", "Guipúzcoa", "La Coruña", "Las Palmas", "Lérida",
-                                  "Orense", "Santa Cruz de Tenerife", "Vizcaya", "Baleares"})
+                               "Orense", "Santa Cruz de Tenerife", "Vizcaya", "Baleares"})
         QVERIFY2(provincias.contains(QString::fromUtf8(nombre)), nombre);
     QCOMPARE(provincias.first(), QStringLiteral("Álava"));
     QCOMPARE(provincias.last(), QStringLiteral("Zaragoza"));
@@ -386,7 +435,10 @@ void tst_funcionesAuxiliares::elementoXml()
     escribirElementoXml(escritor, QStringLiteral("rutaDB"), QStringLiteral("C:/Datos & <Copias>"));
     escribirElementoXml(escritor, QStringLiteral("vacio"), QString());
     escritor.writeEndElement();
-    QCOMPARE(salida, QByteArray("<settings><rutaDB>C:/Datos &amp; &lt;Copias&gt;</rutaDB><vacio></vacio></settings>"));
+    QCOMPARE(
+        salida,
+        QByteArray(
+            "<settings><rutaDB>C:/Datos &amp; &lt;Copias&gt;</rutaDB><vacio></vacio></settings>"));
 }
 
 QTEST_MAIN(tst_funcionesAuxiliares)

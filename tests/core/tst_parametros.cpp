@@ -19,10 +19,13 @@ class tst_parametros : public QObject
         datos.codigoAyuntamiento = codigo;
         return datos;
     }
-    static objetoAuxiliar::datosAyuntamiento generica() { return instalacion(QStringLiteral("000000000000")); }
+    static objetoAuxiliar::datosAyuntamiento generica()
+    {
+        return instalacion(QStringLiteral("000000000000"));
+    }
 
     QTemporaryDir carpeta;
-    QString recursoPrueba;  // fichero .rcc con parámetros de prueba, si se pudo compilar
+    QString recursoPrueba; // fichero .rcc con parámetros de prueba, si se pudo compilar
 
 private slots:
     void initTestCase();
@@ -75,9 +78,10 @@ void tst_parametros::initTestCase()
              "        <valor id=\"2\">Centro Sur</valor>\n"
              "    </item>\n"
              "</parametrosAyuntamiento>\n");
-    escribir(QStringLiteral("prueba2.xml"),
-             "<parametrosAyuntamiento>\n    <item text=\"TipoProfesional\">\n"
-             "        <valor id=\"0\">Desconocido</valor>\n        <valor id=\"1\">Abogada</valor>\n");
+    escribir(
+        QStringLiteral("prueba2.xml"),
+        "<parametrosAyuntamiento>\n    <item text=\"TipoProfesional\">\n"
+        "        <valor id=\"0\">Desconocido</valor>\n        <valor id=\"1\">Abogada</valor>\n");
     escribir(QStringLiteral("prueba.qrc"),
              "<RCC><qresource prefix=\"/datos/ParametrosEspecificos\">"
              "<file>prueba1.xml</file><file>prueba2.xml</file>"
@@ -85,8 +89,9 @@ void tst_parametros::initTestCase()
     recursoPrueba = carpeta.filePath(QStringLiteral("prueba.rcc"));
     QProcess proceso;
     proceso.setWorkingDirectory(carpeta.path());
-    proceso.start(rcc, {QStringLiteral("-binary"), QStringLiteral("prueba.qrc"), QStringLiteral("-o"),
-                        recursoPrueba});
+    proceso.start(rcc,
+                  {QStringLiteral("-binary"), QStringLiteral("prueba.qrc"), QStringLiteral("-o"),
+                   recursoPrueba});
     QVERIFY(proceso.waitForFinished(30000));
     QCOMPARE(proceso.exitCode(), 0);
     QVERIFY(QResource::registerResource(recursoPrueba));
@@ -103,18 +108,36 @@ void tst_parametros::ficheroGenericoCompleto_data()
     QTest::addColumn<QString>("lista");
     QTest::addColumn<QStringList>("entradas");
     QTest::newRow("CentrosSalud") << "CentrosSalud"
-        << QStringList{"Desconocido", "Centro Salud 1", "Centro Salud 2", "Centro Salud 3",
-                       "Centro Salud 4", "Centro Salud 5", "Otro Centro Salud"};
+                                  << QStringList{"Desconocido",      "Centro Salud 1",
+                                                 "Centro Salud 2",   "Centro Salud 3",
+                                                 "Centro Salud 4",   "Centro Salud 5",
+                                                 "Otro Centro Salud"};
     QTest::newRow("TipoProfesional") << "TipoProfesional"
-        << QStringList{"Desconocido", "Trabajadora Social 1", "Trabajadora Social 2", "Psicologa 1",
-                       "Psicologa 2", "Abogada", "Psicologa Infantil XIBUNE", "Psicologa Infantil DGI",
-                       "Coordinadora", "Todas", "Otros", "Educadora Social", "Trabajadora Social 3",
-                       "Psicologa 3", "Abogada 2", "Psicologa Infantil XIBUNE 2",
-                       "Psicologa Infantil DGI 2", "Educadora Social 2", "Trabajadora Social 4",
-                       "Psicologa 4"};
-    QTest::newRow("TipoCitaGrupal") << "TipoCitaGrupal"
-        << QStringList{"Desconocido", "Grupo Psicosocial", "Grupo Terapeutico", "Taller Juridico",
-                       "Aula Cafe", "Otro Grupo", "Joven", "Proyecto de Vida", "Entre Mujeres",
+                                     << QStringList{"Desconocido",
+                                                    "Trabajadora Social 1",
+                                                    "Trabajadora Social 2",
+                                                    "Psicologa 1",
+                                                    "Psicologa 2",
+                                                    "Abogada",
+                                                    "Psicologa Infantil XIBUNE",
+                                                    "Psicologa Infantil DGI",
+                                                    "Coordinadora",
+                                                    "Todas",
+                                                    "Otros",
+                                                    "Educadora Social",
+                                                    "Trabajadora Social 3",
+                                                    "Psicologa 3",
+                                                    "Abogada 2",
+                                                    "Psicologa Infantil XIBUNE 2",
+                                                    "Psicologa Infantil DGI 2",
+                                                    "Educadora Social 2",
+                                                    "Trabajadora Social 4",
+                                                    "Psicologa 4"};
+    QTest::newRow("TipoCitaGrupal")
+        << "TipoCitaGrupal"
+        << QStringList{"Desconocido",     "Grupo Psicosocial", "Grupo Terapeutico",
+                       "Taller Juridico", "Aula Cafe",         "Otro Grupo",
+                       "Joven",           "Proyecto de Vida",  "Entre Mujeres",
                        "RED-Conecta"};
 }
 
@@ -152,7 +175,8 @@ void tst_parametros::ficheroGenericoForma()
 {
     QFile f(QStringLiteral(":/datos/ParametrosEspecificos/000000000000.xml"));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    const QStringList lineas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lineas
+        = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lineas.first(), QStringLiteral("<parametrosAyuntamiento>"));
     QCOMPARE(lineas.last(), QStringLiteral("</parametrosAyuntamiento>"));
     QStringList listas;
@@ -250,17 +274,33 @@ void tst_parametros::ficheroDePrueba_data()
     QTest::addColumn<QVariant>("argumento");
     QTest::addColumn<QVariant>("esperado");
     // El orden de los elementos manda; el atributo id no se lee.
-    QTest::newRow("posición por orden, no por id") << "prueba1" << "nombreTipoProfesional" << QVariant(0) << QVariant("Desconocido");
-    QTest::newRow("nombre por orden, no por id") << "prueba1" << "indiceTipoProfesional" << QVariant("Abogada") << QVariant(1);
-    QTest::newRow("texto con acento") << "prueba1" << "indiceTipoProfesional" << QVariant("Psicóloga") << QVariant(2);
+    QTest::newRow("posición por orden, no por id")
+        << "prueba1"
+        << "nombreTipoProfesional" << QVariant(0) << QVariant("Desconocido");
+    QTest::newRow("nombre por orden, no por id")
+        << "prueba1"
+        << "indiceTipoProfesional" << QVariant("Abogada") << QVariant(1);
+    QTest::newRow("texto con acento")
+        << "prueba1"
+        << "indiceTipoProfesional" << QVariant("Psicóloga") << QVariant(2);
     // Con dos listas del mismo nombre, la posición que la primera no tiene se
     // busca en la siguiente.
-    QTest::newRow("segunda lista del mismo nombre") << "prueba1" << "nombreCentroSalud" << QVariant(2) << QVariant("Centro Sur");
-    QTest::newRow("primera lista del mismo nombre") << "prueba1" << "nombreCentroSalud" << QVariant(0) << QVariant("Desconocido");
-    QTest::newRow("lista ausente") << "prueba1" << "nombreTipoCitaGrupal" << QVariant(0) << QVariant("");
-    QTest::newRow("item sin atributo") << "prueba1" << "indiceTipoCitaGrupal" << QVariant("Sin nombre de lista") << QVariant(0);
-    QTest::newRow("XML roto, nombre") << "prueba2" << "indiceTipoProfesional" << QVariant("Abogada") << QVariant(0);
-    QTest::newRow("XML roto, posición") << "prueba2" << "nombreTipoProfesional" << QVariant(1) << QVariant("");
+    QTest::newRow("segunda lista del mismo nombre")
+        << "prueba1"
+        << "nombreCentroSalud" << QVariant(2) << QVariant("Centro Sur");
+    QTest::newRow("primera lista del mismo nombre")
+        << "prueba1"
+        << "nombreCentroSalud" << QVariant(0) << QVariant("Desconocido");
+    QTest::newRow("lista ausente") << "prueba1"
+                                   << "nombreTipoCitaGrupal" << QVariant(0) << QVariant("");
+    QTest::newRow("item sin atributo")
+        << "prueba1"
+        << "indiceTipoCitaGrupal" << QVariant("Sin nombre de lista") << QVariant(0);
+    QTest::newRow("XML roto, nombre")
+        << "prueba2"
+        << "indiceTipoProfesional" << QVariant("Abogada") << QVariant(0);
+    QTest::newRow("XML roto, posición") << "prueba2"
+                                        << "nombreTipoProfesional" << QVariant(1) << QVariant("");
 }
 
 void tst_parametros::ficheroDePrueba()

@@ -18,7 +18,8 @@ private slots:
     // (the main window and every document header show it).
     void imagenesGeneradasSonValidas()
     {
-        for (const char *nombre : {"logo.png", "Desarrollo/logoInicio.png", "Settings.png", "logo.ico"}) {
+        for (const char *nombre :
+             {"logo.png", "Desarrollo/logoInicio.png", "Settings.png", "logo.ico"}) {
             const QString ruta = QStringLiteral(":/Imagenes/") + QLatin1String(nombre);
             QImage img(ruta);
             QVERIFY2(!img.isNull(), qPrintable(ruta));

@@ -6,8 +6,8 @@
 #include "registroLog.h"
 
 // "dd-MM-yyyy HH:mm:ss,zzz - [ CATEGORIA ] - "
-static const QString patronCabeza =
-        QStringLiteral("^\\d{2}-\\d{2}-\\d{4} \\d{2}:\\d{2}:\\d{2},\\d{3} - \\[ ");
+static const QString patronCabeza
+    = QStringLiteral("^\\d{2}-\\d{2}-\\d{4} \\d{2}:\\d{2}:\\d{2},\\d{3} - \\[ ");
 
 static QByteArray leerTodo(const QString &ruta)
 {
@@ -25,11 +25,15 @@ private slots:
     void lineaSinFicheroSeDevuelve()
     {
         const QDateTime antes = QDateTime::currentDateTime();
-        const QString linea = escribirLog(Inicializacion, QStringLiteral("Arranque del programa"), QString());
+        const QString linea
+            = escribirLog(Inicializacion, QStringLiteral("Arranque del programa"), QString());
         QVERIFY(linea.endsWith(QLatin1Char('\n')));
-        QVERIFY(QRegularExpression(patronCabeza + QStringLiteral("INICIALIZACION \\] - Arranque del programa\\n$"))
-                .match(linea).hasMatch());
-        const QDateTime marca = QDateTime::fromString(linea.left(23), QStringLiteral("dd-MM-yyyy HH:mm:ss,zzz"));
+        QVERIFY(QRegularExpression(
+                    patronCabeza + QStringLiteral("INICIALIZACION \\] - Arranque del programa\\n$"))
+                    .match(linea)
+                    .hasMatch());
+        const QDateTime marca
+            = QDateTime::fromString(linea.left(23), QStringLiteral("dd-MM-yyyy HH:mm:ss,zzz"));
         QVERIFY(marca.isValid());
         QVERIFY(qAbs(marca.msecsTo(antes)) < 5000);
     }
@@ -55,9 +59,12 @@ private slots:
     {
         QFETCH(int, codigo);
         QFETCH(QString, texto);
-        const QString linea = escribirLog(static_cast<tipoLog>(codigo), QStringLiteral("x"), QString());
-        QCOMPARE(linea.mid(23), QStringLiteral(" - [ ") + texto + QStringLiteral(" ] - ")
-                 + (codigo == 4 ? QStringLiteral("[::0] x") : QStringLiteral("x")) + QStringLiteral("\n"));
+        const QString linea
+            = escribirLog(static_cast<tipoLog>(codigo), QStringLiteral("x"), QString());
+        QCOMPARE(linea.mid(23),
+                 QStringLiteral(" - [ ") + texto + QStringLiteral(" ] - ")
+                     + (codigo == 4 ? QStringLiteral("[::0] x") : QStringLiteral("x"))
+                     + QStringLiteral("\n"));
     }
 
     void posicionSoloEnErrores_data()
@@ -67,13 +74,17 @@ private slots:
         QTest::addColumn<QByteArray>("funcion");
         QTest::addColumn<int>("linea");
         QTest::addColumn<QString>("pieza");
-        QTest::newRow("error sin posicion") << 4 << QByteArray() << QByteArray() << 0 << "[::0] fallo";
-        QTest::newRow("error con posicion") << 4 << QByteArray("leerBaseDatos.cpp") << QByteArray("leerMujer")
-                                             << 120 << "[leerBaseDatos.cpp:leerMujer:120] fallo";
-        QTest::newRow("error solo linea") << 4 << QByteArray() << QByteArray() << 7 << "[::7] fallo";
-        QTest::newRow("inicializacion con posicion") << 6 << QByteArray("main.cpp") << QByteArray("main")
-                                                      << 12 << "fallo";
-        QTest::newRow("eventos con posicion") << 5 << QByteArray("a.cpp") << QByteArray("f") << 1 << "fallo";
+        QTest::newRow("error sin posicion")
+            << 4 << QByteArray() << QByteArray() << 0 << "[::0] fallo";
+        QTest::newRow("error con posicion")
+            << 4 << QByteArray("leerBaseDatos.cpp") << QByteArray("leerMujer") << 120
+            << "[leerBaseDatos.cpp:leerMujer:120] fallo";
+        QTest::newRow("error solo linea")
+            << 4 << QByteArray() << QByteArray() << 7 << "[::7] fallo";
+        QTest::newRow("inicializacion con posicion")
+            << 6 << QByteArray("main.cpp") << QByteArray("main") << 12 << "fallo";
+        QTest::newRow("eventos con posicion")
+            << 5 << QByteArray("a.cpp") << QByteArray("f") << 1 << "fallo";
     }
 
     void posicionSoloEnErrores()
@@ -83,28 +94,34 @@ private slots:
         QFETCH(QByteArray, funcion);
         QFETCH(int, linea);
         QFETCH(QString, pieza);
-        const QString resultado = escribirLog(static_cast<tipoLog>(codigo), QStringLiteral("fallo"), QString(),
-                                              fichero.isNull() ? nullptr : fichero.constData(),
-                                              funcion.isNull() ? nullptr : funcion.constData(), linea);
-        QVERIFY2(resultado.endsWith(QStringLiteral(" ] - ") + pieza + QStringLiteral("\n")), qPrintable(resultado));
+        const QString resultado
+            = escribirLog(static_cast<tipoLog>(codigo), QStringLiteral("fallo"), QString(),
+                          fichero.isNull() ? nullptr : fichero.constData(),
+                          funcion.isNull() ? nullptr : funcion.constData(), linea);
+        QVERIFY2(resultado.endsWith(QStringLiteral(" ] - ") + pieza + QStringLiteral("\n")),
+                 qPrintable(resultado));
     }
 
     void crearYEscribir()
     {
         QTemporaryDir dir;
         const QDateTime antes = QDateTime::currentDateTime();
-        const QString cabecera = escribirLog(Inicializacion, QStringLiteral("línea previa"), QString())
-                + escribirLog(Inicializacion, QStringLiteral("Equipo: PC-1"), QString());
+        const QString cabecera
+            = escribirLog(Inicializacion, QStringLiteral("línea previa"), QString())
+            + escribirLog(Inicializacion, QStringLiteral("Equipo: PC-1"), QString());
         const QString ruta = crearFicheroLog(cabecera, dir.path());
 
         const QFileInfo info(ruta);
         QVERIFY(info.isFile());
         QCOMPARE(info.suffix(), QStringLiteral("txt"));
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{8}_\\d{9}$")).match(info.completeBaseName()).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{8}_\\d{9}$"))
+                    .match(info.completeBaseName())
+                    .hasMatch());
         const QDate hoy = antes.date();
         QCOMPARE(info.dir().canonicalPath(),
-                 QDir(dir.path() + QStringLiteral("/Log/") + hoy.toString(QStringLiteral("yyyy")) + QLatin1Char('/')
-                      + hoy.toString(QStringLiteral("MM"))).canonicalPath());
+                 QDir(dir.path() + QStringLiteral("/Log/") + hoy.toString(QStringLiteral("yyyy"))
+                      + QLatin1Char('/') + hoy.toString(QStringLiteral("MM")))
+                     .canonicalPath());
         QCOMPARE(info.completeBaseName().left(8), hoy.toString(QStringLiteral("ddMMyyyy")));
         QCOMPARE(QString::fromUtf8(leerTodo(ruta)), cabecera);
 
@@ -164,7 +181,9 @@ private slots:
         QCOMPARE(lineas.at(4).texto, QStringLiteral("texto"));
         for (int i = 0; i < 3; ++i) {
             QVERIFY(lineas.at(i).fecha.isValid());
-            QCOMPARE(lineas.at(i).tipo, i == 2 ? QStringLiteral("[ MODIFICACION DATOS ]") : QStringLiteral("[ EVENTOS ]"));
+            QCOMPARE(lineas.at(i).tipo,
+                     i == 2 ? QStringLiteral("[ MODIFICACION DATOS ]")
+                            : QStringLiteral("[ EVENTOS ]"));
         }
 
         QVERIFY(leerFicheroLog(dir.filePath(QStringLiteral("no-existe.txt"))).isEmpty());
@@ -179,7 +198,8 @@ private slots:
         const QString relleno = QStringLiteral("ñ").repeated(150);
         auto escribir = [&](QChar hilo) {
             for (int i = 0; i < porHilo; ++i)
-                escribirLog(Eventos, QStringLiteral("%1 %2 %3").arg(hilo).arg(i).arg(relleno), ruta);
+                escribirLog(Eventos, QStringLiteral("%1 %2 %3").arg(hilo).arg(i).arg(relleno),
+                            ruta);
         };
         QThread *otro = QThread::create(escribir, QChar('B'));
         otro->start();
@@ -190,8 +210,9 @@ private slots:
         const QList<QByteArray> lineas = leerTodo(ruta).split('\n');
         QCOMPARE(lineas.size(), 2 * porHilo + 1);
         QVERIFY(lineas.last().isEmpty());
-        const QRegularExpression patron(patronCabeza + QStringLiteral("EVENTOS \\] - ([AB]) (\\d+) ")
-                                        + relleno + QLatin1Char('$'));
+        const QRegularExpression patron(patronCabeza
+                                        + QStringLiteral("EVENTOS \\] - ([AB]) (\\d+) ") + relleno
+                                        + QLatin1Char('$'));
         int siguiente[2] = {0, 0};
         for (int i = 0; i < lineas.size() - 1; ++i) {
             const QRegularExpressionMatch m = patron.match(QString::fromUtf8(lineas.at(i)));
@@ -213,13 +234,14 @@ private slots:
         QVERIFY(archivarLog(ruta, ficheros.path()));
         const QDate hoy = QDate::currentDate();
         const QString carpetaMes = QDir(ficheros.path()).canonicalPath() + QStringLiteral("/Log/")
-                + hoy.toString(QStringLiteral("yyyy")) + QLatin1Char('/') + hoy.toString(QStringLiteral("MM")) + QLatin1Char('/');
+            + hoy.toString(QStringLiteral("yyyy")) + QLatin1Char('/')
+            + hoy.toString(QStringLiteral("MM")) + QLatin1Char('/');
         const QString destino = carpetaMes + QFileInfo(ruta).fileName();
         QVERIFY(QFileInfo(destino).isFile());
         QCOMPARE(QFile::permissions(destino)
-                         & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                            | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+                     & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                        | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
                  QFileDevice::ReadOwner);
 
         // The folder lines were logged before the copy, so the archive holds them.
@@ -227,15 +249,18 @@ private slots:
         QCOMPARE(archivadas.size(), 4);
         QCOMPARE(archivadas.at(1).tipo, QStringLiteral("[ EVENTOS ]"));
         QVERIFY(archivadas.at(1).texto.startsWith(QStringLiteral("Se crea la carpeta Log: ")));
-        QVERIFY(archivadas.at(2).texto.startsWith(QStringLiteral("Se crea la carpeta Log del Año: ")));
-        QCOMPARE(archivadas.at(3).texto, QStringLiteral("Se crea la carpeta Log del Mes: ") + carpetaMes);
+        QVERIFY(
+            archivadas.at(2).texto.startsWith(QStringLiteral("Se crea la carpeta Log del Año: ")));
+        QCOMPARE(archivadas.at(3).texto,
+                 QStringLiteral("Se crea la carpeta Log del Mes: ") + carpetaMes);
         const QByteArray copiaAntes = leerTodo(destino);
 
         QVERIFY(!archivarLog(ruta, ficheros.path()));
         const QList<datosLog> sesion = leerFicheroLog(ruta);
         QCOMPARE(sesion.last().tipo, QStringLiteral("[ ERRORES ]"));
-        QCOMPARE(sesion.last().texto, QStringLiteral("[::0] Error al copiar el fichero en: ") + destino);
-        QCOMPARE(leerTodo(destino), copiaAntes);   // never overwritten
+        QCOMPARE(sesion.last().texto,
+                 QStringLiteral("[::0] Error al copiar el fichero en: ") + destino);
+        QCOMPARE(leerTodo(destino), copiaAntes); // never overwritten
     }
 
     void archivarSinPoderCrearCarpeta()
@@ -252,7 +277,8 @@ private slots:
         const QList<datosLog> sesion = leerFicheroLog(ruta);
         QCOMPARE(sesion.size(), 2);
         QCOMPARE(sesion.at(1).texto,
-                 QStringLiteral("[::0] Error al crear la carpeta Log en el path: ") + noCarpeta + QStringLiteral("/Log/"));
+                 QStringLiteral("[::0] Error al crear la carpeta Log en el path: ") + noCarpeta
+                     + QStringLiteral("/Log/"));
     }
 };
 

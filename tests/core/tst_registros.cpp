@@ -58,7 +58,8 @@ signals:
     void addCita(objetoAuxiliar::datosCita cita);
 
 public slots:
-    void finishReadDB(QList<objetoAuxiliar::datosMujer> m, QList<objetoAuxiliar::datosEventos> e, bool err)
+    void finishReadDB(QList<objetoAuxiliar::datosMujer> m, QList<objetoAuxiliar::datosEventos> e,
+                      bool err)
     {
         hiloRespuesta = QThread::currentThread();
         mujeres = m;
@@ -95,14 +96,15 @@ private slots:
 // estar registrados sin que nadie haya llamado aún a registrarTipos().
 void tst_registros::tiposRegistradosAlCargar()
 {
-    for (const char *nombre : {"objetoAuxiliar::datosMujer", "objetoAuxiliar::datosEventos",
-                               "objetoAuxiliar::datosCita", "QList<objetoAuxiliar::datosMujer>",
-                               "QList<objetoAuxiliar::datosEventos>", "QList<objetoAuxiliar::datosCita>",
-                               "objetoAuxiliar::tipoLecturaDatos", "objetoAuxiliar::datosUsuario",
-                               "QList<objetoAuxiliar::datosFestivos>"}) {
+    for (const char *nombre :
+         {"objetoAuxiliar::datosMujer", "objetoAuxiliar::datosEventos", "objetoAuxiliar::datosCita",
+          "QList<objetoAuxiliar::datosMujer>", "QList<objetoAuxiliar::datosEventos>",
+          "QList<objetoAuxiliar::datosCita>", "objetoAuxiliar::tipoLecturaDatos",
+          "objetoAuxiliar::datosUsuario", "QList<objetoAuxiliar::datosFestivos>"}) {
         QVERIFY2(QMetaType::type(nombre) != QMetaType::UnknownType, nombre);
     }
-    QCOMPARE(QMetaType::type("objetoAuxiliar::datosMujer"), qMetaTypeId<objetoAuxiliar::datosMujer>());
+    QCOMPARE(QMetaType::type("objetoAuxiliar::datosMujer"),
+             qMetaTypeId<objetoAuxiliar::datosMujer>());
     // Llamarla otra vez no cambia nada.
     objetoAuxiliar::registrarTipos();
     QCOMPARE(QMetaType::type("QList<objetoAuxiliar::datosCita>"),
@@ -120,11 +122,11 @@ void tst_registros::mujerPorDefecto()
     QCOMPARE(m.fechaNacimiento, kSinFecha);
     QCOMPARE(m.fechaPrimeraAtencion, kSinFecha);
     QCOMPARE(m.sexo, int(objetoAuxiliar::Mujer));
-    for (int codigo : {int(m.rangoEdad), int(m.situacionLegal), int(m.situacionLegalInicial),
-                       int(m.estadoCivil), int(m.situacionLaboral), int(m.expediente),
-                       int(m.procedenciaVictima), m.motivoConsultaEspecializada,
-                       int(m.problematicaNecesidades), int(m.nivelEstudios), m.centroSalud,
-                       int(m.ingresos), m.parentesco})
+    for (int codigo :
+         {int(m.rangoEdad), int(m.situacionLegal), int(m.situacionLegalInicial), int(m.estadoCivil),
+          int(m.situacionLaboral), int(m.expediente), int(m.procedenciaVictima),
+          m.motivoConsultaEspecializada, int(m.problematicaNecesidades), int(m.nivelEstudios),
+          m.centroSalud, int(m.ingresos), m.parentesco})
         QCOMPARE(codigo, 0);
     for (bool b : {m.discapacidadFisica, m.discapacidadSensorial, m.discapacidadPsiquica,
                    m.discapacidadPsiquicaEnfermedad, m.serviciosSociales, m.saludMental})
@@ -155,12 +157,20 @@ void tst_registros::mujerPorDefecto()
     }
 
     // Las catorce listas, vacías.
-    const QList<int> tamanos = {
-        m.tipoViolencias.size(), m.derivaciones.size(), m.ayudas.size(),
-        m.incidenciasAtenpro.size(), m.centrosEmergencia.size(), m.agresores.size(),
-        m.ordenesJudiciales.size(), m.dependientes.size(), m.citas.size(), m.ficheros.size(),
-        m.escalaRiesgo.size(), m.planIndividualizado.size(), m.planIndividualizadoMenor.size(),
-        m.evaluacionInicial.size()};
+    const QList<int> tamanos = {m.tipoViolencias.size(),
+                                m.derivaciones.size(),
+                                m.ayudas.size(),
+                                m.incidenciasAtenpro.size(),
+                                m.centrosEmergencia.size(),
+                                m.agresores.size(),
+                                m.ordenesJudiciales.size(),
+                                m.dependientes.size(),
+                                m.citas.size(),
+                                m.ficheros.size(),
+                                m.escalaRiesgo.size(),
+                                m.planIndividualizado.size(),
+                                m.planIndividualizadoMenor.size(),
+                                m.evaluacionInicial.size()};
     QCOMPARE(tamanos.size(), 14);
     for (int n : tamanos)
         QCOMPARE(n, 0);
@@ -296,10 +306,12 @@ void tst_registros::registrosPorSenalEnColaEntreHilos()
     QVERIFY(connect(&controlador, &ControladorDePrueba::startLectura, &lector,
                     &LectorDePrueba::startLectura, Qt::QueuedConnection));
     // Por nombre, como las conexiones con SIGNAL/SLOT: necesita el registro por nombre.
-    QVERIFY(connect(&lector, SIGNAL(finishRead(QList<objetoAuxiliar::datosMujer>,
-                                               QList<objetoAuxiliar::datosEventos>, bool)),
-                    &controlador, SLOT(finishReadDB(QList<objetoAuxiliar::datosMujer>,
-                                                    QList<objetoAuxiliar::datosEventos>, bool)),
+    QVERIFY(connect(&lector,
+                    SIGNAL(finishRead(QList<objetoAuxiliar::datosMujer>,
+                                      QList<objetoAuxiliar::datosEventos>, bool)),
+                    &controlador,
+                    SLOT(finishReadDB(QList<objetoAuxiliar::datosMujer>,
+                                      QList<objetoAuxiliar::datosEventos>, bool)),
                     Qt::QueuedConnection));
     QSignalSpy respuesta(&lector, &LectorDePrueba::finishRead);
     hilo.start();
@@ -340,7 +352,8 @@ void tst_registros::registroEnQSignalSpy()
     cita.tipoCita = objetoAuxiliar::Seguimiento;
     emit controlador.addCita(cita);
     QCOMPARE(espia.count(), 1);
-    QCOMPARE(espia.at(0).at(0).value<objetoAuxiliar::datosCita>().tipoCita, int(objetoAuxiliar::Seguimiento));
+    QCOMPARE(espia.at(0).at(0).value<objetoAuxiliar::datosCita>().tipoCita,
+             int(objetoAuxiliar::Seguimiento));
 }
 
 QTEST_GUILESS_MAIN(tst_registros)

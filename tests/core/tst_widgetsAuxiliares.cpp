@@ -16,7 +16,8 @@
 #include "objetoAuxiliar.h"
 
 // Lo que mostró un cuadro de mensaje modal antes de que la prueba lo cerrara.
-struct MensajeVisto {
+struct MensajeVisto
+{
     bool visto = false;
     QString texto;
     QString informativo;
@@ -93,8 +94,8 @@ void tst_widgetsAuxiliares::colorProfesional()
 void tst_widgetsAuxiliares::iconoDosColores_data()
 {
     QTest::addColumn<int>("tamanno");
-    QTest::addColumn<int>("finIzquierda");  // última columna del color izquierdo
-    QTest::addColumn<int>("finDerecha");    // última columna del color derecho
+    QTest::addColumn<int>("finIzquierda"); // última columna del color izquierdo
+    QTest::addColumn<int>("finDerecha");   // última columna del color derecho
     QTest::newRow("16") << 16 << 7 << 15;
     QTest::newRow("15") << 15 << 6 << 13;
     QTest::newRow("2") << 2 << 0 << 1;
@@ -111,12 +112,13 @@ void tst_widgetsAuxiliares::iconoDosColores()
     const QColor derecha = objetoAuxiliar::colorProfesional(3, false);
     const QIcon icono = objetoAuxiliar::iconoDosColores(izquierda, derecha, tamanno);
     QVERIFY(!icono.isNull());
-    const QImage imagen = icono.pixmap(tamanno, tamanno).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage imagen
+        = icono.pixmap(tamanno, tamanno).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(imagen.size(), QSize(tamanno, tamanno));
     for (int y : {0, tamanno - 1}) {
         for (int x = 0; x < tamanno; ++x) {
             const QRgb esperado = x <= finIzquierda ? izquierda.rgba()
-                                  : x <= finDerecha ? derecha.rgba()
+                : x <= finDerecha                   ? derecha.rgba()
                                                     : qRgba(0, 0, 0, 0);
             const QRgb pixel = imagen.pixel(x, y);
             QVERIFY2(qAlpha(esperado) == 0 ? qAlpha(pixel) == 0 : pixel == esperado,
@@ -146,21 +148,28 @@ void tst_widgetsAuxiliares::resultadoExportacion_data()
     QTest::addColumn<int>("codigo");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("informativo");
-    QTest::newRow("0 correcto") << 0 << "" << "";
+    QTest::newRow("0 correcto") << 0 << ""
+                                << "";
     QTest::newRow("1 crear") << 1 << "Error al Exportar"
-        << "No se ha podido crear el fichero en la ubicacion seleccionada, intentelo en otra ubicacion.";
+                             << "No se ha podido crear el fichero en la ubicacion seleccionada, "
+                                "intentelo en otra ubicacion.";
     QTest::newRow("2 permisos") << 2 << "Error al Exportar"
-        << "El programa no tiene permisos para guardar en esa carpeta, intentelo en otra ubicacion.";
-    QTest::newRow("3 abrir") << 3 << "Error al abrir el fichero"
+                                << "El programa no tiene permisos para guardar en esa carpeta, "
+                                   "intentelo en otra ubicacion.";
+    QTest::newRow("3 abrir")
+        << 3 << "Error al abrir el fichero"
         << "El fichero se ha guardado correctamente, pero no es posible abrilo. Intentelo desde el "
            "navegador de archivos de Windows";
-    QTest::newRow("4 guardar") << 4 << "Error al guardar el fichero"
+    QTest::newRow("4 guardar")
+        << 4 << "Error al guardar el fichero"
         << "El fichero no se ha guardado correctamente. Vuelva a intentarlo y si persiste el "
            "problema contacte con soporte";
-    QTest::newRow("5 desconocido") << 5 << "" << "";
+    QTest::newRow("5 desconocido") << 5 << ""
+                                   << "";
     // Solo cuenta el byte bajo: 258 es 2.
     QTest::newRow("258 byte bajo") << 258 << "Error al Exportar"
-        << "El programa no tiene permisos para guardar en esa carpeta, intentelo en otra ubicacion.";
+                                   << "El programa no tiene permisos para guardar en esa carpeta, "
+                                      "intentelo en otra ubicacion.";
 }
 
 void tst_widgetsAuxiliares::resultadoExportacion()
@@ -196,22 +205,23 @@ void tst_widgetsAuxiliares::ajustarCabecera()
     objetoAuxiliar::ajustarCabecera(cabecera);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(cabecera->sectionResizeMode(i), QHeaderView::Stretch);
-    objetoAuxiliar::ajustarCabecera(nullptr);  // sin cabecera no hace nada
+    objetoAuxiliar::ajustarCabecera(nullptr); // sin cabecera no hace nada
 }
 
 void tst_widgetsAuxiliares::cabecerasTabla()
 {
     QTableView vista;
-    QCOMPARE(objetoAuxiliar::cabecerasTabla(&vista), QStringList());  // sin modelo
+    QCOMPARE(objetoAuxiliar::cabecerasTabla(&vista), QStringList()); // sin modelo
     QCOMPARE(objetoAuxiliar::cabecerasTabla(nullptr), QStringList());
 
     QStandardItemModel modelo(1, 3);
     modelo.setHorizontalHeaderLabels({QString(), QString(), QString()});
     vista.setModel(&modelo);
-    QCOMPARE(objetoAuxiliar::cabecerasTabla(&vista), (QStringList{QString(), QString(), QString()}));
+    QCOMPARE(objetoAuxiliar::cabecerasTabla(&vista),
+             (QStringList{QString(), QString(), QString()}));
 
     modelo.setHorizontalHeaderLabels({"Nombre", "DNI", "Fecha"});
-    vista.setColumnHidden(1, true);  // las ocultas también cuentan: es el modelo
+    vista.setColumnHidden(1, true); // las ocultas también cuentan: es el modelo
     QCOMPARE(objetoAuxiliar::cabecerasTabla(&vista), (QStringList{"Nombre", "DNI", "Fecha"}));
 }
 
@@ -247,7 +257,7 @@ void tst_widgetsAuxiliares::checkBoxCelda()
     otroLayout->addWidget(new QCheckBox);
     objetoAuxiliar::fijarCheckBoxCelda(&otraClase, true);
     QVERIFY(!objetoAuxiliar::checkBoxCeldaMarcado(&otraClase));
-    QCheckBox sueltaMarcada;  // la celda es la propia casilla, sin layout
+    QCheckBox sueltaMarcada; // la celda es la propia casilla, sin layout
     sueltaMarcada.setChecked(true);
     QVERIFY(!objetoAuxiliar::checkBoxCeldaMarcado(&sueltaMarcada));
 }

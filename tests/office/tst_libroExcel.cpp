@@ -24,36 +24,42 @@ class tst_libroExcel : public QObject
 private:
     QTemporaryDir dir;
 
-    QString fixture(const char* nombre) const { return dir.filePath(QStringLiteral("fixtures/") + QLatin1String(nombre)); }
+    QString fixture(const char *nombre) const
+    {
+        return dir.filePath(QStringLiteral("fixtures/") + QLatin1String(nombre));
+    }
 
-    QString copia(const char* nombre, const QString& destino) const
+    QString copia(const char *nombre, const QString &destino) const
     {
         const QString ruta = dir.filePath(destino);
         QFile::remove(ruta);
-        return QFile::copy(fixture(nombre), ruta) && QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-            ? ruta : QString();
+        return QFile::copy(fixture(nombre), ruta)
+                && QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            ? ruta
+            : QString();
     }
 
-    static QJsonObject leerConOpenpyxl(const QString& fichero)
+    static QJsonObject leerConOpenpyxl(const QString &fichero)
     {
         QByteArray salida;
         QString error;
-        if (!pruebasOffice::ejecutarPython(QStringLiteral(BEXILO_TEST_DIR "/leer_libro.py"), {fichero}, &salida, &error)) {
+        if (!pruebasOffice::ejecutarPython(QStringLiteral(BEXILO_TEST_DIR "/leer_libro.py"),
+                                           {fichero}, &salida, &error)) {
             qWarning("openpyxl: %s", qPrintable(error));
             return QJsonObject();
         }
         return QJsonDocument::fromJson(salida).object();
     }
 
-    static QStringList lista(const QJsonValue& v)
+    static QStringList lista(const QJsonValue &v)
     {
         QStringList l;
-        for (const QJsonValue& x : v.toArray())
+        for (const QJsonValue &x : v.toArray())
             l << x.toString();
         return l;
     }
 
-    static QByteArray entrada(const QString& fichero, const QString& nombre)
+    static QByteArray entrada(const QString &fichero, const QString &nombre)
     {
         paqueteZip p;
         QByteArray datos;
@@ -65,46 +71,64 @@ private:
     // A workbook of one sheet "Hoja" with this sheet part, as small as a
     // package can be; parteCadenas / parteEstilos (when not null) are added
     // as the shared strings and styles parts.
-    static bool libroMinimo(const QString& ruta, const QByteArray& hoja, const QByteArray& parteCadenas = QByteArray(),
-                            const QByteArray& parteEstilos = QByteArray())
+    static bool libroMinimo(const QString &ruta, const QByteArray &hoja,
+                            const QByteArray &parteCadenas = QByteArray(),
+                            const QByteArray &parteEstilos = QByteArray())
     {
         QFile::remove(ruta);
-        const QByteArray tipos =
-            "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-            "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-            "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-            "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-            "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-            "</Types>";
-        const QByteArray rels =
-            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
-            "</Relationships>";
-        const QByteArray libro =
-            "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-            "<sheets><sheet name=\"Hoja\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
-        QByteArray relsLibro =
-            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>";
-        QList<QPair<QString, QByteArray>> entradas = {{"[Content_Types].xml", tipos}, {"_rels/.rels", rels}, {"xl/workbook.xml", libro},
+        const QByteArray tipos
+            = "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+              "<Default Extension=\"rels\" "
+              "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+              "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+              "<Override PartName=\"/xl/workbook.xml\" "
+              "ContentType=\"application/"
+              "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+              "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
+              "ContentType=\"application/"
+              "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+              "</Types>";
+        const QByteArray rels
+            = "<Relationships "
+              "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+              "<Relationship Id=\"rId1\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+              "officeDocument\" Target=\"xl/workbook.xml\"/>"
+              "</Relationships>";
+        const QByteArray libro
+            = "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+              "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+              "<sheets><sheet name=\"Hoja\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+        QByteArray relsLibro
+            = "<Relationships "
+              "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+              "<Relationship Id=\"rId1\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+              "worksheet\" Target=\"worksheets/sheet1.xml\"/>";
+        QList<QPair<QString, QByteArray>> entradas = {{"[Content_Types].xml", tipos},
+                                                      {"_rels/.rels", rels},
+                                                      {"xl/workbook.xml", libro},
                                                       {"xl/worksheets/sheet1.xml", hoja}};
         if (!parteCadenas.isNull()) {
-            relsLibro += "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" Target=\"sharedStrings.xml\"/>";
+            relsLibro += "<Relationship Id=\"rId2\" "
+                         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                         "relationships/sharedStrings\" Target=\"sharedStrings.xml\"/>";
             entradas.append({"xl/sharedStrings.xml", parteCadenas});
         }
         if (!parteEstilos.isNull()) {
-            relsLibro += "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>";
+            relsLibro += "<Relationship Id=\"rId3\" "
+                         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                         "relationships/styles\" Target=\"styles.xml\"/>";
             entradas.append({"xl/styles.xml", parteEstilos});
         }
         entradas.append({"xl/_rels/workbook.xml.rels", relsLibro + "</Relationships>"});
         return pruebasOffice::crearPaquete(ruta, entradas);
     }
 
-    static QByteArray hojaCon(const QByteArray& contenido, const QByteArray& antes = QByteArray())
+    static QByteArray hojaCon(const QByteArray &contenido, const QByteArray &antes = QByteArray())
     {
-        return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" + antes + "<sheetData>" + contenido
-            + "</sheetData></worksheet>";
+        return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+            + antes + "<sheetData>" + contenido + "</sheetData></worksheet>";
     }
 
 private slots:
@@ -112,7 +136,8 @@ private slots:
     {
         QVERIFY(dir.isValid());
         QString error;
-        QVERIFY2(pruebasOffice::ejecutarPython(QStringLiteral(BEXILO_TEST_DIR "/crear_libros.py"), {dir.filePath("fixtures")}, nullptr, &error),
+        QVERIFY2(pruebasOffice::ejecutarPython(QStringLiteral(BEXILO_TEST_DIR "/crear_libros.py"),
+                                               {dir.filePath("fixtures")}, nullptr, &error),
                  qPrintable(error));
     }
 
@@ -130,7 +155,8 @@ private slots:
     {
         QFETCH(int, caso);
         const QString ruta = dir.filePath(QStringLiteral("malo%1.xlsx").arg(caso));
-        const QByteArray tipos = "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>";
+        const QByteArray tipos
+            = "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>";
         switch (caso) {
         case 1: {
             QFile f(ruta);
@@ -139,10 +165,12 @@ private slots:
             break;
         }
         case 2:
-            QVERIFY(pruebasOffice::crearPaquete(ruta, {{"[Content_Types].xml", tipos}, {"otra/cosa.xml", "<a/>"}}));
+            QVERIFY(pruebasOffice::crearPaquete(
+                ruta, {{"[Content_Types].xml", tipos}, {"otra/cosa.xml", "<a/>"}}));
             break;
         case 3:
-            QVERIFY(pruebasOffice::crearPaquete(ruta, {{"[Content_Types].xml", tipos}, {"xl/workbook.xml", "<workbook><sheets>"}}));
+            QVERIFY(pruebasOffice::crearPaquete(
+                ruta, {{"[Content_Types].xml", tipos}, {"xl/workbook.xml", "<workbook><sheets>"}}));
             break;
         case 4:
             QVERIFY(pruebasOffice::crearDocx(ruta, pruebasOffice::documentoWord("<w:p/>")));
@@ -161,12 +189,13 @@ private slots:
     void valoresDeCeldas_data()
     {
         QTest::addColumn<QString>("celda");
-        QTest::addColumn<int>("tipo");           // QMetaType of value(); 0 when the cell holds nothing
-        QTest::addColumn<QString>("texto");      // value().toString(); empty: not compared
+        QTest::addColumn<int>("tipo");      // QMetaType of value(); 0 when the cell holds nothing
+        QTest::addColumn<QString>("texto"); // value().toString(); empty: not compared
         QTest::addColumn<bool>("esFecha");
-        QTest::addColumn<QString>("fecha");      // dateTime() as yyyy-MM-dd HH:mm:ss.zzz
+        QTest::addColumn<QString>("fecha"); // dateTime() as yyyy-MM-dd HH:mm:ss.zzz
 
-        const int t = QMetaType::QString, e = QMetaType::LongLong, r = QMetaType::Double, b = QMetaType::Bool;
+        const int t = QMetaType::QString, e = QMetaType::LongLong, r = QMetaType::Double,
+                  b = QMetaType::Bool;
         QTest::newRow("cadena compartida") << "A1" << t << "Texto plano" << false << "";
         QTest::newRow("entero") << "B1" << e << "42" << false << "";
         QTest::newRow("real") << "C1" << r << "3.5" << false << "";
@@ -176,18 +205,23 @@ private slots:
         QTest::newRow("negativo") << "B2" << e << "-5" << false << "";
         QTest::newRow("0.1") << "C2" << r << "0.1" << false << "";
         QTest::newRow("fórmula numérica: valor guardado") << "D2" << e << "84" << false << "";
-        QTest::newRow("fórmula de texto: valor guardado") << "E2" << t << "Texto planox" << false << "";
+        QTest::newRow("fórmula de texto: valor guardado")
+            << "E2" << t << "Texto planox" << false << "";
         QTest::newRow("fecha y hora") << "A3" << r << "" << true << "2024-02-15 17:30:00.000";
-        QTest::newRow("fecha dd/mm/yyyy") << "B3" << e << "45356" << true << "2024-03-05 00:00:00.000";
+        QTest::newRow("fecha dd/mm/yyyy")
+            << "B3" << e << "45356" << true << "2024-03-05 00:00:00.000";
         QTest::newRow("hora h:mm") << "C3" << r << "" << true << "1899-12-31 17:30:00.000";
-        QTest::newRow("formato predefinido 14") << "D3" << e << "44000" << true << "2020-06-18 00:00:00.000";
-        QTest::newRow("horas transcurridas [h]:mm") << "E3" << r << "45000.5" << true << "2023-03-15 12:00:00.000";
+        QTest::newRow("formato predefinido 14")
+            << "D3" << e << "44000" << true << "2020-06-18 00:00:00.000";
+        QTest::newRow("horas transcurridas [h]:mm")
+            << "E3" << r << "45000.5" << true << "2023-03-15 12:00:00.000";
         QTest::newRow("0.00 no es fecha") << "A4" << r << "1234.5" << false << "";
         QTest::newRow("d entre comillas no es fecha") << "B4" << e << "7" << false << "";
         QTest::newRow("[Red] no es fecha") << "C4" << e << "8" << false << "";
         QTest::newRow("m entre comillas no es fecha") << "D4" << e << "9" << false << "";
         QTest::newRow("General no es fecha") << "E4" << e << "46000" << false << "";
-        QTest::newRow("cadena rica: trozos unidos, sin fonética") << "A5" << t << "Negrita normal" << false << "";
+        QTest::newRow("cadena rica: trozos unidos, sin fonética")
+            << "A5" << t << "Negrita normal" << false << "";
         QTest::newRow("cadena en línea rica") << "B5" << t << "En línea" << false << "";
         QTest::newRow("espacios conservados") << "C5" << t << " espacios " << false << "";
         QTest::newRow("fecha escrita como texto") << "D5" << t << "05/03/2024" << false << "";
@@ -209,7 +243,7 @@ private slots:
         // "Datos" is the active sheet: current without selecting it.
         int fila = 0, columna = 0;
         QVERIFY(xlsx::parseCellReference(celda, fila, columna));
-        const xlsx::Cell* c = doc.cellAt(fila, columna);
+        const xlsx::Cell *c = doc.cellAt(fila, columna);
         if (tipo == 0) {
             QVERIFY(!c);
             return;
@@ -270,10 +304,10 @@ private slots:
     {
         xlsx::Document doc(fixture("fecha1904.xlsx"));
         QVERIFY(doc.selectSheet(QStringLiteral("Fechas")));
-        const xlsx::Cell* a1 = doc.cellAt(1, 1);
+        const xlsx::Cell *a1 = doc.cellAt(1, 1);
         QVERIFY(a1 && a1->isDateTime());
         QCOMPARE(a1->dateTime(), QDateTime(QDate(2024, 2, 15), QTime(17, 30)));
-        const xlsx::Cell* a2 = doc.cellAt(2, 1);
+        const xlsx::Cell *a2 = doc.cellAt(2, 1);
         QVERIFY(a2 && a2->isDateTime());
         QCOMPARE(a2->value().toString(), QStringLiteral("1"));
         QCOMPARE(a2->dateTime(), QDateTime(QDate(1904, 1, 2), QTime(0, 0)));
@@ -304,8 +338,8 @@ private slots:
         QVERIFY(doc.write(6, 1, QStringLiteral("Total:")));
         QVERIFY(doc.mergeCells(xlsx::CellRange(QStringLiteral("A6:D6")), total));
         QVERIFY(doc.write(6, 5, 3, total));
-        QVERIFY(!doc.mergeCells(xlsx::CellRange(QStringLiteral("C5:C7"))));   // overlaps A6:D6
-        QVERIFY(!doc.mergeCells(xlsx::CellRange(QStringLiteral("G1"))));      // one cell
+        QVERIFY(!doc.mergeCells(xlsx::CellRange(QStringLiteral("C5:C7")))); // overlaps A6:D6
+        QVERIFY(!doc.mergeCells(xlsx::CellRange(QStringLiteral("G1"))));    // one cell
 
         xlsx::Format propio;
         propio.setFontName(QStringLiteral("Arial"));
@@ -318,28 +352,37 @@ private slots:
         QVERIFY(doc.write(8, 3, QStringLiteral("Formato propio"), propio));
         QVERIFY(doc.write(9, 6, 45337.5)); // a number in the date column is a date
 
-        QVERIFY(doc.setColumnWidth(9, 9, 20.5));   // inside the span H:J
+        QVERIFY(doc.setColumnWidth(9, 9, 20.5)); // inside the span H:J
         QVERIFY(doc.setColumnWidth(12, 13, 8));
         QVERIFY(!doc.setColumnWidth(3, 2, 8));
 
-        QVERIFY(doc.setDocumentProperty(QStringLiteral("title"), QStringLiteral("Atenciones Mensuales BEXILO")));
+        QVERIFY(doc.setDocumentProperty(QStringLiteral("title"),
+                                        QStringLiteral("Atenciones Mensuales BEXILO")));
         QVERIFY(doc.setDocumentProperty(QStringLiteral("creator"), QStringLiteral("BEXILO")));
-        QVERIFY(doc.setDocumentProperty(QStringLiteral("company"), QStringLiteral("Punto Municipal")));
-        QVERIFY(doc.setDocumentProperty(QStringLiteral("description"), QStringLiteral("Documento creado dinamicamente por el software BEXILO")));
+        QVERIFY(
+            doc.setDocumentProperty(QStringLiteral("company"), QStringLiteral("Punto Municipal")));
+        QVERIFY(doc.setDocumentProperty(
+            QStringLiteral("description"),
+            QStringLiteral("Documento creado dinamicamente por el software BEXILO")));
         QVERIFY(!doc.setDocumentProperty(QStringLiteral("color"), QStringLiteral("x")));
 
         QVERIFY(doc.selectSheet(QStringLiteral("Otra")));
-        const QStringList comoTexto = {"=SUM(A1:A2)", "+34 600 000 000", "-5", "@usuario", "=HYPERLINK(\"http://x\")"};
-        QVERIFY(doc.write(1, 2, comoTexto.at(0)));   // over the template's formula
+        const QStringList comoTexto
+            = {"=SUM(A1:A2)", "+34 600 000 000", "-5", "@usuario", "=HYPERLINK(\"http://x\")"};
+        QVERIFY(doc.write(1, 2, comoTexto.at(0))); // over the template's formula
         for (int i = 1; i < comoTexto.size(); ++i)
             QVERIFY(doc.write(2, i, comoTexto.at(i)));
         QVERIFY(doc.write(3, 1, 1700000000000LL));
         QVERIFY(doc.write(3, 2, 0.1));
-        QVERIFY(doc.write(3, 3, QString("a\x01" "b\x0b" "c") + QChar(0xFFFF)));
+        QVERIFY(doc.write(3, 3,
+                          QString("a\x01"
+                                  "b\x0b"
+                                  "c")
+                              + QChar(0xFFFF)));
         QVERIFY(doc.write(3, 4, QStringLiteral("  espacios  ")));
         QVERIFY(doc.write(3, 5, QStringLiteral("_x0041_")));
         QVERIFY(doc.write(4, 1, QStringLiteral("borrado")));
-        QVERIFY(doc.write(4, 1, QString()));                       // an empty text leaves the cell blank
+        QVERIFY(doc.write(4, 1, QString())); // an empty text leaves the cell blank
         QVERIFY(!doc.cellAt(4, 1));
         QVERIFY(!doc.write(3, 6, qQNaN()));
         QVERIFY(!doc.selectSheet(QStringLiteral("No existe")));
@@ -350,7 +393,8 @@ private slots:
         QVERIFY(!libro.isEmpty());
         QCOMPARE(lista(libro.value("sheets")), QStringList({"REGISTRO 2024", "Otra"}));
         const QJsonObject celdas = libro.value("cells").toObject();
-        auto celda = [&](const char* ref) { return celdas.value(QString::fromUtf8(ref)).toObject(); };
+        auto celda
+            = [&](const char *ref) { return celdas.value(QString::fromUtf8(ref)).toObject(); };
 
         // Values and their types.
         QCOMPARE(celda("REGISTRO 2024!A2").value("value").toInt(), 1);
@@ -359,25 +403,33 @@ private slots:
         QCOMPARE(celda("REGISTRO 2024!E3").value("value").toString(), QStringLiteral("No"));
         QCOMPARE(celda("REGISTRO 2024!F2").value("value").toString(), QStringLiteral("15/02/2024"));
         QCOMPARE(celda("REGISTRO 2024!F2").value("type").toString(), QStringLiteral("s"));
-        QCOMPARE(celda("REGISTRO 2024!F9").value("value").toString(), QStringLiteral("2024-02-15T12:00:00"));
+        QCOMPARE(celda("REGISTRO 2024!F9").value("value").toString(),
+                 QStringLiteral("2024-02-15T12:00:00"));
         // Without a format of their own: the cell's own (row 2's top border), else the column's.
-        QCOMPARE(celda("REGISTRO 2024!A2").value("border").toObject().value("top").toString(), QStringLiteral("thin"));
+        QCOMPARE(celda("REGISTRO 2024!A2").value("border").toObject().value("top").toString(),
+                 QStringLiteral("thin"));
         QCOMPARE(celda("REGISTRO 2024!B3").value("number_format").toString(), QStringLiteral("@"));
-        QCOMPARE(celda("REGISTRO 2024!A3").value("align").toObject().value("h").toString(), QStringLiteral("center"));
-        QCOMPARE(celda("REGISTRO 2024!F3").value("number_format").toString(), QStringLiteral("dd/mm/yyyy"));
+        QCOMPARE(celda("REGISTRO 2024!A3").value("align").toObject().value("h").toString(),
+                 QStringLiteral("center"));
+        QCOMPARE(celda("REGISTRO 2024!F3").value("number_format").toString(),
+                 QStringLiteral("dd/mm/yyyy"));
         // The header as the template had it.
         QVERIFY(celda("REGISTRO 2024!A1").value("font").toObject().value("bold").toBool());
-        QCOMPARE(celda("REGISTRO 2024!A1").value("fill").toObject().value("color").toString(), QStringLiteral("00D9E1F2"));
+        QCOMPARE(celda("REGISTRO 2024!A1").value("fill").toObject().value("color").toString(),
+                 QStringLiteral("00D9E1F2"));
         // The total.
-        QCOMPARE(lista(libro.value("merges").toObject().value("REGISTRO 2024")), QStringList{"A6:D6"});
+        QCOMPARE(lista(libro.value("merges").toObject().value("REGISTRO 2024")),
+                 QStringList{"A6:D6"});
         QCOMPARE(lista(libro.value("merges").toObject().value("Otra")), QStringList());
         QCOMPARE(celda("REGISTRO 2024!A6").value("value").toString(), QStringLiteral("Total:"));
         QCOMPARE(celda("REGISTRO 2024!E6").value("value").toInt(), 3);
         // openpyxl shows a merged range through its first cell.
-        for (const char* ref : {"REGISTRO 2024!A6", "REGISTRO 2024!E6"}) {
+        for (const char *ref : {"REGISTRO 2024!A6", "REGISTRO 2024!E6"}) {
             const QJsonObject c = celda(ref);
-            QCOMPARE(c.value("fill").toObject().value("pattern").toString(), QStringLiteral("solid"));
-            QCOMPARE(c.value("fill").toObject().value("color").toString(), QStringLiteral("FFFFFF00"));
+            QCOMPARE(c.value("fill").toObject().value("pattern").toString(),
+                     QStringLiteral("solid"));
+            QCOMPARE(c.value("fill").toObject().value("color").toString(),
+                     QStringLiteral("FFFFFF00"));
             QCOMPARE(c.value("align").toObject().value("h").toString(), QStringLiteral("center"));
             QCOMPARE(c.value("align").toObject().value("v").toString(), QStringLiteral("center"));
         }
@@ -386,13 +438,14 @@ private slots:
         QCOMPARE(c8.value("font").toObject().value("name").toString(), QStringLiteral("Arial"));
         QCOMPARE(c8.value("font").toObject().value("size").toDouble(), 14.0);
         QVERIFY(c8.value("font").toObject().value("bold").toBool());
-        for (const char* lado : {"left", "right", "top", "bottom"})
+        for (const char *lado : {"left", "right", "top", "bottom"})
             QCOMPARE(c8.value("border").toObject().value(lado).toString(), QStringLiteral("thin"));
         QCOMPARE(c8.value("align").toObject().value("h").toString(), QStringLiteral("left"));
         QCOMPARE(c8.value("align").toObject().value("v").toString(), QStringLiteral("top"));
         QVERIFY(c8.value("align").toObject().value("wrap").toBool());
         // Widths: the template's kept, the span split, new ones added.
-        const QJsonObject anchos = libro.value("widths").toObject().value("REGISTRO 2024").toObject();
+        const QJsonObject anchos
+            = libro.value("widths").toObject().value("REGISTRO 2024").toObject();
         QCOMPARE(anchos.value("A").toDouble(), 4.66);
         QCOMPARE(anchos.value("F").toDouble(), 11.55);
         QCOMPARE(anchos.value("H").toDouble(), 13.0);
@@ -405,7 +458,8 @@ private slots:
         QCOMPARE(celda("Otra!B1").value("value").toString(), comoTexto.at(0));
         QCOMPARE(celda("Otra!B1").value("type").toString(), QStringLiteral("s"));
         for (int i = 1; i < comoTexto.size(); ++i) {
-            const QJsonObject c = celdas.value(QStringLiteral("Otra!%1").arg(xlsx::columnName(i) + "2")).toObject();
+            const QJsonObject c
+                = celdas.value(QStringLiteral("Otra!%1").arg(xlsx::columnName(i) + "2")).toObject();
             QCOMPARE(c.value("value").toString(), comoTexto.at(i));
             QCOMPARE(c.value("type").toString(), QStringLiteral("s"));
         }
@@ -420,16 +474,20 @@ private slots:
         QCOMPARE(props.value("title").toString(), QStringLiteral("Atenciones Mensuales BEXILO"));
         QCOMPARE(props.value("creator").toString(), QStringLiteral("BEXILO"));
         QCOMPARE(props.value("company").toString(), QStringLiteral("Punto Municipal"));
-        QCOMPARE(props.value("description").toString(), QStringLiteral("Documento creado dinamicamente por el software BEXILO"));
+        QCOMPARE(props.value("description").toString(),
+                 QStringLiteral("Documento creado dinamicamente por el software BEXILO"));
 
         // Every other part as it was, in the same order.
         paqueteZip antes, despues;
         QVERIFY(antes.abrir(fixture("plantilla.xlsx")));
         QVERIFY(despues.abrir(ruta));
         QCOMPARE(despues.nombres(), antes.nombres());
-        QCOMPARE(entrada(ruta, "xl/theme/theme1.xml"), entrada(fixture("plantilla.xlsx"), "xl/theme/theme1.xml"));
-        QCOMPARE(entrada(ruta, "xl/workbook.xml"), entrada(fixture("plantilla.xlsx"), "xl/workbook.xml"));
-        QCOMPARE(QFile::permissions(ruta) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+        QCOMPARE(entrada(ruta, "xl/theme/theme1.xml"),
+                 entrada(fixture("plantilla.xlsx"), "xl/theme/theme1.xml"));
+        QCOMPARE(entrada(ruta, "xl/workbook.xml"),
+                 entrada(fixture("plantilla.xlsx"), "xl/workbook.xml"));
+        QCOMPARE(QFile::permissions(ruta) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
 
         // And our own reader on what it wrote.
         xlsx::Document otra(ruta);
@@ -450,7 +508,8 @@ private slots:
     {
         const QString ruta = dir.filePath(QStringLiteral("minimo.xlsx"));
         // Rows and cells without their references, as some producers write them.
-        QVERIFY(libroMinimo(ruta, hojaCon("<row><c t=\"inlineStr\"><is><t>uno</t></is></c><c><v>2</v></c></row>")));
+        QVERIFY(libroMinimo(
+            ruta, hojaCon("<row><c t=\"inlineStr\"><is><t>uno</t></is></c><c><v>2</v></c></row>")));
         xlsx::Document doc(ruta);
         QVERIFY2(doc.isLoadPackage(), qPrintable(doc.errorString()));
         QCOMPARE(doc.cellAt(1, 2)->value(), QVariant(2LL));
@@ -464,13 +523,17 @@ private slots:
 
         const QJsonObject leido = leerConOpenpyxl(ruta);
         const QJsonObject celdas = leido.value("cells").toObject();
-        QCOMPARE(celdas.value("Hoja!A1").toObject().value("value").toString(), QStringLiteral("uno"));
+        QCOMPARE(celdas.value("Hoja!A1").toObject().value("value").toString(),
+                 QStringLiteral("uno"));
         QCOMPARE(celdas.value("Hoja!B1").toObject().value("value").toInt(), 2);
-        QCOMPARE(celdas.value("Hoja!C1").toObject().value("value").toString(), QStringLiteral("tres"));
+        QCOMPARE(celdas.value("Hoja!C1").toObject().value("value").toString(),
+                 QStringLiteral("tres"));
         QVERIFY(celdas.value("Hoja!C1").toObject().value("font").toObject().value("bold").toBool());
         QCOMPARE(lista(leido.value("merges").toObject().value("Hoja")), QStringList{"A2:C2"});
-        QCOMPARE(leido.value("props").toObject().value("title").toString(), QStringLiteral("Título"));
-        QCOMPARE(leido.value("props").toObject().value("company").toString(), QStringLiteral("Empresa"));
+        QCOMPARE(leido.value("props").toObject().value("title").toString(),
+                 QStringLiteral("Título"));
+        QCOMPARE(leido.value("props").toObject().value("company").toString(),
+                 QStringLiteral("Empresa"));
     }
 
     // Dates stored as ISO text (type "d") read like date-formatted numbers.
@@ -479,10 +542,14 @@ private slots:
         QTest::addColumn<int>("fila");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("fecha");
-        QTest::newRow("fecha y hora") << 1 << "45337.729166666664" << "2024-02-15 17:30";
-        QTest::newRow("antes del 29 de febrero de 1900") << 2 << "59" << "1900-02-28 00:00";
-        QTest::newRow("sólo hora") << 3 << "0.72916666666666663" << "1899-12-31 17:30";
-        QTest::newRow("después del 29 de febrero de 1900") << 4 << "61" << "1900-03-01 00:00";
+        QTest::newRow("fecha y hora") << 1 << "45337.729166666664"
+                                      << "2024-02-15 17:30";
+        QTest::newRow("antes del 29 de febrero de 1900") << 2 << "59"
+                                                         << "1900-02-28 00:00";
+        QTest::newRow("sólo hora") << 3 << "0.72916666666666663"
+                                   << "1899-12-31 17:30";
+        QTest::newRow("después del 29 de febrero de 1900") << 4 << "61"
+                                                           << "1900-03-01 00:00";
     }
 
     void fechasIso()
@@ -492,7 +559,7 @@ private slots:
         QFETCH(QString, fecha);
         xlsx::Document doc(fixture("fechasIso.xlsx"));
         QVERIFY(doc.selectSheet(QStringLiteral("Iso")));
-        const xlsx::Cell* c = doc.cellAt(fila, 1);
+        const xlsx::Cell *c = doc.cellAt(fila, 1);
         QVERIFY(c);
         QVERIFY(c->isDateTime());
         QCOMPARE(QString::number(c->value().toDouble(), 'g', 17), valor);
@@ -506,9 +573,14 @@ private slots:
         QTest::addColumn<QByteArray>("zona");
         QTest::addColumn<QString>("serie");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("Madrid, 02:30 del último domingo de marzo") << QByteArray("Europe/Madrid") << "45382.104166666667" << "2024-03-31 03:30";
-        QTest::newRow("São Paulo, medianoche del cambio de 2018") << QByteArray("America/Sao_Paulo") << "43408" << "2018-11-04 01:00";
-        QTest::newRow("Madrid, día normal") << QByteArray("Europe/Madrid") << "45383.5" << "2024-04-01 12:00";
+        QTest::newRow("Madrid, 02:30 del último domingo de marzo")
+            << QByteArray("Europe/Madrid") << "45382.104166666667"
+            << "2024-03-31 03:30";
+        QTest::newRow("São Paulo, medianoche del cambio de 2018")
+            << QByteArray("America/Sao_Paulo") << "43408"
+            << "2018-11-04 01:00";
+        QTest::newRow("Madrid, día normal") << QByteArray("Europe/Madrid") << "45383.5"
+                                            << "2024-04-01 12:00";
     }
 
     void fechaEnElCambioDeHora()
@@ -522,13 +594,16 @@ private slots:
         qputenv("TZ", zona);
         tzset();
         const QString ruta = dir.filePath(QStringLiteral("cambioHora.xlsx"));
-        const QByteArray estilos =
-            "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-            "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"22\"/></cellXfs></styleSheet>";
-        const bool creado = libroMinimo(ruta, hojaCon("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>" + serie.toLatin1() + "</v></c></row>"),
-                                        QByteArray(), estilos);
+        const QByteArray estilos
+            = "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+              "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf "
+              "numFmtId=\"22\"/></cellXfs></styleSheet>";
+        const bool creado = libroMinimo(
+            ruta,
+            hojaCon("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>" + serie.toLatin1() + "</v></c></row>"),
+            QByteArray(), estilos);
         xlsx::Document doc(ruta);
-        const xlsx::Cell* c = doc.cellAt(1, 1);
+        const xlsx::Cell *c = doc.cellAt(1, 1);
         const QDateTime fecha = c ? c->dateTime() : QDateTime();
         if (zonaAntes.isNull())
             qunsetenv("TZ");
@@ -546,38 +621,50 @@ private slots:
     void hojasDanadas_data()
     {
         QTest::addColumn<QByteArray>("hoja");
-        QTest::addColumn<QByteArray>("cadenas");   // null: no shared strings part
-        QTest::addColumn<QByteArray>("estilos");   // null: no styles part
-        QTest::addColumn<QString>("rango");        // dimension() afterwards
-        QTest::addColumn<QStringList>("celdas");   // "B1=texto": value().toString() of each; "B1" alone: no cell
+        QTest::addColumn<QByteArray>("cadenas"); // null: no shared strings part
+        QTest::addColumn<QByteArray>("estilos"); // null: no styles part
+        QTest::addColumn<QString>("rango");      // dimension() afterwards
+        QTest::addColumn<QStringList>(
+            "celdas"); // "B1=texto": value().toString() of each; "B1" alone: no cell
         QTest::addColumn<bool>("escribeConFormato");
 
-        const QByteArray sst = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>uno</t></si></sst>";
+        const QByteArray sst = "<sst "
+                               "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/"
+                               "main\"><si><t>uno</t></si></sst>";
         QTest::newRow("índices de cadena fuera de la lista")
-            << hojaCon("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
-                       "<c r=\"C1\" t=\"s\"><v>2147483647</v></c><c r=\"D1\" t=\"s\"><v>99999999999999999999</v></c>"
-                       "<c r=\"E1\" t=\"s\"><v>-1</v></c><c r=\"F1\" t=\"s\"><v>x</v></c></row>")
-            << sst << QByteArray() << "A1:F1" << QStringList{"A1=uno", "B1=", "C1=", "D1=", "E1=", "F1="} << true;
+            << hojaCon(
+                   "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
+                   "<c r=\"C1\" t=\"s\"><v>2147483647</v></c><c r=\"D1\" "
+                   "t=\"s\"><v>99999999999999999999</v></c>"
+                   "<c r=\"E1\" t=\"s\"><v>-1</v></c><c r=\"F1\" t=\"s\"><v>x</v></c></row>")
+            << sst << QByteArray() << "A1:F1"
+            << QStringList{"A1=uno", "B1=", "C1=", "D1=", "E1=", "F1="} << true;
         QTest::newRow("parte de cadenas que no es XML")
-            << hojaCon("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>") << QByteArray("<sst><si>") << QByteArray()
-            << "A1" << QStringList{"A1="} << true;
+            << hojaCon("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>")
+            << QByteArray("<sst><si>") << QByteArray() << "A1" << QStringList{"A1="} << true;
         QTest::newRow("estilo que no existe, sin parte de estilos")
-            << hojaCon("<row r=\"1\"><c r=\"A1\" s=\"40\"><v>45000</v></c></row>") << QByteArray() << QByteArray()
-            << "A1" << QStringList{"A1=45000"} << true;
+            << hojaCon("<row r=\"1\"><c r=\"A1\" s=\"40\"><v>45000</v></c></row>") << QByteArray()
+            << QByteArray() << "A1" << QStringList{"A1=45000"} << true;
         QTest::newRow("parte de estilos dañada: sin formatos nuevos")
-            << hojaCon("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>45000</v></c></row>") << QByteArray() << QByteArray("<styleSheet><cellXfs>")
-            << "A1" << QStringList{"A1=45000"} << false;
+            << hojaCon("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>45000</v></c></row>") << QByteArray()
+            << QByteArray("<styleSheet><cellXfs>") << "A1" << QStringList{"A1=45000"} << false;
         QTest::newRow("celdas más allá de la dimensión declarada")
-            << hojaCon("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"100\"><c r=\"Z100\"><v>2</v></c></row>",
+            << hojaCon("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"100\"><c "
+                       "r=\"Z100\"><v>2</v></c></row>",
                        "<dimension ref=\"A1:B2\"/>")
-            << QByteArray() << QByteArray() << "A1:Z100" << QStringList{"A1=1", "Z100=2", "B2"} << true;
-        QTest::newRow("referencias imposibles")
-            << hojaCon("<row r=\"-3\"><c r=\"ZZZZ99999999\"><v>1</v></c><c r=\"A0\"><v>2</v></c></row>"
-                       "<row r=\"99999999999\"><c r=\"\"><v>3</v></c></row>")
-            << QByteArray() << QByteArray() << "A1:B2" << QStringList{"A1=1", "B1=2", "A2=3"} << true;
-        QTest::newRow("última fila de la hoja y otra sin número")
-            << hojaCon("<row r=\"1048576\"><c r=\"A1048576\"><v>1</v></c></row><row><c><v>2</v></c></row>")
-            << QByteArray() << QByteArray() << "A1048576" << QStringList{"A1048576=1"} << true;
+            << QByteArray() << QByteArray() << "A1:Z100" << QStringList{"A1=1", "Z100=2", "B2"}
+            << true;
+        QTest::newRow("referencias imposibles") << hojaCon(
+            "<row r=\"-3\"><c r=\"ZZZZ99999999\"><v>1</v></c><c r=\"A0\"><v>2</v></c></row>"
+            "<row r=\"99999999999\"><c r=\"\"><v>3</v></c></row>")
+                                                << QByteArray() << QByteArray() << "A1:B2"
+                                                << QStringList{"A1=1", "B1=2", "A2=3"} << true;
+        QTest::newRow("última fila de la hoja y otra sin número") << hojaCon(
+            "<row r=\"1048576\"><c r=\"A1048576\"><v>1</v></c></row><row><c><v>2</v></c></row>")
+                                                                  << QByteArray() << QByteArray()
+                                                                  << "A1048576"
+                                                                  << QStringList{"A1048576=1"}
+                                                                  << true;
         // More cells in a row than a sheet has columns, without references: the
         // extra ones must not land in the next row.
         QByteArray larga = "<row r=\"1\">";
@@ -585,7 +672,8 @@ private slots:
             larga += "<c><v>9</v></c>";
         larga += "</row><row r=\"2\"><c r=\"A2\"><v>7</v></c></row>";
         QTest::newRow("fila más ancha que la hoja")
-            << hojaCon(larga) << QByteArray() << QByteArray() << "A1:XFD2" << QStringList{"A2=7", "B2", "XFD1=9"} << true;
+            << hojaCon(larga) << QByteArray() << QByteArray() << "A1:XFD2"
+            << QStringList{"A2=7", "B2", "XFD1=9"} << true;
     }
 
     void hojasDanadas()
@@ -602,10 +690,10 @@ private slots:
         xlsx::Document doc(ruta);
         QVERIFY2(doc.isLoadPackage(), qPrintable(doc.errorString()));
         QCOMPARE(doc.dimension().toString(), rango);
-        for (const QString& caso : celdas) {
+        for (const QString &caso : celdas) {
             int fila = 0, columna = 0;
             QVERIFY(xlsx::parseCellReference(caso.section(QLatin1Char('='), 0, 0), fila, columna));
-            const xlsx::Cell* c = doc.cellAt(fila, columna);
+            const xlsx::Cell *c = doc.cellAt(fila, columna);
             if (!caso.contains(QLatin1Char('='))) {
                 QVERIFY2(!c, qPrintable(caso));
                 continue;
@@ -621,7 +709,8 @@ private slots:
         QCOMPARE(doc.write(3, 3, QStringLiteral("negrita"), negrita), escribeConFormato);
         if (!escribeConFormato)
             QVERIFY(!doc.errorString().isEmpty());
-        QCOMPARE(doc.mergeCells(xlsx::CellRange(QStringLiteral("D4:E4")), negrita), escribeConFormato);
+        QCOMPARE(doc.mergeCells(xlsx::CellRange(QStringLiteral("D4:E4")), negrita),
+                 escribeConFormato);
         QVERIFY(doc.write(3, 4, QStringLiteral("sin formato")));
         QVERIFY2(doc.save(), qPrintable(doc.errorString()));
         xlsx::Document otra(ruta);
@@ -641,17 +730,22 @@ private slots:
         paqueteZip original;
         QVERIFY(original.abrir(fixture("plantilla.xlsx")));
         escritorZip copia(6);
-        for (const QString& nombre : original.nombres()) {
+        for (const QString &nombre : original.nombres()) {
             QByteArray datos;
             QVERIFY(original.leerEntrada(nombre, datos));
-            copia.anadirEntrada(nombre, nombre == QLatin1String("docProps/core.xml") ? QByteArray("<cp:coreProperties") : datos);
+            copia.anadirEntrada(nombre,
+                                nombre == QLatin1String("docProps/core.xml")
+                                    ? QByteArray("<cp:coreProperties")
+                                    : datos);
         }
         QVERIFY(copia.guardar(ruta));
         xlsx::Document doc(ruta);
         QVERIFY(doc.setDocumentProperty(QStringLiteral("title"), QStringLiteral("Nuevo")));
         QVERIFY(doc.save());
-        QCOMPARE(entrada(ruta, QStringLiteral("_rels/.rels")).count("/metadata/core-properties\""), 1);
-        QCOMPARE(leerConOpenpyxl(ruta).value("props").toObject().value("title").toString(), QStringLiteral("Nuevo"));
+        QCOMPARE(entrada(ruta, QStringLiteral("_rels/.rels")).count("/metadata/core-properties\""),
+                 1);
+        QCOMPARE(leerConOpenpyxl(ruta).value("props").toObject().value("title").toString(),
+                 QStringLiteral("Nuevo"));
         paqueteZip despues;
         QVERIFY(despues.abrir(ruta));
         QCOMPARE(despues.nombres(), original.nombres());
@@ -668,7 +762,7 @@ private slots:
         QVERIFY2(doc.isLoadPackage(), qPrintable(doc.errorString()));
         QVERIFY(doc.selectSheet(QStringLiteral("Buena")));
         QCOMPARE(doc.cellAt(1, 1)->value().toString(), QStringLiteral("ok"));
-        for (const char* nombre : {"Fuera", "Carpeta", "SinRelacion"}) {
+        for (const char *nombre : {"Fuera", "Carpeta", "SinRelacion"}) {
             QVERIFY(doc.selectSheet(QString::fromLatin1(nombre)));
             QVERIFY2(!doc.dimension().isValid(), nombre);
             QVERIFY(!doc.cellAt(1, 1));
@@ -683,12 +777,15 @@ private slots:
         QVERIFY(antes.abrir(fixture("raro.xlsx")));
         QVERIFY(despues.abrir(ruta));
         QCOMPARE(despues.nombres(), antes.nombres());
-        for (const char* nombre : {"../fuera.xml", "/absoluta.xml", "xl\\worksheets\\sheet1.xml", "xl/"})
-            QCOMPARE(entrada(ruta, QString::fromLatin1(nombre)), entrada(fixture("raro.xlsx"), QString::fromLatin1(nombre)));
+        for (const char *nombre :
+             {"../fuera.xml", "/absoluta.xml", "xl\\worksheets\\sheet1.xml", "xl/"})
+            QCOMPARE(entrada(ruta, QString::fromLatin1(nombre)),
+                     entrada(fixture("raro.xlsx"), QString::fromLatin1(nombre)));
         xlsx::Document otra(ruta);
         QVERIFY(otra.selectSheet(QStringLiteral("Buena")));
         QCOMPARE(otra.cellAt(2, 1)->value().toString(), QStringLiteral("nuevo"));
-        QVERIFY(entrada(ruta, QStringLiteral("docProps/core.xml")).contains("<dc:title>Raro</dc:title>"));
+        QVERIFY(entrada(ruta, QStringLiteral("docProps/core.xml"))
+                    .contains("<dc:title>Raro</dc:title>"));
     }
 
     // The same entry name twice: read (the first copy counts), but never
@@ -720,12 +817,13 @@ private slots:
         QDir(carpeta).removeRecursively();
         paqueteZip original;
         QVERIFY(original.abrir(fixture("plantilla.xlsx")));
-        for (const QString& nombre : original.nombres()) {
+        for (const QString &nombre : original.nombres()) {
             QByteArray datos;
             QVERIFY(original.leerEntrada(nombre, datos));
             if (nombre.endsWith(QLatin1String(".xml")) || nombre.endsWith(QLatin1String(".rels"))) {
                 pugi::xml_document xml;
-                QVERIFY(xml.load_buffer(datos.constData(), size_t(datos.size()), pugi::parse_default | pugi::parse_declaration));
+                QVERIFY(xml.load_buffer(datos.constData(), size_t(datos.size()),
+                                        pugi::parse_default | pugi::parse_declaration));
                 std::ostringstream legible;
                 xml.save(legible, "  ", pugi::format_indent);
                 datos = QByteArray::fromStdString(legible.str());
@@ -739,7 +837,9 @@ private slots:
         const QString libro = dir.filePath(QStringLiteral("empaquetado.xlsx"));
         QFile::remove(libro);
         QProcess herramienta;
-        herramienta.start(QStringLiteral(BEXILO_BINARY_DIR "/tools/empaquetarPlantilla/bexilo_empaquetarPlantilla"), {carpeta, libro});
+        herramienta.start(QStringLiteral(BEXILO_BINARY_DIR
+                                         "/tools/empaquetarPlantilla/bexilo_empaquetarPlantilla"),
+                          {carpeta, libro});
         QVERIFY(herramienta.waitForFinished(60000));
         QVERIFY2(herramienta.exitCode() == 0, herramienta.readAllStandardError().constData());
 
@@ -757,15 +857,42 @@ private slots:
 
         const QJsonObject leido = leerConOpenpyxl(libro);
         const QJsonObject celdas = leido.value("cells").toObject();
-        QCOMPARE(celdas.value("REGISTRO 2024!A1").toObject().value("value").toString(), QStringLiteral("Nº"));
-        QVERIFY(celdas.value("REGISTRO 2024!A1").toObject().value("font").toObject().value("bold").toBool());
+        QCOMPARE(celdas.value("REGISTRO 2024!A1").toObject().value("value").toString(),
+                 QStringLiteral("Nº"));
+        QVERIFY(celdas.value("REGISTRO 2024!A1")
+                    .toObject()
+                    .value("font")
+                    .toObject()
+                    .value("bold")
+                    .toBool());
         QCOMPARE(celdas.value("REGISTRO 2024!A2").toObject().value("value").toInt(), 1);
-        QCOMPARE(celdas.value("REGISTRO 2024!A2").toObject().value("border").toObject().value("top").toString(), QStringLiteral("thin"));
-        QCOMPARE(celdas.value("REGISTRO 2024!C2").toObject().value("value").toString(), QStringLiteral(" Ruiz, Mar "));
-        QCOMPARE(celdas.value("REGISTRO 2024!A4").toObject().value("fill").toObject().value("color").toString(), QStringLiteral("FFFFFF00"));
-        QCOMPARE(lista(leido.value("merges").toObject().value("REGISTRO 2024")), QStringList{"A4:D4"});
-        QCOMPARE(leido.value("widths").toObject().value("REGISTRO 2024").toObject().value("C").toDouble(), 32.44);
-        QCOMPARE(leido.value("props").toObject().value("title").toString(), QStringLiteral("Desde texto"));
+        QCOMPARE(celdas.value("REGISTRO 2024!A2")
+                     .toObject()
+                     .value("border")
+                     .toObject()
+                     .value("top")
+                     .toString(),
+                 QStringLiteral("thin"));
+        QCOMPARE(celdas.value("REGISTRO 2024!C2").toObject().value("value").toString(),
+                 QStringLiteral(" Ruiz, Mar "));
+        QCOMPARE(celdas.value("REGISTRO 2024!A4")
+                     .toObject()
+                     .value("fill")
+                     .toObject()
+                     .value("color")
+                     .toString(),
+                 QStringLiteral("FFFFFF00"));
+        QCOMPARE(lista(leido.value("merges").toObject().value("REGISTRO 2024")),
+                 QStringList{"A4:D4"});
+        QCOMPARE(leido.value("widths")
+                     .toObject()
+                     .value("REGISTRO 2024")
+                     .toObject()
+                     .value("C")
+                     .toDouble(),
+                 32.44);
+        QCOMPARE(leido.value("props").toObject().value("title").toString(),
+                 QStringLiteral("Desde texto"));
     }
 
     void guardarQueFallaLoDice()
@@ -793,7 +920,9 @@ private slots:
         QVERIFY(doc.save());
         QTemporaryDir salida;
         QString error;
-        QVERIFY2(pruebasOffice::convertirConLibreOffice(ruta, QStringLiteral("csv"), salida.path(), &error), qPrintable(error));
+        QVERIFY2(pruebasOffice::convertirConLibreOffice(ruta, QStringLiteral("csv"), salida.path(),
+                                                        &error),
+                 qPrintable(error));
     }
 };
 

@@ -9,7 +9,7 @@ class tst_paqueteZip : public QObject
 {
     Q_OBJECT
 
-    static QByteArray leer(const QString& fichero)
+    static QByteArray leer(const QString &fichero)
     {
         QFile f(fichero);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -30,7 +30,7 @@ private slots:
             {"alfa/vacía.txt", QByteArray()},
         };
         escritorZip escritor(9);
-        for (const auto& e : entradas)
+        for (const auto &e : entradas)
             escritor.anadirEntrada(e.first, e.second);
         const QString fichero = dir.filePath("p.zip");
         QVERIFY2(escritor.guardar(fichero), qPrintable(escritor.error()));
@@ -40,7 +40,7 @@ private slots:
         paqueteZip paquete;
         QVERIFY(paquete.abrir(fichero));
         QStringList nombres;
-        for (const auto& e : entradas)
+        for (const auto &e : entradas)
             nombres << e.first;
         QCOMPARE(paquete.nombres(), nombres);
         for (int i = 0; i < entradas.size(); ++i) {
@@ -127,8 +127,11 @@ private slots:
         bueno.anadirEntrada("a.xml", "1");
         QVERIFY(!bueno.guardar(dir.filePath("no/existe/destino.xlsx")));
         QVERIFY(bueno.guardar(fichero));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"destino.xlsx"});
-        QCOMPARE(QFile::permissions(fichero) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"destino.xlsx"});
+        QCOMPARE(QFile::permissions(fichero)
+                     & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                        | QFileDevice::WriteOther),
                  QFileDevice::Permissions());
         paqueteZip paquete;
         QVERIFY(paquete.abrir(fichero));

@@ -41,14 +41,21 @@ private slots:
     void direccionesDelServidor_data()
     {
         QTest::addColumn<QString>("base");
-        QTest::addColumn<QString>("esperada");   // "" = sin servidor
-        QTest::newRow("vacía: sin servidor") << "" << "";
-        QTest::newRow("blancos: sin servidor") << "   " << "";
-        QTest::newRow("sin esquema") << "actualizaciones.ejemplo.es" << "";
-        QTest::newRow("esquema que no es web") << "ftp://ejemplo.es" << "";
-        QTest::newRow("http") << "http://127.0.0.1:8080" << "http://127.0.0.1:8080/sw/lastVersion/";
-        QTest::newRow("https con barra final") << "https://ejemplo.es/" << "https://ejemplo.es/sw/lastVersion/";
-        QTest::newRow("con carpeta") << "https://ejemplo.es/bexilo" << "https://ejemplo.es/bexilo/sw/lastVersion/";
+        QTest::addColumn<QString>("esperada"); // "" = sin servidor
+        QTest::newRow("vacía: sin servidor") << ""
+                                             << "";
+        QTest::newRow("blancos: sin servidor") << "   "
+                                               << "";
+        QTest::newRow("sin esquema") << "actualizaciones.ejemplo.es"
+                                     << "";
+        QTest::newRow("esquema que no es web") << "ftp://ejemplo.es"
+                                               << "";
+        QTest::newRow("http") << "http://127.0.0.1:8080"
+                              << "http://127.0.0.1:8080/sw/lastVersion/";
+        QTest::newRow("https con barra final") << "https://ejemplo.es/"
+                                               << "https://ejemplo.es/sw/lastVersion/";
+        QTest::newRow("con carpeta") << "https://ejemplo.es/bexilo"
+                                     << "https://ejemplo.es/bexilo/sw/lastVersion/";
     }
 
     void direccionesDelServidor()
@@ -63,32 +70,37 @@ private slots:
     void parametrosEnOrdenYTiempoMaximo()
     {
         servidorFabricante::setDireccionBase("http://127.0.0.1:1");
-        const QUrl url = servidorFabricante::direccion(
-            "downloadBexilo/", {{"install_Programa_Build", "64bits"}, {"install_Program_Type", "Bexilo"},
-                                {"install_Program_Version", "1.5.261101"}});
-        QCOMPARE(url.query(), QStringLiteral("install_Programa_Build=64bits&install_Program_Type=Bexilo"
-                                             "&install_Program_Version=1.5.261101"));
+        const QUrl url = servidorFabricante::direccion("downloadBexilo/",
+                                                       {{"install_Programa_Build", "64bits"},
+                                                        {"install_Program_Type", "Bexilo"},
+                                                        {"install_Program_Version", "1.5.261101"}});
+        QCOMPARE(url.query(),
+                 QStringLiteral("install_Programa_Build=64bits&install_Program_Type=Bexilo"
+                                "&install_Program_Version=1.5.261101"));
         QCOMPARE(servidorFabricante::peticion(url).transferTimeout(), 30000);
         servidorFabricante::setTiempoMaximo(250);
         QCOMPARE(servidorFabricante::peticion(url).transferTimeout(), 250);
-        servidorFabricante::setTiempoMaximo(0);   // sin límite no vale: vuelve al de siempre
+        servidorFabricante::setTiempoMaximo(0); // sin límite no vale: vuelve al de siempre
         QCOMPARE(servidorFabricante::tiempoMaximo(), 30000);
     }
 
     void lanzador_data()
     {
-        QTest::addColumn<QString>("huella");      // "buena", "BUENA", "mala", ""
+        QTest::addColumn<QString>("huella"); // "buena", "BUENA", "mala", ""
         QTest::addColumn<bool>("existe");
         QTest::addColumn<bool>("arranca");
         QTest::addColumn<int>("resultado");
         QTest::addColumn<bool>("iniciado");
         using R = lanzadorInstalador::resultado;
         QTest::newRow("huella correcta") << "buena" << true << true << int(R::Iniciado) << true;
-        QTest::newRow("huella en mayúsculas") << "BUENA" << true << true << int(R::Iniciado) << true;
+        QTest::newRow("huella en mayúsculas")
+            << "BUENA" << true << true << int(R::Iniciado) << true;
         QTest::newRow("no arranca") << "buena" << true << false << int(R::NoIniciado) << true;
-        QTest::newRow("huella distinta") << "mala" << true << true << int(R::HuellaDistinta) << false;
+        QTest::newRow("huella distinta")
+            << "mala" << true << true << int(R::HuellaDistinta) << false;
         QTest::newRow("sin huella") << "" << true << true << int(R::SinHuella) << false;
-        QTest::newRow("fichero que no está") << "buena" << false << true << int(R::HuellaDistinta) << false;
+        QTest::newRow("fichero que no está")
+            << "buena" << false << true << int(R::HuellaDistinta) << false;
     }
 
     void lanzador()
@@ -107,11 +119,14 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(contenido);
         }
-        const QString sha = QString::fromLatin1(QCryptographicHash::hash(contenido, QCryptographicHash::Sha256).toHex());
+        const QString sha = QString::fromLatin1(
+            QCryptographicHash::hash(contenido, QCryptographicHash::Sha256).toHex());
         QCOMPARE(lanzadorInstalador::sha256Fichero(ruta), existe ? sha : QString());
 
-        const QString esperada = huella == "buena" ? sha : huella == "BUENA" ? sha.toUpper()
-                                 : huella == "mala" ? QString(64, 'b') : QString();
+        const QString esperada = huella == "buena" ? sha
+            : huella == "BUENA"                    ? sha.toUpper()
+            : huella == "mala"                     ? QString(64, 'b')
+                                                   : QString();
         lanzadorFalso l;
         l.arranca = arranca;
         QCOMPARE(int(l.lanzar(ruta, esperada)), resultado);
@@ -131,13 +146,15 @@ private slots:
         QCOMPARE(textos.at(0), QStringLiteral(" --- Settings STARTED --- "));
         QCOMPARE(textos.at(1), QStringLiteral("Software Version:1.5.261100"));
         QCOMPARE(textos.at(2), "Machine Host:" + QSysInfo::machineHostName());
-        QCOMPARE(textos.at(3), "Machine Id:" + QString::fromUtf8(QSysInfo::machineUniqueId().constData()));
+        QCOMPARE(textos.at(3),
+                 "Machine Id:" + QString::fromUtf8(QSysInfo::machineUniqueId().constData()));
         QCOMPARE(textos.at(4), "Machine Name:" + QDir::homePath().split('/').last());
         QCOMPARE(textos.at(5), "Machine OS Name:" + QSysInfo::prettyProductName());
         QCOMPARE(textos.at(6), "Machine OS Version:" + QSysInfo::productVersion());
         QCOMPARE(textos.at(7), "Machine OS Arch:" + QSysInfo::currentCpuArchitecture());
-        const QRegularExpression linea("^Machine Interface:.+ - Machine IP Address:\\d+\\.\\d+\\.\\d+\\.\\d+"
-                                       " - Machine MAC Address::.*$");
+        const QRegularExpression linea(
+            "^Machine Interface:.+ - Machine IP Address:\\d+\\.\\d+\\.\\d+\\.\\d+"
+            " - Machine MAC Address::.*$");
         for (int i = 8; i < textos.size(); ++i) {
             QVERIFY2(linea.match(textos.at(i)).hasMatch(), qPrintable(textos.at(i)));
             QVERIFY(!textos.at(i).contains("IP Address:127.0.0.1 "));

@@ -16,7 +16,8 @@ private slots:
     {
         about dlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Licencias"));
-        QCOMPARE(dlg.findChild<QLabel *>("label_3")->text(), QStringLiteral("Enlaces de Licencias:"));
+        QCOMPARE(dlg.findChild<QLabel *>("label_3")->text(),
+                 QStringLiteral("Enlaces de Licencias:"));
         QCOMPARE(dlg.findChild<QPushButton *>("cerrarB")->text(), QStringLiteral("Cerrar"));
         QVERIFY(!dlg.findChild<QPushButton *>("qtButton")->autoDefault());
         QVERIFY(!dlg.findChild<QPushButton *>("pushButton")->icon().isNull());

@@ -48,8 +48,8 @@ QJsonArray festivosEjemplo()
     };
 }
 
-QByteArray cuerpoVersion(const QString &estado, const QString &version = QString(), const QString &flag = QString(),
-                         const QString &huella = QString())
+QByteArray cuerpoVersion(const QString &estado, const QString &version = QString(),
+                         const QString &flag = QString(), const QString &huella = QString())
 {
     QJsonObject o{{"0", codificar(estado)},
                   {"1", codificar(version)},
@@ -61,7 +61,8 @@ QByteArray cuerpoVersion(const QString &estado, const QString &version = QString
     return QJsonDocument(o).toJson();
 }
 
-struct registroLanzador {
+struct registroLanzador
+{
     QStringList iniciados;
     int terminados = 0;
     bool arranca = true;
@@ -71,7 +72,9 @@ struct registroLanzador {
 class lanzadorFalso : public lanzadorInstalador
 {
 public:
-    explicit lanzadorFalso(registroLanzador *r) : registro(r) {}
+    explicit lanzadorFalso(registroLanzador *r)
+        : registro(r)
+    { }
     void terminarPrograma() override { ++registro->terminados; }
 
 protected:
@@ -98,7 +101,8 @@ class tst_actualizacion : public QObject
 
     QString carpetaDescargas;
 
-    struct resultadoComprobacion {
+    struct resultadoComprobacion
+    {
         QString titulo;
         Festivos festivos;
         bool abrir = false;
@@ -124,7 +128,8 @@ private slots:
     {
         qRegisterMetaType<Festivos>("QList<objetoAuxiliar::datosFestivos>");
         QStandardPaths::setTestModeEnabled(true);
-        carpetaDescargas = QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation).value(0);
+        carpetaDescargas
+            = QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation).value(0);
         QVERIFY(QDir().mkpath(carpetaDescargas));
         servidorFabricante::setTiempoMaximo(400);
     }
@@ -136,23 +141,22 @@ private slots:
         QDir().mkpath(carpetaDescargas);
     }
 
-    void cleanupTestCase()
-    {
-        QDir(carpetaDescargas).removeRecursively();
-    }
+    void cleanupTestCase() { QDir(carpetaDescargas).removeRecursively(); }
 
     void formularioInicial()
     {
         UpdateWindowServer w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Update Available"));
-        QCOMPARE(w.findChild<QPushButton *>("downloadAndInstall")->text(), QStringLiteral("Descargar e Instalarl"));
+        QCOMPARE(w.findChild<QPushButton *>("downloadAndInstall")->text(),
+                 QStringLiteral("Descargar e Instalarl"));
         QVERIFY(w.findChild<QPushButton *>("rememberLater")->isHidden());
         QVERIFY(w.findChild<QPushButton *>("cancelButton")->isHidden());
         QVERIFY(w.findChild<QWidget *>("downloadBox")->isHidden());
         QVERIFY(w.findChild<QPlainTextEdit *>("logVersionsText")->isReadOnly());
         QCOMPARE(w.tipoPrograma, QStringLiteral("Bexilo"));
-        QCOMPARE(w.tipoCompilacion, QSysInfo::buildAbi().contains("i386") ? QStringLiteral("32bits")
-                                                                          : QStringLiteral("64bits"));
+        QCOMPARE(w.tipoCompilacion,
+                 QSysInfo::buildAbi().contains("i386") ? QStringLiteral("32bits")
+                                                       : QStringLiteral("64bits"));
         QVERIFY(w.dialogoEspera && !w.dialogoEspera->parent());
     }
 
@@ -162,20 +166,27 @@ private slots:
         QTest::addColumn<QJsonArray>("valor");
         QTest::addColumn<QString>("texto");
         QTest::newRow("vacío") << QJsonArray() << QString();
-        QTest::newRow("ida y vuelta con acentos") << codificar("Actualización ñ") << QStringLiteral("Actualización ñ");
+        QTest::newRow("ida y vuelta con acentos")
+            << codificar("Actualización ñ") << QStringLiteral("Actualización ñ");
         // "A" = 0x41: un trozo de dos cifras sin cero delante, en los dos extremos del intervalo.
         QTest::newRow("trozo 41, extremo bajo") << QJsonArray{QString::number(0x41 * d)} << "A";
-        QTest::newRow("trozo 41, extremo alto") << QJsonArray{QString::number(0x41 * d + d - 1)} << "A";
-        // Un elemento que no es texto, o un texto que no es número, vale 0: "4" "0" "4" "1" es "@A".
+        QTest::newRow("trozo 41, extremo alto")
+            << QJsonArray{QString::number(0x41 * d + d - 1)} << "A";
+        // Un elemento que no es texto, o un texto que no es número, vale 0: "4" "0" "4" "1" es
+        // "@A".
         QTest::newRow("elemento que no es texto vale 0")
-            << QJsonArray{QString::number(4 * d), 5, QString::number(4 * d), QString::number(1 * d)} << "@A";
+            << QJsonArray{QString::number(4 * d), 5, QString::number(4 * d), QString::number(1 * d)}
+            << "@A";
         QTest::newRow("texto que no es número vale 0")
-            << QJsonArray{QString::number(4 * d), "x", QString::number(4 * d), QString::number(1 * d)} << "@A";
+            << QJsonArray{QString::number(4 * d), "x", QString::number(4 * d),
+                          QString::number(1 * d)}
+            << "@A";
         // Un negativo añade "-", que fromHex salta.
-        QTest::newRow("negativo") << QJsonArray{QString::number(-4 * d), QString::number(1 * d)} << "A";
+        QTest::newRow("negativo") << QJsonArray{QString::number(-4 * d), QString::number(1 * d)}
+                                  << "A";
         QTest::newRow("se corta en el primer byte cero")
-            << QJsonArray{QString::number(4 * d), QString::number(1 * d), QString::number(0), QString::number(0),
-                          QString::number(4 * d), QString::number(2 * d)}
+            << QJsonArray{QString::number(4 * d), QString::number(1 * d), QString::number(0),
+                          QString::number(0),     QString::number(4 * d), QString::number(2 * d)}
             << "A";
     }
 
@@ -216,37 +227,46 @@ private slots:
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<int>("festivos");
         QTest::addColumn<bool>("abrir");
-        QTest::addColumn<QString>("botonVisible");   // "rememberLater", "cancelButton" o ""
+        QTest::addColumn<QString>("botonVisible"); // "rememberLater", "cancelButton" o ""
 
         const QString seguir = UpdateWindowServer::estadoContinuar();
-        QTest::newRow("versión nueva") << 200 << cuerpoVersion(seguir, nuevaVersion(), "")
-                                       << false << "Nueva Actualizacion " + nuevaVersion() << 2 << true << "rememberLater";
-        QTest::newRow("versión nueva obligada") << 200 << cuerpoVersion(seguir, nuevaVersion(), "No")
-                                                << false << "Nueva Actualizacion " + nuevaVersion() << 2 << true << "cancelButton";
-        QTest::newRow("bandera FALSE") << 200 << cuerpoVersion(seguir, nuevaVersion(), "FALSE")
-                                       << false << "Nueva Actualizacion " + nuevaVersion() << 2 << true << "rememberLater";
-        QTest::newRow("bandera 0") << 200 << cuerpoVersion(seguir, nuevaVersion(), "0")
-                                   << false << "Nueva Actualizacion " + nuevaVersion() << 2 << true << "rememberLater";
-        QTest::newRow("bandera 1") << 200 << cuerpoVersion(seguir, nuevaVersion(), "1")
-                                   << false << "Nueva Actualizacion " + nuevaVersion() << 2 << true << "cancelButton";
-        QTest::newRow("misma compilación aunque cambie el resto") << 200 << cuerpoVersion(seguir, "9.9.261100", "")
-                                                                   << false << "Actualizado" << 2 << false << "";
-        QTest::newRow("versión sin puntos") << 200 << cuerpoVersion(seguir, "261101", "")
-                                            << false << "Nueva Actualizacion 261101" << 2 << true << "rememberLater";
+        QTest::newRow("versión nueva")
+            << 200 << cuerpoVersion(seguir, nuevaVersion(), "") << false
+            << "Nueva Actualizacion " + nuevaVersion() << 2 << true << "rememberLater";
+        QTest::newRow("versión nueva obligada")
+            << 200 << cuerpoVersion(seguir, nuevaVersion(), "No") << false
+            << "Nueva Actualizacion " + nuevaVersion() << 2 << true << "cancelButton";
+        QTest::newRow("bandera FALSE")
+            << 200 << cuerpoVersion(seguir, nuevaVersion(), "FALSE") << false
+            << "Nueva Actualizacion " + nuevaVersion() << 2 << true << "rememberLater";
+        QTest::newRow("bandera 0")
+            << 200 << cuerpoVersion(seguir, nuevaVersion(), "0") << false
+            << "Nueva Actualizacion " + nuevaVersion() << 2 << true << "rememberLater";
+        QTest::newRow("bandera 1")
+            << 200 << cuerpoVersion(seguir, nuevaVersion(), "1") << false
+            << "Nueva Actualizacion " + nuevaVersion() << 2 << true << "cancelButton";
+        QTest::newRow("misma compilación aunque cambie el resto")
+            << 200 << cuerpoVersion(seguir, "9.9.261100", "") << false << "Actualizado" << 2
+            << false << "";
+        QTest::newRow("versión sin puntos")
+            << 200 << cuerpoVersion(seguir, "261101", "") << false << "Nueva Actualizacion 261101"
+            << 2 << true << "rememberLater";
         QTest::newRow("versión que no es número") << 200 << cuerpoVersion(seguir, "1.6.beta", "")
                                                   << false << "Actualizado" << 2 << false << "";
-        QTest::newRow("Update, sin festivos aunque vengan") << 200 << cuerpoVersion("Update", nuevaVersion(), "")
-                                                            << false << "Actualizado" << 0 << false << "";
+        QTest::newRow("Update, sin festivos aunque vengan")
+            << 200 << cuerpoVersion("Update", nuevaVersion(), "") << false << "Actualizado" << 0
+            << false << "";
         QTest::newRow("otro estado") << 200 << cuerpoVersion("Mantenimiento", nuevaVersion(), "")
                                      << false << "" << 0 << false << "";
-        QTest::newRow("palabra de estado en otra caja") << 200 << cuerpoVersion(seguir.toUpper(), nuevaVersion(), "")
-                                                        << false << "" << 0 << false << "";
-        QTest::newRow("basura") << 200 << QByteArray("<html>no es json</html>")
-                                << false << "" << 0 << false << "";
-        QTest::newRow("error HTTP") << 500 << cuerpoVersion(seguir, nuevaVersion(), "")
-                                    << false << "Error con el Servidor" << 0 << false << "";
-        QTest::newRow("no contesta nunca") << 200 << QByteArray()
-                                           << true << "Error con el Servidor" << 0 << false << "";
+        QTest::newRow("palabra de estado en otra caja")
+            << 200 << cuerpoVersion(seguir.toUpper(), nuevaVersion(), "") << false << "" << 0
+            << false << "";
+        QTest::newRow("basura") << 200 << QByteArray("<html>no es json</html>") << false << "" << 0
+                                << false << "";
+        QTest::newRow("error HTTP") << 500 << cuerpoVersion(seguir, nuevaVersion(), "") << false
+                                    << "Error con el Servidor" << 0 << false << "";
+        QTest::newRow("no contesta nunca")
+            << 200 << QByteArray() << true << "Error con el Servidor" << 0 << false << "";
     }
 
     void respuestasDelServidor()
@@ -264,7 +284,8 @@ private slots:
             r.estado = estadoHttp;
             r.cuerpo = cuerpo;
             r.sinRespuesta = sinRespuesta;
-            r.cabeceras.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+            r.cabeceras.append(
+                qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
             return r;
         });
         servidorFabricante::setDireccionBase(servidor.direccion());
@@ -279,8 +300,10 @@ private slots:
         QCOMPARE(r.titulo, titulo);
         QCOMPARE(r.festivos.size(), festivos);
         QCOMPARE(r.abrir, abrir);
-        QCOMPARE(!w.findChild<QPushButton *>("rememberLater")->isHidden(), botonVisible == "rememberLater");
-        QCOMPARE(!w.findChild<QPushButton *>("cancelButton")->isHidden(), botonVisible == "cancelButton");
+        QCOMPARE(!w.findChild<QPushButton *>("rememberLater")->isHidden(),
+                 botonVisible == "rememberLater");
+        QCOMPARE(!w.findChild<QPushButton *>("cancelButton")->isHidden(),
+                 botonVisible == "cancelButton");
         QVERIFY(!w.dialogoEspera->isVisible());
         QVERIFY(cajas.vistas.isEmpty());
 
@@ -291,8 +314,10 @@ private slots:
         QCOMPARE(p.url().path(), QStringLiteral("/sw/lastVersion/"));
         const auto consulta = QUrlQuery(p.url()).queryItems();
         QCOMPARE(consulta.size(), 2);
-        QCOMPARE(consulta.at(0), qMakePair(QStringLiteral("install_Programa_Build"), w.tipoCompilacion));
-        QCOMPARE(consulta.at(1), qMakePair(QStringLiteral("install_Program_Type"), QStringLiteral("Bexilo")));
+        QCOMPARE(consulta.at(0),
+                 qMakePair(QStringLiteral("install_Programa_Build"), w.tipoCompilacion));
+        QCOMPARE(consulta.at(1),
+                 qMakePair(QStringLiteral("install_Program_Type"), QStringLiteral("Bexilo")));
     }
 
     void servidorQueNoExiste()
@@ -321,7 +346,8 @@ private slots:
         const auto r = comprobar(w);
         QCOMPARE(r.titulo, QStringLiteral("Actualizado"));
         QCOMPARE(w.versionDisponible, QStringLiteral("1.5.261100"));
-        QCOMPARE(w.findChild<QLabel *>("infoServer")->text(), QStringLiteral("New Version:1.5.261100"));
+        QCOMPARE(w.findChild<QLabel *>("infoServer")->text(),
+                 QStringLiteral("New Version:1.5.261100"));
         QCOMPARE(w.findChild<QPlainTextEdit *>("logVersionsText")->toPlainText(),
                  QStringLiteral("Mejoras:\n- Calendario más rápido"));
 
@@ -343,17 +369,28 @@ private slots:
     {
         QTest::addColumn<QString>("cabecera");
         QTest::addColumn<QString>("nombre");
-        QTest::newRow("entre comillas") << "attachment; filename=\"BexiloSetup.exe\"" << "BexiloSetup.exe";
-        QTest::newRow("sin comillas") << "attachment; filename=BexiloSetup.exe" << "BexiloSetup.exe";
-        QTest::newRow("sin igual, la cabecera entera") << "BexiloSetup.exe" << "BexiloSetup.exe";
-        QTest::newRow("subir carpetas") << "attachment; filename=\"../../fuera.exe\"" << "fuera.exe";
-        QTest::newRow("barras de Windows") << "attachment; filename=\"..\\..\\Windows\\fuera.exe\"" << "fuera.exe";
-        QTest::newRow("ruta absoluta") << "attachment; filename=/etc/passwd" << "passwd";
-        QTest::newRow("unidad") << "attachment; filename=\"C:fuera.exe\"" << "fuera.exe";
-        QTest::newRow("sólo ..") << "attachment; filename=\"..\"" << "";
-        QTest::newRow("sólo .") << "attachment; filename=." << "";
-        QTest::newRow("termina en carpeta") << "attachment; filename=\"instalador/\"" << "";
-        QTest::newRow("sin cabecera") << "" << "";
+        QTest::newRow("entre comillas") << "attachment; filename=\"BexiloSetup.exe\""
+                                        << "BexiloSetup.exe";
+        QTest::newRow("sin comillas") << "attachment; filename=BexiloSetup.exe"
+                                      << "BexiloSetup.exe";
+        QTest::newRow("sin igual, la cabecera entera") << "BexiloSetup.exe"
+                                                       << "BexiloSetup.exe";
+        QTest::newRow("subir carpetas") << "attachment; filename=\"../../fuera.exe\""
+                                        << "fuera.exe";
+        QTest::newRow("barras de Windows") << "attachment; filename=\"..\\..\\Windows\\fuera.exe\""
+                                           << "fuera.exe";
+        QTest::newRow("ruta absoluta") << "attachment; filename=/etc/passwd"
+                                       << "passwd";
+        QTest::newRow("unidad") << "attachment; filename=\"C:fuera.exe\""
+                                << "fuera.exe";
+        QTest::newRow("sólo ..") << "attachment; filename=\"..\""
+                                 << "";
+        QTest::newRow("sólo .") << "attachment; filename=."
+                                << "";
+        QTest::newRow("termina en carpeta") << "attachment; filename=\"instalador/\""
+                                            << "";
+        QTest::newRow("sin cabecera") << ""
+                                      << "";
     }
 
     void nombreFicheroDescarga()
@@ -393,40 +430,46 @@ private slots:
         QCOMPARE(barra->value(), 2048);
         QVERIFY(!w.textoVelocidad.isEmpty());
         QCOMPARE(w.findChild<QLabel *>("velocidadDescarga")->text(), w.textoVelocidad);
-        QVERIFY(QRegularExpression("^[0-9.e+]+ (bytes|KB|MB)/sec$").match(w.textoVelocidad).hasMatch());
+        QVERIFY(
+            QRegularExpression("^[0-9.e+]+ (bytes|KB|MB)/sec$").match(w.textoVelocidad).hasMatch());
     }
 
     void descarga_data()
     {
         QTest::addColumn<int>("estadoHttp");
         QTest::addColumn<QByteArray>("disposicion");
-        QTest::addColumn<QString>("huella");          // "buena", "mala" o ""
-        QTest::addColumn<bool>("arranca");            // lo que contesta el sistema al arrancarlo
-        QTest::addColumn<QString>("guardadoComo");    // "" = no se guarda
+        QTest::addColumn<QString>("huella");       // "buena", "mala" o ""
+        QTest::addColumn<bool>("arranca");         // lo que contesta el sistema al arrancarlo
+        QTest::addColumn<QString>("guardadoComo"); // "" = no se guarda
         QTest::addColumn<bool>("lanzado");
-        QTest::addColumn<QString>("caja");            // comienzo del texto de la caja, "" = ninguna
+        QTest::addColumn<QString>("caja"); // comienzo del texto de la caja, "" = ninguna
 
-        QTest::newRow("huella correcta: se instala") << 200 << QByteArray("attachment; filename=\"BexiloSetup.exe\"")
-                                                     << "buena" << true << "BexiloSetup.exe" << true << "";
-        QTest::newRow("nombre con carpetas queda dentro") << 200 << QByteArray("attachment; filename=\"../../fuera.exe\"")
-                                                          << "buena" << true << "fuera.exe" << true << "";
-        QTest::newRow("huella distinta: sólo se guarda") << 200 << QByteArray("attachment; filename=\"BexiloSetup.exe\"")
-                                                         << "mala" << true << "BexiloSetup.exe" << false
-                                                         << "No se ha podido comprobar";
-        QTest::newRow("sin huella: sólo se guarda") << 200 << QByteArray("attachment; filename=BexiloSetup.exe")
-                                                    << "" << true << "BexiloSetup.exe" << false
-                                                    << "No se ha podido comprobar";
-        QTest::newRow("el sistema no lo arranca") << 200 << QByteArray("attachment; filename=BexiloSetup.exe")
-                                                  << "buena" << false << "BexiloSetup.exe" << true
-                                                  << "No se ha podido iniciar";
-        QTest::newRow("sin nombre no se guarda") << 200 << QByteArray() << "buena" << true << "" << false << "";
-        QTest::newRow("error de descarga") << 404 << QByteArray("attachment; filename=BexiloSetup.exe")
-                                           << "buena" << true << "" << false
-                                           << "Ha habido un error en la Descarga \nPor favor, contacte con soporte@bexilo.invalid";
+        QTest::newRow("huella correcta: se instala")
+            << 200 << QByteArray("attachment; filename=\"BexiloSetup.exe\"") << "buena" << true
+            << "BexiloSetup.exe" << true << "";
+        QTest::newRow("nombre con carpetas queda dentro")
+            << 200 << QByteArray("attachment; filename=\"../../fuera.exe\"") << "buena" << true
+            << "fuera.exe" << true << "";
+        QTest::newRow("huella distinta: sólo se guarda")
+            << 200 << QByteArray("attachment; filename=\"BexiloSetup.exe\"") << "mala" << true
+            << "BexiloSetup.exe" << false << "No se ha podido comprobar";
+        QTest::newRow("sin huella: sólo se guarda")
+            << 200 << QByteArray("attachment; filename=BexiloSetup.exe") << "" << true
+            << "BexiloSetup.exe" << false << "No se ha podido comprobar";
+        QTest::newRow("el sistema no lo arranca")
+            << 200 << QByteArray("attachment; filename=BexiloSetup.exe") << "buena" << false
+            << "BexiloSetup.exe" << true << "No se ha podido iniciar";
+        QTest::newRow("sin nombre no se guarda")
+            << 200 << QByteArray() << "buena" << true << "" << false << "";
+        QTest::newRow("error de descarga")
+            << 404 << QByteArray("attachment; filename=BexiloSetup.exe") << "buena" << true << ""
+            << false
+            << "Ha habido un error en la Descarga \nPor favor, contacte con soporte@bexilo.invalid";
         // 0: the server takes the request and never answers; the time limit ends it.
-        QTest::newRow("la descarga no contesta nunca") << 0 << QByteArray("attachment; filename=BexiloSetup.exe")
-                                                       << "buena" << true << "" << false
-                                                       << "Ha habido un error en la Descarga \nPor favor, contacte con soporte@bexilo.invalid";
+        QTest::newRow("la descarga no contesta nunca")
+            << 0 << QByteArray("attachment; filename=BexiloSetup.exe") << "buena" << true << ""
+            << false
+            << "Ha habido un error en la Descarga \nPor favor, contacte con soporte@bexilo.invalid";
     }
 
     void descarga()
@@ -442,13 +485,17 @@ private slots:
         QByteArray instalador(300 * 1024, '\0');
         for (int i = 0; i < instalador.size(); ++i)
             instalador[i] = char((i * 31) & 0xff);
-        const QString sha = QString::fromLatin1(QCryptographicHash::hash(instalador, QCryptographicHash::Sha256).toHex());
-        const QString huellaEnviada = huella == "buena" ? sha.toUpper() : huella == "mala" ? QString(64, 'a') : QString();
+        const QString sha = QString::fromLatin1(
+            QCryptographicHash::hash(instalador, QCryptographicHash::Sha256).toHex());
+        const QString huellaEnviada = huella == "buena" ? sha.toUpper()
+            : huella == "mala"                          ? QString(64, 'a')
+                                                        : QString();
 
         servidorHttpPrueba servidor([&](const peticionHttp &p) {
             respuestaHttp r;
             if (p.url().path() == "/sw/lastVersion/") {
-                r.cuerpo = cuerpoVersion(UpdateWindowServer::estadoContinuar(), nuevaVersion(), "", huellaEnviada);
+                r.cuerpo = cuerpoVersion(UpdateWindowServer::estadoContinuar(), nuevaVersion(), "",
+                                         huellaEnviada);
             } else if (estadoHttp == 0) {
                 r.sinRespuesta = true;
             } else {
@@ -472,7 +519,7 @@ private slots:
         w.findChild<QPushButton *>("downloadAndInstall")->click();
         QVERIFY(!w.findChild<QWidget *>("downloadBox")->isHidden());
         QTRY_COMPARE(servidor.peticiones.size(), 2);
-        QTRY_VERIFY(!QApplication::overrideCursor());   // la descarga terminó y el cursor vuelve
+        QTRY_VERIFY(!QApplication::overrideCursor()); // la descarga terminó y el cursor vuelve
         QTest::qWait(50);
 
         const peticionHttp &p = servidor.peticiones.at(1);
@@ -480,8 +527,10 @@ private slots:
         const auto consulta = QUrlQuery(p.url()).queryItems();
         QCOMPARE(consulta.size(), 3);
         QCOMPARE(consulta.at(0).first, QStringLiteral("install_Programa_Build"));
-        QCOMPARE(consulta.at(1), qMakePair(QStringLiteral("install_Program_Type"), QStringLiteral("Bexilo")));
-        QCOMPARE(consulta.at(2), qMakePair(QStringLiteral("install_Program_Version"), nuevaVersion()));
+        QCOMPARE(consulta.at(1),
+                 qMakePair(QStringLiteral("install_Program_Type"), QStringLiteral("Bexilo")));
+        QCOMPARE(consulta.at(2),
+                 qMakePair(QStringLiteral("install_Program_Version"), nuevaVersion()));
 
         // Sólo se escribe dentro de la carpeta de descargas, y sólo el fichero esperado.
         const QStringList ficheros = QDir(carpetaDescargas).entryList(QDir::Files);
@@ -508,8 +557,9 @@ private slots:
             QVERIFY(cajas.vistas.isEmpty());
         } else {
             QCOMPARE(cajas.vistas.size(), 1);
-            QVERIFY2(cajas.vistas.first().texto.startsWith(caja), qPrintable(cajas.vistas.first().texto));
-            if (!guardadoComo.isEmpty())   // dice dónde quedó el fichero
+            QVERIFY2(cajas.vistas.first().texto.startsWith(caja),
+                     qPrintable(cajas.vistas.first().texto));
+            if (!guardadoComo.isEmpty()) // dice dónde quedó el fichero
                 QVERIFY(cajas.vistas.first().texto.endsWith(QDir::toNativeSeparators(ruta)));
         }
     }

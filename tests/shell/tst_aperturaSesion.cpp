@@ -79,7 +79,7 @@ private slots:
             conductor.responder([&](QWidget *w) {
                 titulo = w->windowTitle();
                 soloPassword = w->findChild<QLineEdit *>("repetirPasswordBox")->isVisibleTo(w)
-                               && !w->findChild<QLineEdit *>("nameUserBox")->isVisibleTo(w);
+                    && !w->findChild<QLineEdit *>("nameUserBox")->isVisibleTo(w);
                 pulsar(w, "cancel");
             });
         }
@@ -96,7 +96,7 @@ private slots:
             QCOMPARE(lectura.count(), 0);
         } else {
             QCOMPARE(cierre.count(), 0);
-            QCOMPARE(lectura.count(), 1);   // the first read followed
+            QCOMPARE(lectura.count(), 1); // the first read followed
             QCOMPARE(entorno->usuarioActual.ultimoReseteo, ultimoCambio);
         }
     }
@@ -109,8 +109,9 @@ private slots:
         {
             QSqlDatabase db = entorno.conexionAparte();
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT INTO Usuarios (nombreUsuario,passwordUsuario,tipoUsuario,"
-                                     "tipoProfesional,resetPassword) VALUES (?,?,?,?,?)"));
+            q.prepare(
+                QStringLiteral("INSERT INTO Usuarios (nombreUsuario,passwordUsuario,tipoUsuario,"
+                               "tipoProfesional,resetPassword) VALUES (?,?,?,?,?)"));
             const int modo = entorno->datosInstalacion.tipoInstalacion;
             q.addBindValue(OA::cifrarTexto(QStringLiteral("ana"), modo));
             q.addBindValue(claveUsuario::calcularHash(QStringLiteral("vieja"), 1000));
@@ -132,7 +133,8 @@ private slots:
 
         QVERIFY(conductor.esperarTerminado());
         QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
-        QCOMPARE(conductor.mensajes, QStringList{"Cambio de Contraseña realizado | Cambiada la contraseña"});
+        QCOMPARE(conductor.mensajes,
+                 QStringList{"Cambio de Contraseña realizado | Cambiada la contraseña"});
         QCOMPARE(entorno->usuarioActual.ultimoReseteo, QDate::currentDate());
         QCOMPARE(lectura.count(), 1);
     }

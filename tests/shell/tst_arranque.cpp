@@ -51,7 +51,8 @@ QJsonArray codificar(const QString &texto)
     QJsonArray a;
     const QByteArray hex = texto.toUtf8().toHex();
     for (int i = 0; i < hex.size(); ++i)
-        a.append(QString::number(QByteArray(1, hex.at(i)).toLongLong(nullptr, 16) * divisor + i % 3));
+        a.append(
+            QString::number(QByteArray(1, hex.at(i)).toLongLong(nullptr, 16) * divisor + i % 3));
     return a;
 }
 
@@ -62,8 +63,9 @@ QByteArray respuestaVersion()
                         {"1", codificar(QStringLiteral("1.5.261100"))},
                         {"2", codificar(QString())},
                         {"3", QStringLiteral("Sin novedades")},
-                        {"4", QJsonArray{QJsonObject{{"name", "Año Nuevo"}, {"date", "2030-01-01"}},
-                                         QJsonObject{{"name", "Reyes"}, {"date", "2030-01-06"}}}}};
+                        {"4",
+                         QJsonArray{QJsonObject{{"name", "Año Nuevo"}, {"date", "2030-01-01"}},
+                                    QJsonObject{{"name", "Reyes"}, {"date", "2030-01-06"}}}}};
     return QJsonDocument(o).toJson();
 }
 
@@ -81,7 +83,7 @@ OA::datosMujer mujerSembrada()
     cita.estadoEnBaseDatos = 1;
     cita.id = idMujer;
     cita.fechaCita = QDateTime(hoy.addDays(3), QTime(11, 30));
-    cita.profesional = 8;   // "Coordinadora", the first administrator's
+    cita.profesional = 8; // "Coordinadora", the first administrator's
     m.citas << cita;
     cita.listaEspera = true;
     cita.fechaCita = QDateTime();
@@ -100,7 +102,8 @@ bool sembrar(const QString &rutaBaseDatos, const QString &rutaLog)
 {
     bool correcto = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("siembra"));
+        QSqlDatabase db
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("siembra"));
         db.setDatabaseName(rutaBaseDatos);
         if (db.open()) {
             OA::datosAyuntamiento instalacion;
@@ -156,7 +159,8 @@ bool escribirConfig(const QString &carpeta, const QString &servidor)
 class guionModal
 {
 public:
-    explicit guionModal(std::function<void(QWidget *)> r) : responder(std::move(r))
+    explicit guionModal(std::function<void(QWidget *)> r)
+        : responder(std::move(r))
     {
         reloj.setInterval(10);
         QObject::connect(&reloj, &QTimer::timeout, [this] { revisar(); });
@@ -169,7 +173,8 @@ private:
     void revisar()
     {
         QWidget *w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || qobject_cast<processImport *>(w) || qobject_cast<MainWindow *>(w))
+        if (!w || !w->isVisible() || qobject_cast<processImport *>(w)
+            || qobject_cast<MainWindow *>(w))
             return;
         for (const QPointer<QWidget> &p : qAsConst(atendidos)) {
             if (p.data() == w)
@@ -273,8 +278,10 @@ void tst_arranque::arranqueCompleto()
     // The windows of the chain, in order.
     const QStringList &vistos = guion.vistos;
     QCOMPARE(vistos.first(), QStringLiteral("Configuracion Inicial del Programa"));
-    QVERIFY2(vistos.contains(QStringLiteral("Introducir Credenciales")), qPrintable(guion.vistos.join(" / ")));
-    QVERIFY(vistos.indexOf(QStringLiteral("Resetear Contraseña")) > vistos.indexOf("Introducir Credenciales"));
+    QVERIFY2(vistos.contains(QStringLiteral("Introducir Credenciales")),
+             qPrintable(guion.vistos.join(" / ")));
+    QVERIFY(vistos.indexOf(QStringLiteral("Resetear Contraseña"))
+            > vistos.indexOf("Introducir Credenciales"));
     QVERIFY(cajas.contains(QStringLiteral("Usuario creado correctamente")));
 
     // The new database, settings.xml, the session log, the backup.
@@ -283,7 +290,8 @@ void tst_arranque::arranqueCompleto()
     QCOMPARE(controlador->pathDb, baseDatos);
     QVERIFY(QFileInfo::exists(datos.filePath(QStringLiteral("settings.xml"))));
     QVERIFY(QFileInfo::exists(controlador->pathLog));
-    QVERIFY(QDir(carpetaBase.filePath(QStringLiteral("BackUp"))).entryList(QDir::Files).size() == 1);
+    QVERIFY(QDir(carpetaBase.filePath(QStringLiteral("BackUp"))).entryList(QDir::Files).size()
+            == 1);
 
     // The session: the administrator, password changed today, holidays kept.
     QCOMPARE(controlador->usuarioActual.nombreUsuario, usuario);
@@ -293,7 +301,8 @@ void tst_arranque::arranqueCompleto()
     QVERIFY(controlador->mapaMujeres.contains(idMujer));
 
     // The first view.
-    QCOMPARE(ventana.windowTitle(), QStringLiteral("Zadorede vu Vareziz de Desarrollo - Version: Actualizado"));
+    QCOMPARE(ventana.windowTitle(),
+             QStringLiteral("Zadorede vu Vareziz de Desarrollo - Version: Actualizado"));
     auto *filtro = ventana.findChild<QComboBox *>("comboboxProfesionales");
     QCOMPARE(filtro->currentIndex(), controlador->usuarioActual.tipoProfesional - 1);
     QCOMPARE(filtro->currentText(), QStringLiteral("Coordinadora"));
@@ -308,7 +317,8 @@ void tst_arranque::arranqueCompleto()
     QCOMPARE(vigencias->item(0, 3)->text(), QStringLiteral("Fin Orden Judicial"));
 
     // "Salir", as main's event loop runs it.
-    QTimer::singleShot(0, &ventana, [&] { ventana.findChild<QPushButton *>("salidaButton")->click(); });
+    QTimer::singleShot(0, &ventana,
+                       [&] { ventana.findChild<QPushButton *>("salidaButton")->click(); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(ventana.programaTerminado());
     QVERIFY(!ventana.isVisible());
@@ -316,8 +326,9 @@ void tst_arranque::arranqueCompleto()
     // The session log, archived into the data folder (the administrator has no
     // files folder of her own), where the session logs are made: never under
     // the root of the disk.
-    const QString archivo = datos.path() + QStringLiteral("/Log/") + QDate::currentDate().toString("yyyy") + "/"
-                            + QDate::currentDate().toString("MM") + "/" + QFileInfo(controlador->pathLog).fileName();
+    const QString archivo = datos.path() + QStringLiteral("/Log/")
+        + QDate::currentDate().toString("yyyy") + "/" + QDate::currentDate().toString("MM") + "/"
+        + QFileInfo(controlador->pathLog).fileName();
     QVERIFY2(QFileInfo::exists(archivo), qPrintable(archivo));
     QFile registro(controlador->pathLog);
     QVERIFY(registro.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -328,18 +339,21 @@ void tst_arranque::arranqueCompleto()
 }
 
 // The chain ends the program without a session: an unusable config.xml (only
-// the message that says why, naming the file), the wizard left without a choice, the login cancelled. The main
-// window closes, nothing else runs, and main would not enter its event loop.
+// the message that says why, naming the file), the wizard left without a choice, the login
+// cancelled. The main window closes, nothing else runs, and main would not enter its event loop.
 void tst_arranque::finesDelArranque_data()
 {
     QTest::addColumn<QString>("caso");
     QTest::addColumn<QStringList>("ventanas");
-    QTest::newRow("sin config.xml") << "config" << QStringList({"Error en el fichero de configuración"});
-    QTest::newRow("asistente sin eleccion") << "asistente" << QStringList({"Configuracion Inicial del Programa"});
-    QTest::newRow("login cancelado") << "login"
-                                     << QStringList({"Configuracion Inicial del Programa",
-                                                     "Introducir Nuevas Credenciales de Administrador",
-                                                     "Usuario creado correctamente", "Introducir Credenciales"});
+    QTest::newRow("sin config.xml")
+        << "config" << QStringList({"Error en el fichero de configuración"});
+    QTest::newRow("asistente sin eleccion")
+        << "asistente" << QStringList({"Configuracion Inicial del Programa"});
+    QTest::newRow("login cancelado")
+        << "login"
+        << QStringList({"Configuracion Inicial del Programa",
+                        "Introducir Nuevas Credenciales de Administrador",
+                        "Usuario creado correctamente", "Introducir Credenciales"});
 }
 
 void tst_arranque::finesDelArranque()
@@ -389,7 +403,8 @@ void tst_arranque::finesDelArranque()
     QCOMPARE(guion.vistos, ventanas);
     if (caso == QLatin1String("config")) {
         QCOMPARE(informativos.size(), 1);
-        QVERIFY2(informativos.first().contains(QDir::toNativeSeparators(programa.filePath("config.xml"))),
+        QVERIFY2(informativos.first().contains(
+                     QDir::toNativeSeparators(programa.filePath("config.xml"))),
                  qPrintable(informativos.first()));
     }
     QCOMPARE(ventana.windowTitle(), QStringLiteral("Zadorede vu Vareziz"));

@@ -35,8 +35,8 @@ private slots:
     {
         const QByteArray esperado = QByteArray::fromHex(
             "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
-        const QString almacenado = QStringLiteral("pbkdf2_sha256$1$") + QByteArray("salt").toBase64()
-                                   + '$' + esperado.toBase64();
+        const QString almacenado = QStringLiteral("pbkdf2_sha256$1$")
+            + QByteArray("salt").toBase64() + '$' + esperado.toBase64();
         QVERIFY(claveUsuario::verificarHash(QStringLiteral("passwd"), almacenado));
         QVERIFY(!claveUsuario::verificarHash(QStringLiteral("passwe"), almacenado));
     }

@@ -23,7 +23,8 @@
 
 namespace {
 
-const QString claveXor = QStringLiteral("00112233445566778899aabbccddeeff00112233445566778899aabbccdd");
+const QString claveXor
+    = QStringLiteral("00112233445566778899aabbccddeeff00112233445566778899aabbccdd");
 
 QString cifrarModo4(const QString &texto)
 {
@@ -51,7 +52,9 @@ QByteArray leerFichero(const QString &fichero)
 QString copiarPlantilla(const QString &carpeta)
 {
     const QString destino = carpeta + QStringLiteral("/dbMujer.sqlite");
-    return copiasSeguridad::copiarPrivado(QStringLiteral(":/datos/dbMujer.sqlite"), destino) ? destino : QString();
+    return copiasSeguridad::copiarPrivado(QStringLiteral(":/datos/dbMujer.sqlite"), destino)
+        ? destino
+        : QString();
 }
 
 void pulsar(QWidget *ventana, const char *boton)
@@ -66,7 +69,8 @@ void escribir(QWidget *ventana, const char *campo, const QString &texto)
 
 // Owner, group and others (the "user" bits mirror the owner's).
 constexpr QFileDevice::Permissions todosLosPermisos(0x7077);
-constexpr QFileDevice::Permissions soloPropietario(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+constexpr QFileDevice::Permissions soloPropietario(QFileDevice::ReadOwner
+                                                   | QFileDevice::WriteOwner);
 
 } // namespace
 
@@ -101,20 +105,25 @@ private:
 
     void escribirClaves()
     {
-        escribirFichero(programa->filePath("claves.xml"),
-                        "<clavesCifrado><claveTextoAES>" + QByteArray(60, 'b')
-                            + "</claveTextoAES><claveTextoXOR>" + claveXor.toLatin1()
-                            + "</claveTextoXOR><claveCifrado64>987654321</claveCifrado64></clavesCifrado>");
+        escribirFichero(
+            programa->filePath("claves.xml"),
+            "<clavesCifrado><claveTextoAES>" + QByteArray(60, 'b')
+                + "</claveTextoAES><claveTextoXOR>" + claveXor.toLatin1()
+                + "</claveTextoXOR><claveCifrado64>987654321</claveCifrado64></clavesCifrado>");
     }
 
-    QString settingsXml() const { return QString::fromUtf8(leerFichero(settings->ficheroSettings())); }
+    QString settingsXml() const
+    {
+        return QString::fromUtf8(leerFichero(settings->ficheroSettings()));
+    }
 
     QStringList hijosSettings() const
     {
         QDomDocument doc;
         doc.setContent(leerFichero(settings->ficheroSettings()));
         QStringList hijos;
-        for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull();
+             e = e.nextSiblingElement())
             hijos << e.tagName() + "=" + e.text();
         return hijos;
     }
@@ -127,7 +136,8 @@ private slots:
     {
         programa = std::make_unique<QTemporaryDir>();
         datos = std::make_unique<QTemporaryDir>();
-        escribirFichero(ficheroConfig(), "<configuracion><tipoInstalacion>1</tipoInstalacion></configuracion>");
+        escribirFichero(ficheroConfig(),
+                        "<configuracion><tipoInstalacion>1</tipoInstalacion></configuracion>");
         nuevoControlador();
         QCOMPARE(settings->leerConfig(), 1);
         QVERIFY(settings->errorConfig().contains("claves.xml"));
@@ -157,7 +167,8 @@ private slots:
         QTest::addColumn<QString>("frase");
         QTest::newRow("falta") << QByteArray("-") << "No se encuentra el fichero de configuración";
         QTest::newRow("no es XML") << QByteArray("esto no es xml") << "no es un XML válido";
-        QTest::newRow("sin cerrar") << QByteArray("<c><tipoInstalacion>1</c>") << "no es un XML válido";
+        QTest::newRow("sin cerrar")
+            << QByteArray("<c><tipoInstalacion>1</c>") << "no es un XML válido";
         QTest::newRow("vacio") << QByteArray("") << "no es un XML válido";
         QTest::newRow("tipo 7") << QByteArray("<c><tipoInstalacion>7</tipoInstalacion></c>")
                                 << "tipo de instalación no válido (7)";
@@ -183,20 +194,25 @@ private slots:
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("codigo");
-        QTest::newRow("sin elementos") << QByteArray("<raiz/>") << 1 << "Desarrollo" << "000000000000";
-        QTest::newRow("codigo vacio") << QByteArray("<x><codigoAyuntamiento></codigoAyuntamiento></x>") << 1
-                                      << "Desarrollo" << "000000000000";
-        QTest::newRow("tipo no numero") << QByteArray("<x><tipoInstalacion>dos</tipoInstalacion></x>") << 1
-                                        << "Desarrollo" << "000000000000";
-        QTest::newRow("el ultimo gana")
-            << QByteArray("<x><otro>1</otro><tipoInstalacion>2</tipoInstalacion><nombreAyuntamiento>A"
-                          "</nombreAyuntamiento><tipoInstalacion>3</tipoInstalacion></x>")
-            << 3 << "A" << "000000000000";
-        QTest::newRow("completo")
-            << QByteArray("<?xml version=\"1.0\"?><configuracion><codigoAyuntamiento>000000000000"
-                          "</codigoAyuntamiento><nombreAyuntamiento>Villa</nombreAyuntamiento>"
-                          "<tipoInstalacion>0</tipoInstalacion></configuracion>")
-            << 0 << "Villa" << "000000000000";
+        QTest::newRow("sin elementos") << QByteArray("<raiz/>") << 1 << "Desarrollo"
+                                       << "000000000000";
+        QTest::newRow("codigo vacio")
+            << QByteArray("<x><codigoAyuntamiento></codigoAyuntamiento></x>") << 1 << "Desarrollo"
+            << "000000000000";
+        QTest::newRow("tipo no numero")
+            << QByteArray("<x><tipoInstalacion>dos</tipoInstalacion></x>") << 1 << "Desarrollo"
+            << "000000000000";
+        QTest::newRow("el ultimo gana") << QByteArray(
+            "<x><otro>1</otro><tipoInstalacion>2</tipoInstalacion><nombreAyuntamiento>A"
+            "</nombreAyuntamiento><tipoInstalacion>3</tipoInstalacion></x>")
+                                        << 3 << "A"
+                                        << "000000000000";
+        QTest::newRow("completo") << QByteArray(
+            "<?xml version=\"1.0\"?><configuracion><codigoAyuntamiento>000000000000"
+            "</codigoAyuntamiento><nombreAyuntamiento>Villa</nombreAyuntamiento>"
+            "<tipoInstalacion>0</tipoInstalacion></configuracion>")
+                                  << 0 << "Villa"
+                                  << "000000000000";
     }
     void configValores()
     {
@@ -219,8 +235,9 @@ private slots:
     void configServidorCifrado()
     {
         escribirFichero(ficheroConfig(),
-                        "<c><tipoInstalacion>3</tipoInstalacion><urlDB>" + cifrarModo4("servidor.local").toLatin1()
-                            + "</urlDB><nameDB>" + cifrarModo4("casos").toLatin1() + "</nameDB><userDB>"
+                        "<c><tipoInstalacion>3</tipoInstalacion><urlDB>"
+                            + cifrarModo4("servidor.local").toLatin1() + "</urlDB><nameDB>"
+                            + cifrarModo4("casos").toLatin1() + "</nameDB><userDB>"
                             + cifrarModo4("lectora").toLatin1() + "</userDB><passwordDB>"
                             + cifrarModo4("s3creta").toLatin1() + "</passwordDB></c>");
         QCOMPARE(settings->leerConfig(), 2);
@@ -235,7 +252,8 @@ private slots:
     void servidorActualizaciones()
     {
         escribirFichero(ficheroConfig(),
-                        "<c><urlServidorActualizaciones> http://127.0.0.1:8080 </urlServidorActualizaciones></c>");
+                        "<c><urlServidorActualizaciones> http://127.0.0.1:8080 "
+                        "</urlServidorActualizaciones></c>");
         QCOMPARE(settings->leerConfig(), 2);
         QCOMPARE(settings->urlServidorActualizaciones, QStringLiteral("http://127.0.0.1:8080"));
         QVERIFY(servidorFabricante::configurado());
@@ -266,7 +284,8 @@ private slots:
                                                "pathDb=/datos/casos.sqlite", "Fuente=9"};
         QTest::newRow("sqlite sin fecha ni intervalo")
             << 1 << "" << QDate()
-            << QStringList{"diasActualizacion=", "ultimaCopia=", "pathDb=/datos/casos.sqlite", "Fuente=9"};
+            << QStringList{"diasActualizacion=", "ultimaCopia=", "pathDb=/datos/casos.sqlite",
+                           "Fuente=9"};
         QTest::newRow("servidor") << 3 << "12" << QDate(2026, 3, 4) << QStringList{"Fuente=9"};
         QTest::newRow("servidor 0") << 0 << "12" << QDate(2026, 3, 4) << QStringList{"Fuente=9"};
     }
@@ -276,14 +295,17 @@ private slots:
         QFETCH(QString, dias);
         QFETCH(QDate, ultima);
         QFETCH(QStringList, hijos);
-        escribirFichero(ficheroConfig(), "<c><tipoInstalacion>" + QByteArray::number(tipo) + "</tipoInstalacion></c>");
+        escribirFichero(ficheroConfig(),
+                        "<c><tipoInstalacion>" + QByteArray::number(tipo)
+                            + "</tipoInstalacion></c>");
         QCOMPARE(settings->leerConfig(), 2);
 
         settings->textoLogInicio = "cabecera de arranque\n";
         // A settings.xml that an older copy left readable by everyone is closed up too.
         escribirFichero(settings->ficheroSettings(), "<GlobalSettings/>");
         QVERIFY(QFile::setPermissions(settings->ficheroSettings(),
-                                      soloPropietario | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+                                      soloPropietario | QFileDevice::ReadGroup
+                                          | QFileDevice::ReadOther));
         // A longer file first: the rewrite must leave nothing of it behind.
         settings->pathDb = "/una/ruta/mucho/mas/larga/que/la/siguiente/casos.sqlite";
         settings->Fuente = 10;
@@ -294,8 +316,10 @@ private slots:
         campo("diasDeCopia")->setText(dias);
         settings->guardarSettings();
         QCOMPARE(hijosSettings(), hijos);
-        QVERIFY(settingsXml().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GlobalSettings>\n"));
-        QCOMPARE(QFile::permissions(settings->ficheroSettings()) & todosLosPermisos, soloPropietario);
+        QVERIFY(settingsXml().startsWith(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GlobalSettings>\n"));
+        QCOMPARE(QFile::permissions(settings->ficheroSettings()) & todosLosPermisos,
+                 soloPropietario);
         // Each save starts a new session log with the start-up header.
         QVERIFY(textoLog().startsWith("cabecera de arranque\n"));
         QVERIFY(textoLog().contains("[ INICIALIZACION ] - Create File: " + settings->pathLog));
@@ -332,9 +356,10 @@ private slots:
     void settingsValoresExtranos()
     {
         escribirFichero(ficheroConfig(), "<c/>");
-        escribirFichero(settings->ficheroSettings(),
-                        "<GlobalSettings><ultimaCopia>31/02/2026</ultimaCopia><Fuente>grande</Fuente>"
-                        "<desconocido>1</desconocido></GlobalSettings>");
+        escribirFichero(
+            settings->ficheroSettings(),
+            "<GlobalSettings><ultimaCopia>31/02/2026</ultimaCopia><Fuente>grande</Fuente>"
+            "<desconocido>1</desconocido></GlobalSettings>");
         QCOMPARE(settings->leerConfig(), 0);
         QVERIFY(!settings->ultimaCopia.isValid());
         QCOMPARE(settings->Fuente, 10);
@@ -391,7 +416,7 @@ private slots:
     {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("intervalo");
-        QTest::addColumn<int>("hace");      // days since the last copy; -1000 no date
+        QTest::addColumn<int>("hace"); // days since the last copy; -1000 no date
         QTest::addColumn<bool>("copia");
         QTest::newRow("5: hace 4") << 1 << "5" << 4 << false;
         QTest::newRow("5: hace 5") << 1 << "5" << 5 << true;
@@ -443,10 +468,12 @@ private slots:
             settings->pathLog = datos->filePath("sesion2.txt");
             settings->comprobarCopiaSeguridad();
             QCOMPARE(settings->ultimaCopia, hoy.addDays(-1));
-            const QString segundo = QString::fromLocal8Bit(leerFichero(datos->filePath("sesion2.txt")));
+            const QString segundo
+                = QString::fromLocal8Bit(leerFichero(datos->filePath("sesion2.txt")));
             QVERIFY(segundo.contains("Ejecutando copia de seguridad por Usuario: 7 - ana\n"));
             QVERIFY(segundo.contains("Copia de seguridad AUTOMATICA guardada en: " + esperado));
-            QVERIFY(hijosSettings().contains("ultimaCopia=" + hoy.addDays(-1).toString("dd/MM/yyyy")));
+            QVERIFY(
+                hijosSettings().contains("ultimaCopia=" + hoy.addDays(-1).toString("dd/MM/yyyy")));
             QCOMPARE(QDir(QFileInfo(esperado).path()).entryList(QDir::Files).size(), 1);
         }
     }
@@ -493,19 +520,23 @@ private slots:
             pulsar(asistente, "aceptarFolder");
         });
         QVERIFY(settings->primeraInstalacion());
-        QCOMPARE(tituloAdministrador, QStringLiteral("Introducir Nuevas Credenciales de Administrador"));
-        QCOMPARE(conductor.mensajes, QStringList{"Usuario creado correctamente | Se ha creado el Usuario: jefa"});
+        QCOMPARE(tituloAdministrador,
+                 QStringLiteral("Introducir Nuevas Credenciales de Administrador"));
+        QCOMPARE(conductor.mensajes,
+                 QStringList{"Usuario creado correctamente | Se ha creado el Usuario: jefa"});
         QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
 
         const QString db = destino.filePath("dbMujer.sqlite");
         QCOMPARE(settings->pathDb, db);
-        QVERIFY(campo("pathDB")->text().isEmpty());   // filled at the next start
+        QVERIFY(campo("pathDB")->text().isEmpty()); // filled at the next start
         QCOMPARE(QFile::permissions(db) & todosLosPermisos, soloPropietario);
         QCOMPARE(settings->ultimaCopia, QDate::currentDate());
-        QCOMPARE(hijosSettings(), (QStringList{"diasActualizacion=5",
-                                               "ultimaCopia=" + QDate::currentDate().toString("dd/MM/yyyy"),
-                                               "pathDb=" + db, "Fuente=10"}));
-        QCOMPARE(QFile::permissions(settings->ficheroSettings()) & todosLosPermisos, soloPropietario);
+        QCOMPARE(hijosSettings(),
+                 (QStringList{"diasActualizacion=5",
+                              "ultimaCopia=" + QDate::currentDate().toString("dd/MM/yyyy"),
+                              "pathDb=" + db, "Fuente=10"}));
+        QCOMPARE(QFile::permissions(settings->ficheroSettings()) & todosLosPermisos,
+                 soloPropietario);
         QVERIFY(textoLog().contains("Creando el nuevo usuario: jefa con permisos: Admin"));
         QVERIFY(!textoLog().contains("Primera-1"));
         QVERIFY(!dialogoInicioSesion::tablaUsuariosVacia(settings->baseDatos));
@@ -535,7 +566,8 @@ private slots:
             c.setDatabaseName(db);
             QVERIFY(c.open());
             QSqlQuery q(c);
-            q.prepare("INSERT INTO Usuarios (nombreUsuario,passwordUsuario,tipoUsuario) VALUES (?,?,?)");
+            q.prepare(
+                "INSERT INTO Usuarios (nombreUsuario,passwordUsuario,tipoUsuario) VALUES (?,?,?)");
             q.addBindValue(objetoAuxiliar::cifrarTexto("jefa", 1));
             q.addBindValue(claveUsuario::calcularHash("suya", 1000));
             q.addBindValue(objetoAuxiliar::cifrarTexto("Admin", 1));
@@ -581,7 +613,8 @@ private slots:
         pruebas::ConductorDialogos conductor;
         QStringList &cajas = conductor.mensajes;
         {
-            dialogoInicioSesion primero(settings->baseDatos, settings->datosInstalacion, settings->pathLog);
+            dialogoInicioSesion primero(settings->baseDatos, settings->datosInstalacion,
+                                        settings->pathLog);
             primero.setModo("x", 5);
             escribir(&primero, "nameUserBox", "jefa");
             escribir(&primero, "passwordUserBox", "a");
@@ -621,7 +654,9 @@ private slots:
             w->findChild<QComboBox *>("tipoUsuarioBox")->setCurrentText("User");
         });
         settings->on_addUsuario_clicked();
-        QCOMPARE(titulos, (QStringList{"Introducir Credenciales Administrador", "Introducir Nuevas Credenciales"}));
+        QCOMPARE(titulos,
+                 (QStringList{"Introducir Credenciales Administrador",
+                              "Introducir Nuevas Credenciales"}));
         QCOMPARE(cajas, QStringList{"Usuario creado correctamente | Se ha creado el Usuario: ana"});
 
         // A user who is no administrator cannot go further.
@@ -630,7 +665,9 @@ private slots:
         administrar("ana", "b", nullptr);
         settings->on_removeUser_clicked();
         QCOMPARE(titulos, QStringList{"Introducir Credenciales Administrador"});
-        QCOMPARE(cajas, QStringList{"Error Autenticacion | No tienes permisos necesarios para esta operacion"});
+        QCOMPARE(
+            cajas,
+            QStringList{"Error Autenticacion | No tienes permisos necesarios para esta operacion"});
 
         titulos.clear();
         cajas.clear();
@@ -640,7 +677,8 @@ private slots:
             escribir(w, "repetirPasswordBox", "c");
         });
         settings->on_resetPassword_clicked();
-        QCOMPARE(titulos, (QStringList{"Introducir Credenciales Administrador", "Resetar Contraseña"}));
+        QCOMPARE(titulos,
+                 (QStringList{"Introducir Credenciales Administrador", "Resetar Contraseña"}));
         QCOMPARE(cajas.size(), 1);
         QVERIFY(cajas.first().startsWith("Cambio de Contraseña realizado"));
 
@@ -648,7 +686,8 @@ private slots:
         cajas.clear();
         administrar("jefa", "a", [](QWidget *) {});
         settings->on_removeUser_clicked();
-        QCOMPARE(titulos, (QStringList{"Introducir Credenciales Administrador", "Eliminar Usuario"}));
+        QCOMPARE(titulos,
+                 (QStringList{"Introducir Credenciales Administrador", "Eliminar Usuario"}));
         QCOMPARE(cajas, QStringList{"Borrado Completo | Eliminado Usuario: ana"});
         QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
     }

@@ -19,7 +19,6 @@
 #include "objetoAuxiliar.h"
 #include "entornoPruebas.h"
 
-
 namespace {
 const QString conexion = QStringLiteral("pruebaUsuarios");
 }
@@ -143,7 +142,8 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<objetoAuxiliar::datosUsuario>();
-        QVERIFY(fijarClavesCifrado(QString(60, 'a'), QStringLiteral("0123456789abcdef").repeated(4).left(60),
+        QVERIFY(fijarClavesCifrado(QString(60, 'a'),
+                                   QStringLiteral("0123456789abcdef").repeated(4).left(60),
                                    0x1122334455667788ULL));
         datosUsuario = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", datosUsuario->path().toUtf8());
@@ -208,7 +208,8 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("codigo");
         QTest::newRow("1: Todos") << 1 << "Todos" << 9;
-        QTest::newRow("1: Otros") << 1 << "Otros" << 0; // "Otro Profesional" is not in the generic list
+        QTest::newRow("1: Otros") << 1 << "Otros"
+                                  << 0; // "Otro Profesional" is not in the generic list
         QTest::newRow("1: Abogada") << 1 << "Abogada" << 5;
         QTest::newRow("1: manana sin alias") << 1 << "Trabajadora Social Mañana" << 0;
         QTest::newRow("3: manana") << 3 << "Trabajadora Social Mañana" << 1;
@@ -231,13 +232,20 @@ private slots:
     {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("password");
-        QTest::newRow("clave equivocada") << "ana" << "otra";
-        QTest::newRow("mayusculas en el nombre") << "Ana" << "Secreta-1";
-        QTest::newRow("blanco en la clave") << "ana" << "Secreta-1 ";
-        QTest::newRow("blanco en el nombre") << "ana " << "Secreta-1";
-        QTest::newRow("nombre vacio") << "" << "Secreta-1";
-        QTest::newRow("clave vacia") << "ana" << "";
-        QTest::newRow("no existe") << "luz" << "Secreta-1";
+        QTest::newRow("clave equivocada") << "ana"
+                                          << "otra";
+        QTest::newRow("mayusculas en el nombre") << "Ana"
+                                                 << "Secreta-1";
+        QTest::newRow("blanco en la clave") << "ana"
+                                            << "Secreta-1 ";
+        QTest::newRow("blanco en el nombre") << "ana "
+                                             << "Secreta-1";
+        QTest::newRow("nombre vacio") << ""
+                                      << "Secreta-1";
+        QTest::newRow("clave vacia") << "ana"
+                                     << "";
+        QTest::newRow("no existe") << "luz"
+                                   << "Secreta-1";
     }
     void loginErroneo()
     {
@@ -255,7 +263,8 @@ private slots:
         QVERIFY(cancel.isEmpty());
         QVERIFY(d->isVisible());
         QCOMPARE(d->findChild<QLineEdit *>("nameUserBox")->text(), nombre);
-        QVERIFY(log().contains("[ LOGUEO ] - Error en la autenticacion el usuario: " + nombre + "\n"));
+        QVERIFY(
+            log().contains("[ LOGUEO ] - Error en la autenticacion el usuario: " + nombre + "\n"));
         if (!password.isEmpty())
             QVERIFY(!log().contains(password));
     }
@@ -319,7 +328,8 @@ private slots:
         tipo = 3;
         const int id = sembrar("bea", "Vieja-3", "Admin", "Abogada", "30", true);
         QCOMPARE(entrar("bea", "Vieja-3").indexDB, id);
-        QVERIFY(claveUsuario::verificarHash("Vieja-3", fila(id).value("passwordUsuario").toString()));
+        QVERIFY(
+            claveUsuario::verificarHash("Vieja-3", fila(id).value("passwordUsuario").toString()));
     }
 
     void loginAdministrador_data()
@@ -328,12 +338,17 @@ private slots:
         QTest::addColumn<QString>("usuario");
         QTest::addColumn<QString>("caja");
         QTest::addColumn<QString>("linea");
-        QTest::newRow("admin") << "a1" << "jefa" << QString()
+        QTest::newRow("admin") << "a1"
+                               << "jefa" << QString()
                                << "Correcta autenticacion del Administrador: jefa";
-        QTest::newRow("no admin") << "u1" << "ana"
-                                  << "Error Autenticacion | No tienes permisos necesarios para esta operacion"
-                                  << "El usuario ana no es Administrador";
-        QTest::newRow("clave mala") << "mala" << "jefa" << "Error Autenticacion | Usuario o Contraseña Erroneo"
+        QTest::newRow("no admin")
+            << "u1"
+            << "ana"
+            << "Error Autenticacion | No tienes permisos necesarios para esta operacion"
+            << "El usuario ana no es Administrador";
+        QTest::newRow("clave mala") << "mala"
+                                    << "jefa"
+                                    << "Error Autenticacion | Usuario o Contraseña Erroneo"
                                     << "Error en la autenticacion Administrador: jefa";
     }
     void loginAdministrador()
@@ -367,9 +382,15 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("repetida");
         QTest::addColumn<QString>("caja");
-        QTest::newRow("vacia") << "" << "" << "Error Contraseña | No se puede poner una contraseña vacia";
-        QTest::newRow("distintas") << "abc" << "abd" << "Error Contraseña | Las contraseñas no coinciden";
-        QTest::newRow("correcta") << "abc" << "abc" << "Usuario creado correctamente | Se ha creado el Usuario: luz";
+        QTest::newRow("vacia") << ""
+                               << ""
+                               << "Error Contraseña | No se puede poner una contraseña vacia";
+        QTest::newRow("distintas") << "abc"
+                                   << "abd"
+                                   << "Error Contraseña | Las contraseñas no coinciden";
+        QTest::newRow("correcta") << "abc"
+                                  << "abc"
+                                  << "Usuario creado correctamente | Se ha creado el Usuario: luz";
     }
     void nuevoUsuario()
     {
@@ -390,9 +411,12 @@ private slots:
         if (!creado)
             return;
         const QSqlRecord r = fila(1);
-        QCOMPARE(objetoAuxiliar::descifrarTexto(r.value("nombreUsuario").toString(), 1), QStringLiteral("luz"));
-        QCOMPARE(objetoAuxiliar::descifrarTexto(r.value("tipoUsuario").toString(), 1), QStringLiteral("User"));
-        QCOMPARE(objetoAuxiliar::descifrarTexto(r.value("tipoProfesional").toString(), 1), QStringLiteral("Todos"));
+        QCOMPARE(objetoAuxiliar::descifrarTexto(r.value("nombreUsuario").toString(), 1),
+                 QStringLiteral("luz"));
+        QCOMPARE(objetoAuxiliar::descifrarTexto(r.value("tipoUsuario").toString(), 1),
+                 QStringLiteral("User"));
+        QCOMPARE(objetoAuxiliar::descifrarTexto(r.value("tipoProfesional").toString(), 1),
+                 QStringLiteral("Todos"));
         QVERIFY(claveUsuario::verificarHash("abc", r.value("passwordUsuario").toString()));
         QVERIFY(!log().contains(r.value("passwordUsuario").toString()));
         QCOMPARE(r.value("resetPassword").toString(), QStringLiteral("1"));
@@ -406,15 +430,19 @@ private slots:
     void primerAdministrador()
     {
         auto d = dialogo(5);
-        QCOMPARE(d->findChild<QComboBox *>("tipoUsuarioBox")->currentText(), QStringLiteral("Admin"));
+        QCOMPARE(d->findChild<QComboBox *>("tipoUsuarioBox")->currentText(),
+                 QStringLiteral("Admin"));
         QVERIFY(!d->findChild<QComboBox *>("tipoUsuarioBox")->isEnabled());
-        QCOMPARE(d->findChild<QComboBox *>("tipoProfesionalBox")->currentText(), QStringLiteral("Coordinadora"));
-        QCOMPARE(d->findChild<QPushButton *>("loginData")->text(), QStringLiteral("Nuevo Usuario Admin"));
+        QCOMPARE(d->findChild<QComboBox *>("tipoProfesionalBox")->currentText(),
+                 QStringLiteral("Coordinadora"));
+        QCOMPARE(d->findChild<QPushButton *>("loginData")->text(),
+                 QStringLiteral("Nuevo Usuario Admin"));
         QVERIFY(dialogoInicioSesion::tablaUsuariosVacia(db));
         escribir(d.get(), "nameUserBox", "jefa");
         escribir(d.get(), "passwordUserBox", "a1");
         escribir(d.get(), "repetirPasswordBox", "a1");
-        QCOMPARE(pulsar(d.get()), QStringList{"Usuario creado correctamente | Se ha creado el Usuario: jefa"});
+        QCOMPARE(pulsar(d.get()),
+                 QStringList{"Usuario creado correctamente | Se ha creado el Usuario: jefa"});
         QVERIFY(!log().contains(fila(1).value("passwordUsuario").toString()));
         const auto usuario = entrar("jefa", "a1");
         QCOMPARE(int(usuario.tipoUsuario), 0);
@@ -432,7 +460,8 @@ private slots:
         escribir(d.get(), "repetirPasswordBox", "x");
         const QStringList cajas = pulsar(d.get());
         QCOMPARE(cajas.size(), 1);
-        QVERIFY(cajas.first().startsWith("Error al Crear nuevo usuario | La base de datos ya tiene usuarios"));
+        QVERIFY(cajas.first().startsWith(
+            "Error al Crear nuevo usuario | La base de datos ya tiene usuarios"));
         QCOMPARE(filas(), 1);
         QCOMPARE(int(entrar("intrusa", "x").tipoUsuario), 99);
     }
@@ -460,9 +489,12 @@ private slots:
     {
         QTest::addColumn<QString>("intervalo");
         QTest::addColumn<QString>("intervaloDespues");
-        QTest::newRow("ya cambiada (-1)") << "-1" << "1";
-        QTest::newRow("cada 30 dias") << "30" << "30";
-        QTest::newRow("vacio") << "" << "1";
+        QTest::newRow("ya cambiada (-1)") << "-1"
+                                          << "1";
+        QTest::newRow("cada 30 dias") << "30"
+                                      << "30";
+        QTest::newRow("vacio") << ""
+                               << "1";
     }
     void reseteoAdministradorFuerzaCambio()
     {
@@ -475,8 +507,10 @@ private slots:
         escribir(d.get(), "passwordUserBox", "Nueva-2");
         escribir(d.get(), "repetirPasswordBox", "Nueva-2");
         const QStringList cajas = pulsar(d.get());
-        QCOMPARE(cajas, QStringList{"Cambio de Contraseña realizado | Cambiada la contraseña del Usuario: eva el "
-                                    "usuario tendra que cambiarla despues del siguiente logueo"});
+        QCOMPARE(cajas,
+                 QStringList{
+                     "Cambio de Contraseña realizado | Cambiada la contraseña del Usuario: eva el "
+                     "usuario tendra que cambiarla despues del siguiente logueo"});
         QVERIFY(!d->isVisible());
         const QSqlRecord r = fila(id);
         QCOMPARE(r.value("resetPassword").toString(), intervaloDespues);
@@ -496,10 +530,14 @@ private slots:
     {
         QTest::addColumn<int>("modo");
         QTest::addColumn<QString>("caja");
-        QTest::newRow("resetear") << 3 << "Ningún usuario seleccionado | No hay ningún usuario en la lista: no se ha "
-                                          "cambiado ninguna contraseña";
-        QTest::newRow("eliminar") << 4 << "Ningún usuario eliminado | No hay ningún usuario en la lista: no se ha "
-                                          "eliminado ningún usuario";
+        QTest::newRow("resetear")
+            << 3
+            << "Ningún usuario seleccionado | No hay ningún usuario en la lista: no se ha "
+               "cambiado ninguna contraseña";
+        QTest::newRow("eliminar")
+            << 4
+            << "Ningún usuario eliminado | No hay ningún usuario en la lista: no se ha "
+               "eliminado ningún usuario";
     }
     void sinUsuariosListados()
     {
@@ -524,7 +562,8 @@ private slots:
         sembrar("ana", "b", "User");
         sembrar("ana", "c", "User"); // same name: the first one goes
         auto d = dialogo(4);
-        QCOMPARE(d->findChild<QPushButton *>("loginData")->text(), QStringLiteral("Eliminar Usuario"));
+        QCOMPARE(d->findChild<QPushButton *>("loginData")->text(),
+                 QStringLiteral("Eliminar Usuario"));
         QVERIFY(!d->findChild<QLineEdit *>("passwordUserBox")->isVisible());
         d->findChild<QComboBox *>("listaUsuariosBox")->setCurrentIndex(0);
         QCOMPARE(pulsar(d.get()), QStringList{"Borrado Completo | Eliminado Usuario: ana"});
@@ -552,7 +591,8 @@ private slots:
         QVERIFY(d->findChild<QLineEdit *>("repetirPasswordBox")->isVisible());
         escribir(d.get(), "passwordUserBox", "Nueva-6");
         escribir(d.get(), "repetirPasswordBox", "Nueva-6");
-        QCOMPARE(pulsar(d.get()), QStringList{"Cambio de Contraseña realizado | Cambiada la contraseña"});
+        QCOMPARE(pulsar(d.get()),
+                 QStringList{"Cambio de Contraseña realizado | Cambiada la contraseña"});
         QVERIFY(!d->isVisible());
         const QSqlRecord r = fila(id);
         if (instalacion == 1) {
@@ -560,7 +600,8 @@ private slots:
             QCOMPARE(r.value("ultimoReseteo").toString(), QStringLiteral("2026-01-15"));
         } else {
             QCOMPARE(r.value("resetPassword").toString(), QStringLiteral("30"));
-            QCOMPARE(r.value("ultimoReseteo").toString(), QDate::currentDate().toString("yyyy-MM-dd"));
+            QCOMPARE(r.value("ultimoReseteo").toString(),
+                     QDate::currentDate().toString("yyyy-MM-dd"));
         }
         QCOMPARE(entrar("ana", "Nueva-6").indexDB, id);
         QVERIFY(log().contains("Cambiada de la password por parte del usuario: ana\n"));
@@ -602,8 +643,10 @@ private slots:
             pruebas::ConductorDialogos conductor;
             conductor.responderMensaje("No");
             d->findChild<QPushButton *>("removeSettingsFile")->click();
-            QCOMPARE(conductor.mensajes, QStringList{"Se va a eliminar el fichero se settings | Esta accion no se puede "
-                                                     "deshacer\n¿Estas seguro?"});
+            QCOMPARE(
+                conductor.mensajes,
+                QStringList{"Se va a eliminar el fichero se settings | Esta accion no se puede "
+                            "deshacer\n¿Estas seguro?"});
             QVERIFY(conductor.inesperados.isEmpty());
         }
         QVERIFY(QFile::exists(settings));

@@ -51,13 +51,13 @@ private slots:
         QVERIFY(primera);
         QVERIFY(primera->isValid());
         QCOMPARE(primera->state(), QMovie::Running);
-        QVERIFY(primera->frameCount() > 1);   // really an animation, not a still
+        QVERIFY(primera->frameCount() > 1); // really an animation, not a still
 
         QPointer<QMovie> vieja(primera);
         espera.iniciarAnimacion();
         QVERIFY(imagen->movie());
         QCOMPARE(imagen->movie()->state(), QMovie::Running);
-        QVERIFY(vieja.isNull());   // the previous one does not pile up
+        QVERIFY(vieja.isNull()); // the previous one does not pile up
         QVERIFY(espera.findChild<QLabel *>(QStringLiteral("label_ProcesBar"))->text().isEmpty());
     }
 
@@ -79,7 +79,7 @@ private slots:
     void pregunta_data()
     {
         QTest::addColumn<bool>("multilinea");
-        QTest::addColumn<QString>("accion");      // "aceptar", "cancelar", "cerrar", "escape"
+        QTest::addColumn<QString>("accion"); // "aceptar", "cancelar", "cerrar", "escape"
         QTest::addColumn<int>("resultado");
         QTest::newRow("una linea, aceptar") << false << "aceptar" << int(QDialog::Accepted);
         QTest::newRow("una linea, cancelar") << false << "cancelar" << int(QDialog::Rejected);
@@ -95,9 +95,9 @@ private slots:
         QFETCH(QString, accion);
         QFETCH(int, resultado);
 
-        InputDialog d(QStringLiteral("Eliminar registro"), QStringLiteral("Introduce el id del registro"),
-                      QStringLiteral("id"), QStringLiteral("inicial"), multilinea,
-                      QStringLiteral("Eliminar"), nullptr);
+        InputDialog d(QStringLiteral("Eliminar registro"),
+                      QStringLiteral("Introduce el id del registro"), QStringLiteral("id"),
+                      QStringLiteral("inicial"), multilinea, QStringLiteral("Eliminar"), nullptr);
         QCOMPARE(d.windowTitle(), QStringLiteral("Eliminar registro"));
         QCOMPARE(bool(d.editorTexto), multilinea);
         QCOMPARE(bool(d.editorLinea), !multilinea);

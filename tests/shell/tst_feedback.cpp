@@ -21,7 +21,8 @@ class tst_feedback : public QObject
     QString pathLog;
     QByteArray contenidoLog;
 
-    static void rellenar(FeedbackWindow &w, const QString &nombre, const QString &titulo, const QString &comentario)
+    static void rellenar(FeedbackWindow &w, const QString &nombre, const QString &titulo,
+                         const QString &comentario)
     {
         w.findChild<QLineEdit *>("nameFeedback")->setText(nombre);
         w.findChild<QLineEdit *>("titleFeedback")->setText(titulo);
@@ -36,17 +37,14 @@ private slots:
         pathLog = carpeta.filePath("Log_Sesión 12-03-2025.log");
         contenidoLog = QByteArray("12-03-2025 10:00:00,001 - [ INICIALIZACION ] - Create File\r\n"
                                   "--frontera falsa\r\n\r\nlínea con ñ\n")
-                       + QByteArray(1, '\0') + QByteArray("\xff\xfe fin");
+            + QByteArray(1, '\0') + QByteArray("\xff\xfe fin");
         QFile f(pathLog);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(contenidoLog);
         servidorFabricante::setTiempoMaximo(2000);
     }
 
-    void cleanup()
-    {
-        servidorFabricante::setDireccionBase(QString());
-    }
+    void cleanup() { servidorFabricante::setDireccionBase(QString()); }
 
     void formulario()
     {
@@ -57,8 +55,10 @@ private slots:
         QCOMPARE(w.findChild<QLabel *>("label")->text(), QStringLiteral("Titulo:"));
         QCOMPARE(w.findChild<QLabel *>("label_2")->text(), QStringLiteral("Comentario or Bug:"));
         QVERIFY(w.findChild<QPushButton *>("sendButton")->isDefault());
-        // Antes de enviar, la ventana ya avisa de que el registro de la sesión va con el comentario.
-        QVERIFY(w.findChild<QLabel *>("avisoLog")->text().contains("registro (log) de esta sesión"));
+        // Antes de enviar, la ventana ya avisa de que el registro de la sesión va con el
+        // comentario.
+        QVERIFY(
+            w.findChild<QLabel *>("avisoLog")->text().contains("registro (log) de esta sesión"));
     }
 
     void enviaLasDiezPartesEnOrden()
@@ -69,7 +69,7 @@ private slots:
 
         FeedbackWindow w(pathLog, nullptr);
         w.show();
-        const QString titulo = QStringLiteral("   ");   // sólo blancos cuenta como escrito
+        const QString titulo = QStringLiteral("   "); // sólo blancos cuenta como escrito
         const QString comentario = QStringLiteral("El calendario no abre.\nSegunda línea: «ñandú»");
         const QString nombre = QStringLiteral("ana@ejemplo.es");
         rellenar(w, nombre, titulo, comentario);
@@ -102,14 +102,18 @@ private slots:
             {"bexilo_version", "1.5.261100"},
         };
         for (int i = 0; i < textos.size(); ++i) {
-            QCOMPARE(partes.at(i).cabeceras, "Content-Disposition: form-data; name=\"" + textos.at(i).first + "\"");
+            QCOMPARE(partes.at(i).cabeceras,
+                     "Content-Disposition: form-data; name=\"" + textos.at(i).first + "\"");
             QCOMPARE(partes.at(i).cuerpo, textos.at(i).second);
         }
         QCOMPARE(QString::fromUtf8(partes.at(7).cuerpo), textoVersionPrograma());
 
-        QCOMPARE(partes.at(8).cabeceras, QByteArray("Content-Disposition: form-data; name=\"date_Feedback\""));
+        QCOMPARE(partes.at(8).cabeceras,
+                 QByteArray("Content-Disposition: form-data; name=\"date_Feedback\""));
         const QString fecha = QString::fromUtf8(partes.at(8).cuerpo);
-        QVERIFY2(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} - \\d\\d:\\d\\d:\\d\\d:\\d{3}$").match(fecha).hasMatch(),
+        QVERIFY2(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} - \\d\\d:\\d\\d:\\d\\d:\\d{3}$")
+                     .match(fecha)
+                     .hasMatch(),
                  qPrintable(fecha));
         const QDateTime cuando = QDateTime::fromString(fecha, "dd/MM/yyyy - HH:mm:ss:zzz");
         QVERIFY(cuando >= antes.addMSecs(-1) && cuando <= despues.addMSecs(1));
@@ -126,9 +130,15 @@ private slots:
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("comentario");
-        QTest::newRow("sin nombre") << "" << "Título" << "Comentario";
-        QTest::newRow("sin título") << "ana" << "" << "Comentario";
-        QTest::newRow("sin comentario") << "ana" << "Título" << "";
+        QTest::newRow("sin nombre") << ""
+                                    << "Título"
+                                    << "Comentario";
+        QTest::newRow("sin título") << "ana"
+                                    << ""
+                                    << "Comentario";
+        QTest::newRow("sin comentario") << "ana"
+                                        << "Título"
+                                        << "";
     }
 
     void camposVacios()
@@ -164,7 +174,8 @@ private slots:
             << true << false << QStringLiteral("Gracias por el Feedback\n");
         QTest::newRow("instalación sin servidor: se dice, no se agradece")
             << false << true
-            << QStringLiteral("No se puede enviar el feedback: esta instalación no tiene configurado el servidor del fabricante.");
+            << QStringLiteral("No se puede enviar el feedback: esta instalación no tiene "
+                              "configurado el servidor del fabricante.");
     }
 
     void sinEnvio()

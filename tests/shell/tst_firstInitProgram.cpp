@@ -45,8 +45,8 @@ private:
     }
     bool enBienvenida() const
     {
-        return pagina("bienvenidaWidgetSQLite")->isVisible() && !pagina("loadFileWidget")->isVisible()
-               && !pagina("loadFolderWidget")->isVisible();
+        return pagina("bienvenidaWidgetSQLite")->isVisible()
+            && !pagina("loadFileWidget")->isVisible() && !pagina("loadFolderWidget")->isVisible();
     }
 
 private slots:
@@ -55,9 +55,10 @@ private slots:
         resultados.clear();
         asistente = std::make_unique<FirstInitProgram>(ayuntamiento());
         connect(asistente.get(), &FirstInitProgram::resultadoPath, this,
-                [this](tipoPrimeraInstalacion valor, objetoAuxiliar::datosAyuntamiento a, QString path,
-                       QString url, QString nameDB, QString userDB, QString passDB) {
-                    QVERIFY(url.isEmpty() && nameDB.isEmpty() && userDB.isEmpty() && passDB.isEmpty());
+                [this](tipoPrimeraInstalacion valor, objetoAuxiliar::datosAyuntamiento a,
+                       QString path, QString url, QString nameDB, QString userDB, QString passDB) {
+                    QVERIFY(url.isEmpty() && nameDB.isEmpty() && userDB.isEmpty()
+                            && passDB.isEmpty());
                     resultados.append({int(valor), a, path});
                 });
         asistente->show();
@@ -132,15 +133,30 @@ private slots:
         QTest::addColumn<QString>("boton");
         QTest::addColumn<QString>("ruta");
         QTest::addColumn<QString>("caja");
-        QTest::newRow("fichero vacio") << "ElegirBaseDatos" << "pathFileDB" << "cargarDB" << ""
-                                       << "Fichero no encontrado | No existe el fichero de base de datos: ";
-        QTest::newRow("fichero inexistente") << "ElegirBaseDatos" << "pathFileDB" << "cargarDB" << "/no/hay.sqlite"
-                                             << "Fichero no encontrado | No existe el fichero de base de datos: "
-                                                "/no/hay.sqlite";
-        QTest::newRow("carpeta vacia") << "nuevaBaseDatos" << "pathFolder" << "aceptarFolder" << ""
+        QTest::newRow("fichero vacio")
+            << "ElegirBaseDatos"
+            << "pathFileDB"
+            << "cargarDB"
+            << ""
+            << "Fichero no encontrado | No existe el fichero de base de datos: ";
+        QTest::newRow("fichero inexistente")
+            << "ElegirBaseDatos"
+            << "pathFileDB"
+            << "cargarDB"
+            << "/no/hay.sqlite"
+            << "Fichero no encontrado | No existe el fichero de base de datos: "
+               "/no/hay.sqlite";
+        QTest::newRow("carpeta vacia") << "nuevaBaseDatos"
+                                       << "pathFolder"
+                                       << "aceptarFolder"
+                                       << ""
                                        << "Carpeta no encontrada | No existe la carpeta: ";
-        QTest::newRow("carpeta inexistente") << "nuevaBaseDatos" << "pathFolder" << "aceptarFolder" << "/no/hay"
-                                             << "Carpeta no encontrada | No existe la carpeta: /no/hay";
+        QTest::newRow("carpeta inexistente")
+            << "nuevaBaseDatos"
+            << "pathFolder"
+            << "aceptarFolder"
+            << "/no/hay"
+            << "Carpeta no encontrada | No existe la carpeta: /no/hay";
     }
     void rutasQueNoExisten()
     {
@@ -172,7 +188,8 @@ private slots:
         QCOMPARE(resultados.size(), 1);
         QCOMPARE(resultados.first().valor, 1);
         QCOMPARE(resultados.first().path, destino.path());
-        QCOMPARE(resultados.first().ayuntamiento.codigoAyuntamiento, QStringLiteral("000000000000"));
+        QCOMPARE(resultados.first().ayuntamiento.codigoAyuntamiento,
+                 QStringLiteral("000000000000"));
         QVERIFY(!asistente->isVisible());
     }
 
@@ -200,7 +217,8 @@ private slots:
         QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
         const QStringList &cajas = conductor.mensajes;
         QCOMPARE(cajas.size(), 1);
-        QVERIFY(cajas.first().startsWith("La carpeta ya contiene una base de datos \"dbMujer.sqlite\"."));
+        QVERIFY(cajas.first().startsWith(
+            "La carpeta ya contiene una base de datos \"dbMujer.sqlite\"."));
         if (respuesta == "Cancelar") {
             QVERIFY(resultados.isEmpty());
             QVERIFY(pagina("loadFolderWidget")->isVisible());

@@ -136,10 +136,10 @@ void tst_listasInicio::listaEsperaIgnoraLaFecha()
 {
     Mapa mapa;
     objetoAuxiliar::datosMujer m = mujer(1);
-    m.citas << cita(1, enDias(2), 3, true)         // would be a coming appointment
-            << cita(1, QDateTime(), 3, true)       // no date at all
-            << cita(1, enDias(-400), 3, true)      // long past
-            << cita(1, enDias(2), 4, true);        // another professional
+    m.citas << cita(1, enDias(2), 3, true)    // would be a coming appointment
+            << cita(1, QDateTime(), 3, true)  // no date at all
+            << cita(1, enDias(-400), 3, true) // long past
+            << cita(1, enDias(2), 4, true);   // another professional
     mapa.insert(1, m);
 
     seleccionInicio s = seleccionar(mapa, hoy, todas, {3, false});
@@ -164,11 +164,13 @@ void tst_listasInicio::ayudasPorEstado_data()
     QTest::newRow("concedida hoy") << int(objetoAuxiliar::Se_Concede) << hoy << true;
     QTest::newRow("concedida 29") << int(objetoAuxiliar::Se_Concede) << hoy.addDays(29) << true;
     QTest::newRow("concedida 30") << int(objetoAuxiliar::Se_Concede) << hoy.addDays(30) << false;
-    QTest::newRow("concedida vencida") << int(objetoAuxiliar::Se_Concede) << hoy.addDays(-1) << false;
+    QTest::newRow("concedida vencida")
+        << int(objetoAuxiliar::Se_Concede) << hoy.addDays(-1) << false;
     QTest::newRow("estado desconocido") << 0 << hoy.addDays(5) << false;
     QTest::newRow("denegada") << int(objetoAuxiliar::Denegada) << hoy.addDays(5) << false;
     QTest::newRow("sin fecha: 0 dias") << int(objetoAuxiliar::En_Tramite) << QDate() << true;
-    QTest::newRow("fecha sin fijar 1900") << int(objetoAuxiliar::En_Tramite) << QDate(1900, 1, 1) << false;
+    QTest::newRow("fecha sin fijar 1900")
+        << int(objetoAuxiliar::En_Tramite) << QDate(1900, 1, 1) << false;
 }
 
 void tst_listasInicio::ayudasPorEstado()
@@ -208,16 +210,16 @@ void tst_listasInicio::ordenesYAtenpro()
     a.ordenesJudiciales << o;
     o.finOrden = hoy.addDays(30);
     a.ordenesJudiciales << o;
-    o.finOrden = QDate(2000, 1, 1);       // order end not set
+    o.finOrden = QDate(2000, 1, 1); // order end not set
     a.ordenesJudiciales << o;
-    o.finOrden = QDate();                 // no date: counts as today
+    o.finOrden = QDate(); // no date: counts as today
     a.ordenesJudiciales << o;
-    a.atenpro.id = 77;                    // the row key, not the woman
+    a.atenpro.id = 77; // the row key, not the woman
     a.atenpro.fechaVencimiento = hoy.addDays(3);
     mapa.insert(10, a);
 
     objetoAuxiliar::datosMujer b = mujer(11);
-    b.atenpro.fechaVencimiento = QDate();  // invalid: never listed
+    b.atenpro.fechaVencimiento = QDate(); // invalid: never listed
     mapa.insert(11, b);
     objetoAuxiliar::datosMujer c = mujer(12);
     c.atenpro.fechaVencimiento = hoy.addDays(-1);
@@ -261,7 +263,7 @@ void tst_listasInicio::filasDeCitasOrdenadasConNombreYProfesional()
     QCOMPARE(filas.at(0).fecha, hoy.toString("dd/MM/yyyy") + " - 08:00");
     QCOMPARE(filas.at(0).ultima, QStringLiteral("Psicologa 1"));
     QCOMPARE(filas.at(1).nombre, QStringLiteral("Eva Gil"));
-    QCOMPARE(filas.at(1).ultima, QString());   // code 7 has no name here
+    QCOMPARE(filas.at(1).ultima, QString()); // code 7 has no name here
     QCOMPARE(filas.at(2).nombre, QStringLiteral(" "));
     QCOMPARE(filas.at(3).fecha, hoy.addDays(5).toString("dd/MM/yyyy") + " - 09:30");
 }
@@ -301,7 +303,8 @@ void tst_listasInicio::vencimientosOrdenadosPorDias()
     m.atenpro.fechaVencimiento = hoy.addDays(12);
     mapa.insert(20, m);
 
-    const QList<filaInicio> filas = filasVencimientos(seleccionar(mapa, hoy, todas, todas), mapa, hoy);
+    const QList<filaInicio> filas
+        = filasVencimientos(seleccionar(mapa, hoy, todas, todas), mapa, hoy);
     QStringList tipos;
     for (const filaInicio &f : filas)
         tipos << f.ultima + ":" + f.fecha;
@@ -343,9 +346,9 @@ void tst_listasInicio::revisionesDePlan()
 
     const QList<objetoAuxiliar::datosPlanIndividualizado> lista = revisionesProximas(mapa, hoy);
     QCOMPARE(lista.size(), listada ? 3 : 1);
-    QCOMPARE(lista.first().id, quint64(2));   // women in id order
+    QCOMPARE(lista.first().id, quint64(2)); // women in id order
     if (listada) {
-        QCOMPARE(lista.at(1).indice_plan, 3);  // adult plan before the minors' plan
+        QCOMPARE(lista.at(1).indice_plan, 3); // adult plan before the minors' plan
         QCOMPARE(lista.at(2).indice_plan, 104);
     }
 }

@@ -41,7 +41,8 @@ QString leer(const QString &ruta)
 }
 
 // What a message box said, and its answer: its OK button.
-struct cajaVista {
+struct cajaVista
+{
     QString titulo, texto;
     QMessageBox::Icon icono = QMessageBox::NoIcon;
 };
@@ -74,7 +75,8 @@ private slots:
         LogView vista(tresEntradas());
         QCOMPARE(vista.objectName(), QStringLiteral("LogView"));
         QCOMPARE(vista.windowTitle(), QStringLiteral("Dialog"));
-        QCOMPARE(vista.findChild<QPushButton *>("guardarComo")->text(), QStringLiteral("Guardar Como"));
+        QCOMPARE(vista.findChild<QPushButton *>("guardarComo")->text(),
+                 QStringLiteral("Guardar Como"));
         QCOMPARE(vista.findChild<QPushButton *>("cerrarBoton")->text(), QStringLiteral("Cerrar"));
 
         auto *tabla = vista.findChild<QTableWidget *>("tablaLog");
@@ -85,10 +87,10 @@ private slots:
         QCOMPARE(tabla->horizontalHeaderItem(2)->text(), QStringLiteral("Texto"));
         QCOMPARE(tabla->rowCount(), 3);
         // One row per line, in order; a time that did not parse leaves its cell empty.
-        const QStringList esperado[] = {
-            {"05-03-2026 09:07:01,250", "[ EVENTOS ]", "Lectura de datos"},
-            {"", "[ ERRORES ]", "[a.cpp:f:3] fallo"},
-            {"05-03-2026 23:59:59,999", "[ MODIFICACION DATOS ]", "Eliminar, uno, dos"}};
+        const QStringList esperado[]
+            = {{"05-03-2026 09:07:01,250", "[ EVENTOS ]", "Lectura de datos"},
+               {"", "[ ERRORES ]", "[a.cpp:f:3] fallo"},
+               {"05-03-2026 23:59:59,999", "[ MODIFICACION DATOS ]", "Eliminar, uno, dos"}};
         for (int fila = 0; fila < 3; ++fila)
             for (int col = 0; col < 3; ++col)
                 QCOMPARE(tabla->item(fila, col)->text(), esperado[fila].at(col));
@@ -104,12 +106,14 @@ private slots:
     {
         QTest::addColumn<QList<datosLog>>("entradas");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("vacia") << QList<datosLog>() << QStringLiteral("Fecha Hora, Tipo Log, Texto\n");
-        QTest::newRow("tres") << tresEntradas()
-                              << QStringLiteral("Fecha Hora, Tipo Log, Texto\n"
-                                                "2026-03-05 09:07:01, [ EVENTOS ], Lectura de datos\n"
-                                                ", [ ERRORES ], [a.cpp:f:3] fallo\n"
-                                                "2026-03-05 23:59:59, [ MODIFICACION DATOS ], Eliminar, uno, dos\n");
+        QTest::newRow("vacia") << QList<datosLog>()
+                               << QStringLiteral("Fecha Hora, Tipo Log, Texto\n");
+        QTest::newRow("tres")
+            << tresEntradas()
+            << QStringLiteral("Fecha Hora, Tipo Log, Texto\n"
+                              "2026-03-05 09:07:01, [ EVENTOS ], Lectura de datos\n"
+                              ", [ ERRORES ], [a.cpp:f:3] fallo\n"
+                              "2026-03-05 23:59:59, [ MODIFICACION DATOS ], Eliminar, uno, dos\n");
     }
 
     // The file is written, the user told where, and the file handed to the desktop.
@@ -119,7 +123,7 @@ private slots:
         QFETCH(QString, esperado);
         QTemporaryDir dir;
         const QString ruta = dir.filePath(QStringLiteral("log.csv"));
-        {   // An earlier, longer content must go.
+        { // An earlier, longer content must go.
             QFile f(ruta);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(4000, 'x'));
@@ -158,7 +162,8 @@ private slots:
         QVERIFY(conductor.inesperados.isEmpty());
         QVERIFY(!QFile::exists(ruta));
         QCOMPARE(caja.titulo, QStringLiteral("Error al guardar"));
-        QCOMPARE(caja.texto, QStringLiteral("No se pudo abrir el archivo para escritura:\n") + ruta);
+        QCOMPARE(caja.texto,
+                 QStringLiteral("No se pudo abrir el archivo para escritura:\n") + ruta);
         QCOMPARE(caja.icono, QMessageBox::Critical);
         QVERIFY(captura->urls.isEmpty());
     }
@@ -189,8 +194,11 @@ private slots:
 
         QCOMPARE(titulo, QStringLiteral("Fichero Destino"));
         QCOMPARE(filtros, QStringList{QStringLiteral("CSV (*.csv)")});
-        QVERIFY2(QRegularExpression(QStringLiteral("^Log_Bexilo_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d$"))
-                         .match(propuesto).hasMatch(), qPrintable(propuesto));
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^Log_Bexilo_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d$"))
+                     .match(propuesto)
+                     .hasMatch(),
+                 qPrintable(propuesto));
         QVERIFY(conductor.esperarTerminado());
         QVERIFY(conductor.inesperados.isEmpty());
         QCOMPARE(leer(ruta), LogView::textoCSV(tresEntradas()));
@@ -208,7 +216,7 @@ private slots:
         LogView vista(tresEntradas());
         QTest::mouseClick(vista.findChild<QPushButton *>("guardarComo"), Qt::LeftButton);
         QVERIFY(conductor.esperarTerminado());
-        QVERIFY(conductor.inesperados.isEmpty());   // no message after cancelling
+        QVERIFY(conductor.inesperados.isEmpty()); // no message after cancelling
         QCOMPARE(titulo, QStringLiteral("Fichero Destino"));
         QVERIFY(captura->urls.isEmpty());
     }

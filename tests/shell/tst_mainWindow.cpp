@@ -82,7 +82,8 @@ QList<OA::datosMujer> mujeresSembradas()
     ana.planIndividualizado << item;
 
     OA::datosMujer bea = mujer(idBea, "Bea", "Dos", 2);
-    bea.citas << cita(idBea, enDias(1, 9), 3) << cita(idBea, QDateTime(), 1, true, QDate(2023, 1, 15));
+    bea.citas << cita(idBea, enDias(1, 9), 3)
+              << cita(idBea, QDateTime(), 1, true, QDate(2023, 1, 15));
     OA::datosOrdenJudicial orden;
     orden.estadoEnBaseDatos = 1;
     orden.id = idBea;
@@ -114,7 +115,8 @@ guardia alAparecerVentana(std::function<void(QWidget *)> accion)
     QObject::connect(reloj, &QTimer::timeout, [reloj, accion] {
         QWidget *w = QApplication::activeModalWidget();
         // The main window is application-modal itself.
-        if (!w || !w->isVisible() || qobject_cast<processImport *>(w) || qobject_cast<MainWindow *>(w))
+        if (!w || !w->isVisible() || qobject_cast<processImport *>(w)
+            || qobject_cast<MainWindow *>(w))
             return;
         reloj->stop();
         accion(w);
@@ -166,11 +168,12 @@ private slots:
         QVERIFY(vacia.windowModality() == Qt::ApplicationModal);
         QCOMPARE(vacia.findChild<QTableWidget *>("tableCitas")->rowCount(), 0);
         QCOMPARE(vacia.findChild<QComboBox *>("comboBox")->count(), 0);
-        const QStringList botones = {"nuevoRegistro", "Buscar", "busquedasIndexadasButton", "Informes",
-                                     "calendarButton", "configuracion", "updateTablas", "salidaButton"};
-        const QStringList consejos = {"Nuevo Registro", "Buscar Registro", "Busquedas Indexadas",
-                                      "Informe Memoria", "Calendario", "Configuracion",
-                                      "Actualizar Tablas", "Salir"};
+        const QStringList botones = {"nuevoRegistro", "Buscar",         "busquedasIndexadasButton",
+                                     "Informes",      "calendarButton", "configuracion",
+                                     "updateTablas",  "salidaButton"};
+        const QStringList consejos
+            = {"Nuevo Registro", "Buscar Registro", "Busquedas Indexadas", "Informe Memoria",
+               "Calendario",     "Configuracion",   "Actualizar Tablas",   "Salir"};
         for (int i = 0; i < botones.size(); ++i) {
             auto *boton = vacia.findChild<QPushButton *>(botones.at(i));
             QVERIFY2(boton, qPrintable(botones.at(i)));
@@ -193,7 +196,7 @@ private slots:
         const QMap<int, QString> &profesionales = (*entorno)->mapaTipoProfesional;
         QCOMPARE(combo("comboboxProfesionales")->count(), profesionales.size() - 1);
         QCOMPARE(combo("comboBox")->itemText(0), profesionales.value(1));
-        QCOMPARE(combo("comboboxProfesionales")->currentIndex(), 0);   // code 1, the user's
+        QCOMPARE(combo("comboboxProfesionales")->currentIndex(), 0); // code 1, the user's
 
         // Professional 1: Ana's appointment in two days; the one in 40 days is out.
         QCOMPARE(columna(tabla("tableCitas"), 0), QStringList({QString::number(idAna)}));
@@ -205,20 +208,23 @@ private slots:
 
         QTableWidget *vigencias = tabla("tableVigencias");
         QCOMPARE(vigencias->horizontalHeaderItem(2)->text(), QStringLiteral("Dias Fin Vigencia"));
-        QCOMPARE(columna(vigencias, 3), QStringList({"Fin Orden Judicial", "Ayudas Economicas", "ATENPRO"}));
+        QCOMPARE(columna(vigencias, 3),
+                 QStringList({"Fin Orden Judicial", "Ayudas Economicas", "ATENPRO"}));
         QCOMPARE(columna(vigencias, 2), QStringList({"5", "10", "20"}));
-        QCOMPARE(columna(vigencias, 0),
-                 QStringList({QString::number(idBea), QString::number(idAna), QString::number(idBea)}));
+        QCOMPARE(
+            columna(vigencias, 0),
+            QStringList({QString::number(idBea), QString::number(idAna), QString::number(idBea)}));
     }
 
     void filtros()
     {
         abrirVentana(OA::User, 3);
-        QCOMPARE(combo("comboboxProfesionales")->currentIndex(), 2);   // code 3
+        QCOMPARE(combo("comboboxProfesionales")->currentIndex(), 2); // code 3
         QCOMPARE(columna(tabla("tableCitas"), 1), QStringList({"Bea Dos"}));
         QVERIFY(columna(tabla("tablaListaEspera"), 0).isEmpty());
 
-        combo("comboboxProfesionales")->setCurrentIndex(combo("comboboxProfesionales")->findText("Todas"));
+        combo("comboboxProfesionales")
+            ->setCurrentIndex(combo("comboboxProfesionales")->findText("Todas"));
         QCOMPARE(columna(tabla("tableCitas"), 1), QStringList({"Bea Dos", "Ana Uno"}));
         combo("comboBox")->setCurrentIndex(combo("comboBox")->findText("Todas"));
         // By date, not by the day-first text.
@@ -240,7 +246,8 @@ private slots:
     {
         abrirVentana(OA::Dev, 1);
         QCOMPARE(tabla("tableCitas")->rowCount(), 1);
-        combo("comboboxProfesionales")->setCurrentIndex(combo("comboboxProfesionales")->findText("Todas"));
+        combo("comboboxProfesionales")
+            ->setCurrentIndex(combo("comboboxProfesionales")->findText("Todas"));
         QCOMPARE(tabla("tableCitas")->rowCount(), 1);
         ventana->findChild<QPushButton *>("updateTablas")->click();
         QCOMPARE(tabla("tableCitas")->rowCount(), 1);
@@ -292,8 +299,9 @@ private slots:
         emit t->itemDoubleClicked(t->item(fila, 1));
         QCOMPARE(titulo, QStringLiteral("Editar Mujer"));
         QCOMPARE(actual, pestanna);
-        QVERIFY(entorno->logContiene(QStringLiteral("[ CONSULTA EXPEDIENTE ] - Acceso al Expediente de la mujer: ")
-                                     + QString::number(id)));
+        QVERIFY(entorno->logContiene(
+            QStringLiteral("[ CONSULTA EXPEDIENTE ] - Acceso al Expediente de la mujer: ")
+            + QString::number(id)));
     }
 
     void copiar()
@@ -311,9 +319,9 @@ private slots:
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("Copiar Seleccion"));
         menu->actions().first()->trigger();
-        const QString esperado = columna(citas, 0).at(0) + "\tBea Dos\t" + citas->item(0, 2)->text() + "\t"
-                                 + citas->item(0, 3)->text() + "\n" + columna(citas, 0).at(1) + "\tAna Uno\t"
-                                 + citas->item(1, 2)->text() + "\t" + citas->item(1, 3)->text() + "\n";
+        const QString esperado = columna(citas, 0).at(0) + "\tBea Dos\t" + citas->item(0, 2)->text()
+            + "\t" + citas->item(0, 3)->text() + "\n" + columna(citas, 0).at(1) + "\tAna Uno\t"
+            + citas->item(1, 2)->text() + "\t" + citas->item(1, 3)->text() + "\n";
         QCOMPARE(QApplication::clipboard()->text(), esperado);
         menu->close();
 
@@ -352,20 +360,26 @@ private slots:
         ventana->findChild<QPushButton *>("vencimientosDisenoIntervencion")->click();
         QCOMPARE(titulo, QStringLiteral("Proximos vencimientos del Plan Individual"));
         QCOMPARE(filas, 1);
-        QCOMPARE(celdas, QStringList({"Ana Uno", "Mujer", "Seguimiento semanal",
-                                      (*entorno)->mapaTipoProfesional.value(1),
-                                      QDate::currentDate().addDays(3).toString("dd/MM/yyyy")}));
+        QCOMPARE(celdas,
+                 QStringList({"Ana Uno", "Mujer", "Seguimiento semanal",
+                              (*entorno)->mapaTipoProfesional.value(1),
+                              QDate::currentDate().addDays(3).toString("dd/MM/yyyy")}));
     }
 
     void botonesAbrenVentanas_data()
     {
         QTest::addColumn<QString>("boton");
         QTest::addColumn<QString>("titulo");
-        QTest::newRow("nuevo") << "nuevoRegistro" << "Nuevo Registro";
-        QTest::newRow("buscar") << "Buscar" << "Busqueda Mujeres";
-        QTest::newRow("indexadas") << "busquedasIndexadasButton" << "Busqueda Indexada";
-        QTest::newRow("informes") << "Informes" << "Generacion Memoria Anual";
-        QTest::newRow("calendario") << "calendarButton" << "Calendario";
+        QTest::newRow("nuevo") << "nuevoRegistro"
+                               << "Nuevo Registro";
+        QTest::newRow("buscar") << "Buscar"
+                                << "Busqueda Mujeres";
+        QTest::newRow("indexadas") << "busquedasIndexadasButton"
+                                   << "Busqueda Indexada";
+        QTest::newRow("informes") << "Informes"
+                                  << "Generacion Memoria Anual";
+        QTest::newRow("calendario") << "calendarButton"
+                                    << "Calendario";
     }
 
     void botonesAbrenVentanas()
@@ -422,14 +436,12 @@ private slots:
         if (!conCarpeta)
             (*entorno)->usuarioActual.carpetaFicheros.clear();
         const QString destino = (conCarpeta ? carpetaUsuario.path() : datos.path()) + "/Log/"
-                                + QDate::currentDate().toString("yyyy") + "/"
-                                + QDate::currentDate().toString("MM") + "/"
-                                + QFileInfo(entorno->rutaLog()).fileName();
+            + QDate::currentDate().toString("yyyy") + "/" + QDate::currentDate().toString("MM")
+            + "/" + QFileInfo(entorno->rutaLog()).fileName();
         QFile::remove(destino);
 
-        QTimer::singleShot(0, ventana.get(), [this] {
-            ventana->findChild<QPushButton *>("salidaButton")->click();
-        });
+        QTimer::singleShot(0, ventana.get(),
+                           [this] { ventana->findChild<QPushButton *>("salidaButton")->click(); });
         QTimer seguro;
         seguro.setSingleShot(true);
         connect(&seguro, &QTimer::timeout, [] { QApplication::exit(99); });

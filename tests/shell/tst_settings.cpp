@@ -58,9 +58,14 @@ private slots:
                     ++direcciones;
         QCOMPARE(lineas.size(), 8 + direcciones);
 
-        const QStringList inicios = {" --- Settings STARTED --- ", "Software Version:1.5.261100",
-                                     "Machine Host:", "Machine Id:", "Machine Name:", "Machine OS Name:",
-                                     "Machine OS Version:", "Machine OS Arch:"};
+        const QStringList inicios = {" --- Settings STARTED --- ",
+                                     "Software Version:1.5.261100",
+                                     "Machine Host:",
+                                     "Machine Id:",
+                                     "Machine Name:",
+                                     "Machine OS Name:",
+                                     "Machine OS Version:",
+                                     "Machine OS Arch:"};
         for (int i = 0; i < lineas.size(); ++i) {
             const QString &linea = lineas.at(i);
             QVERIFY2(linea.contains(QStringLiteral(" - [ INICIALIZACION ] - ")), qPrintable(linea));
@@ -143,8 +148,10 @@ private slots:
         QTest::addColumn<QList<int>>("codigos");
         QTest::newRow("social") << int(OA::Area_Social) << QList<int>{1, 2, 8, 12, 18};
         QTest::newRow("psicologia") << int(OA::Area_Psicologia) << QList<int>{3, 4, 13, 19};
-        QTest::newRow("infantil municipal") << int(OA::Area_Psicologia_Infantil_Municipal) << QList<int>{6, 15};
-        QTest::newRow("infantil itinerante") << int(OA::Area_Psicologia_Infantil_Itinerante) << QList<int>{7, 16};
+        QTest::newRow("infantil municipal")
+            << int(OA::Area_Psicologia_Infantil_Municipal) << QList<int>{6, 15};
+        QTest::newRow("infantil itinerante")
+            << int(OA::Area_Psicologia_Infantil_Itinerante) << QList<int>{7, 16};
         QTest::newRow("juridica") << int(OA::Area_Juridica) << QList<int>{5, 14};
         QTest::newRow("educadora") << int(OA::Area_Educadora_Social) << QList<int>{11, 17};
         QTest::newRow("otros") << int(OA::Area_Otros_Profesionales) << QList<int>{9, 10};
@@ -170,7 +177,8 @@ private slots:
         Settings s;
         // The match is exact: one letter's case keeps a name out, and the
         // missing name gives no code at all (0 stays out too).
-        s.mapaTipoProfesional = {{0, "Desconocido"}, {1, "psicologa Infantil DGI"}, {2, "Psicologa Infantil DGI 2"}};
+        s.mapaTipoProfesional
+            = {{0, "Desconocido"}, {1, "psicologa Infantil DGI"}, {2, "Psicologa Infantil DGI 2"}};
         QVERIFY(!s.esProfesionalDeArea(1, OA::Area_Psicologia_Infantil_Itinerante));
         QVERIFY(s.esProfesionalDeArea(2, OA::Area_Psicologia_Infantil_Itinerante));
         QVERIFY(!s.esProfesionalDeArea(0, OA::Area_Psicologia_Infantil_Itinerante));

@@ -20,13 +20,13 @@ using OA = objetoAuxiliar;
 namespace {
 
 // Every widget of the form whose visibility depends on nothing: they are always shown.
-const char *const siempreVisibles[] = {"pathDB", "openFolder", "tipoUsuario", "tipoProfesional",
-                                       "ultimoCambioPassword", "proximoCambio", "spinBox",
-                                       "enviarComentarios", "restartSettings", "pushButton",
-                                       "version", "aceptarButton"};
-const char *const deServidorOcultos[] = {"gestionUsuariosBox", "addUsuario", "removeUser", "resetPassword",
-                                         "diasDeCopia", "diasDeCopiaEtiqueta", "diasDeCopiaLabel",
-                                         "comprobarRegistros"};
+const char *const siempreVisibles[] = {
+    "pathDB",        "openFolder",   "tipoUsuario",       "tipoProfesional", "ultimoCambioPassword",
+    "proximoCambio", "spinBox",      "enviarComentarios", "restartSettings", "pushButton",
+    "version",       "aceptarButton"};
+const char *const deServidorOcultos[]
+    = {"gestionUsuariosBox", "addUsuario",          "removeUser",       "resetPassword",
+       "diasDeCopia",        "diasDeCopiaEtiqueta", "diasDeCopiaLabel", "comprobarRegistros"};
 const char *const gestionDatos[] = {"importarDatos", "exportarDatos", "eliminarRegistro"};
 
 bool visible(Settings *s, const char *nombre)
@@ -60,7 +60,8 @@ ConductorDialogos::Accion escribirId(const QString &id)
     };
 }
 
-int filas(QSqlDatabase db, const QString &tabla, const QString &condicion = QString(), quint64 id = 0)
+int filas(QSqlDatabase db, const QString &tabla, const QString &condicion = QString(),
+          quint64 id = 0)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM ") + tabla
@@ -90,9 +91,12 @@ private slots:
         QCOMPARE(s.findChild<QLabel *>("version")->text(), QStringLiteral("Version: 1.5.261100"));
         QVERIFY(s.findChild<QWidget *>("LogSession")->isHidden());
         QCOMPARE(s.findChild<QGroupBox *>("groupBox")->title(), QStringLiteral("Settings Bexilo"));
-        QCOMPARE(s.findChild<QGroupBox *>("gestionUsuariosBox")->title(), QStringLiteral("Gestion Usuarios:"));
-        QCOMPARE(s.findChild<QPushButton *>("eliminarRegistro")->text(), QStringLiteral("Eliminar Registro"));
-        QCOMPARE(s.findChild<QPushButton *>("restartSettings")->text(), QStringLiteral("Restablecer Programa"));
+        QCOMPARE(s.findChild<QGroupBox *>("gestionUsuariosBox")->title(),
+                 QStringLiteral("Gestion Usuarios:"));
+        QCOMPARE(s.findChild<QPushButton *>("eliminarRegistro")->text(),
+                 QStringLiteral("Eliminar Registro"));
+        QCOMPARE(s.findChild<QPushButton *>("restartSettings")->text(),
+                 QStringLiteral("Restablecer Programa"));
         QVERIFY(s.findChild<QPushButton *>("pushButton")->isFlat());
         QVERIFY(s.findChild<QLineEdit *>("pathDB")->isReadOnly());
         QVERIFY(!s.findChild<QLineEdit *>("tipoUsuario")->isEnabled());
@@ -112,24 +116,31 @@ private slots:
     {
         QTest::addColumn<int>("instalacion");
         QTest::addColumn<int>("tipoUsuario");
-        QTest::addColumn<QString>("profesional");   // name in the list; "" = code 0
+        QTest::addColumn<QString>("profesional"); // name in the list; "" = code 0
         QTest::addColumn<bool>("listaConCoordinadora");
         QTest::addColumn<bool>("veGestionDatos");
 
         for (int instalacion : {1, 3, 2, 0}) {
             const QByteArray k = "kind " + QByteArray::number(instalacion) + ": ";
-            QTest::newRow(k + "Admin") << instalacion << int(OA::Admin) << "Abogada" << true << true;
-            QTest::newRow(k + "User coordinadora") << instalacion << int(OA::User) << "Coordinadora" << true << true;
-            QTest::newRow(k + "User abogada") << instalacion << int(OA::User) << "Abogada" << true << false;
-            QTest::newRow(k + "Limit otra") << instalacion << int(OA::Limit) << "Psicologa 1" << true << false;
-            QTest::newRow(k + "Limit coordinadora") << instalacion << int(OA::Limit) << "Coordinadora" << true << true;
+            QTest::newRow(k + "Admin")
+                << instalacion << int(OA::Admin) << "Abogada" << true << true;
+            QTest::newRow(k + "User coordinadora")
+                << instalacion << int(OA::User) << "Coordinadora" << true << true;
+            QTest::newRow(k + "User abogada")
+                << instalacion << int(OA::User) << "Abogada" << true << false;
+            QTest::newRow(k + "Limit otra")
+                << instalacion << int(OA::Limit) << "Psicologa 1" << true << false;
+            QTest::newRow(k + "Limit coordinadora")
+                << instalacion << int(OA::Limit) << "Coordinadora" << true << true;
             QTest::newRow(k + "View") << instalacion << int(OA::View) << "Abogada" << true << false;
             QTest::newRow(k + "Dev") << instalacion << int(OA::Dev) << "Abogada" << true << false;
         }
         // A list without "Coordinadora": only administrators, even for code 0.
-        QTest::newRow("sin coordinadora: User de codigo 0") << 1 << int(OA::User) << "" << false << false;
+        QTest::newRow("sin coordinadora: User de codigo 0")
+            << 1 << int(OA::User) << "" << false << false;
         QTest::newRow("sin coordinadora: Admin") << 1 << int(OA::Admin) << "" << false << true;
-        QTest::newRow("con coordinadora: User de codigo 0") << 1 << int(OA::User) << "" << true << false;
+        QTest::newRow("con coordinadora: User de codigo 0")
+            << 1 << int(OA::User) << "" << true << false;
     }
 
     void visibilidad()
@@ -149,7 +160,8 @@ private slots:
             s.mapaTipoProfesional[posicion] = QStringLiteral("Direccion");
         }
         s.usuarioActual.tipoUsuario = quint8(tipoUsuario);
-        s.usuarioActual.tipoProfesional = profesional.isEmpty() ? 0 : s.codigoProfesional(profesional);
+        s.usuarioActual.tipoProfesional
+            = profesional.isEmpty() ? 0 : s.codigoProfesional(profesional);
         QVERIFY(s.usuarioActual.tipoProfesional >= 0);
         s.prepararVista();
 
@@ -165,7 +177,7 @@ private slots:
     void datosDelUsuario_data()
     {
         QTest::addColumn<int>("tipoUsuario");
-        QTest::addColumn<QString>("textoProfesional");   // "" = a code outside the list
+        QTest::addColumn<QString>("textoProfesional"); // "" = a code outside the list
         QTest::addColumn<int>("resetPassword");
         QTest::addColumn<QDate>("ultimoReseteo");
         QTest::addColumn<QString>("textoTipo");
@@ -174,15 +186,25 @@ private slots:
 
         const QDate enero(2026, 1, 1);
         const QString nunca = QStringLiteral("No es necesario cambiar la contraseña");
-        QTest::newRow("Admin, 90 dias") << 0 << "Abogada" << 90 << enero << "Admin" << "01/01/2026" << "01/04/2026";
-        QTest::newRow("User, nunca") << 1 << "Coordinadora" << -1 << enero << "User" << "01/01/2026" << nunca;
-        QTest::newRow("Limit, hoy") << 2 << "Psicologa 1" << 0 << QDate(2025, 12, 31) << "Limit" << "31/12/2025"
+        QTest::newRow("Admin, 90 dias") << 0 << "Abogada" << 90 << enero << "Admin"
+                                        << "01/01/2026"
+                                        << "01/04/2026";
+        QTest::newRow("User, nunca") << 1 << "Coordinadora" << -1 << enero << "User"
+                                     << "01/01/2026" << nunca;
+        QTest::newRow("Limit, hoy") << 2 << "Psicologa 1" << 0 << QDate(2025, 12, 31) << "Limit"
+                                    << "31/12/2025"
                                     << "31/12/2025";
-        QTest::newRow("Dev") << 3 << "Trabajadora Social 2" << -1 << enero << "Dev" << "01/01/2026" << nunca;
-        QTest::newRow("View") << 4 << "Abogada" << -1 << enero << "View" << "01/01/2026" << nunca;
-        QTest::newRow("Fail") << 99 << "Abogada" << -1 << enero << "Fail" << "01/01/2026" << nunca;
-        QTest::newRow("tipo y profesional desconocidos") << 7 << "" << -1 << enero << "" << "01/01/2026" << nunca;
-        QTest::newRow("sin fecha de cambio") << 1 << "Abogada" << 1 << QDate() << "User" << "" << "";
+        QTest::newRow("Dev") << 3 << "Trabajadora Social 2" << -1 << enero << "Dev"
+                             << "01/01/2026" << nunca;
+        QTest::newRow("View") << 4 << "Abogada" << -1 << enero << "View"
+                              << "01/01/2026" << nunca;
+        QTest::newRow("Fail") << 99 << "Abogada" << -1 << enero << "Fail"
+                              << "01/01/2026" << nunca;
+        QTest::newRow("tipo y profesional desconocidos") << 7 << "" << -1 << enero << ""
+                                                         << "01/01/2026" << nunca;
+        QTest::newRow("sin fecha de cambio") << 1 << "Abogada" << 1 << QDate() << "User"
+                                             << ""
+                                             << "";
     }
 
     void datosDelUsuario()
@@ -196,8 +218,8 @@ private slots:
         s.datosInstalacion.tipoInstalacion = 1;
         s.mapaTipoProfesional = listaParametros(QStringLiteral("TipoProfesional"));
         s.usuarioActual.tipoUsuario = quint8(tipoUsuario);
-        s.usuarioActual.tipoProfesional =
-                textoProfesional.isEmpty() ? 500 : s.codigoProfesional(textoProfesional);
+        s.usuarioActual.tipoProfesional
+            = textoProfesional.isEmpty() ? 500 : s.codigoProfesional(textoProfesional);
         QVERIFY(s.usuarioActual.tipoProfesional >= 0);
         s.usuarioActual.resetPassword = resetPassword;
         s.usuarioActual.ultimoReseteo = ultimoReseteo;
@@ -230,12 +252,22 @@ private slots:
         QTest::addColumn<int>("instalacion");
         QTest::addColumn<QString>("pathDb");
         QTest::addColumn<QString>("carpetaUsuario");
-        QTest::addColumn<QString>("abierta");   // "" = nothing opened
-        QTest::newRow("sqlite") << 1 << "/datos/bexilo/dbMujer.sqlite" << "/srv/ana" << "/datos/bexilo";
-        QTest::newRow("sqlite sin base") << 1 << "" << "/srv/ana" << "";
-        QTest::newRow("servidor") << 3 << "/datos/bexilo/dbMujer.sqlite" << "/srv/ana" << "/srv/ana";
-        QTest::newRow("servidor kind 2") << 2 << "" << "/srv/ana" << "/srv/ana";
-        QTest::newRow("servidor sin carpeta") << 3 << "" << "" << "";
+        QTest::addColumn<QString>("abierta"); // "" = nothing opened
+        QTest::newRow("sqlite") << 1 << "/datos/bexilo/dbMujer.sqlite"
+                                << "/srv/ana"
+                                << "/datos/bexilo";
+        QTest::newRow("sqlite sin base") << 1 << ""
+                                         << "/srv/ana"
+                                         << "";
+        QTest::newRow("servidor") << 3 << "/datos/bexilo/dbMujer.sqlite"
+                                  << "/srv/ana"
+                                  << "/srv/ana";
+        QTest::newRow("servidor kind 2") << 2 << ""
+                                         << "/srv/ana"
+                                         << "/srv/ana";
+        QTest::newRow("servidor sin carpeta") << 3 << ""
+                                              << ""
+                                              << "";
     }
 
     void abrirCarpeta()
@@ -269,7 +301,7 @@ private slots:
         Settings s;
         s.datosInstalacion.tipoInstalacion = 1;
         s.Fuente = 10;
-        s.prepararVista();   // 8 in the form -> 10
+        s.prepararVista(); // 8 in the form -> 10
         QCOMPARE(QApplication::font().pointSize(), 10);
         QCOMPARE(QApplication::font().family(), QStringLiteral("Arial"));
 
@@ -320,12 +352,24 @@ private slots:
         QTest::addColumn<QString>("boton");
         QTest::addColumn<QString>("clase");
         QTest::addColumn<QString>("titulo");
-        QTest::newRow("importar") << "importarDatos" << "ImportarDatos" << "Importador Datos";
-        QTest::newRow("exportar") << "exportarDatos" << "menuExportacion" << "Menu Exportacion Datos";
-        QTest::newRow("comprobar") << "comprobarRegistros" << "comprobacionRegistros" << "Comprobacion Registros";
-        QTest::newRow("licencias") << "pushButton" << "about" << "Licencias";
-        QTest::newRow("comentarios") << "enviarComentarios" << "FeedbackWindow" << "";
-        QTest::newRow("log") << "LogSession" << "LogView" << "Dialog";
+        QTest::newRow("importar") << "importarDatos"
+                                  << "ImportarDatos"
+                                  << "Importador Datos";
+        QTest::newRow("exportar") << "exportarDatos"
+                                  << "menuExportacion"
+                                  << "Menu Exportacion Datos";
+        QTest::newRow("comprobar") << "comprobarRegistros"
+                                   << "comprobacionRegistros"
+                                   << "Comprobacion Registros";
+        QTest::newRow("licencias") << "pushButton"
+                                   << "about"
+                                   << "Licencias";
+        QTest::newRow("comentarios") << "enviarComentarios"
+                                     << "FeedbackWindow"
+                                     << "";
+        QTest::newRow("log") << "LogSession"
+                             << "LogView"
+                             << "Dialog";
     }
 
     void botonesAbrenSusVentanas()
@@ -380,7 +424,7 @@ private slots:
     void derechosDentroDeCadaAccion()
     {
         QFETCH(QString, boton);
-        EntornoSettings entorno(OA::User, 1, 5);   // Abogada
+        EntornoSettings entorno(OA::User, 1, 5); // Abogada
         entorno->prepararVista();
         QVERIFY(!visible(entorno.settings(), boton.toLatin1().constData()));
 
@@ -388,8 +432,10 @@ private slots:
         conductor.pulsarEnMensaje();
         pulsar(entorno.settings(), boton.toLatin1().constData());
         QVERIFY(conductor.esperarTerminado());
-        QCOMPARE(conductor.mensajes,
-                 QStringList{QStringLiteral("Operacion no permitida | No tienes permisos necesarios para esta operacion")});
+        QCOMPARE(
+            conductor.mensajes,
+            QStringList{QStringLiteral(
+                "Operacion no permitida | No tienes permisos necesarios para esta operacion")});
         QVERIFY(conductor.inesperados.isEmpty());
         QVERIFY(entorno.logContiene(QStringLiteral("no tiene permiso para")));
     }
@@ -398,21 +444,36 @@ private slots:
     // confirmed deletion removes her whole case file and nobody else's.
     void eliminarPorId_data()
     {
-        QTest::addColumn<QString>("escrito");       // "<primera>" = the first seeded woman's id
-        QTest::addColumn<QString>("confirmacion");  // "" = no confirmation asked
+        QTest::addColumn<QString>("escrito");      // "<primera>" = the first seeded woman's id
+        QTest::addColumn<QString>("confirmacion"); // "" = no confirmation asked
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<bool>("eliminada");
 
-        QTest::newRow("no numerico") << "abc" << "" << "Error al Eliminar | No se ha podido eliminar el ID: abc" << false;
-        QTest::newRow("cero") << "0" << "" << "Error al Eliminar | No se ha podido eliminar el ID: 0" << false;
-        QTest::newRow("vacio") << "" << "" << "Error al Eliminar | No se ha podido eliminar el ID: " << false;
-        QTest::newRow("desconocido") << "123456" << ""
-                                     << "Error al Eliminar | No existe el numero de expediente ID: 123456" << false;
-        QTest::newRow("negativo") << "-5" << ""
-                                  << "Error al Eliminar | No existe el numero de expediente ID: -5" << false;
-        QTest::newRow("no confirmado") << "<primera>" << "No" << "" << false;
-        QTest::newRow("confirmado") << "<primera>" << "Si"
-                                    << "Registro Eliminado | Se ha eliminado el expediente correctamente" << true;
+        QTest::newRow("no numerico")
+            << "abc"
+            << ""
+            << "Error al Eliminar | No se ha podido eliminar el ID: abc" << false;
+        QTest::newRow("cero") << "0"
+                              << ""
+                              << "Error al Eliminar | No se ha podido eliminar el ID: 0" << false;
+        QTest::newRow("vacio") << ""
+                               << ""
+                               << "Error al Eliminar | No se ha podido eliminar el ID: " << false;
+        QTest::newRow("desconocido")
+            << "123456"
+            << ""
+            << "Error al Eliminar | No existe el numero de expediente ID: 123456" << false;
+        QTest::newRow("negativo") << "-5"
+                                  << ""
+                                  << "Error al Eliminar | No existe el numero de expediente ID: -5"
+                                  << false;
+        QTest::newRow("no confirmado") << "<primera>"
+                                       << "No"
+                                       << "" << false;
+        QTest::newRow("confirmado")
+            << "<primera>"
+            << "Si"
+            << "Registro Eliminado | Se ha eliminado el expediente correctamente" << true;
     }
 
     void eliminarPorId()
@@ -428,7 +489,7 @@ private slots:
         const quint64 idA = mujeres.at(0).id, idB = mujeres.at(1).id;
         if (escrito == QLatin1String("<primera>"))
             escrito = QString::number(idA);
-        entorno->prepararVista();   // the women are read by the action itself
+        entorno->prepararVista(); // the women are read by the action itself
 
         ConductorDialogos conductor;
         conductor.responder(escribirId(escrito));
@@ -453,22 +514,26 @@ private slots:
         QCOMPARE(conductor.mensajes, mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
         if (!confirmacion.isEmpty()) {
             const OA::datosMujer a = mujeres.at(0);
-            QCOMPARE(textoConfirmacion, QStringLiteral("Borrado de Mujer:|Se va a eliminar a: ") + a.nombre + " "
-                                            + a.apellido1
-                                            + QStringLiteral(" ¿Es Correcto?\nEsta accion recuerde que NO SE PUEDE "
-                                                             "DESHACER, es PERMANENTE"));
+            QCOMPARE(textoConfirmacion,
+                     QStringLiteral("Borrado de Mujer:|Se va a eliminar a: ") + a.nombre + " "
+                         + a.apellido1
+                         + QStringLiteral(" ¿Es Correcto?\nEsta accion recuerde que NO SE PUEDE "
+                                          "DESHACER, es PERMANENTE"));
         }
 
         QVERIFY(entorno.logContiene(QStringLiteral("Ejecutando el Eliminado del ID: ") + escrito));
-        QCOMPARE(entorno.logContiene(QStringLiteral("Confirmado el Eliminado del ID: ") + escrito), eliminada);
-        QCOMPARE(entorno.logContiene(QStringLiteral("Registro Eliminado con ID: ") + escrito), eliminada);
+        QCOMPARE(entorno.logContiene(QStringLiteral("Confirmado el Eliminado del ID: ") + escrito),
+                 eliminada);
+        QCOMPARE(entorno.logContiene(QStringLiteral("Registro Eliminado con ID: ") + escrito),
+                 eliminada);
 
         QCOMPARE(entorno->mapaMujeres.contains(idA), !eliminada);
         QVERIFY(entorno->mapaMujeres.contains(idB));
         QSqlDatabase db = entorno.conexionAparte();
         QCOMPARE(filas(db, QStringLiteral("Mujer")), eliminada ? 1 : 2);
-        for (const char *tabla : {"Agresor", "Citas", "Dependiente", "OrdenJudicial", "tipoViolencias", "Ayudas",
-                                  "planIndividualizado", "evaluacionInicial"}) {
+        for (const char *tabla :
+             {"Agresor", "Citas", "Dependiente", "OrdenJudicial", "tipoViolencias", "Ayudas",
+              "planIndividualizado", "evaluacionInicial"}) {
             QVERIFY2(filas(db, QLatin1String(tabla), QStringLiteral("id=?"), idB) > 0, tabla);
             QCOMPARE(filas(db, QLatin1String(tabla), QStringLiteral("id=?"), idA) == 0, eliminada);
         }
@@ -503,8 +568,9 @@ private slots:
         conductor.pulsarEnMensaje();
         pulsar(entorno.settings(), "eliminarRegistro");
         QVERIFY(conductor.esperarTerminado());
-        QCOMPARE(conductor.mensajes.last(),
-                 QStringLiteral("Registro Eliminado | Se ha eliminado el expediente correctamente"));
+        QCOMPARE(
+            conductor.mensajes.last(),
+            QStringLiteral("Registro Eliminado | Se ha eliminado el expediente correctamente"));
         QVERIFY(entorno->mapaMujeres.isEmpty());
     }
 };

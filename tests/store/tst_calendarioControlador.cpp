@@ -25,7 +25,8 @@ namespace {
 
 const quint64 idBase = 1710000000000ULL;
 
-OA::datosEventos evento(quint64 serie, QDate fecha, int profesional, int estado = 1, int indexDB = 0)
+OA::datosEventos evento(quint64 serie, QDate fecha, int profesional, int estado = 1,
+                        int indexDB = 0)
 {
     OA::datosEventos e;
     e.indexDB = indexDB;
@@ -148,11 +149,13 @@ QString ejecutarOtraEstacion(const QStringList &argumentos, bool *correcto)
 {
     QProcess proceso;
     proceso.setProcessChannelMode(QProcess::SeparateChannels);
-    proceso.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--otra-estacion")} + argumentos);
+    proceso.start(QCoreApplication::applicationFilePath(),
+                  QStringList{QStringLiteral("--otra-estacion")} + argumentos);
     const bool termino = proceso.waitForFinished(120000);
     *correcto = termino && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
     if (!*correcto)
-        qWarning("otra estación: %d %s", proceso.exitCode(), proceso.readAllStandardError().constData());
+        qWarning("otra estación: %d %s", proceso.exitCode(),
+                 proceso.readAllStandardError().constData());
     return QString::fromUtf8(proceso.readAllStandardOutput());
 }
 
@@ -171,7 +174,8 @@ private slots:
     {
         pruebas::EntornoSettings e;
         const QDate dia(2024, 3, 11);
-        QVERIFY(e->guardarEventos({evento(1, dia, 2), evento(1, dia.addDays(7), 2), evento(1, dia.addDays(14), 2)}));
+        QVERIFY(e->guardarEventos(
+            {evento(1, dia, 2), evento(1, dia.addDays(7), 2), evento(1, dia.addDays(14), 2)}));
         QVERIFY(e->guardarEventos({evento(2, dia, 3)}));
         QVERIFY(e->guardarEvento(evento(3, dia.addDays(1), 2)));
         QVERIFY(!e->leerDatos(L::Eventos, dia));
@@ -203,12 +207,15 @@ private slots:
     {
         QFETCH(int, operacion);
         pruebas::EntornoSettings e;
-        QVERIFY(e->guardarEventos({evento(5, QDate(2024, 3, 1), 99), evento(5, QDate(2024, 3, 2), 99)}));
+        QVERIFY(e->guardarEventos(
+            {evento(5, QDate(2024, 3, 1), 99), evento(5, QDate(2024, 3, 2), 99)}));
         QSqlDatabase otra = e.conexionAparte();
-        QVERIFY(sql(otra, QStringLiteral("CREATE TRIGGER fallo_i BEFORE INSERT ON EventosCalendario "
-                                         "BEGIN SELECT RAISE(ABORT, 'rechazado'); END")));
-        QVERIFY(sql(otra, QStringLiteral("CREATE TRIGGER fallo_d BEFORE DELETE ON EventosCalendario "
-                                         "BEGIN SELECT RAISE(ABORT, 'rechazado'); END")));
+        QVERIFY(sql(otra,
+                    QStringLiteral("CREATE TRIGGER fallo_i BEFORE INSERT ON EventosCalendario "
+                                   "BEGIN SELECT RAISE(ABORT, 'rechazado'); END")));
+        QVERIFY(sql(otra,
+                    QStringLiteral("CREATE TRIGGER fallo_d BEFORE DELETE ON EventosCalendario "
+                                   "BEGIN SELECT RAISE(ABORT, 'rechazado'); END")));
         bool resultado = true;
         switch (operacion) {
         case 0: resultado = e->guardarEventos({evento(6, QDate(2024, 3, 3), 1)}); break;
@@ -252,7 +259,9 @@ private slots:
         QFETCH(bool, escribe);
         pruebas::EntornoSettings e{quint8(tipoUsuario)};
         QSqlDatabase otra = e.conexionAparte();
-        QCOMPARE(e->guardarEventos({evento(1, QDate(2024, 3, 1), 1), evento(1, QDate(2024, 3, 8), 1)}), escribe);
+        QCOMPARE(
+            e->guardarEventos({evento(1, QDate(2024, 3, 1), 1), evento(1, QDate(2024, 3, 8), 1)}),
+            escribe);
         QCOMPARE(e->guardarEvento(evento(2, QDate(2024, 3, 1), 1)), escribe);
         QCOMPARE(filas(otra, QStringLiteral("EventosCalendario")), escribe ? 3 : 0);
         QCOMPARE(e->eliminarSerieEventos(1), escribe);
@@ -267,16 +276,19 @@ private slots:
     void pragmasPorTipo()
     {
         if (!pruebas::esTipoServidor(pruebas::tipoInstalacionPrueba()))
-            QSKIP("Solo las instalaciones de servidor pasan por el controlador ODBC que traza las sentencias");
+            QSKIP("Solo las instalaciones de servidor pasan por el controlador ODBC que traza las "
+                  "sentencias");
         pruebas::EntornoSettings e;
         for (int tipo : {0, 2, 3}) {
             e->datosInstalacion.tipoInstalacion = tipo;
             pruebas::TrazaOdbc traza;
             QVERIFY(e->guardarEvento(evento(quint64(tipo + 1), QDate(2024, 3, 1), 1)));
             const QString sentencias = traza.sentencias();
-            QVERIFY2(sentencias.contains(QStringLiteral("INSERT INTO EventosCalendario")), qPrintable(sentencias));
+            QVERIFY2(sentencias.contains(QStringLiteral("INSERT INTO EventosCalendario")),
+                     qPrintable(sentencias));
             QCOMPARE(sentencias.contains(QStringLiteral("PRAGMA synchronous = OFF")), tipo == 0);
-            QCOMPARE(sentencias.contains(QStringLiteral("PRAGMA journal_mode = MEMORY")), tipo == 0);
+            QCOMPARE(sentencias.contains(QStringLiteral("PRAGMA journal_mode = MEMORY")),
+                     tipo == 0);
         }
     }
 
@@ -286,8 +298,9 @@ private slots:
     {
         pruebas::EntornoSettings e;
         const QDate hoy = QDate::currentDate();
-        QVERIFY(e->guardarEventos({evento(1, hoy.addDays(-1), 2), evento(1, hoy, 2), evento(1, hoy.addDays(1), 2),
-                                   evento(1, hoy.addDays(40), 2), evento(2, hoy, 3)}));
+        QVERIFY(e->guardarEventos({evento(1, hoy.addDays(-1), 2), evento(1, hoy, 2),
+                                   evento(1, hoy.addDays(1), 2), evento(1, hoy.addDays(40), 2),
+                                   evento(2, hoy, 3)}));
 
         const QList<QVariant> todos = e->consultaCalendario(Settings::EventosProfesional, 2);
         QVERIFY(!dialogoEsperaVisible());
@@ -378,37 +391,45 @@ private slots:
     {
         pruebas::EntornoSettings a;
         const quint64 primera = idBase, deLaOtra = idBase + 1, tercera = idBase + 2;
-        QCOMPARE(a->guardarMujer(pruebas::mujerCompleta(primera, 0)), OA::Mujer_Guardada_Correctamente);
+        QCOMPARE(a->guardarMujer(pruebas::mujerCompleta(primera, 0)),
+                 OA::Mujer_Guardada_Correctamente);
         QVERIFY(!a->leerDatos(L::Inicio, QDate::currentDate()));
         QCOMPARE(a->mapaMujeres.size(), 1);
 
         // The other workstation changes the first woman, adds one and a series.
         bool correcto = false;
-        ejecutarOtraEstacion({a.rutaBaseDatos(), QStringLiteral("guardar"), QString::number(deLaOtra),
-                              QString::number(primera)},
+        ejecutarOtraEstacion({a.rutaBaseDatos(), QStringLiteral("guardar"),
+                              QString::number(deLaOtra), QString::number(primera)},
                              &correcto);
         QVERIFY(correcto);
 
         // Its saves appear here after a LastUpdate read; its events after an event read.
         QVERIFY(!a->leerDatos(L::LastUpdate, QDate::currentDate()));
         QCOMPARE(a->mapaMujeres.size(), 2);
-        QCOMPARE(a->mapaMujeres.value(primera).nombre, QStringLiteral("Cambiada en la otra estación"));
+        QCOMPARE(a->mapaMujeres.value(primera).nombre,
+                 QStringLiteral("Cambiada en la otra estación"));
         QVERIFY(a->mapaMujeres.contains(deLaOtra));
         QCOMPARE(a->mapaMujeres.value(deLaOtra).agresores.size(), 1);
         QVERIFY(!a->leerDatos(L::Eventos, QDate::currentDate()));
         QCOMPARE(a->mapaEventos.size(), 2);
 
         // This workstation saves too; neither loses the other's rows.
-        QCOMPARE(a->guardarMujer(pruebas::mujerCompleta(tercera, 3)), OA::Mujer_Guardada_Correctamente);
+        QCOMPARE(a->guardarMujer(pruebas::mujerCompleta(tercera, 3)),
+                 OA::Mujer_Guardada_Correctamente);
         QVERIFY(a->guardarEvento(evento(333, QDate::currentDate(), 1)));
-        const QStringList salida = ejecutarOtraEstacion({a.rutaBaseDatos(), QStringLiteral("contar")}, &correcto)
-                                       .split(QLatin1Char('\n'));
+        const QStringList salida
+            = ejecutarOtraEstacion({a.rutaBaseDatos(), QStringLiteral("contar")}, &correcto)
+                  .split(QLatin1Char('\n'));
         QVERIFY(correcto);
         QVERIFY(salida.size() >= 2);
-        QCOMPARE(salida.at(0), QStringList({QString::number(primera) + QStringLiteral(":Cambiada en la otra estación"),
-                                            QString::number(deLaOtra) + QStringLiteral(":") + pruebas::mujerCompleta(deLaOtra, 2).nombre,
-                                            QString::number(tercera) + QStringLiteral(":") + pruebas::mujerCompleta(tercera, 3).nombre})
-                                   .join(QLatin1Char(',')));
+        QCOMPARE(
+            salida.at(0),
+            QStringList({QString::number(primera) + QStringLiteral(":Cambiada en la otra estación"),
+                         QString::number(deLaOtra) + QStringLiteral(":")
+                             + pruebas::mujerCompleta(deLaOtra, 2).nombre,
+                         QString::number(tercera) + QStringLiteral(":")
+                             + pruebas::mujerCompleta(tercera, 3).nombre})
+                .join(QLatin1Char(',')));
         QCOMPARE(salida.at(1), QStringLiteral("222,222,333"));
         QVERIFY(!a->leerDatos(L::Todo, QDate::currentDate()));
         QCOMPARE(a->mapaMujeres.size(), 3);

@@ -57,9 +57,12 @@ private slots:
     {
         QTest::addColumn<QString>("fichero");
         QTest::addColumn<QString>("copia");
-        QTest::newRow("normal") << "dbMujer.sqlite" << "dbMujer_11122026.sqlite";
-        QTest::newRow("varios puntos") << "casos.2024.sqlite" << "casos_11122026.sqlite";
-        QTest::newRow("sin punto") << "datos" << "datos_11122026.";
+        QTest::newRow("normal") << "dbMujer.sqlite"
+                                << "dbMujer_11122026.sqlite";
+        QTest::newRow("varios puntos") << "casos.2024.sqlite"
+                                       << "casos_11122026.sqlite";
+        QTest::newRow("sin punto") << "datos"
+                                   << "datos_11122026.";
     }
     void nombres()
     {
@@ -78,13 +81,15 @@ private slots:
         QTemporaryDir dir;
         const QString db = dir.filePath("dbMujer.sqlite");
         escribir(db, QByteArray(200000, 'a'));
-        QFile::setPermissions(db, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                      | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QFile::setPermissions(db,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         const QDate dia(2026, 12, 11);
 
         QString destino;
         QVERIFY(copiasSeguridad::hacerCopia(db, dia, &destino));
-        QCOMPARE(destino, QFileInfo(dir.path()).canonicalFilePath() + "/BackUp/dbMujer_11122026.sqlite");
+        QCOMPARE(destino,
+                 QFileInfo(dir.path()).canonicalFilePath() + "/BackUp/dbMujer_11122026.sqlite");
         QCOMPARE(leer(destino), QByteArray(200000, 'a'));
         QCOMPARE(QFile::permissions(destino) & 0x7077,
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -114,7 +119,8 @@ private slots:
         QString destino;
         QVERIFY(copiasSeguridad::hacerCopia(enlace, QDate(2026, 1, 2), &destino));
         // The copy goes beside the real file, named after the name in use.
-        QCOMPARE(destino, QFileInfo(real.path()).canonicalFilePath() + "/BackUp/enlace_02012026.sqlite");
+        QCOMPARE(destino,
+                 QFileInfo(real.path()).canonicalFilePath() + "/BackUp/enlace_02012026.sqlite");
         QVERIFY(!QDir(enlaces.filePath("BackUp")).exists());
     }
 
@@ -124,7 +130,8 @@ private slots:
         const QString anterior = QDir::currentPath();
         QDir::setCurrent(trabajo.path());
         QString destino;
-        QVERIFY(!copiasSeguridad::hacerCopia(dir.filePath("no.sqlite"), QDate(2026, 1, 2), &destino));
+        QVERIFY(
+            !copiasSeguridad::hacerCopia(dir.filePath("no.sqlite"), QDate(2026, 1, 2), &destino));
         QVERIFY(destino.endsWith("/BackUp/no_02012026.sqlite"));
         QVERIFY(!QDir(dir.filePath("BackUp")).exists());
         QVERIFY(!QDir(trabajo.filePath("BackUp")).exists());

@@ -12,10 +12,11 @@ class tst_esquema : public QObject
 {
     Q_OBJECT
 
-    struct Tabla {
+    struct Tabla
+    {
         QString nombre;
-        QString clave;          // key column: INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT
-        QStringList columnas;   // "name TYPE", in declared order, key first
+        QString clave;        // key column: INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT
+        QStringList columnas; // "name TYPE", in declared order, key first
     };
 
     static QList<Tabla> tablasEsperadas()
@@ -27,84 +28,125 @@ class tst_esquema : public QObject
             return r;
         };
         return {
-            {"Mujer", "indexDB", cols(
-                "indexDB INTEGER, id TEXT, nombre TEXT, apellido1 TEXT, apellido2 TEXT, fechaNacimiento TEXT,"
-                "sexo INTEGER, fechaPrimeraAtencion TEXT, annoAtencion INTEGER, numeroExpedienteMunicipal TEXT,"
-                "rangoEdad INTEGER, dni TEXT, situacionLegal INTEGER, estadoCivil INTEGER, estadoCivilOtro TEXT,"
-                "telefonoCasa TEXT, telefonoTrabajo TEXT, telefonoMovil TEXT, direccion TEXT, codigoPostal TEXT,"
-                "municipio TEXT, provincia TEXT, situacionLaboral INTEGER, observaciones TEXT, email TEXT,"
-                "expediente INTEGER, procedenciaVictima INTEGER, procedenciaVictimaOtro TEXT, paisOrigen TEXT,"
-                "dobleNacionalidad TEXT, zonaGeografica TEXT, discapacidadFisica INTEGER, discapacidadPsiquica INTEGER,"
-                "discapacidadPsiquicaEnfermedad INTEGER, discapacidadSensorial INTEGER, discapacidadDescripcion TEXT,"
-                "nivelEstudios INTEGER, motivosSociales TEXT, ingresos INTEGER, nombrePsiquiatra TEXT,"
-                "saludMental INTEGER, datosVivienda INTEGER, asesoriaJuridica INTEGER, asesoriaPsicologica INTEGER,"
-                "asesoriaPsicologicaMenores INTEGER, asesoriaAtencionSocial INTEGER, asesoriaPsicologicaItinerante INTEGER,"
-                "asesoriaPsicologicaMunicipal INTEGER, datosBaja INTEGER, datosAtenpro INTEGER,"
-                "problematicaNecesidades INTEGER, otroProblematicaNecesidades TEXT, centroSalud INTEGER,"
-                "centroSaludOtro TEXT, parentesco INTEGER, motivoConsultaEspecializada TEXT, lastUpdate INTEGER,"
-                "serviciosSociales INTEGER, nombreServiciosSociales TEXT")},
-            {"datosVivienda", "id", cols(
-                "id INTEGER, estadoVivienda INTEGER, estadoViviendaOtro TEXT, situacionConvivencia INTEGER,"
-                "situacionConvivenciaOtro TEXT, numeroHijosMayores INTEGER, numeroHijosMenores INTEGER,"
-                "numeroFamiliaDependiente INTEGER, animalesCompania INTEGER, activacionVIOPET INTEGER,"
-                "fechaActivacionVIOPET TEXT, visitasPaternas INTEGER")},
-            {"datosAtenpro", "id", cols(
-                "id INTEGER, numero TEXT, fechaAlta TEXT, fechaBaja TEXT, fechaVencimiento TEXT, tipoGestion INTEGER")},
-            {"tipoAsistencia", "id", cols(
-                "id INTEGER, altaFecha TEXT, bajaFecha TEXT, motivoBaja INTEGER, motivoBajaOtro TEXT")},
-            {"datosBaja", "id", cols(
-                "id INTEGER, baja INTEGER, fechaBaja TEXT, fechaBajaExpediente TEXT, profesionalBaja INTEGER,"
-                "motivoBaja INTEGER, motivoBajaOtro TEXT")},
-            {"Agresor", "indexDB", cols(
-                "indexDB INTEGER, id TEXT, nombre TEXT, apellido1 TEXT, apellido2 TEXT, fechaNacimiento TEXT,"
-                "rangoEdad INTEGER, dni TEXT, telefonoCasa TEXT, telefonoTrabajo TEXT, telefonoMovil TEXT,"
-                "paisOrigen TEXT, zonaGeografica TEXT, situacionLaboral INTEGER, nivelEstudios INTEGER,"
-                "relacionAgresor INTEGER, relacionAgresorOtro TEXT, situacionLegal INTEGER,"
-                "convivenciaVictima INTEGER, tiempoRelacion INTEGER, observaciones TEXT")},
-            {"Citas", "indexDB", cols(
-                "indexDB INTEGER, id TEXT, fechaCreacion TEXT, fechaCita TEXT, horaCita TEXT, profesional INTEGER,"
-                "tipoCita INTEGER, tipoCitaOtra TEXT, tipoCitaGrupal INTEGER, acude INTEGER, modalidadCita INTEGER,"
-                "listaEspera INTEGER, emergenciaVG INTEGER, valoracionRiesgo INTEGER, comentarioEmergencia INTEGER,"
-                "citaConjunta INTEGER, seguimiento TEXT, observaciones TEXT")},
-            {"Derivaciones", "indexDB", cols(
-                "indexDB INTEGER, id TEXT, fechaCita TEXT, destino INTEGER, destinoOtro TEXT, profesional INTEGER")},
-            {"Dependiente", "indexDB", cols(
-                "indexDB INTEGER, id TEXT, parentesco INTEGER, parentescoOtro TEXT, nombre TEXT, apellido1 TEXT,"
-                "apellido2 TEXT, fechaNacimiento TEXT, ocupacion TEXT, centroEscolar TEXT,"
-                "cuestionarioSintomas INTEGER, cuestionarioSintomasResultado TEXT, discapacidadFisica INTEGER,"
-                "discapacidadPsiquica INTEGER, discapacidadPsiquicaEnfermedad INTEGER, discapacidadSensorial INTEGER,"
-                "discapacidadDescripcion TEXT, custodia INTEGER, custodiaComentarios TEXT")},
-            {"OrdenJudicial", "indexDB", cols(
-                "indexDB INTEGER, id TEXT, ordenDeProteccion INTEGER, tipoOrden INTEGER, comentariosOrden TEXT,"
-                "juzgado TEXT, violenciaOrden INTEGER, momentoJuridico INTEGER, momentoJuridicoOtro TEXT,"
-                "victimaImputada INTEGER, victimaImputadaOtro TEXT, abogadoTipo INTEGER, nombreAbogado TEXT,"
-                "telefonoAbogado TEXT, inicioOrden TEXT, finOrden TEXT, denuncia INTEGER")},
-            {"tipoViolencias", "indexDB", cols(
-                "indexDB INTEGER, id TEXT, violenciaSufrida INTEGER, violenciaSufridaOtro TEXT")},
-            {"Ayudas", "indexDB", cols(
-                "indexDB INTEGER, id INTEGER, tipoAyuda INTEGER, cuantia TEXT, estadoAyuda INTEGER,"
-                "fechaDecreto TEXT, fechaVencimiento TEXT, tipoAyudaOtra TEXT")},
-            {"datosIncidenciasAtenpro", "indexDB", cols(
-                "indexDB INTEGER, id TEXT, fechaIncidencia TEXT, comentarioIncidencia TEXT")},
-            {"datosCentroEmergencia", "indexDB", cols(
-                "indexDB INTEGER, id TEXT, fechaSolicitud TEXT, comentario TEXT, estadoSolicitud INTEGER")},
-            {"Ficheros", "indexDB", cols(
-                "indexDB INTEGER, id INTEGER, pathFichero TEXT, profesional INTEGER, comentarios TEXT, fechaSubida TEXT")},
-            {"escalaRiesgo", "indexDB", cols(
-                "indexDB INTEGER, id TEXT, indiceEscala INTEGER, indiceRiesgo INTEGER, descripcion TEXT")},
-            {"planIndividualizado", "indexDB", cols(
-                "indexDB INTEGER, id TEXT, metodologia_indicador TEXT, metodologia_individual INTEGER,"
-                "metodologia_grupal INTEGER, profesional INTEGER, proxima_revision TEXT, indice_plan INTEGER")},
-            {"evaluacionInicial", "indexDB", cols(
-                "indexDB INTEGER, id TEXT, nombre_hijo TEXT, valor TEXT, indice_plan TEXT")},
-            {"EventosCalendario", "indexDB", cols(
-                "indexDB INTEGER, id TEXT, fecha TEXT, horaInicio TEXT, horaFin TEXT, profesional INTEGER,"
-                "comentarios TEXT")},
-            {"Usuarios", "indexDB", cols(
-                "indexDB INTEGER, nombreUsuario TEXT, passwordUsuario TEXT, tipoUsuario TEXT, tipoProfesional TEXT,"
-                "resetPassword TEXT, ultimoReseteo TEXT, carpetaFicheros TEXT")},
-            {"opcionesBexilo", "id", cols(
-                "id INTEGER, diasCopia INTEGER, diaUltimaCopia TEXT, diasCambioPassword INTEGER, diaUltimoCambio TEXT")},
+            {"Mujer", "indexDB",
+             cols("indexDB INTEGER, id TEXT, nombre TEXT, apellido1 TEXT, apellido2 TEXT, "
+                  "fechaNacimiento TEXT,"
+                  "sexo INTEGER, fechaPrimeraAtencion TEXT, annoAtencion INTEGER, "
+                  "numeroExpedienteMunicipal TEXT,"
+                  "rangoEdad INTEGER, dni TEXT, situacionLegal INTEGER, estadoCivil INTEGER, "
+                  "estadoCivilOtro TEXT,"
+                  "telefonoCasa TEXT, telefonoTrabajo TEXT, telefonoMovil TEXT, direccion TEXT, "
+                  "codigoPostal TEXT,"
+                  "municipio TEXT, provincia TEXT, situacionLaboral INTEGER, observaciones TEXT, "
+                  "email TEXT,"
+                  "expediente INTEGER, procedenciaVictima INTEGER, procedenciaVictimaOtro TEXT, "
+                  "paisOrigen TEXT,"
+                  "dobleNacionalidad TEXT, zonaGeografica TEXT, discapacidadFisica INTEGER, "
+                  "discapacidadPsiquica INTEGER,"
+                  "discapacidadPsiquicaEnfermedad INTEGER, discapacidadSensorial INTEGER, "
+                  "discapacidadDescripcion TEXT,"
+                  "nivelEstudios INTEGER, motivosSociales TEXT, ingresos INTEGER, nombrePsiquiatra "
+                  "TEXT,"
+                  "saludMental INTEGER, datosVivienda INTEGER, asesoriaJuridica INTEGER, "
+                  "asesoriaPsicologica INTEGER,"
+                  "asesoriaPsicologicaMenores INTEGER, asesoriaAtencionSocial INTEGER, "
+                  "asesoriaPsicologicaItinerante INTEGER,"
+                  "asesoriaPsicologicaMunicipal INTEGER, datosBaja INTEGER, datosAtenpro INTEGER,"
+                  "problematicaNecesidades INTEGER, otroProblematicaNecesidades TEXT, centroSalud "
+                  "INTEGER,"
+                  "centroSaludOtro TEXT, parentesco INTEGER, motivoConsultaEspecializada TEXT, "
+                  "lastUpdate INTEGER,"
+                  "serviciosSociales INTEGER, nombreServiciosSociales TEXT")},
+            {"datosVivienda", "id",
+             cols("id INTEGER, estadoVivienda INTEGER, estadoViviendaOtro TEXT, "
+                  "situacionConvivencia INTEGER,"
+                  "situacionConvivenciaOtro TEXT, numeroHijosMayores INTEGER, numeroHijosMenores "
+                  "INTEGER,"
+                  "numeroFamiliaDependiente INTEGER, animalesCompania INTEGER, activacionVIOPET "
+                  "INTEGER,"
+                  "fechaActivacionVIOPET TEXT, visitasPaternas INTEGER")},
+            {"datosAtenpro", "id",
+             cols("id INTEGER, numero TEXT, fechaAlta TEXT, fechaBaja TEXT, fechaVencimiento TEXT, "
+                  "tipoGestion INTEGER")},
+            {"tipoAsistencia", "id",
+             cols("id INTEGER, altaFecha TEXT, bajaFecha TEXT, motivoBaja INTEGER, motivoBajaOtro "
+                  "TEXT")},
+            {"datosBaja", "id",
+             cols("id INTEGER, baja INTEGER, fechaBaja TEXT, fechaBajaExpediente TEXT, "
+                  "profesionalBaja INTEGER,"
+                  "motivoBaja INTEGER, motivoBajaOtro TEXT")},
+            {"Agresor", "indexDB",
+             cols("indexDB INTEGER, id TEXT, nombre TEXT, apellido1 TEXT, apellido2 TEXT, "
+                  "fechaNacimiento TEXT,"
+                  "rangoEdad INTEGER, dni TEXT, telefonoCasa TEXT, telefonoTrabajo TEXT, "
+                  "telefonoMovil TEXT,"
+                  "paisOrigen TEXT, zonaGeografica TEXT, situacionLaboral INTEGER, nivelEstudios "
+                  "INTEGER,"
+                  "relacionAgresor INTEGER, relacionAgresorOtro TEXT, situacionLegal INTEGER,"
+                  "convivenciaVictima INTEGER, tiempoRelacion INTEGER, observaciones TEXT")},
+            {"Citas", "indexDB",
+             cols("indexDB INTEGER, id TEXT, fechaCreacion TEXT, fechaCita TEXT, horaCita TEXT, "
+                  "profesional INTEGER,"
+                  "tipoCita INTEGER, tipoCitaOtra TEXT, tipoCitaGrupal INTEGER, acude INTEGER, "
+                  "modalidadCita INTEGER,"
+                  "listaEspera INTEGER, emergenciaVG INTEGER, valoracionRiesgo INTEGER, "
+                  "comentarioEmergencia INTEGER,"
+                  "citaConjunta INTEGER, seguimiento TEXT, observaciones TEXT")},
+            {"Derivaciones", "indexDB",
+             cols("indexDB INTEGER, id TEXT, fechaCita TEXT, destino INTEGER, destinoOtro TEXT, "
+                  "profesional INTEGER")},
+            {"Dependiente", "indexDB",
+             cols("indexDB INTEGER, id TEXT, parentesco INTEGER, parentescoOtro TEXT, nombre TEXT, "
+                  "apellido1 TEXT,"
+                  "apellido2 TEXT, fechaNacimiento TEXT, ocupacion TEXT, centroEscolar TEXT,"
+                  "cuestionarioSintomas INTEGER, cuestionarioSintomasResultado TEXT, "
+                  "discapacidadFisica INTEGER,"
+                  "discapacidadPsiquica INTEGER, discapacidadPsiquicaEnfermedad INTEGER, "
+                  "discapacidadSensorial INTEGER,"
+                  "discapacidadDescripcion TEXT, custodia INTEGER, custodiaComentarios TEXT")},
+            {"OrdenJudicial", "indexDB",
+             cols("indexDB INTEGER, id TEXT, ordenDeProteccion INTEGER, tipoOrden INTEGER, "
+                  "comentariosOrden TEXT,"
+                  "juzgado TEXT, violenciaOrden INTEGER, momentoJuridico INTEGER, "
+                  "momentoJuridicoOtro TEXT,"
+                  "victimaImputada INTEGER, victimaImputadaOtro TEXT, abogadoTipo INTEGER, "
+                  "nombreAbogado TEXT,"
+                  "telefonoAbogado TEXT, inicioOrden TEXT, finOrden TEXT, denuncia INTEGER")},
+            {"tipoViolencias", "indexDB",
+             cols("indexDB INTEGER, id TEXT, violenciaSufrida INTEGER, violenciaSufridaOtro TEXT")},
+            {"Ayudas", "indexDB",
+             cols("indexDB INTEGER, id INTEGER, tipoAyuda INTEGER, cuantia TEXT, estadoAyuda "
+                  "INTEGER,"
+                  "fechaDecreto TEXT, fechaVencimiento TEXT, tipoAyudaOtra TEXT")},
+            {"datosIncidenciasAtenpro", "indexDB",
+             cols("indexDB INTEGER, id TEXT, fechaIncidencia TEXT, comentarioIncidencia TEXT")},
+            {"datosCentroEmergencia", "indexDB",
+             cols("indexDB INTEGER, id TEXT, fechaSolicitud TEXT, comentario TEXT, estadoSolicitud "
+                  "INTEGER")},
+            {"Ficheros", "indexDB",
+             cols("indexDB INTEGER, id INTEGER, pathFichero TEXT, profesional INTEGER, comentarios "
+                  "TEXT, fechaSubida TEXT")},
+            {"escalaRiesgo", "indexDB",
+             cols("indexDB INTEGER, id TEXT, indiceEscala INTEGER, indiceRiesgo INTEGER, "
+                  "descripcion TEXT")},
+            {"planIndividualizado", "indexDB",
+             cols("indexDB INTEGER, id TEXT, metodologia_indicador TEXT, metodologia_individual "
+                  "INTEGER,"
+                  "metodologia_grupal INTEGER, profesional INTEGER, proxima_revision TEXT, "
+                  "indice_plan INTEGER")},
+            {"evaluacionInicial", "indexDB",
+             cols("indexDB INTEGER, id TEXT, nombre_hijo TEXT, valor TEXT, indice_plan TEXT")},
+            {"EventosCalendario", "indexDB",
+             cols("indexDB INTEGER, id TEXT, fecha TEXT, horaInicio TEXT, horaFin TEXT, "
+                  "profesional INTEGER,"
+                  "comentarios TEXT")},
+            {"Usuarios", "indexDB",
+             cols("indexDB INTEGER, nombreUsuario TEXT, passwordUsuario TEXT, tipoUsuario TEXT, "
+                  "tipoProfesional TEXT,"
+                  "resetPassword TEXT, ultimoReseteo TEXT, carpetaFicheros TEXT")},
+            {"opcionesBexilo", "id",
+             cols("id INTEGER, diasCopia INTEGER, diaUltimaCopia TEXT, diasCambioPassword INTEGER, "
+                  "diaUltimoCambio TEXT")},
         };
     }
 
@@ -148,7 +190,8 @@ private slots:
             esperadas << t.nombre;
         QStringList presentes;
         QSqlQuery q(db);
-        QVERIFY(q.exec("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"));
+        QVERIFY(q.exec(
+            "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"));
         while (q.next())
             presentes << q.value(0).toString();
         esperadas.sort();
@@ -187,7 +230,8 @@ private slots:
         QCOMPARE(clavesPrimarias, QStringList{clave});
 
         // AUTOINCREMENT: keys are never reused after a delete.
-        QVERIFY(q.exec(QString("SELECT sql FROM sqlite_master WHERE name='%1'").arg(tabla)) && q.next());
+        QVERIFY(q.exec(QString("SELECT sql FROM sqlite_master WHERE name='%1'").arg(tabla))
+                && q.next());
         QVERIFY(q.value(0).toString().contains("AUTOINCREMENT"));
 
         QVERIFY(q.exec(QString("SELECT COUNT(*) FROM %1").arg(tabla)) && q.next());
@@ -210,7 +254,8 @@ private slots:
     {
         // Foreign keys are declared but not enforced: a link 0 must be storable.
         QSqlQuery q(db);
-        QVERIFY2(q.exec("INSERT INTO Mujer (id, datosVivienda, datosBaja, asesoriaJuridica) VALUES ('5', 0, 0, 0)"),
+        QVERIFY2(q.exec("INSERT INTO Mujer (id, datosVivienda, datosBaja, asesoriaJuridica) VALUES "
+                        "('5', 0, 0, 0)"),
                  qPrintable(q.lastError().text()));
         QVERIFY(q.exec("DELETE FROM Mujer"));
     }

@@ -19,7 +19,8 @@ using Lectura = M::tipoLecturaDatos;
 
 namespace {
 
-M::datosEventos evento(quint64 serie, QDate fecha, int profesional = 1, int estado = 1, int indexDB = 0)
+M::datosEventos evento(quint64 serie, QDate fecha, int profesional = 1, int estado = 1,
+                       int indexDB = 0)
 {
     M::datosEventos e;
     e.indexDB = indexDB;
@@ -47,7 +48,8 @@ class tst_eventos : public QObject
 
     guardarBaseDatos *escritor()
     {
-        escritorActual = std::make_unique<guardarBaseDatos>(base->db, instalacionPrueba(), base->rutaLog, QString());
+        escritorActual = std::make_unique<guardarBaseDatos>(base->db, instalacionPrueba(),
+                                                            base->rutaLog, QString());
         return escritorActual.get();
     }
     std::unique_ptr<guardarBaseDatos> escritorActual;
@@ -57,7 +59,8 @@ class tst_eventos : public QObject
     {
         QList<int> claves;
         QSqlQuery q(base->db);
-        q.prepare(QStringLiteral("SELECT indexDB FROM EventosCalendario WHERE id = ? ORDER BY indexDB"));
+        q.prepare(
+            QStringLiteral("SELECT indexDB FROM EventosCalendario WHERE id = ? ORDER BY indexDB"));
         q.addBindValue(QString::number(serie));
         q.exec();
         while (q.next())
@@ -69,7 +72,8 @@ class tst_eventos : public QObject
     int insertarFila(const QString &id, const QString &fecha, const QString &comentarios)
     {
         QSqlQuery q(base->db);
-        q.prepare(QStringLiteral("INSERT INTO EventosCalendario (id, fecha, horaInicio, horaFin, profesional, comentarios) "
+        q.prepare(QStringLiteral("INSERT INTO EventosCalendario (id, fecha, horaInicio, horaFin, "
+                                 "profesional, comentarios) "
                                  "VALUES (?, ?, ?, ?, 4, ?)"));
         const int tipo = pruebas::tipoInstalacionPrueba();
         q.addBindValue(id);
@@ -85,7 +89,8 @@ class tst_eventos : public QObject
     }
 
     // One read of the reader; the events of its answer by indexDB.
-    QMap<int, M::datosEventos> leer(leerBaseDatos &lector, Lectura tipo, QDate fecha, bool *error = nullptr)
+    QMap<int, M::datosEventos> leer(leerBaseDatos &lector, Lectura tipo, QDate fecha,
+                                    bool *error = nullptr)
     {
         QMap<int, M::datosEventos> eventos;
         bool fallo = true;
@@ -104,16 +109,19 @@ class tst_eventos : public QObject
 
     std::unique_ptr<leerBaseDatos> nuevoLector()
     {
-        return std::make_unique<leerBaseDatos>(base->db, pruebas::tipoInstalacionPrueba(), base->rutaLog);
+        return std::make_unique<leerBaseDatos>(base->db, pruebas::tipoInstalacionPrueba(),
+                                               base->rutaLog);
     }
 
     // A trigger that makes every statement of the kind fail for profesional 99.
     bool fallarCon(const QString &operacion)
     {
-        const QString fila = operacion == QLatin1String("DELETE") ? QStringLiteral("OLD") : QStringLiteral("NEW");
-        return base->ejecutar(QStringLiteral("CREATE TRIGGER fallo_%1 BEFORE %1 ON EventosCalendario "
-                                             "WHEN %2.profesional = 99 BEGIN SELECT RAISE(ABORT, 'rechazado'); END")
-                                  .arg(operacion, fila));
+        const QString fila
+            = operacion == QLatin1String("DELETE") ? QStringLiteral("OLD") : QStringLiteral("NEW");
+        return base->ejecutar(
+            QStringLiteral("CREATE TRIGGER fallo_%1 BEFORE %1 ON EventosCalendario "
+                           "WHEN %2.profesional = 99 BEGIN SELECT RAISE(ABORT, 'rechazado'); END")
+                .arg(operacion, fila));
     }
 
 private slots:
@@ -142,11 +150,15 @@ private slots:
     {
         QVERIFY(escritor()->guardarEvento(evento(1712345678901ULL, QDate(2024, 3, 5))));
         QCOMPARE(base->contar("EventosCalendario"), 1);
-        QCOMPARE(base->valor("SELECT id FROM EventosCalendario").toString(), QStringLiteral("1712345678901"));
+        QCOMPARE(base->valor("SELECT id FROM EventosCalendario").toString(),
+                 QStringLiteral("1712345678901"));
         QCOMPARE(base->valor("SELECT profesional FROM EventosCalendario").toInt(), 1);
-        QCOMPARE(descifrar(base->valor("SELECT fecha FROM EventosCalendario")), QStringLiteral("05/03/2024"));
-        QCOMPARE(descifrar(base->valor("SELECT horaInicio FROM EventosCalendario")), QStringLiteral("09:30"));
-        QCOMPARE(descifrar(base->valor("SELECT horaFin FROM EventosCalendario")), QStringLiteral("11:00"));
+        QCOMPARE(descifrar(base->valor("SELECT fecha FROM EventosCalendario")),
+                 QStringLiteral("05/03/2024"));
+        QCOMPARE(descifrar(base->valor("SELECT horaInicio FROM EventosCalendario")),
+                 QStringLiteral("09:30"));
+        QCOMPARE(descifrar(base->valor("SELECT horaFin FROM EventosCalendario")),
+                 QStringLiteral("11:00"));
         // Qt's indented document: keys in alphabetical order, every value a string.
         const QString json = QStringLiteral("{\n"
                                             "    \"color\": \"#12abef\",\n"
@@ -161,8 +173,12 @@ private slots:
         QVERIFY(crudo != QLatin1String("05/03/2024"));
         if (pruebas::esTipoServidor(pruebas::tipoInstalacionPrueba())) {
             // AES: lower-case hexadecimal, whole 16-byte blocks, the same text every time.
-            QVERIFY2(QRegularExpression(QStringLiteral("^([0-9a-f]{32})+$")).match(crudo).hasMatch(), qPrintable(crudo));
-            QCOMPARE(crudo, M::cifrarTexto(QStringLiteral("05/03/2024"), pruebas::tipoInstalacionPrueba()));
+            QVERIFY2(
+                QRegularExpression(QStringLiteral("^([0-9a-f]{32})+$")).match(crudo).hasMatch(),
+                qPrintable(crudo));
+            QCOMPARE(
+                crudo,
+                M::cifrarTexto(QStringLiteral("05/03/2024"), pruebas::tipoInstalacionPrueba()));
         } else {
             QVERIFY(QByteArray::fromBase64(crudo.toLatin1()).startsWith('\x03'));
         }
@@ -243,19 +259,20 @@ private slots:
         const QList<int> k = clavesDeSerie(serie);
         QCOMPARE(k.size(), 4);
         QVERIFY(base->textoLog().contains(QStringLiteral("Insertando 4 eventos recurrentes")));
-        QVERIFY(base->textoLog().contains(QStringLiteral("Eventos recurrentes insertados correctamente")));
+        QVERIFY(base->textoLog().contains(
+            QStringLiteral("Eventos recurrentes insertados correctamente")));
 
         QList<M::datosEventos> cambios;
         M::datosEventos editado = evento(serie, QDate(2024, 4, 1), 5, 2, k[0]);
         editado.comentario = QStringLiteral("editado");
-        cambios << editado;                                             // state 2 with key: update
+        cambios << editado; // state 2 with key: update
         M::datosEventos sinTocar = evento(serie, QDate(2024, 4, 2), 1, 0, k[1]);
         sinTocar.comentario = QStringLiteral("no se guarda");
-        cambios << sinTocar;                                            // state 0 with key: nothing
-        cambios << evento(serie, QDate(2024, 4, 3), 1, 3, k[2]);        // state 3 with key: delete
-        cambios << evento(serie, QDate(2024, 4, 9), 1, 2, 0);           // key 0, state 2: insert
-        cambios << evento(serie, QDate(2024, 4, 10), 1, 3, 0);          // key 0, state 3: nothing
-        cambios << evento(serie, QDate(2024, 4, 4), 1, 1, k[3]);        // state 1 with key: a further row
+        cambios << sinTocar;                                     // state 0 with key: nothing
+        cambios << evento(serie, QDate(2024, 4, 3), 1, 3, k[2]); // state 3 with key: delete
+        cambios << evento(serie, QDate(2024, 4, 9), 1, 2, 0);    // key 0, state 2: insert
+        cambios << evento(serie, QDate(2024, 4, 10), 1, 3, 0);   // key 0, state 3: nothing
+        cambios << evento(serie, QDate(2024, 4, 4), 1, 1, k[3]); // state 1 with key: a further row
         QVERIFY(escritor()->guardarEventosRecurrentes(cambios));
 
         auto lector = nuevoLector();
@@ -285,9 +302,12 @@ private slots:
         QTest::newRow("serie, insert") << true << "INSERT" << 1 << "Error al procesar evento: ";
         QTest::newRow("serie, update") << true << "UPDATE" << 2 << "Error al procesar evento: ";
         QTest::newRow("serie, delete") << true << "DELETE" << 3 << "Error al eliminar evento: ";
-        QTest::newRow("evento, insert") << false << "INSERT" << 1 << "Error al modificar el Evento: ";
-        QTest::newRow("evento, update") << false << "UPDATE" << 2 << "Error al modificar el Evento: ";
-        QTest::newRow("evento, delete") << false << "DELETE" << 3 << "Error al eliminar el evento: ";
+        QTest::newRow("evento, insert")
+            << false << "INSERT" << 1 << "Error al modificar el Evento: ";
+        QTest::newRow("evento, update")
+            << false << "UPDATE" << 2 << "Error al modificar el Evento: ";
+        QTest::newRow("evento, delete")
+            << false << "DELETE" << 3 << "Error al eliminar el evento: ";
     }
 
     void escrituraFallidaNoCambiaNada()
@@ -302,11 +322,13 @@ private slots:
         QVERIFY(fallarCon(operacion));
         const QStringList antes = base->volcado();
 
-        const M::datosEventos fallido = evento(5, QDate(2024, 4, 1), 99, estado, estado == 1 ? 0 : clave);
+        const M::datosEventos fallido
+            = evento(5, QDate(2024, 4, 1), 99, estado, estado == 1 ? 0 : clave);
         if (serie) {
             QVERIFY(!escritor()->guardarEventosRecurrentes(
                 {evento(6, QDate(2024, 4, 2)), fallido, evento(6, QDate(2024, 4, 3))}));
-            QVERIFY(!base->textoLog().contains(QStringLiteral("Eventos recurrentes insertados correctamente")));
+            QVERIFY(!base->textoLog().contains(
+                QStringLiteral("Eventos recurrentes insertados correctamente")));
         } else {
             QVERIFY(!escritor()->guardarEvento(fallido));
         }
@@ -339,7 +361,8 @@ private slots:
         QCOMPARE(clavesDeSerie(170).size(), 3);
         QCOMPARE(clavesDeSerie(117).size(), 3);
         QCOMPARE(clavesDeSerie(1700000000000ULL).size(), 3);
-        QVERIFY(base->textoLog().contains(QStringLiteral("Eventos recurrentes eliminados correctamente")));
+        QVERIFY(base->textoLog().contains(
+            QStringLiteral("Eventos recurrentes eliminados correctamente")));
         // A series with no rows: nothing to do, still done.
         QVERIFY(escritor()->eliminarEventosRecurrentes(42));
         QCOMPARE(base->contar("EventosCalendario"), 9);
@@ -348,7 +371,8 @@ private slots:
     void eliminarSerieFallidaNoBorraNada()
     {
         QList<M::datosEventos> s;
-        s << evento(21, QDate(2024, 5, 1)) << evento(21, QDate(2024, 5, 2), 99) << evento(21, QDate(2024, 5, 3));
+        s << evento(21, QDate(2024, 5, 1)) << evento(21, QDate(2024, 5, 2), 99)
+          << evento(21, QDate(2024, 5, 3));
         QVERIFY(escritor()->guardarEventosRecurrentes(s));
         QVERIFY(fallarCon(QStringLiteral("DELETE")));
         QVERIFY(!escritor()->eliminarEventosRecurrentes(21));
@@ -369,14 +393,16 @@ private slots:
         e.comentario = QStringLiteral("cambiado");
         QVERIFY(escritor()->guardarEvento(e));
         QCOMPARE(base->contar("EventosCalendario"), 1);
-        QCOMPARE(descifrar(base->valor("SELECT fecha FROM EventosCalendario")), QStringLiteral("02/06/2024"));
+        QCOMPARE(descifrar(base->valor("SELECT fecha FROM EventosCalendario")),
+                 QStringLiteral("02/06/2024"));
 
         e.estadoEnBaseDatos = 0;
         e.comentario = QStringLiteral("no se guarda");
         QVERIFY(escritor()->guardarEvento(e));
-        QVERIFY(descifrar(base->valor("SELECT comentarios FROM EventosCalendario")).contains(QStringLiteral("cambiado")));
+        QVERIFY(descifrar(base->valor("SELECT comentarios FROM EventosCalendario"))
+                    .contains(QStringLiteral("cambiado")));
 
-        QVERIFY(escritor()->guardarEvento(evento(9, QDate(2024, 6, 3), 1, 3, 0)));   // key 0: no row
+        QVERIFY(escritor()->guardarEvento(evento(9, QDate(2024, 6, 3), 1, 3, 0))); // key 0: no row
         QCOMPARE(base->contar("EventosCalendario"), 1);
         QVERIFY(escritor()->guardarEvento(evento(9, QDate(2024, 6, 3), 1, 3, clave)));
         QCOMPARE(base->contar("EventosCalendario"), 0);
@@ -389,11 +415,16 @@ private slots:
         QTest::addColumn<QDate>("lectura");
         QTest::addColumn<QDate>("primero");
         QTest::addColumn<QDate>("ultimo");
-        QTest::newRow("15 de marzo") << QDate(2024, 3, 15) << QDate(2024, 1, 1) << QDate(2024, 5, 31);
-        QTest::newRow("31 de diciembre, bisiesto") << QDate(2023, 12, 31) << QDate(2023, 10, 1) << QDate(2024, 2, 29);
-        QTest::newRow("31 de diciembre") << QDate(2024, 12, 31) << QDate(2024, 10, 1) << QDate(2025, 2, 28);
-        QTest::newRow("1 de enero") << QDate(2025, 1, 1) << QDate(2024, 11, 1) << QDate(2025, 3, 31);
-        QTest::newRow("31 de agosto") << QDate(2024, 8, 31) << QDate(2024, 6, 1) << QDate(2024, 10, 31);
+        QTest::newRow("15 de marzo")
+            << QDate(2024, 3, 15) << QDate(2024, 1, 1) << QDate(2024, 5, 31);
+        QTest::newRow("31 de diciembre, bisiesto")
+            << QDate(2023, 12, 31) << QDate(2023, 10, 1) << QDate(2024, 2, 29);
+        QTest::newRow("31 de diciembre")
+            << QDate(2024, 12, 31) << QDate(2024, 10, 1) << QDate(2025, 2, 28);
+        QTest::newRow("1 de enero")
+            << QDate(2025, 1, 1) << QDate(2024, 11, 1) << QDate(2025, 3, 31);
+        QTest::newRow("31 de agosto")
+            << QDate(2024, 8, 31) << QDate(2024, 6, 1) << QDate(2024, 10, 31);
     }
 
     void ventanaDeMesesEnteros()
@@ -406,7 +437,9 @@ private slots:
             serie << evento(3, d);
         QVERIFY(escritor()->guardarEventosRecurrentes(serie));
         // A date that does not decipher to a date is in no window.
-        QVERIFY(insertarFila(QStringLiteral("4"), QStringLiteral("no es fecha"), QStringLiteral("x")) > 0);
+        QVERIFY(
+            insertarFila(QStringLiteral("4"), QStringLiteral("no es fecha"), QStringLiteral("x"))
+            > 0);
 
         auto lector = nuevoLector();
         const auto leidos = leer(*lector, Lectura::Eventos, lectura);
@@ -456,7 +489,8 @@ private slots:
             // Three statements of 1000, 1000 and 500 placeholders, as the driver prepared them.
             QList<int> marcas;
             for (const QString &linea : traza->sentencias().split(QLatin1Char('\n')))
-                if (linea.startsWith(QLatin1String("-- sqlite3_prepare_v2: ")) && linea.contains(QLatin1String("WHERE indexDB IN (")))
+                if (linea.startsWith(QLatin1String("-- sqlite3_prepare_v2: "))
+                    && linea.contains(QLatin1String("WHERE indexDB IN (")))
                     marcas << linea.count(QLatin1Char('?'));
             QCOMPARE(marcas, (QList<int>{1000, 1000, 500}));
         }

@@ -21,16 +21,16 @@ namespace {
 
 // How each child table is reached from a woman, and the enciphered text column
 // that tells its rows apart.
-struct tablaHija {
+struct tablaHija
+{
     const char *tabla;
     const char *columnaMarca;
-    const char *actualizando;   // log prefixes of an update and of a delete
+    const char *actualizando; // log prefixes of an update and of a delete
     const char *eliminando;
     anadirHija anadir;
 };
 
-template <typename R>
-R cabecera(int indexDB, int estado, quint64 id)
+template <typename R> R cabecera(int indexDB, int estado, quint64 id)
 {
     R r;
     r.indexDB = indexDB;
@@ -42,39 +42,103 @@ R cabecera(int indexDB, int estado, quint64 id)
 QList<tablaHija> tablasHijas()
 {
     return {
-        {"Agresor", "nombre", "Actualizacion del Agresor: ", "Eliminado el Agresor: ", [](M::datosMujer &m, int k, int e, QString s) {
-             auto r = cabecera<M::datosAgresor>(k, e, m.id); r.nombre = s; m.agresores << r; }},
-        {"Citas", "observaciones", "Actualizando Cita: ", "Eliminando Cita: ", [](M::datosMujer &m, int k, int e, QString s) {
-             auto r = cabecera<M::datosCita>(k, e, m.id); r.observaciones = s; m.citas << r; }},
-        {"Derivaciones", "destinoOtro", "Actualizando Derivacion: ", "Eliminando Derivacion: ", [](M::datosMujer &m, int k, int e, QString s) {
-             auto r = cabecera<M::derivaciones>(k, e, m.id); r.destinoOtro = s; m.derivaciones << r; }},
-        {"Dependiente", "nombre", "Actualizando Dependiente: ", "Eliminando Dependiente: ", [](M::datosMujer &m, int k, int e, QString s) {
-             auto r = cabecera<M::datosDependiente>(k, e, m.id); r.nombre = s; m.dependientes << r; }},
-        {"OrdenJudicial", "juzgado", "Actualizando Orden Judicial: ", "Eliminando Orden Judicial: ", [](M::datosMujer &m, int k, int e, QString s) {
-             auto r = cabecera<M::datosOrdenJudicial>(k, e, m.id); r.juzgado = s; m.ordenesJudiciales << r; }},
-        {"tipoViolencias", "violenciaSufridaOtro", "Actualizando Violencia: ", "Eliminando la Violencia: ", [](M::datosMujer &m, int k, int e, QString s) {
-             auto r = cabecera<M::datosViolencia>(k, e, m.id); r.violenciaSufridaOtro = s; m.tipoViolencias << r; }},
-        {"Ayudas", "cuantia", "Actualizando Ayuda: ", "Eliminando Ayuda: ", [](M::datosMujer &m, int k, int e, QString s) {
-             auto r = cabecera<M::ayudasEconomicas>(k, e, m.id); r.cuantia = s; m.ayudas << r; }},
-        {"datosIncidenciasAtenpro", "comentarioIncidencia", "Actualizando Incidencia Atenpro: ", "Eliminando Incidencia Atenpro: ", [](M::datosMujer &m, int k, int e, QString s) {
-             auto r = cabecera<M::incidenciaAtenpro>(k, e, m.id); r.comentarioIncidencia = s; m.incidenciasAtenpro << r; }},
-        {"datosCentroEmergencia", "comentario", "Actualizando la Solicitud Centro de Emergencia: ", "Eliminando la Solicitud Centro de Emergencia: ", [](M::datosMujer &m, int k, int e, QString s) {
-             auto r = cabecera<M::centroEmergencia>(k, e, m.id); r.comentario = s; m.centrosEmergencia << r; }},
-        {"Ficheros", "comentarios", "Actualizando Fichero: ", "Eliminando Fichero: ", [](M::datosMujer &m, int k, int e, QString s) {
+        {"Agresor", "nombre", "Actualizacion del Agresor: ", "Eliminado el Agresor: ",
+         [](M::datosMujer &m, int k, int e, QString s) {
+             auto r = cabecera<M::datosAgresor>(k, e, m.id);
+             r.nombre = s;
+             m.agresores << r;
+         }},
+        {"Citas", "observaciones", "Actualizando Cita: ", "Eliminando Cita: ",
+         [](M::datosMujer &m, int k, int e, QString s) {
+             auto r = cabecera<M::datosCita>(k, e, m.id);
+             r.observaciones = s;
+             m.citas << r;
+         }},
+        {"Derivaciones", "destinoOtro", "Actualizando Derivacion: ", "Eliminando Derivacion: ",
+         [](M::datosMujer &m, int k, int e, QString s) {
+             auto r = cabecera<M::derivaciones>(k, e, m.id);
+             r.destinoOtro = s;
+             m.derivaciones << r;
+         }},
+        {"Dependiente", "nombre", "Actualizando Dependiente: ", "Eliminando Dependiente: ",
+         [](M::datosMujer &m, int k, int e, QString s) {
+             auto r = cabecera<M::datosDependiente>(k, e, m.id);
+             r.nombre = s;
+             m.dependientes << r;
+         }},
+        {"OrdenJudicial", "juzgado", "Actualizando Orden Judicial: ", "Eliminando Orden Judicial: ",
+         [](M::datosMujer &m, int k, int e, QString s) {
+             auto r = cabecera<M::datosOrdenJudicial>(k, e, m.id);
+             r.juzgado = s;
+             m.ordenesJudiciales << r;
+         }},
+        {"tipoViolencias", "violenciaSufridaOtro",
+         "Actualizando Violencia: ", "Eliminando la Violencia: ",
+         [](M::datosMujer &m, int k, int e, QString s) {
+             auto r = cabecera<M::datosViolencia>(k, e, m.id);
+             r.violenciaSufridaOtro = s;
+             m.tipoViolencias << r;
+         }},
+        {"Ayudas", "cuantia", "Actualizando Ayuda: ", "Eliminando Ayuda: ",
+         [](M::datosMujer &m, int k, int e, QString s) {
+             auto r = cabecera<M::ayudasEconomicas>(k, e, m.id);
+             r.cuantia = s;
+             m.ayudas << r;
+         }},
+        {"datosIncidenciasAtenpro", "comentarioIncidencia",
+         "Actualizando Incidencia Atenpro: ", "Eliminando Incidencia Atenpro: ",
+         [](M::datosMujer &m, int k, int e, QString s) {
+             auto r = cabecera<M::incidenciaAtenpro>(k, e, m.id);
+             r.comentarioIncidencia = s;
+             m.incidenciasAtenpro << r;
+         }},
+        {"datosCentroEmergencia", "comentario", "Actualizando la Solicitud Centro de Emergencia: ",
+         "Eliminando la Solicitud Centro de Emergencia: ",
+         [](M::datosMujer &m, int k, int e, QString s) {
+             auto r = cabecera<M::centroEmergencia>(k, e, m.id);
+             r.comentario = s;
+             m.centrosEmergencia << r;
+         }},
+        {"Ficheros", "comentarios", "Actualizando Fichero: ", "Eliminando Fichero: ",
+         [](M::datosMujer &m, int k, int e, QString s) {
              // Already in the store's folder: only its row is at stake here.
-             auto r = cabecera<M::ficheros>(k, e, m.id); r.comentarios = s; r.guardado = true;
-             r.pathFichero = QStringLiteral("/almacen/Ficheros/x.pdf"); m.ficheros << r; }},
-        {"escalaRiesgo", "descripcion", "Actualizando Escala de Riesgo: ", "Elminando Escala de Riesgo: ", [](M::datosMujer &m, int k, int e, QString s) {
-             auto r = cabecera<M::tipoEscalaRiesgo>(k, e, m.id); r.descripcion = s; m.escalaRiesgo << r; }},
-        {"planIndividualizado", "metodologia_indicador", "Actualizando Plan Individual: ", "Eliminando Plan Individual: ", [](M::datosMujer &m, int k, int e, QString s) {
-             auto r = cabecera<M::datosPlanIndividualizado>(k, e, m.id); r.indice_plan = 4;
-             r.metodologia_indicador = s; m.planIndividualizado << r; }},
-        {"planIndividualizado", "metodologia_indicador", "Actualizando Plan Individual: ", "Eliminando Plan Individual: ", [](M::datosMujer &m, int k, int e, QString s) {
+             auto r = cabecera<M::ficheros>(k, e, m.id);
+             r.comentarios = s;
+             r.guardado = true;
+             r.pathFichero = QStringLiteral("/almacen/Ficheros/x.pdf");
+             m.ficheros << r;
+         }},
+        {"escalaRiesgo", "descripcion",
+         "Actualizando Escala de Riesgo: ", "Elminando Escala de Riesgo: ",
+         [](M::datosMujer &m, int k, int e, QString s) {
+             auto r = cabecera<M::tipoEscalaRiesgo>(k, e, m.id);
+             r.descripcion = s;
+             m.escalaRiesgo << r;
+         }},
+        {"planIndividualizado", "metodologia_indicador",
+         "Actualizando Plan Individual: ", "Eliminando Plan Individual: ",
+         [](M::datosMujer &m, int k, int e, QString s) {
+             auto r = cabecera<M::datosPlanIndividualizado>(k, e, m.id);
+             r.indice_plan = 4;
+             r.metodologia_indicador = s;
+             m.planIndividualizado << r;
+         }},
+        {"planIndividualizado", "metodologia_indicador",
+         "Actualizando Plan Individual: ", "Eliminando Plan Individual: ",
+         [](M::datosMujer &m, int k, int e, QString s) {
              // The minors' plan shares the table and the operation.
-             auto r = cabecera<M::datosPlanIndividualizado>(k, e, m.id); r.indice_plan = 104;
-             r.metodologia_indicador = s; m.planIndividualizadoMenor << r; }},
-        {"evaluacionInicial", "valor", "Actualizando Evaluacion Inicial: ", "Eliminando Evaluacion Inicial: ", [](M::datosMujer &m, int k, int e, QString s) {
-             auto r = cabecera<M::datosEvaluacionInicial>(k, e, m.id); r.valor = s; m.evaluacionInicial << r; }},
+             auto r = cabecera<M::datosPlanIndividualizado>(k, e, m.id);
+             r.indice_plan = 104;
+             r.metodologia_indicador = s;
+             m.planIndividualizadoMenor << r;
+         }},
+        {"evaluacionInicial", "valor",
+         "Actualizando Evaluacion Inicial: ", "Eliminando Evaluacion Inicial: ",
+         [](M::datosMujer &m, int k, int e, QString s) {
+             auto r = cabecera<M::datosEvaluacionInicial>(k, e, m.id);
+             r.valor = s;
+             m.evaluacionInicial << r;
+         }},
     };
 }
 
@@ -93,15 +157,17 @@ M::datosMujer mujerGuardada(const BaseDatosPrueba &b, quint64 id)
     M::datosMujer m = mujerNueva(id);
     QSqlQuery q(b.db);
     q.prepare("SELECT indexDB, datosVivienda, datosAtenpro, asesoriaJuridica, asesoriaPsicologica,"
-              " asesoriaPsicologicaItinerante, asesoriaPsicologicaMunicipal, asesoriaAtencionSocial, datosBaja"
+              " asesoriaPsicologicaItinerante, asesoriaPsicologicaMunicipal, "
+              "asesoriaAtencionSocial, datosBaja"
               " FROM Mujer WHERE id=?");
     q.addBindValue(QString::number(id));
     if (!q.exec() || !q.next())
         return m;
     m.estadoEnBaseDatos = 2;
     m.indexDB = q.value(0).toInt();
-    M::datosAsistencia *asistencias[] = {&m.asesoriaJuridica, &m.asesoriaPsicologica, &m.asesoriaPsicologicaItinerante,
-                                         &m.asesoriaPsicologicaMunicipal, &m.asesoriaAtencionSocial};
+    M::datosAsistencia *asistencias[]
+        = {&m.asesoriaJuridica, &m.asesoriaPsicologica, &m.asesoriaPsicologicaItinerante,
+           &m.asesoriaPsicologicaMunicipal, &m.asesoriaAtencionSocial};
     m.vivienda.id = q.value(1).toInt();
     m.atenpro.id = q.value(2).toInt();
     for (int i = 0; i < 5; ++i)
@@ -125,7 +191,8 @@ class tst_guardarBaseDatos : public QObject
 
     std::unique_ptr<guardarBaseDatos> escritor(const BaseDatosPrueba &b)
     {
-        auto w = std::make_unique<guardarBaseDatos>(b.db, instalacionPrueba(), b.rutaLog, b.pathDb());
+        auto w
+            = std::make_unique<guardarBaseDatos>(b.db, instalacionPrueba(), b.rutaLog, b.pathDb());
         w->setAvisoUsuario([this](const QString &t, const QString &i) { avisos.append({t, i}); });
         return w;
     }
@@ -150,10 +217,7 @@ class tst_guardarBaseDatos : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(prepararEntorno());
-    }
+    void initTestCase() { QVERIFY(prepararEntorno()); }
 
     void init()
     {
@@ -162,10 +226,7 @@ private slots:
         avisos.clear();
     }
 
-    void cleanup()
-    {
-        base.reset();
-    }
+    void cleanup() { base.reset(); }
 
     // ------------------------------------------------------------------
     // Row states of every child table
@@ -178,11 +239,18 @@ private slots:
         QTest::addColumn<anadirHija>("anadir");
         QTest::addColumn<bool>("conClave");
         QTest::addColumn<int>("estado");
-        QTest::addColumn<int>("filas");           // her rows afterwards
+        QTest::addColumn<int>("filas");             // her rows afterwards
         QTest::addColumn<QString>("marcaOriginal"); // text of the stored row afterwards ("" = gone)
         QTest::addColumn<QString>("anuncio");       // log prefix of an update or delete, if any
 
-        struct caso { const char *nombre; bool conClave; int estado; int filas; const char *marca; };
+        struct caso
+        {
+            const char *nombre;
+            bool conClave;
+            int estado;
+            int filas;
+            const char *marca;
+        };
         const caso casos[] = {
             {"clave, sin cambios", true, 0, 1, "original"},
             {"clave, nueva: otra fila", true, 1, 2, "original"},
@@ -198,8 +266,11 @@ private slots:
             ++n;
             for (const caso &c : casos)
                 QTest::addRow("%d %s: %s", n, t.tabla, c.nombre)
-                    << t.tabla << t.columnaMarca << t.anadir << c.conClave << c.estado << c.filas << c.marca
-                    << (c.estado == 3 ? t.eliminando : (c.conClave && c.estado == 2) ? t.actualizando : "");
+                    << t.tabla << t.columnaMarca << t.anadir << c.conClave << c.estado << c.filas
+                    << c.marca
+                    << (c.estado == 3                       ? t.eliminando
+                            : (c.conClave && c.estado == 2) ? t.actualizando
+                                                            : "");
         }
     }
 
@@ -219,7 +290,9 @@ private slots:
         anadir(primera, 0, 1, QStringLiteral("original"));
         QVERIFY(escritor(*base)->guardarMujer(primera));
         const QString idTexto = QString::number(id);
-        const int clave = base->valor(QString("SELECT indexDB FROM %1 WHERE id=?").arg(tabla), {idTexto}).toInt();
+        const int clave
+            = base->valor(QString("SELECT indexDB FROM %1 WHERE id=?").arg(tabla), {idTexto})
+                  .toInt();
         QVERIFY(clave > 0);
 
         M::datosMujer segunda = mujerGuardada(*base, id);
@@ -227,14 +300,18 @@ private slots:
         QVERIFY(escritor(*base)->guardarMujer(segunda));
         if (!anuncio.isEmpty())
             QVERIFY(base->textoLog().contains(QStringLiteral("%1%2 del registro: %3")
-                                                  .arg(anuncio).arg(conClave ? clave : 0).arg(id)));
+                                                  .arg(anuncio)
+                                                  .arg(conClave ? clave : 0)
+                                                  .arg(id)));
 
         QCOMPARE(base->contar(tabla, "id=?", {idTexto}), filas);
-        const QVariant guardada = base->valor(QString("SELECT %1 FROM %2 WHERE indexDB=?").arg(columna, tabla), {clave});
+        const QVariant guardada = base->valor(
+            QString("SELECT %1 FROM %2 WHERE indexDB=?").arg(columna, tabla), {clave});
         QCOMPARE(guardada.isValid() ? descifrar(guardada) : QString(), marcaOriginal);
         if (filas == 2) {
-            const QVariant otra = base->valor(QString("SELECT %1 FROM %2 WHERE id=? AND indexDB<>?").arg(columna, tabla),
-                                              {idTexto, clave});
+            const QVariant otra = base->valor(
+                QString("SELECT %1 FROM %2 WHERE id=? AND indexDB<>?").arg(columna, tabla),
+                {idTexto, clave});
             QCOMPARE(descifrar(otra), QStringLiteral("nuevo"));
         }
     }
@@ -246,7 +323,8 @@ private slots:
         m.citas << cabecera<M::datosCita>(0, 3, id);
         QVERIFY(escritor(*base)->guardarMujer(m));
         QCOMPARE(base->contar("Citas"), 0);
-        QVERIFY(base->textoLog().contains(QStringLiteral("Eliminando Cita: 0 del registro: %1").arg(id)));
+        QVERIFY(base->textoLog().contains(
+            QStringLiteral("Eliminando Cita: 0 del registro: %1").arg(id)));
     }
 
     void filaSinCambiosNoEscribeNiAnuncia()
@@ -285,7 +363,8 @@ private slots:
         c.estadoEnBaseDatos = 2;
         c.seguimiento = QStringLiteral("acudió");
         QCOMPARE(w->guardarCita(c), clave);
-        QCOMPARE(descifrar(base->valor("SELECT seguimiento FROM Citas WHERE indexDB=?", {clave})), c.seguimiento);
+        QCOMPARE(descifrar(base->valor("SELECT seguimiento FROM Citas WHERE indexDB=?", {clave})),
+                 c.seguimiento);
 
         c.estadoEnBaseDatos = 0;
         QCOMPARE(w->guardarCita(c), clave);
@@ -299,7 +378,8 @@ private slots:
         c.indexDB = 0;
         c.estadoEnBaseDatos = 1;
         QCOMPARE(w->guardarCita(c), 0);
-        QVERIFY(base->textoLog().contains(QStringLiteral("Error al modificar la cita de la mujer:%1 error: ").arg(id)));
+        QVERIFY(base->textoLog().contains(
+            QStringLiteral("Error al modificar la cita de la mujer:%1 error: ").arg(id)));
     }
 
     // ------------------------------------------------------------------
@@ -314,15 +394,27 @@ private slots:
         QTest::addColumn<bool>("conClave");
         QTest::addColumn<int>("estado");
         QTest::addColumn<int>("filasNuevas");
-        QTest::addColumn<int>("enlaceEsperado");  // 0: link 0; 1: the same key; 2: a new key
+        QTest::addColumn<int>("enlaceEsperado"); // 0: link 0; 1: the same key; 2: a new key
         QTest::addColumn<bool>("cambiaMarca");
 
-        struct sub { const char *tabla; const char *enlace; };
+        struct sub
+        {
+            const char *tabla;
+            const char *enlace;
+        };
         const sub subs[] = {{"datosVivienda", "datosVivienda"},
                             {"datosAtenpro", "datosAtenpro"},
                             {"tipoAsistencia", "asesoriaJuridica"},
                             {"datosBaja", "datosBaja"}};
-        struct caso { const char *nombre; bool conClave; int estado; int filas; int enlace; bool cambia; };
+        struct caso
+        {
+            const char *nombre;
+            bool conClave;
+            int estado;
+            int filas;
+            int enlace;
+            bool cambia;
+        };
         const caso casos[] = {
             {"clave, sin cambios", true, 0, 0, 1, false},
             {"clave, nueva: otra fila", true, 1, 1, 2, true},
@@ -334,7 +426,8 @@ private slots:
         for (int s = 0; s < 4; ++s)
             for (const caso &c : casos)
                 QTest::addRow("%s: %s", subs[s].tabla, c.nombre)
-                    << subs[s].tabla << subs[s].enlace << s << c.conClave << c.estado << c.filas << c.enlace << c.cambia;
+                    << subs[s].tabla << subs[s].enlace << s << c.conClave << c.estado << c.filas
+                    << c.enlace << c.cambia;
     }
 
     void unoAUnoPorEstado()
@@ -348,43 +441,69 @@ private slots:
         QFETCH(int, enlaceEsperado);
         QFETCH(bool, cambiaMarca);
 
-        static const char *const columnaMarca[] = {"estadoViviendaOtro", "numero", "motivoBajaOtro", "motivoBajaOtro"};
+        static const char *const columnaMarca[]
+            = {"estadoViviendaOtro", "numero", "motivoBajaOtro", "motivoBajaOtro"};
         const quint64 id = siguienteId++;
         QVERIFY(escritor(*base)->guardarMujer(mujerNueva(id)));
         const QString idTexto = QString::number(id);
-        const int clave = base->valor(QString("SELECT %1 FROM Mujer WHERE id=?").arg(enlace), {idTexto}).toInt();
+        const int clave
+            = base->valor(QString("SELECT %1 FROM Mujer WHERE id=?").arg(enlace), {idTexto})
+                  .toInt();
         QVERIFY(clave > 0);
         const int filasAntes = base->contar(tabla);
-        const QString marcaAntes = descifrar(
-            base->valor(QString("SELECT %1 FROM %2 WHERE id=?").arg(columnaMarca[queSubregistro], tabla), {clave}));
+        const QString marcaAntes = descifrar(base->valor(
+            QString("SELECT %1 FROM %2 WHERE id=?").arg(columnaMarca[queSubregistro], tabla),
+            {clave}));
 
         M::datosMujer m = mujerGuardada(*base, id);
         const QString marca = QStringLiteral("cambiado");
         const int claveDada = conClave ? clave : 0;
         switch (queSubregistro) {
-        case 0: m.vivienda.id = claveDada; m.vivienda.estadoEnBaseDatos = estado; m.vivienda.estadoViviendaOtro = marca; break;
-        case 1: m.atenpro.id = claveDada; m.atenpro.estadoEnBaseDatos = estado; m.atenpro.numero = marca; break;
-        case 2: m.asesoriaJuridica.id = claveDada; m.asesoriaJuridica.estadoEnBaseDatos = estado;
-                m.asesoriaJuridica.motivoBajaOtro = marca; break;
-        case 3: m.baja.id = claveDada; m.baja.estadoEnBaseDatos = estado; m.baja.motivoBajaOtro = marca; break;
+        case 0:
+            m.vivienda.id = claveDada;
+            m.vivienda.estadoEnBaseDatos = estado;
+            m.vivienda.estadoViviendaOtro = marca;
+            break;
+        case 1:
+            m.atenpro.id = claveDada;
+            m.atenpro.estadoEnBaseDatos = estado;
+            m.atenpro.numero = marca;
+            break;
+        case 2:
+            m.asesoriaJuridica.id = claveDada;
+            m.asesoriaJuridica.estadoEnBaseDatos = estado;
+            m.asesoriaJuridica.motivoBajaOtro = marca;
+            break;
+        case 3:
+            m.baja.id = claveDada;
+            m.baja.estadoEnBaseDatos = estado;
+            m.baja.motivoBajaOtro = marca;
+            break;
         }
         QVERIFY(escritor(*base)->guardarMujer(m));
 
         QCOMPARE(base->contar(tabla), filasAntes + filasNuevas);
-        const int enlaceDespues = base->valor(QString("SELECT %1 FROM Mujer WHERE id=?").arg(enlace), {idTexto}).toInt();
+        const int enlaceDespues
+            = base->valor(QString("SELECT %1 FROM Mujer WHERE id=?").arg(enlace), {idTexto})
+                  .toInt();
         switch (enlaceEsperado) {
         case 0: QCOMPARE(enlaceDespues, 0); break;
         case 1: QCOMPARE(enlaceDespues, clave); break;
         case 2: QVERIFY(enlaceDespues > clave); break;
         }
         // The earlier row always stays as it was unless it was updated in place.
-        const QString marcaEnlazada = enlaceDespues ? descifrar(base->valor(
-            QString("SELECT %1 FROM %2 WHERE id=?").arg(columnaMarca[queSubregistro], tabla), {enlaceDespues})) : QString();
+        const QString marcaEnlazada = enlaceDespues
+            ? descifrar(base->valor(
+                QString("SELECT %1 FROM %2 WHERE id=?").arg(columnaMarca[queSubregistro], tabla),
+                {enlaceDespues}))
+            : QString();
         if (enlaceDespues)
             QCOMPARE(marcaEnlazada, cambiaMarca ? marca : marcaAntes);
         if (enlaceDespues != clave)
-            QCOMPARE(descifrar(base->valor(QString("SELECT %1 FROM %2 WHERE id=?").arg(columnaMarca[queSubregistro], tabla),
-                                           {clave})), marcaAntes);
+            QCOMPARE(descifrar(base->valor(QString("SELECT %1 FROM %2 WHERE id=?")
+                                               .arg(columnaMarca[queSubregistro], tabla),
+                                           {clave})),
+                     marcaAntes);
     }
 
     // ------------------------------------------------------------------
@@ -405,8 +524,9 @@ private slots:
         QCOMPARE(base->contar("datosBaja"), 1);
         // Every link holds the key of a row of its table, and no two links share one.
         QSet<int> asistencias;
-        for (const char *c : {"asesoriaJuridica", "asesoriaPsicologica", "asesoriaPsicologicaItinerante",
-                              "asesoriaPsicologicaMunicipal", "asesoriaAtencionSocial"}) {
+        for (const char *c :
+             {"asesoriaJuridica", "asesoriaPsicologica", "asesoriaPsicologicaItinerante",
+              "asesoriaPsicologicaMunicipal", "asesoriaAtencionSocial"}) {
             const int k = base->valor(QString("SELECT %1 FROM Mujer").arg(c)).toInt();
             QCOMPARE(base->contar("tipoAsistencia", "id=?", {k}), 1);
             asistencias.insert(k);
@@ -468,36 +588,51 @@ private slots:
         QTest::addColumn<QString>("esperado");
         QTest::addColumn<QString>("tipoSqlite"); // typeof() of the stored value
 
-        auto fila = [](const char *nombre, const char *sql, bool cifrado, const QString &esperado, const char *tipo) {
-            QTest::newRow(nombre) << QString::fromUtf8(sql) << cifrado << esperado << QString::fromLatin1(tipo);
+        auto fila = [](const char *nombre, const char *sql, bool cifrado, const QString &esperado,
+                       const char *tipo) {
+            QTest::newRow(nombre) << QString::fromUtf8(sql) << cifrado << esperado
+                                  << QString::fromLatin1(tipo);
         };
         const QString id = QStringLiteral("1600000000123");
         fila("id de la mujer, decimal", "SELECT id FROM Mujer", false, id, "text");
         fila("texto", "SELECT nombre FROM Mujer", true, QStringLiteral("Nombre0"), "text");
-        fila("texto con acentos", "SELECT paisOrigen FROM Mujer", true, QStringLiteral("España"), "text");
+        fila("texto con acentos", "SELECT paisOrigen FROM Mujer", true, QStringLiteral("España"),
+             "text");
         fila("fecha", "SELECT fechaNacimiento FROM Mujer", true, "17/05/1980", "text");
         fila("fecha sin fijar", "SELECT fechaNacimiento FROM Agresor", true, "01/01/1900", "text");
         fila("entero", "SELECT sexo FROM Mujer", false, "1", "integer");
         fila("codigo", "SELECT situacionLaboral FROM Mujer", false, "1", "integer");
         fila("booleano", "SELECT discapacidadFisica FROM Mujer", false, "1", "integer");
         fila("booleano falso", "SELECT saludMental FROM Mujer", false, "0", "integer");
-        fila("entero declarado TEXT", "SELECT motivoConsultaEspecializada FROM Mujer", false, "2", "text");
-        fila("columna sin valor", "SELECT asesoriaPsicologicaMenores FROM Mujer", false, "", "null");
+        fila("entero declarado TEXT", "SELECT motivoConsultaEspecializada FROM Mujer", false, "2",
+             "text");
+        fila("columna sin valor", "SELECT asesoriaPsicologicaMenores FROM Mujer", false, "",
+             "null");
         fila("fecha y hora", "SELECT fechaCita FROM Citas", true, "15/09/2023 - 09:45", "text");
-        fila("texto en columna INTEGER", "SELECT comentarioEmergencia FROM Citas", true, "emergencia", "text");
+        fila("texto en columna INTEGER", "SELECT comentarioEmergencia FROM Citas", true,
+             "emergencia", "text");
         fila("incidencia fecha y hora", "SELECT fechaIncidencia FROM datosIncidenciasAtenpro", true,
              "07/06/2023 - 10:30", "text");
-        fila("fecha nula: texto vacío cifrado", "SELECT fechaSolicitud FROM datosCentroEmergencia", true, "", "text");
-        fila("codigo como texto decimal", "SELECT estadoSolicitud FROM datosCentroEmergencia", false, "1", "integer");
-        fila("fecha plana", "SELECT proxima_revision FROM planIndividualizado", false, "2024-03-01", "text");
-        fila("indice del plan entero", "SELECT indice_plan FROM planIndividualizado", false, "5", "integer");
-        fila("indice de evaluacion cifrado", "SELECT indice_plan FROM evaluacionInicial", true, "pregunta1", "text");
-        fila("violenciaOrden sin valor", "SELECT violenciaOrden FROM OrdenJudicial", false, "", "null");
-        fila("fecha de orden por defecto", "SELECT inicioOrden FROM OrdenJudicial", true, "01/01/2000", "text");
+        fila("fecha nula: texto vacío cifrado", "SELECT fechaSolicitud FROM datosCentroEmergencia",
+             true, "", "text");
+        fila("codigo como texto decimal", "SELECT estadoSolicitud FROM datosCentroEmergencia",
+             false, "1", "integer");
+        fila("fecha plana", "SELECT proxima_revision FROM planIndividualizado", false, "2024-03-01",
+             "text");
+        fila("indice del plan entero", "SELECT indice_plan FROM planIndividualizado", false, "5",
+             "integer");
+        fila("indice de evaluacion cifrado", "SELECT indice_plan FROM evaluacionInicial", true,
+             "pregunta1", "text");
+        fila("violenciaOrden sin valor", "SELECT violenciaOrden FROM OrdenJudicial", false, "",
+             "null");
+        fila("fecha de orden por defecto", "SELECT inicioOrden FROM OrdenJudicial", true,
+             "01/01/2000", "text");
         fila("id numerico en Ayudas", "SELECT id FROM Ayudas", false, id, "integer");
         fila("id de hija en texto", "SELECT id FROM Agresor", false, id, "text");
-        fila("cuantia cifrada", "SELECT cuantia FROM Ayudas", true, QStringLiteral("1200,50 €"), "text");
-        fila("fecha de uno a uno", "SELECT fechaActivacionVIOPET FROM datosVivienda", true, "03/02/2023", "text");
+        fila("cuantia cifrada", "SELECT cuantia FROM Ayudas", true, QStringLiteral("1200,50 €"),
+             "text");
+        fila("fecha de uno a uno", "SELECT fechaActivacionVIOPET FROM datosVivienda", true,
+             "03/02/2023", "text");
         fila("codigo de uno a uno", "SELECT tipoGestion FROM datosAtenpro", false, "1", "integer");
     }
 
@@ -511,12 +646,15 @@ private slots:
         M::datosMujer m = mujerCompleta(1600000000123ULL);
         m.centrosEmergencia[0].fechaSolicitud = QDate();
         m.agresores[0].fechaNacimiento = QDate(1900, 1, 1);
-        m.ordenesJudiciales[0].inicioOrden = M::datosOrdenJudicial().inicioOrden; // left at its default
+        m.ordenesJudiciales[0].inicioOrden
+            = M::datosOrdenJudicial().inicioOrden; // left at its default
         m.saludMental = false;
         QVERIFY(escritor(*base)->guardarMujer(m));
 
         const QString tipo = consulta;
-        QCOMPARE(base->valor(QString(tipo).replace(QRegularExpression("^SELECT (\\w+)"), "SELECT typeof(\\1)")).toString(),
+        QCOMPARE(base->valor(QString(tipo).replace(QRegularExpression("^SELECT (\\w+)"),
+                                                   "SELECT typeof(\\1)"))
+                     .toString(),
                  tipoSqlite);
         const QVariant bruto = base->valor(consulta);
         if (cifrado) {
@@ -549,8 +687,9 @@ private slots:
 
     void valorHostilVuelveIntacto()
     {
-        const QString hostil = QStringLiteral("O'Brien\"); DROP TABLE Mujer; --\n' OR '1'='1; SELECT * FROM Usuarios;"
-                                              " 名前 Ωμέγα العربية Ñandú 😀 \\ %1 :id");
+        const QString hostil = QStringLiteral(
+            "O'Brien\"); DROP TABLE Mujer; --\n' OR '1'='1; SELECT * FROM Usuarios;"
+            " 名前 Ωμέγα العربية Ñandú 😀 \\ %1 :id");
         M::datosMujer m = mujerCompleta(siguienteId++);
         m.nombre = hostil;
         m.observaciones = hostil;
@@ -561,8 +700,12 @@ private slots:
 
         QCOMPARE(base->contar("Mujer"), 1);
         QCOMPARE(descifrar(base->valor("SELECT nombre FROM Mujer")), hostil);
-        QCOMPARE(QJsonDocument::fromJson(descifrar(base->valor("SELECT observaciones FROM Mujer")).toUtf8())
-                     .object().value("observaciones").toString(), hostil);
+        QCOMPARE(QJsonDocument::fromJson(
+                     descifrar(base->valor("SELECT observaciones FROM Mujer")).toUtf8())
+                     .object()
+                     .value("observaciones")
+                     .toString(),
+                 hostil);
         QCOMPARE(descifrar(base->valor("SELECT nombre FROM Agresor")), hostil);
         QCOMPARE(descifrar(base->valor("SELECT observaciones FROM Citas")), hostil);
         QCOMPARE(descifrar(base->valor("SELECT indice_plan FROM evaluacionInicial")), hostil);
@@ -576,13 +719,15 @@ private slots:
     {
         QTest::addColumn<QString>("origen");
         QTest::addColumn<int>("profesional");
-        QTest::addColumn<QString>("carpeta");   // under <db folder>/Ficheros/
-        QTest::addColumn<QString>("patron");    // file name, %1 the woman id
+        QTest::addColumn<QString>("carpeta"); // under <db folder>/Ficheros/
+        QTest::addColumn<QString>("patron");  // file name, %1 the woman id
 
         QTest::newRow("nombre con puntos") << "informe.final.pdf" << 2 << "Trabajadora Social 2"
                                            << "informe_%1_\\d{15}\\.pdf";
-        QTest::newRow("sin sufijo") << "LEEME" << 8 << "Coordinadora" << "LEEME_%1_\\d{15}\\.";
-        QTest::newRow("profesional fuera de la lista") << "nota.txt" << 99 << "" << "nota_%1_\\d{15}\\.txt";
+        QTest::newRow("sin sufijo") << "LEEME" << 8 << "Coordinadora"
+                                    << "LEEME_%1_\\d{15}\\.";
+        QTest::newRow("profesional fuera de la lista") << "nota.txt" << 99 << ""
+                                                       << "nota_%1_\\d{15}\\.txt";
     }
 
     void ficheroNuevoSeCopia()
@@ -603,10 +748,12 @@ private slots:
 
         const QString guardada = descifrar(base->valor("SELECT pathFichero FROM Ficheros"));
         const QString raiz = QDir(base->dir.path()).canonicalPath();
-        const QString carpetaEsperada = raiz + "/Ficheros/" + carpeta + "/" + QString::number(id) + "/";
+        const QString carpetaEsperada
+            = raiz + "/Ficheros/" + carpeta + "/" + QString::number(id) + "/";
         QVERIFY2(guardada.startsWith(carpetaEsperada), qPrintable(guardada));
         const QString nombre = guardada.mid(carpetaEsperada.size());
-        QVERIFY2(QRegularExpression("^" + patron.arg(id) + "$").match(nombre).hasMatch(), qPrintable(nombre));
+        QVERIFY2(QRegularExpression("^" + patron.arg(id) + "$").match(nombre).hasMatch(),
+                 qPrintable(nombre));
         QFile copia(guardada);
         QVERIFY(copia.open(QIODevice::ReadOnly));
         QCOMPARE(copia.readAll(), QByteArray("datos del informe"));
@@ -710,8 +857,9 @@ private slots:
         QCOMPARE(base->contar("Mujer"), 1);
         QCOMPARE(base->contar("Agresor"), 1);
         QCOMPARE(base->contar("evaluacionInicial"), 1);
-        QVERIFY(base->textoLog().contains(carpetaImposible ? "Error al crear la carpeta: "
-                                                           : "Error al copiar el Fichero a la ruta: "));
+        QVERIFY(base->textoLog().contains(carpetaImposible
+                                              ? "Error al crear la carpeta: "
+                                              : "Error al copiar el Fichero a la ruta: "));
     }
 
     void avisoPorDefectoEsUnaCajaModal()
@@ -766,12 +914,18 @@ private slots:
     {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("seguro");
-        QTest::newRow("normal") << "Psicologa Infantil DGI" << "Psicologa Infantil DGI";
-        QTest::newRow("barras") << "a/b\\c" << "a_b_c";
-        QTest::newRow("subir") << "../../etc" << "____etc";
-        QTest::newRow("solo puntos") << ".." << "_";
-        QTest::newRow("oculto") << ".oculto" << "oculto";
-        QTest::newRow("vacio") << "" << "";
+        QTest::newRow("normal") << "Psicologa Infantil DGI"
+                                << "Psicologa Infantil DGI";
+        QTest::newRow("barras") << "a/b\\c"
+                                << "a_b_c";
+        QTest::newRow("subir") << "../../etc"
+                               << "____etc";
+        QTest::newRow("solo puntos") << ".."
+                                     << "_";
+        QTest::newRow("oculto") << ".oculto"
+                                << "oculto";
+        QTest::newRow("vacio") << ""
+                               << "";
     }
 
     void nombreDeCarpetaSeguro()
@@ -790,12 +944,16 @@ private slots:
         QTest::addColumn<QString>("tablaQuitada");
         QTest::addColumn<bool>("actualizacion");
         QTest::addColumn<QString>("textoError");
-        for (const char *t : {"datosVivienda", "tipoAsistencia", "datosBaja", "Citas", "Ficheros", "evaluacionInicial"})
+        for (const char *t : {"datosVivienda", "tipoAsistencia", "datosBaja", "Citas", "Ficheros",
+                              "evaluacionInicial"})
             QTest::addRow("nueva, sin %s", t) << t << false << "";
-        QTest::newRow("nueva, sin Agresor") << "Agresor" << false << "Error al modificar el Agresor de la mujer:%1 error: ";
+        QTest::newRow("nueva, sin Agresor")
+            << "Agresor" << false << "Error al modificar el Agresor de la mujer:%1 error: ";
         QTest::newRow("nueva, sin Mujer") << "Mujer" << false << "Error al modificar la Mujer: ";
-        QTest::newRow("editada, sin escalaRiesgo") << "escalaRiesgo" << true << "Error al modificar la escala de riesgo: ";
-        QTest::newRow("editada, sin datosAtenpro") << "datosAtenpro" << true << "Error al ejecutar la Query de Datos Atenpro: ";
+        QTest::newRow("editada, sin escalaRiesgo")
+            << "escalaRiesgo" << true << "Error al modificar la escala de riesgo: ";
+        QTest::newRow("editada, sin datosAtenpro")
+            << "datosAtenpro" << true << "Error al ejecutar la Query de Datos Atenpro: ";
     }
 
     void falloDejaLaBaseComoEstaba()
@@ -835,9 +993,11 @@ private slots:
         QVERIFY2(copiasEnAlmacen().isEmpty(), qPrintable(copiasEnAlmacen().join(", ")));
         const QString log = base->textoLog();
         QVERIFY(log.contains("[ ERRORES ]"));
-        QVERIFY(log.contains(QStringLiteral("No se ha guardado el registro de la mujer %1").arg(id)));
+        QVERIFY(
+            log.contains(QStringLiteral("No se ha guardado el registro de la mujer %1").arg(id)));
         if (!textoError.isEmpty())
-            QVERIFY2(log.contains(textoError.contains("%1") ? textoError.arg(id) : textoError), qPrintable(log));
+            QVERIFY2(log.contains(textoError.contains("%1") ? textoError.arg(id) : textoError),
+                     qPrintable(log));
     }
 
     // ------------------------------------------------------------------
@@ -853,16 +1013,19 @@ private slots:
         QVERIFY(escritor(*base)->guardarMujer(mujerCompleta(idB, 0, n, ficheroOrigen("b.pdf"))));
         const M::datosMujer a = mujerGuardada(*base, idA);
         const M::datosMujer b = mujerGuardada(*base, idB);
-        const QString carpetaA = QDir(base->dir.path()).canonicalPath() + "/Ficheros/Trabajadora Social 2/" + QString::number(idA);
-        const QString carpetaB = QDir(base->dir.path()).canonicalPath() + "/Ficheros/Trabajadora Social 2/" + QString::number(idB);
+        const QString carpetaA = QDir(base->dir.path()).canonicalPath()
+            + "/Ficheros/Trabajadora Social 2/" + QString::number(idA);
+        const QString carpetaB = QDir(base->dir.path()).canonicalPath()
+            + "/Ficheros/Trabajadora Social 2/" + QString::number(idB);
         QVERIFY(QFileInfo(carpetaA).isDir());
         QCOMPARE(copiasEnAlmacen().size(), 4);
 
         QVERIFY(escritor(*base)->eliminarMujer(a.indexDB));
 
-        for (const char *t : {"Agresor", "Citas", "Derivaciones", "Dependiente", "OrdenJudicial", "tipoViolencias",
-                              "Ayudas", "datosIncidenciasAtenpro", "datosCentroEmergencia", "Ficheros", "escalaRiesgo",
-                              "planIndividualizado", "evaluacionInicial"}) {
+        for (const char *t :
+             {"Agresor", "Citas", "Derivaciones", "Dependiente", "OrdenJudicial", "tipoViolencias",
+              "Ayudas", "datosIncidenciasAtenpro", "datosCentroEmergencia", "Ficheros",
+              "escalaRiesgo", "planIndividualizado", "evaluacionInicial"}) {
             QCOMPARE(base->contar(t, "id=?", {QString::number(idA)}), 0);
             QVERIFY2(base->contar(t, "id=?", {QString::number(idB)}) > 0, t);
         }
@@ -934,11 +1097,13 @@ private slots:
         const qint64 antes = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(escritor(*base)->actualizarLastUpdate(clave));
         QVERIFY(base->valor("SELECT lastUpdate FROM Mujer").toLongLong() >= antes);
-        QCOMPARE(base->valor("SELECT typeof(lastUpdate) FROM Mujer").toString(), QStringLiteral("integer"));
+        QCOMPARE(base->valor("SELECT typeof(lastUpdate) FROM Mujer").toString(),
+                 QStringLiteral("integer"));
 
         QVERIFY(base->ejecutar("DROP TABLE Mujer"));
         QVERIFY(!escritor(*base)->actualizarLastUpdate(clave));
-        QVERIFY(base->textoLog().contains(QStringLiteral("Error al actualizar la mujer: %1 Error: ").arg(clave)));
+        QVERIFY(base->textoLog().contains(
+            QStringLiteral("Error al actualizar la mujer: %1 Error: ").arg(clave)));
     }
 
     // An insert whose new key cannot be learnt is a failed statement: the
@@ -946,16 +1111,19 @@ private slots:
     void claveNuevaDesconocidaDeshaceElGuardado()
     {
         // The row is skipped without an error, so the database has no key to give.
-        QVERIFY(base->ejecutar("CREATE TRIGGER sinFila BEFORE INSERT ON datosVivienda BEGIN SELECT RAISE(IGNORE); END"));
+        QVERIFY(base->ejecutar("CREATE TRIGGER sinFila BEFORE INSERT ON datosVivienda BEGIN SELECT "
+                               "RAISE(IGNORE); END"));
         const QStringList antes = base->volcado();
         const quint64 id = siguienteId++;
         QVERIFY(!escritor(*base)->guardarMujer(mujerCompleta(id)));
         QCOMPARE(base->volcado(), antes);
         const QString log = base->textoLog();
-        QVERIFY2(log.contains("[ ERRORES ] - [") && log.contains("] Error al modificar los datosVivienda: "
-                                                                  "no se ha podido obtener la clave de la fila nueva"),
+        QVERIFY2(log.contains("[ ERRORES ] - [")
+                     && log.contains("] Error al modificar los datosVivienda: "
+                                     "no se ha podido obtener la clave de la fila nueva"),
                  qPrintable(log));
-        QVERIFY(log.contains(QStringLiteral("No se ha guardado el registro de la mujer %1").arg(id)));
+        QVERIFY(
+            log.contains(QStringLiteral("No se ha guardado el registro de la mujer %1").arg(id)));
     }
 
     // What the driver is asked to prepare never holds a value of the record:
@@ -964,9 +1132,10 @@ private slots:
     void sentenciasSinValoresDelRegistro()
     {
         if (!esTipoServidor(tipoInstalacionPrueba()))
-            QSKIP("Solo las instalaciones de servidor pasan por el controlador ODBC que traza las sentencias");
+            QSKIP("Solo las instalaciones de servidor pasan por el controlador ODBC que traza las "
+                  "sentencias");
         TrazaOdbc traza;
-        BaseDatosPrueba b;   // opened while the trace lives
+        BaseDatosPrueba b; // opened while the trace lives
         QVERIFY(b.valida());
 
         const QString marca = QStringLiteral("MARCA'7x; DROP");
@@ -990,7 +1159,8 @@ private slots:
         QStringList preparadas;
         for (const QString &linea : traza.sentencias().split(QLatin1Char('\n')))
             // Qt's ODBC driver asks "select 'test'" of its own when it connects.
-            if (linea.startsWith(QLatin1String("-- sqlite3_prepare")) && !linea.endsWith(QLatin1String("select 'test'")))
+            if (linea.startsWith(QLatin1String("-- sqlite3_prepare"))
+                && !linea.endsWith(QLatin1String("select 'test'")))
                 preparadas << linea;
         QVERIFY2(preparadas.size() > 20, qPrintable(traza.sentencias().left(2000)));
         QVERIFY(preparadas.join('\n').contains("INSERT INTO Mujer"));
@@ -998,7 +1168,8 @@ private slots:
         const QRegularExpression numeroLiteral(QStringLiteral("(=|<|>|\\bIN\\s*\\()\\s*-?\\d"),
                                                QRegularExpression::CaseInsensitiveOption);
         for (const QString &s : qAsConst(preparadas)) {
-            QVERIFY2(!s.contains(QString::number(id)) && !s.contains(QLatin1Char('\'')) && !s.contains(QStringLiteral("MARCA"))
+            QVERIFY2(!s.contains(QString::number(id)) && !s.contains(QLatin1Char('\''))
+                         && !s.contains(QStringLiteral("MARCA"))
                          && !numeroLiteral.match(s).hasMatch(),
                      qPrintable(s));
         }

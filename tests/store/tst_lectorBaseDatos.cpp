@@ -34,7 +34,10 @@ private:
         return ok;
     }
 
-    static QString cifrado(const QString &texto) { return OA::cifrarTexto(texto, pruebas::tipoInstalacionPrueba()); }
+    static QString cifrado(const QString &texto)
+    {
+        return OA::cifrarTexto(texto, pruebas::tipoInstalacionPrueba());
+    }
 
     static OA::datosEventos evento(QDate fecha, const QString &comentario)
     {
@@ -57,7 +60,8 @@ private slots:
     void baseVaciaDaListasVacias()
     {
         pruebas::EntornoSettings e;
-        for (L tipo : {L::Todo, L::Inicio, L::Mujeres, L::LastUpdate, L::Eventos, L::LastCitasYEventos}) {
+        for (L tipo :
+             {L::Todo, L::Inicio, L::Mujeres, L::LastUpdate, L::Eventos, L::LastCitasYEventos}) {
             QVERIFY(!e->leerDatos(tipo, QDate::currentDate()));
             QVERIFY(e->mapaMujeres.isEmpty());
             QVERIFY(e->mapaEventos.isEmpty());
@@ -161,13 +165,16 @@ private slots:
         QVERIFY(pruebas::sembrarMujeres(e, mujeres.mid(2)));
         QVERIFY(!e->leerDatos(L::Mujeres, QDate::currentDate()));
         QCOMPARE(e->mapaMujeres.size(), 3);
-        QVERIFY(pruebas::diferenciasMujer(mujeres.at(2), e->mapaMujeres.value(idBase + 2)).isEmpty());
+        QVERIFY(
+            pruebas::diferenciasMujer(mujeres.at(2), e->mapaMujeres.value(idBase + 2)).isEmpty());
 
         // Another workstation changes the first woman.
         QSqlDatabase otra = e.conexionAparte();
         const quint64 ahora = quint64(QDateTime::currentMSecsSinceEpoch()) + 1000;
-        QVERIFY(sql(otra, QStringLiteral("UPDATE Mujer SET nombre = ?, lastUpdate = ? WHERE id = ?"),
-                    {cifrado(QStringLiteral("Cambiada")), QString::number(ahora), QString::number(idBase)}));
+        QVERIFY(sql(otra,
+                    QStringLiteral("UPDATE Mujer SET nombre = ?, lastUpdate = ? WHERE id = ?"),
+                    {cifrado(QStringLiteral("Cambiada")), QString::number(ahora),
+                     QString::number(idBase)}));
         QVERIFY(!e->leerDatos(L::LastUpdate, QDate::currentDate()));
         QCOMPARE(e->mapaMujeres.value(idBase).nombre, QStringLiteral("Cambiada"));
         // Refreshed completely, not only her row.
@@ -175,8 +182,10 @@ private slots:
         QCOMPARE(e->mapaMujeres.size(), 3);
 
         // leerMujer re-reads the changes before answering.
-        QVERIFY(sql(otra, QStringLiteral("UPDATE Mujer SET apellido1 = ?, lastUpdate = ? WHERE id = ?"),
-                    {cifrado(QStringLiteral("Nuevo")), QString::number(ahora + 1000), QString::number(idBase + 1)}));
+        QVERIFY(sql(otra,
+                    QStringLiteral("UPDATE Mujer SET apellido1 = ?, lastUpdate = ? WHERE id = ?"),
+                    {cifrado(QStringLiteral("Nuevo")), QString::number(ahora + 1000),
+                     QString::number(idBase + 1)}));
         QCOMPARE(e->leerMujer(idBase + 1).apellido1, QStringLiteral("Nuevo"));
         QCOMPARE(e->leerMujer(42).id, quint64(0));
     }
@@ -196,22 +205,26 @@ private slots:
         // Another workstation changes a woman and adds an event.
         QSqlDatabase otra = e.conexionAparte();
         const quint64 ahora = quint64(QDateTime::currentMSecsSinceEpoch()) + 1000;
-        QVERIFY(sql(otra, QStringLiteral("UPDATE Mujer SET nombre = ?, lastUpdate = ? WHERE id = ?"),
-                    {cifrado(QStringLiteral("Cambiada")), QString::number(ahora), QString::number(idBase)}));
+        QVERIFY(sql(otra,
+                    QStringLiteral("UPDATE Mujer SET nombre = ?, lastUpdate = ? WHERE id = ?"),
+                    {cifrado(QStringLiteral("Cambiada")), QString::number(ahora),
+                     QString::number(idBase)}));
         QVERIFY(pruebas::sembrarEventos(e, {evento(QDate(2024, 4, 2), "abril")}));
 
         QVERIFY(!e->leerDatos(L::LastUpdate, dia));
         QCOMPARE(e->mapaMujeres.value(idBase).nombre, QStringLiteral("Cambiada"));
         QCOMPARE(e->mapaEventos.size(), 1);
 
-        QVERIFY(sql(otra, QStringLiteral("UPDATE Mujer SET apellido1 = ?, lastUpdate = ? WHERE id = ?"),
-                    {cifrado(QStringLiteral("Nuevo")), QString::number(ahora + 1000), QString::number(idBase + 1)}));
+        QVERIFY(sql(otra,
+                    QStringLiteral("UPDATE Mujer SET apellido1 = ?, lastUpdate = ? WHERE id = ?"),
+                    {cifrado(QStringLiteral("Nuevo")), QString::number(ahora + 1000),
+                     QString::number(idBase + 1)}));
         QVERIFY(!e->leerDatos(L::LastCitasYEventos, dia));
         QVERIFY(e.logContiene(QStringLiteral("Buscando DB Ultima Actualizacion Citas y Eventos")));
         QCOMPARE(e->mapaMujeres.size(), 2);
         const OA::datosMujer cambiada = e->mapaMujeres.value(idBase + 1);
         QCOMPARE(cambiada.apellido1, QStringLiteral("Nuevo"));
-        QCOMPARE(cambiada.dependientes.size(), 1);   // read completely
+        QCOMPARE(cambiada.dependientes.size(), 1); // read completely
         QCOMPARE(e->mapaMujeres.value(idBase).nombre, QStringLiteral("Cambiada"));
         QCOMPARE(e->mapaEventos.size(), 2);
         QStringList comentarios;
@@ -234,7 +247,8 @@ private slots:
 
         // The row-key form with any other kind reads nothing.
         QSqlDatabase otra = e.conexionAparte();
-        QVERIFY(sql(otra, QStringLiteral("UPDATE Mujer SET nombre = ?"), {cifrado(QStringLiteral("Otra"))}));
+        QVERIFY(sql(otra, QStringLiteral("UPDATE Mujer SET nombre = ?"),
+                    {cifrado(QStringLiteral("Otra"))}));
         QVERIFY(!e->leerDatos(L::Todo, antes.indexDB));
         QCOMPARE(e->mapaMujeres.value(idBase).nombre, antes.nombre);
     }
@@ -246,24 +260,32 @@ private slots:
         QTest::addColumn<QVariant>("valor");
         QTest::addColumn<QString>("miembro");
         QTest::addColumn<QVariant>("esperado");
-        QTest::newRow("procedencia 255") << "procedenciaVictima" << QVariant(255) << "procedencia" << QVariant(15);
-        QTest::newRow("procedencia 254") << "procedenciaVictima" << QVariant(254) << "procedencia" << QVariant(254);
-        QTest::newRow("procedencia 16") << "procedenciaVictima" << QVariant(16) << "procedencia" << QVariant(16);
-        QTest::newRow("codigo fuera de rango") << "rangoEdad" << QVariant(300) << "rangoEdad" << QVariant(44);
+        QTest::newRow("procedencia 255")
+            << "procedenciaVictima" << QVariant(255) << "procedencia" << QVariant(15);
+        QTest::newRow("procedencia 254")
+            << "procedenciaVictima" << QVariant(254) << "procedencia" << QVariant(254);
+        QTest::newRow("procedencia 16")
+            << "procedenciaVictima" << QVariant(16) << "procedencia" << QVariant(16);
+        QTest::newRow("codigo fuera de rango")
+            << "rangoEdad" << QVariant(300) << "rangoEdad" << QVariant(44);
         QTest::newRow("codigo NULL") << "rangoEdad" << QVariant() << "rangoEdad" << QVariant(0);
-        QTest::newRow("entero no numerico") << "centroSalud" << QVariant("abc") << "centroSalud" << QVariant(0);
-        QTest::newRow("booleano NULL") << "saludMental" << QVariant() << "saludMental" << QVariant(false);
+        QTest::newRow("entero no numerico")
+            << "centroSalud" << QVariant("abc") << "centroSalud" << QVariant(0);
+        QTest::newRow("booleano NULL")
+            << "saludMental" << QVariant() << "saludMental" << QVariant(false);
         QTest::newRow("observaciones texto") << "observaciones" << QVariant(cifrado("solo texto"))
                                              << "observaciones" << QVariant("solo texto");
         QTest::newRow("observaciones array") << "observaciones" << QVariant(cifrado("[1,2]"))
                                              << "observaciones" << QVariant("[1,2]");
-        QTest::newRow("situacion inicial ausente") << "observaciones"
-                                                   << QVariant(cifrado("{\"observaciones\": \"hola\"}"))
-                                                   << "situacionLegalInicial" << QVariant(0);
-        QTest::newRow("fecha NULL") << "fechaNacimiento" << QVariant() << "fechaNacimiento" << QVariant(QDate());
-        QTest::newRow("fecha vacia") << "fechaNacimiento" << QVariant(cifrado("")) << "fechaNacimiento"
-                                     << QVariant(QDate());
-        QTest::newRow("vivienda sin fila") << "datosVivienda" << QVariant(0) << "viviendaOtro" << QVariant("");
+        QTest::newRow("situacion inicial ausente")
+            << "observaciones" << QVariant(cifrado("{\"observaciones\": \"hola\"}"))
+            << "situacionLegalInicial" << QVariant(0);
+        QTest::newRow("fecha NULL")
+            << "fechaNacimiento" << QVariant() << "fechaNacimiento" << QVariant(QDate());
+        QTest::newRow("fecha vacia")
+            << "fechaNacimiento" << QVariant(cifrado("")) << "fechaNacimiento" << QVariant(QDate());
+        QTest::newRow("vivienda sin fila")
+            << "datosVivienda" << QVariant(0) << "viviendaOtro" << QVariant("");
     }
 
     void filaMujerConValoresRaros()
@@ -287,13 +309,20 @@ private slots:
             const OA::datosMujer m = e->mapaMujeres.value(idBase);
             QCOMPARE(m.id, idBase);
             QVariant leido;
-            if (miembro == "procedencia") leido = int(m.procedenciaVictima);
-            else if (miembro == "rangoEdad") leido = int(m.rangoEdad);
-            else if (miembro == "centroSalud") leido = m.centroSalud;
-            else if (miembro == "saludMental") leido = m.saludMental;
-            else if (miembro == "observaciones") leido = m.observaciones;
-            else if (miembro == "situacionLegalInicial") leido = int(m.situacionLegalInicial);
-            else if (miembro == "fechaNacimiento") leido = m.fechaNacimiento;
+            if (miembro == "procedencia")
+                leido = int(m.procedenciaVictima);
+            else if (miembro == "rangoEdad")
+                leido = int(m.rangoEdad);
+            else if (miembro == "centroSalud")
+                leido = m.centroSalud;
+            else if (miembro == "saludMental")
+                leido = m.saludMental;
+            else if (miembro == "observaciones")
+                leido = m.observaciones;
+            else if (miembro == "situacionLegalInicial")
+                leido = int(m.situacionLegalInicial);
+            else if (miembro == "fechaNacimiento")
+                leido = m.fechaNacimiento;
             else if (miembro == "viviendaOtro") {
                 leido = m.vivienda.estadoViviendaOtro;
                 QCOMPARE(m.vivienda.id, 0);
@@ -311,16 +340,22 @@ private slots:
         QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(1, idBase)));
         QSqlDatabase otra = e.conexionAparte();
         const QString id = QString::number(idBase);
-        QVERIFY(sql(otra, "UPDATE Derivaciones SET fechaCita = NULL, destino = NULL, profesional = 'x'"));
+        QVERIFY(sql(otra,
+                    "UPDATE Derivaciones SET fechaCita = NULL, destino = NULL, profesional = 'x'"));
         QVERIFY(sql(otra, "UPDATE Dependiente SET custodia = 513"));
         QVERIFY(sql(otra, "DELETE FROM planIndividualizado"));
         for (const QVariant &indice : {QVariant(99), QVariant(100), QVariant()})
-            QVERIFY(sql(otra, "INSERT INTO planIndividualizado(id, indice_plan, proxima_revision, metodologia_indicador) "
-                              "VALUES(?, ?, '2024-03-01', ?)", {id, indice, cifrado("x")}));
+            QVERIFY(sql(otra,
+                        "INSERT INTO planIndividualizado(id, indice_plan, proxima_revision, "
+                        "metodologia_indicador) "
+                        "VALUES(?, ?, '2024-03-01', ?)",
+                        {id, indice, cifrado("x")}));
         // The template declares Ficheros.id and Ayudas.id INTEGER: ids stored as numbers.
-        QVERIFY(sql(otra, "INSERT INTO Ficheros(id, fechaSubida, profesional, comentarios, pathFichero) "
-                          "VALUES(?, ?, 2, ?, ?)",
-                    {qlonglong(idBase), cifrado("01/02/2023"), cifrado("informe"), cifrado("/x/informe.pdf")}));
+        QVERIFY(sql(otra,
+                    "INSERT INTO Ficheros(id, fechaSubida, profesional, comentarios, pathFichero) "
+                    "VALUES(?, ?, 2, ?, ?)",
+                    {qlonglong(idBase), cifrado("01/02/2023"), cifrado("informe"),
+                     cifrado("/x/informe.pdf")}));
         QVERIFY(sql(otra, "UPDATE Ayudas SET id = ?", {qlonglong(idBase)}));
         QVERIFY(sql(otra, "ALTER TABLE datosVivienda DROP COLUMN visitasPaternas"));
 
@@ -372,7 +407,9 @@ private slots:
         m = e->mapaMujeres.value(idBase);
         QVERIFY(m.escalaRiesgo.isEmpty());
         QCOMPARE(m.planIndividualizado.size(), 1);
-        QCOMPARE(e.vecesEnLog(QStringLiteral("Error en la consula de todas las Escalas de Riesgos: ")), 1);
+        QCOMPARE(
+            e.vecesEnLog(QStringLiteral("Error en la consula de todas las Escalas de Riesgos: ")),
+            1);
     }
 
     // The two joins read their tables once each in a fixed order (seen in the
@@ -400,26 +437,54 @@ private slots:
         QVERIFY(m.citas.at(0).seguimiento.isEmpty());
         QVERIFY(sql(otra, "ALTER TABLE MujerAparte RENAME TO Mujer"));
 
-        const QStringList tablas = {"datosVivienda", "datosAtenpro", "tipoAsistencia", "datosBaja", "Agresor",
-                                    "Citas", "Dependiente", "Derivaciones", "Ayudas", "datosIncidenciasAtenpro",
-                                    "datosCentroEmergencia", "OrdenJudicial", "tipoViolencias", "Ficheros",
-                                    "escalaRiesgo", "planIndividualizado", "evaluacionInicial"};
+        const QStringList tablas = {"datosVivienda",
+                                    "datosAtenpro",
+                                    "tipoAsistencia",
+                                    "datosBaja",
+                                    "Agresor",
+                                    "Citas",
+                                    "Dependiente",
+                                    "Derivaciones",
+                                    "Ayudas",
+                                    "datosIncidenciasAtenpro",
+                                    "datosCentroEmergencia",
+                                    "OrdenJudicial",
+                                    "tipoViolencias",
+                                    "Ficheros",
+                                    "escalaRiesgo",
+                                    "planIndividualizado",
+                                    "evaluacionInicial"};
         for (const QString &t : tablas)
             QVERIFY(sql(otra, QStringLiteral("DROP TABLE ") + t));
-        const QStringList todo = {
-            "de todas las Viviendas: ", "de todas los datos Atenpro: ", "la base de datos Asistencia: ",
-            "la base de datos Baja: ", "de todos los Agresores: ", "de todas las Citas: ",
-            "de todos los Dependientes: ", "de todas las Derivaciones: ", "de todas las Ayudas: ",
-            "de todas las Incidencias Atenpro: ", "de todas las Solicitudes de Centro de Emergencia: ",
-            "de todas las Ordenes Judiciales: ", "de todas las Violencias: ", "de todos los Ficheros: ",
-            "de todas las Escalas de Riesgos: ", "de todos los Planes Individuales: ",
-            "de todos los Planes Individuales: ", "de todas las Evaluaciones Individuales: "};
-        const QStringList inicio = {
-            "de todas las Viviendas: ", "de todas los datos Atenpro: ", "la base de datos Asistencia: ",
-            "la base de datos Baja: ", "de todos los Agresores: ", "de todas las Citas: ",
-            "de todas las Derivaciones: ", "de todas las Ayudas: ",
-            "de todas las Solicitudes de Centro de Emergencia: ", "de todas las Ordenes Judiciales: ",
-            "de todas las Violencias: "};
+        const QStringList todo = {"de todas las Viviendas: ",
+                                  "de todas los datos Atenpro: ",
+                                  "la base de datos Asistencia: ",
+                                  "la base de datos Baja: ",
+                                  "de todos los Agresores: ",
+                                  "de todas las Citas: ",
+                                  "de todos los Dependientes: ",
+                                  "de todas las Derivaciones: ",
+                                  "de todas las Ayudas: ",
+                                  "de todas las Incidencias Atenpro: ",
+                                  "de todas las Solicitudes de Centro de Emergencia: ",
+                                  "de todas las Ordenes Judiciales: ",
+                                  "de todas las Violencias: ",
+                                  "de todos los Ficheros: ",
+                                  "de todas las Escalas de Riesgos: ",
+                                  "de todos los Planes Individuales: ",
+                                  "de todos los Planes Individuales: ",
+                                  "de todas las Evaluaciones Individuales: "};
+        const QStringList inicio = {"de todas las Viviendas: ",
+                                    "de todas los datos Atenpro: ",
+                                    "la base de datos Asistencia: ",
+                                    "la base de datos Baja: ",
+                                    "de todos los Agresores: ",
+                                    "de todas las Citas: ",
+                                    "de todas las Derivaciones: ",
+                                    "de todas las Ayudas: ",
+                                    "de todas las Solicitudes de Centro de Emergencia: ",
+                                    "de todas las Ordenes Judiciales: ",
+                                    "de todas las Violencias: "};
         for (L tipo : {L::Todo, L::Inicio}) {
             const int antes = e.lineasLog().size();
             QVERIFY(!e->leerDatos(tipo, QDate::currentDate()));
@@ -428,8 +493,9 @@ private slots:
             for (const QString &linea : e.lineasLog().mid(antes)) {
                 const int i = linea.indexOf(prefijo);
                 if (i >= 0)
-                    fallos << linea.mid(i + prefijo.size(), linea.indexOf(QStringLiteral(": "), i) + 2
-                                                                - i - prefijo.size());
+                    fallos << linea.mid(i + prefijo.size(),
+                                        linea.indexOf(QStringLiteral(": "), i) + 2 - i
+                                            - prefijo.size());
             }
             QCOMPARE(fallos, tipo == L::Todo ? todo : inicio);
         }
@@ -440,9 +506,10 @@ private slots:
     void eventosDeLaVentana()
     {
         pruebas::EntornoSettings e;
-        QVERIFY(pruebas::sembrarEventos(e, {evento(QDate(2024, 1, 1), "enero"), evento(QDate(2024, 5, 31), "mayo"),
-                                            evento(QDate(2023, 12, 31), "diciembre"),
-                                            evento(QDate(2024, 6, 1), "junio")}));
+        QVERIFY(pruebas::sembrarEventos(
+            e,
+            {evento(QDate(2024, 1, 1), "enero"), evento(QDate(2024, 5, 31), "mayo"),
+             evento(QDate(2023, 12, 31), "diciembre"), evento(QDate(2024, 6, 1), "junio")}));
         QVERIFY(!e->leerDatos(L::Todo, QDate(2024, 3, 15)));
         QCOMPARE(e->mapaEventos.size(), 2);
         const OA::datosEventos enero = e->mapaEventos.first();
@@ -475,9 +542,10 @@ private slots:
     {
         pruebas::EntornoSettings e;
         QDir(e.carpeta()).mkdir(QStringLiteral("sub"));
-        const QString ruta = pruebas::copiarBaseDatosPlantilla(e.carpeta() + QStringLiteral("/sub"));
+        const QString ruta
+            = pruebas::copiarBaseDatosPlantilla(e.carpeta() + QStringLiteral("/sub"));
         e->pathDb = ruta;
-        e->nameDB = ruta;     // the same file for a server installation
+        e->nameDB = ruta; // the same file for a server installation
         e->configurarBaseDatos();
         e.iniciarSesion(OA::Admin);
         QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(2, idBase)));
@@ -524,7 +592,8 @@ private slots:
     {
         pruebas::EntornoSettings e;
         QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(2, idBase)));
-        QVERIFY(!e->leerDatos(L::Inicio, QDate::currentDate()));   // the first read may start the thread
+        QVERIFY(
+            !e->leerDatos(L::Inicio, QDate::currentDate())); // the first read may start the thread
         QStringList antes = QSqlDatabase::connectionNames();
         antes.sort();
 
@@ -532,22 +601,30 @@ private slots:
         static QMutex cerrojo;
         static QStringList avisosDeHilo;
         avisosDeHilo.clear();
-        const QtMessageHandler anterior = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
-            QMutexLocker l(&cerrojo);
-            if (m.contains(QLatin1String("thread"), Qt::CaseInsensitive))
-                avisosDeHilo << m;
-        });
+        const QtMessageHandler anterior
+            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+                  QMutexLocker l(&cerrojo);
+                  if (m.contains(QLatin1String("thread"), Qt::CaseInsensitive))
+                      avisosDeHilo << m;
+              });
         QList<QThread *> hilos;
         QStringList conexionesAlResponder;
-        auto respondidas = [&] { QMutexLocker l(&cerrojo); return hilos.size(); };
-        // Runs in the thread that answers, just after the answer is queued for the controller.
-        const auto conexion = connect(e->lectorBaseDatos, &leerBaseDatos::finishRead, e.settings(), [&] {
+        auto respondidas = [&] {
             QMutexLocker l(&cerrojo);
-            hilos << QThread::currentThread();
-            conexionesAlResponder << QSqlDatabase::connectionNames();
-        }, Qt::DirectConnection);
+            return hilos.size();
+        };
+        // Runs in the thread that answers, just after the answer is queued for the controller.
+        const auto conexion = connect(
+            e->lectorBaseDatos, &leerBaseDatos::finishRead, e.settings(),
+            [&] {
+                QMutexLocker l(&cerrojo);
+                hilos << QThread::currentThread();
+                conexionesAlResponder << QSqlDatabase::connectionNames();
+            },
+            Qt::DirectConnection);
         const int indexDB = e->mapaMujeres.value(idBase).indexDB;
-        for (L tipo : {L::Todo, L::Inicio, L::LastUpdate, L::Eventos, L::LastCitasYEventos, L::Mujeres})
+        for (L tipo :
+             {L::Todo, L::Inicio, L::LastUpdate, L::Eventos, L::LastCitasYEventos, L::Mujeres})
             QVERIFY(!e->leerDatos(tipo, QDate::currentDate()));
         QVERIFY(!e->leerDatos(L::Mujer, indexDB));
         QTRY_COMPARE(respondidas(), 7);

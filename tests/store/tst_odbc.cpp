@@ -52,15 +52,22 @@ void tst_odbc::cadenaConexion_data()
     QTest::addColumn<QString>("servidor");
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("cadena");
-    QTest::newRow("simple") << "srv01" << "bexilo"
+    QTest::newRow("simple") << "srv01"
+                            << "bexilo"
                             << "DRIVER={SQL SERVER};SERVER={srv01};DATABASE={bexilo};";
-    QTest::newRow("instancia") << "srv01\\SQLEXPRESS,1433" << "db"
-                               << "DRIVER={SQL SERVER};SERVER={srv01\\SQLEXPRESS,1433};DATABASE={db};";
-    QTest::newRow("punto y coma") << "h;UID=sa" << "db;PWD=x"
+    QTest::newRow("instancia")
+        << "srv01\\SQLEXPRESS,1433"
+        << "db"
+        << "DRIVER={SQL SERVER};SERVER={srv01\\SQLEXPRESS,1433};DATABASE={db};";
+    QTest::newRow("punto y coma") << "h;UID=sa"
+                                  << "db;PWD=x"
                                   << "DRIVER={SQL SERVER};SERVER={h;UID=sa};DATABASE={db;PWD=x};";
-    QTest::newRow("llaves") << "a}b" << "{c}}"
+    QTest::newRow("llaves") << "a}b"
+                            << "{c}}"
                             << "DRIVER={SQL SERVER};SERVER={a}}b};DATABASE={{c}}}}};";
-    QTest::newRow("vacios") << "" << "" << "DRIVER={SQL SERVER};SERVER={};DATABASE={};";
+    QTest::newRow("vacios") << ""
+                            << ""
+                            << "DRIVER={SQL SERVER};SERVER={};DATABASE={};";
 }
 
 void tst_odbc::cadenaConexion()
@@ -76,8 +83,8 @@ void tst_odbc::abreInsertaYLee()
     const QString ruta = pruebas::copiarBaseDatosPlantilla(dir.filePath(QStringLiteral("lee")));
     QVERIFY(!ruta.isEmpty());
     pruebas::TrazaOdbc traza;
-    QSqlDatabase db = dialectoBaseDatos::definirConexionServidor(QStringLiteral("localhost"), ruta,
-                                                                QStringLiteral("usuario"), QStringLiteral("clave"));
+    QSqlDatabase db = dialectoBaseDatos::definirConexionServidor(
+        QStringLiteral("localhost"), ruta, QStringLiteral("usuario"), QStringLiteral("clave"));
     QVERIFY2(db.open(), qPrintable(db.lastError().text()));
     QCOMPARE(db.driverName(), QStringLiteral("QODBC"));
 
@@ -86,9 +93,10 @@ void tst_odbc::abreInsertaYLee()
     // disconnect while one is unfinished.
     {
         const quint64 idGrande = 18446744073709551615ULL;
-        const qint64 ms = 1735689600123LL;   // beyond 32 bits
+        const qint64 ms = 1735689600123LL; // beyond 32 bits
         QSqlQuery q(db);
-        QVERIFY(q.prepare(QStringLiteral("INSERT INTO Mujer (id, nombre, lastUpdate, sexo) VALUES (:id, :nombre, :lastUpdate, :sexo)")));
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO Mujer (id, nombre, lastUpdate, sexo) VALUES "
+                                         "(:id, :nombre, :lastUpdate, :sexo)")));
         q.bindValue(QStringLiteral(":id"), QString::number(idGrande));
         q.bindValue(QStringLiteral(":nombre"), texto);
         q.bindValue(QStringLiteral(":lastUpdate"), QString::number(ms));
@@ -113,15 +121,18 @@ void tst_odbc::abreInsertaYLee()
     // The driver received the string the program built, with user and password quoted.
     const QStringList cadenas = traza.cadenas();
     QVERIFY(!cadenas.isEmpty());
-    QVERIFY2(cadenas.first().startsWith(dialectoBaseDatos::cadenaConexionOdbc(QStringLiteral("localhost"), ruta)),
+    QVERIFY2(cadenas.first().startsWith(
+                 dialectoBaseDatos::cadenaConexionOdbc(QStringLiteral("localhost"), ruta)),
              qPrintable(cadenas.first()));
-    QVERIFY2(cadenas.first().contains(QStringLiteral("UID={usuario}")), qPrintable(cadenas.first()));
+    QVERIFY2(cadenas.first().contains(QStringLiteral("UID={usuario}")),
+             qPrintable(cadenas.first()));
     QVERIFY2(cadenas.first().contains(QStringLiteral("PWD={clave}")), qPrintable(cadenas.first()));
     QVERIFY(traza.sentencias().contains(QStringLiteral("INSERT INTO Mujer")));
 
     // And the rows are in the SQLite file itself.
     {
-        QSqlDatabase directa = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("directa"));
+        QSqlDatabase directa
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("directa"));
         directa.setDatabaseName(ruta);
         QVERIFY(directa.open());
         QSqlQuery c(directa);
@@ -135,12 +146,14 @@ void tst_odbc::abreInsertaYLee()
 void tst_odbc::clavesNuevas()
 {
     const QString ruta = pruebas::copiarBaseDatosPlantilla(dir.filePath(QStringLiteral("claves")));
-    QSqlDatabase db = dialectoBaseDatos::definirConexionServidor(QStringLiteral("localhost"), ruta, QString(), QString());
+    QSqlDatabase db = dialectoBaseDatos::definirConexionServidor(QStringLiteral("localhost"), ruta,
+                                                                 QString(), QString());
     QVERIFY2(db.open(), qPrintable(db.lastError().text()));
     int anterior = 0;
     for (int i = 0; i < 3; ++i) {
         QSqlQuery q(db);
-        QVERIFY(q.prepare(QStringLiteral("INSERT INTO datosBaja (baja, motivoBaja) VALUES (:baja, :motivoBaja)")));
+        QVERIFY(q.prepare(QStringLiteral(
+            "INSERT INTO datosBaja (baja, motivoBaja) VALUES (:baja, :motivoBaja)")));
         q.bindValue(QStringLiteral(":baja"), 0);
         q.bindValue(QStringLiteral(":motivoBaja"), i);
         QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
@@ -153,7 +166,8 @@ void tst_odbc::clavesNuevas()
 #endif
         QVERIFY(clave > anterior);
         QSqlQuery c(db);
-        QVERIFY(c.exec(QStringLiteral("SELECT motivoBaja FROM datosBaja WHERE id = %1").arg(clave)));
+        QVERIFY(
+            c.exec(QStringLiteral("SELECT motivoBaja FROM datosBaja WHERE id = %1").arg(clave)));
         QVERIFY(c.next());
         QCOMPARE(c.value(0).toInt(), i);
         anterior = clave;
@@ -163,7 +177,8 @@ void tst_odbc::clavesNuevas()
 void tst_odbc::transacciones()
 {
     const QString ruta = pruebas::copiarBaseDatosPlantilla(dir.filePath(QStringLiteral("tx")));
-    QSqlDatabase db = dialectoBaseDatos::definirConexionServidor(QStringLiteral("localhost"), ruta, QString(), QString());
+    QSqlDatabase db = dialectoBaseDatos::definirConexionServidor(QStringLiteral("localhost"), ruta,
+                                                                 QString(), QString());
     QVERIFY2(db.open(), qPrintable(db.lastError().text()));
     auto filas = [&] {
         QSqlQuery c(db);
@@ -172,11 +187,13 @@ void tst_odbc::transacciones()
     };
     QVERIFY(db.transaction());
     QSqlQuery q(db);
-    QVERIFY(q.exec(QStringLiteral("INSERT INTO EventosCalendario (id, profesional) VALUES ('1', 2)")));
+    QVERIFY(
+        q.exec(QStringLiteral("INSERT INTO EventosCalendario (id, profesional) VALUES ('1', 2)")));
     QVERIFY(db.rollback());
     QCOMPARE(filas(), 0);
     QVERIFY(db.transaction());
-    QVERIFY(q.exec(QStringLiteral("INSERT INTO EventosCalendario (id, profesional) VALUES ('1', 2)")));
+    QVERIFY(
+        q.exec(QStringLiteral("INSERT INTO EventosCalendario (id, profesional) VALUES ('1', 2)")));
     QVERIFY(db.commit());
     QCOMPARE(filas(), 1);
 }
@@ -187,9 +204,18 @@ void tst_odbc::valoresConCaracteresEspeciales_data()
     QTest::addColumn<QString>("servidor");
     QTest::addColumn<QString>("usuario");
     QTest::addColumn<QString>("clave");
-    QTest::newRow("llave en la ruta") << "con}llave=igual" << "localhost" << "u" << "p";
-    QTest::newRow("servidor que intenta otra base") << "normal" << "h;DATABASE=@OTRA@" << "u" << "p";
-    QTest::newRow("clave con punto y coma y llaves") << "clave" << "localhost" << "u;DATABASE=@OTRA@" << "p}};DATABASE=@OTRA@";
+    QTest::newRow("llave en la ruta") << "con}llave=igual"
+                                      << "localhost"
+                                      << "u"
+                                      << "p";
+    QTest::newRow("servidor que intenta otra base") << "normal"
+                                                    << "h;DATABASE=@OTRA@"
+                                                    << "u"
+                                                    << "p";
+    QTest::newRow("clave con punto y coma y llaves") << "clave"
+                                                     << "localhost"
+                                                     << "u;DATABASE=@OTRA@"
+                                                     << "p}};DATABASE=@OTRA@";
 }
 
 void tst_odbc::valoresConCaracteresEspeciales()
@@ -198,24 +224,30 @@ void tst_odbc::valoresConCaracteresEspeciales()
     QFETCH(QString, servidor);
     QFETCH(QString, usuario);
     QFETCH(QString, clave);
-    const QString ruta = pruebas::copiarBaseDatosPlantilla(dir.filePath(QStringLiteral("especial/") + carpeta));
+    const QString ruta
+        = pruebas::copiarBaseDatosPlantilla(dir.filePath(QStringLiteral("especial/") + carpeta));
     QVERIFY(!ruta.isEmpty());
-    const QString otra = dir.filePath(QStringLiteral("especial/otra-") + QString::number(qHash(carpeta)) + QStringLiteral(".sqlite"));
+    const QString otra
+        = dir.filePath(QStringLiteral("especial/otra-") + QString::number(qHash(carpeta))
+                       + QStringLiteral(".sqlite"));
     servidor.replace(QLatin1String("@OTRA@"), otra);
     usuario.replace(QLatin1String("@OTRA@"), otra);
     clave.replace(QLatin1String("@OTRA@"), otra);
 
     {
-        QSqlDatabase db = dialectoBaseDatos::definirConexionServidor(servidor, ruta, usuario, clave);
+        QSqlDatabase db
+            = dialectoBaseDatos::definirConexionServidor(servidor, ruta, usuario, clave);
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         QSqlQuery q(db);
-        QVERIFY2(q.exec(QStringLiteral("INSERT INTO EventosCalendario (id, profesional) VALUES ('7', 1)")),
+        QVERIFY2(q.exec(QStringLiteral(
+                     "INSERT INTO EventosCalendario (id, profesional) VALUES ('7', 1)")),
                  qPrintable(q.lastError().text()));
         db.close();
     }
     // The row went to the named database; no other database was made.
     QVERIFY(!QFileInfo::exists(otra));
-    QSqlDatabase directa = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("directa"));
+    QSqlDatabase directa
+        = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("directa"));
     directa.setDatabaseName(ruta);
     QVERIFY(directa.open());
     QSqlQuery c(directa);

@@ -67,17 +67,24 @@ private slots:
         QTest::addColumn<int>("resultado");
         QTest::addColumn<QString>("lineaLog");
         const int existe = OA::Mujer_Existe, guardada = OA::Mujer_Guardada_Correctamente;
-        QTest::newRow("dni repetido") << "1-DNI" << "EXP-9" << 1 << false << existe
-                                      << "Error Numero de DNI Repetido: EXP-9";
-        QTest::newRow("expediente repetido") << "9-DNI" << "EXP-2" << 1 << false << existe
-                                             << "Error Numero de Expediente Repetido: EXP-2";
-        QTest::newRow("expediente primero en orden de id") << "2-DNI" << "EXP-1" << 1 << false << existe
-                                                           << "Error Numero de Expediente Repetido: EXP-1";
-        QTest::newRow("dni vacio y expediente 0") << "" << "0" << 1 << false << guardada << "";
-        QTest::newRow("expediente vacio") << "9-DNI" << "" << 1 << false << guardada << "";
-        QTest::newRow("mayusculas y blancos cuentan") << "1-dni" << "EXP-1 " << 1 << false << guardada << "";
-        QTest::newRow("forzada se guarda y se anota") << "1-DNI" << "EXP-9" << 1 << true << guardada
-                                                      << "Error Numero de DNI Repetido: EXP-9";
+        QTest::newRow("dni repetido")
+            << "1-DNI"
+            << "EXP-9" << 1 << false << existe << "Error Numero de DNI Repetido: EXP-9";
+        QTest::newRow("expediente repetido")
+            << "9-DNI"
+            << "EXP-2" << 1 << false << existe << "Error Numero de Expediente Repetido: EXP-2";
+        QTest::newRow("expediente primero en orden de id")
+            << "2-DNI"
+            << "EXP-1" << 1 << false << existe << "Error Numero de Expediente Repetido: EXP-1";
+        QTest::newRow("dni vacio y expediente 0") << ""
+                                                  << "0" << 1 << false << guardada << "";
+        QTest::newRow("expediente vacio") << "9-DNI"
+                                          << "" << 1 << false << guardada << "";
+        QTest::newRow("mayusculas y blancos cuentan") << "1-dni"
+                                                      << "EXP-1 " << 1 << false << guardada << "";
+        QTest::newRow("forzada se guarda y se anota")
+            << "1-DNI"
+            << "EXP-9" << 1 << true << guardada << "Error Numero de DNI Repetido: EXP-9";
     }
 
     void comprobacionDeDuplicados()
@@ -90,7 +97,7 @@ private slots:
         QFETCH(QString, lineaLog);
         pruebas::EntornoSettings e;
         QList<OA::datosMujer> guardadas = pruebas::mujeresCompletas(3, idBase);
-        guardadas.removeFirst();   // EXP-1 and EXP-2
+        guardadas.removeFirst(); // EXP-1 and EXP-2
         QVERIFY(pruebas::sembrarMujeres(e, guardadas));
 
         OA::datosMujer m = nueva(idBase + 10, dni, expediente);
@@ -103,7 +110,8 @@ private slots:
         } else {
             QCOMPARE(e.vecesEnLog(lineaLog), 1);
             // The identity document never reaches the log.
-            QVERIFY(!e.logContiene(dni + QStringLiteral("\n")) && !e.logContiene(QStringLiteral(": ") + dni));
+            QVERIFY(!e.logContiene(dni + QStringLiteral("\n"))
+                    && !e.logContiene(QStringLiteral(": ") + dni));
         }
     }
 
@@ -169,7 +177,8 @@ private slots:
         QCOMPARE(filas(db, "Citas"), guardaCita ? 2 : 1);
 
         const OA::datosMujer primera = e->mapaMujeres.value(idBase);
-        QCOMPARE(e->eliminarMujer(primera), elimina ? OA::Mujer_Guardada_Correctamente : OA::Error_Base_Datos);
+        QCOMPARE(e->eliminarMujer(primera),
+                 elimina ? OA::Mujer_Guardada_Correctamente : OA::Error_Base_Datos);
         QCOMPARE(filas(db, "Mujer", "id = ?", {QString::number(idBase)}), elimina ? 0 : 1);
 
         const int negadas = (guardaMujer ? 0 : 2) + (guardaCita ? 0 : 1) + (elimina ? 0 : 1);
@@ -205,14 +214,15 @@ private slots:
         const QString copiaOtra = e->mapaMujeres.value(idBase + 1).ficheros.at(0).pathFichero;
 
         QCOMPARE(e->eliminarMujer(primera), OA::Mujer_Guardada_Correctamente);
-        QVERIFY(e.logContiene(QStringLiteral("Mujer %1Guardada Correctamente").arg(primera.indexDB)));
+        QVERIFY(
+            e.logContiene(QStringLiteral("Mujer %1Guardada Correctamente").arg(primera.indexDB)));
 
         QSqlDatabase db = e.conexionAparte();
         const QString id = QString::number(idBase);
-        for (const char *tabla : {"Mujer", "Agresor", "Citas", "Dependiente", "Derivaciones", "Ayudas",
-                                  "datosIncidenciasAtenpro", "datosCentroEmergencia", "OrdenJudicial",
-                                  "tipoViolencias", "Ficheros", "escalaRiesgo", "planIndividualizado",
-                                  "evaluacionInicial"})
+        for (const char *tabla :
+             {"Mujer", "Agresor", "Citas", "Dependiente", "Derivaciones", "Ayudas",
+              "datosIncidenciasAtenpro", "datosCentroEmergencia", "OrdenJudicial", "tipoViolencias",
+              "Ficheros", "escalaRiesgo", "planIndividualizado", "evaluacionInicial"})
             QVERIFY2(filas(db, tabla, "id = ? OR id = ?", {id, qlonglong(idBase)}) == 0, tabla);
         QCOMPARE(filas(db, "datosVivienda"), 1);
         QCOMPARE(filas(db, "datosAtenpro"), 1);
@@ -283,7 +293,7 @@ private slots:
     {
         pruebas::EntornoSettings e;
         e->pathDb = e.carpeta() + QStringLiteral("/no/existe/dbMujer.sqlite");
-        e->nameDB = e->pathDb;     // the same for a server installation
+        e->nameDB = e->pathDb; // the same for a server installation
         e->configurarBaseDatos();
         QCOMPARE(e->guardarMujer(nueva(idBase, "", "")), OA::Error_Base_Datos);
         QVERIFY(!e->guardarMujeres({nueva(idBase, "", "")}));
@@ -298,7 +308,8 @@ private slots:
         const QString ruta = e->baseDatos.databaseName();
         e->pathDb.clear();
         e->configurarBaseDatos();
-        QCOMPARE(QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName(), ruta);
+        QCOMPARE(QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName(),
+                 ruta);
         QCOMPARE(e->guardarMujer(nueva(idBase, "", "")), OA::Mujer_Guardada_Correctamente);
     }
 };

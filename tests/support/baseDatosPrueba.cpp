@@ -48,11 +48,13 @@ QVariant BaseDatosPrueba::valor(const QString &sql, const QVariantList &parametr
     return q.value(0);
 }
 
-int BaseDatosPrueba::contar(const QString &tabla, const QString &condicion, const QVariantList &parametros) const
+int BaseDatosPrueba::contar(const QString &tabla, const QString &condicion,
+                            const QVariantList &parametros) const
 {
     return valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabla
                      + (condicion.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicion),
-                 parametros).toInt();
+                 parametros)
+        .toInt();
 }
 
 bool BaseDatosPrueba::ejecutar(const QString &sql) const

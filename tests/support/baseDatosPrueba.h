@@ -37,7 +37,8 @@ public:
 
     // First column of the first row, or an invalid value.
     QVariant valor(const QString &sql, const QVariantList &parametros = {}) const;
-    int contar(const QString &tabla, const QString &condicion = QString(), const QVariantList &parametros = {}) const;
+    int contar(const QString &tabla, const QString &condicion = QString(),
+               const QVariantList &parametros = {}) const;
     bool ejecutar(const QString &sql) const;
 
     // Every row of every table (and the key counters) as text, to compare states.

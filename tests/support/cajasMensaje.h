@@ -10,7 +10,8 @@
 #include <QString>
 #include <QTimer>
 
-struct cajaVista {
+struct cajaVista
+{
     QString titulo;
     QString texto;
     QMessageBox::Icon icono;

@@ -33,9 +33,10 @@ bool prepararEntorno()
         QStandardPaths::setTestModeEnabled(true);
         objetoAuxiliar::registrarTipos();
         // Keys of the tests only; real installations carry their own key file.
-        return fijarClavesCifrado(QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789ab"),
-                                  QStringLiteral("fedcba9876543210fedcba9876543210fedcba9876543210fedcba987654"),
-                                  0x1234567890ABCDEFULL);
+        return fijarClavesCifrado(
+            QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789ab"),
+            QStringLiteral("fedcba9876543210fedcba9876543210fedcba9876543210fedcba987654"),
+            0x1234567890ABCDEFULL);
     }();
     return clavesFijadas;
 }
@@ -99,7 +100,8 @@ EntornoSettings::EntornoSettings(quint8 tipoUsuario, int tipoInstalacion, int ti
     controlador->mapaCentrosSalud = listaParametros(QStringLiteral("CentrosSalud"));
     controlador->mapaTipoProfesional = listaParametros(QStringLiteral("TipoProfesional"));
     controlador->mapaTipoCitaGrupal = listaParametros(QStringLiteral("TipoCitaGrupal"));
-    rutaSqlite = baseDatosCompartida.isEmpty() ? baseDatosDePrueba(dir.path(), tipoInstalacion) : baseDatosCompartida;
+    rutaSqlite = baseDatosCompartida.isEmpty() ? baseDatosDePrueba(dir.path(), tipoInstalacion)
+                                               : baseDatosCompartida;
     if (esTipoServidor(tipoInstalacion)) {
         // A server installation: the connection values name the file, and
         // pathDb is the user's folder for attached files.
@@ -124,9 +126,18 @@ EntornoSettings::~EntornoSettings()
         QSqlDatabase::removeDatabase(nombre);
 }
 
-QString EntornoSettings::carpeta() const { return dir.path(); }
-QString EntornoSettings::rutaBaseDatos() const { return rutaSqlite; }
-QString EntornoSettings::rutaLog() const { return controlador->pathLog; }
+QString EntornoSettings::carpeta() const
+{
+    return dir.path();
+}
+QString EntornoSettings::rutaBaseDatos() const
+{
+    return rutaSqlite;
+}
+QString EntornoSettings::rutaLog() const
+{
+    return controlador->pathLog;
+}
 
 void EntornoSettings::iniciarSesion(quint8 tipoUsuario, int tipoProfesional, const QString &nombre)
 {
@@ -171,7 +182,8 @@ int EntornoSettings::vecesEnLog(const QString &texto) const
 QSqlDatabase EntornoSettings::conexionAparte()
 {
     const QString nombre = QStringLiteral("pruebas_aparte_%1").arg(conexiones.size());
-    QSqlDatabase db = definirConexionPrueba(rutaSqlite, controlador->datosInstalacion.tipoInstalacion, nombre);
+    QSqlDatabase db
+        = definirConexionPrueba(rutaSqlite, controlador->datosInstalacion.tipoInstalacion, nombre);
     db.open();
     conexiones << nombre;
     return db;
@@ -179,7 +191,8 @@ QSqlDatabase EntornoSettings::conexionAparte()
 
 // ---- Case files ---------------------------------------------------------------
 
-objetoAuxiliar::datosMujer mujerCompleta(quint64 id, int n, const tamanoExpediente &filas, const QString &ficheroOrigen)
+objetoAuxiliar::datosMujer mujerCompleta(quint64 id, int n, const tamanoExpediente &filas,
+                                         const QString &ficheroOrigen)
 {
     using OA = objetoAuxiliar;
     const QString s = QString::number(n);
@@ -260,9 +273,9 @@ objetoAuxiliar::datosMujer mujerCompleta(quint64 id, int n, const tamanoExpedien
     m.baja.motivoBajaOtro = QStringLiteral("motivo baja");
     m.baja.fechaBaja = QDate(2023, 12, 2);
 
-    OA::datosAsistencia *asistencias[] = {&m.asesoriaJuridica, &m.asesoriaPsicologica,
-                                          &m.asesoriaPsicologicaItinerante, &m.asesoriaPsicologicaMunicipal,
-                                          &m.asesoriaAtencionSocial};
+    OA::datosAsistencia *asistencias[]
+        = {&m.asesoriaJuridica, &m.asesoriaPsicologica, &m.asesoriaPsicologicaItinerante,
+           &m.asesoriaPsicologicaMunicipal, &m.asesoriaAtencionSocial};
     int k = 1;
     for (OA::datosAsistencia *a : asistencias) {
         a->estadoEnBaseDatos = 1;
@@ -446,7 +459,8 @@ objetoAuxiliar::datosMujer mujerCompleta(quint64 id, int n, const tamanoExpedien
         plan.estadoEnBaseDatos = 1;
         plan.id = id;
         plan.indice_plan = (menor ? 105 : 5) + j;
-        plan.metodologia_indicador = (menor ? QStringLiteral("indicador menor") : QStringLiteral("indicador")) + otra(j);
+        plan.metodologia_indicador
+            = (menor ? QStringLiteral("indicador menor") : QStringLiteral("indicador")) + otra(j);
         plan.metodologia_individual = true;
         plan.metodologia_grupal = menor;
         plan.profesional = 3;
@@ -504,12 +518,17 @@ bool sembrarEventos(EntornoSettings &entorno, const QList<objetoAuxiliar::datosE
     bool todos = true;
     for (const objetoAuxiliar::datosEventos &e : eventos) {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO EventosCalendario(id, fecha, horaInicio, horaFin, profesional, comentarios) "
-                                 "VALUES(:id, :fecha, :horaInicio, :horaFin, :profesional, :comentarios)"));
+        q.prepare(QStringLiteral(
+            "INSERT INTO EventosCalendario(id, fecha, horaInicio, horaFin, profesional, "
+            "comentarios) "
+            "VALUES(:id, :fecha, :horaInicio, :horaFin, :profesional, :comentarios)"));
         q.bindValue(QStringLiteral(":id"), QString::number(e.id));
-        q.bindValue(QStringLiteral(":fecha"), objetoAuxiliar::cifrarTexto(eventosCalendario::textoFecha(e.fecha), modo));
-        q.bindValue(QStringLiteral(":horaInicio"), objetoAuxiliar::cifrarTexto(eventosCalendario::textoHora(e.horaInicio), modo));
-        q.bindValue(QStringLiteral(":horaFin"), objetoAuxiliar::cifrarTexto(eventosCalendario::textoHora(e.horaFin), modo));
+        q.bindValue(QStringLiteral(":fecha"),
+                    objetoAuxiliar::cifrarTexto(eventosCalendario::textoFecha(e.fecha), modo));
+        q.bindValue(QStringLiteral(":horaInicio"),
+                    objetoAuxiliar::cifrarTexto(eventosCalendario::textoHora(e.horaInicio), modo));
+        q.bindValue(QStringLiteral(":horaFin"),
+                    objetoAuxiliar::cifrarTexto(eventosCalendario::textoHora(e.horaFin), modo));
         q.bindValue(QStringLiteral(":profesional"), e.profesional);
         q.bindValue(QStringLiteral(":comentarios"),
                     objetoAuxiliar::cifrarTexto(eventosCalendario::textoComentarios(e), modo));
@@ -585,7 +604,9 @@ void ConductorDialogos::pulsarBoton(const QString &texto)
                 return;
             }
         }
-        descartar(ventana, ventana->windowTitle() + QStringLiteral(" (sin boton ") + texto + QLatin1Char(')'));
+        descartar(ventana,
+                  ventana->windowTitle() + QStringLiteral(" (sin boton ") + texto
+                      + QLatin1Char(')'));
     });
 }
 
@@ -620,9 +641,10 @@ void ConductorDialogos::cancelar()
 
 void ConductorDialogos::revisar()
 {
-    atendidos.erase(std::remove_if(atendidos.begin(), atendidos.end(),
-                                   [](const QPointer<QWidget> &w) { return !w || !w->isVisible(); }),
-                    atendidos.end());
+    atendidos.erase(
+        std::remove_if(atendidos.begin(), atendidos.end(),
+                       [](const QPointer<QWidget> &w) { return !w || !w->isVisible(); }),
+        atendidos.end());
     QWidget *ventana = QApplication::activeModalWidget();
     if (!ventana || !ventana->isVisible())
         return;
@@ -642,11 +664,12 @@ void ConductorDialogos::revisar()
     // is answered by this driver's timer, which Qt never fires again while its
     // own slot is still running.
     ++enCurso;
-    QTimer::singleShot(0, this, [this, accion = acciones.takeFirst(), ventana = QPointer<QWidget>(ventana)] {
-        if (ventana)
-            accion(ventana);
-        --enCurso;
-    });
+    QTimer::singleShot(0, this,
+                       [this, accion = acciones.takeFirst(), ventana = QPointer<QWidget>(ventana)] {
+                           if (ventana)
+                               accion(ventana);
+                           --enCurso;
+                       });
 }
 
 bool ConductorDialogos::esperarTerminado(int ms)
@@ -694,8 +717,7 @@ struct Comparador
     QStringList diferencias;
     QString prefijo;
 
-    template<typename T>
-    void campo(const char *nombre, const T &a, const T &b)
+    template <typename T> void campo(const char *nombre, const T &a, const T &b)
     {
         if (!(a == b))
             diferencias << prefijo + QLatin1String(nombre);
@@ -704,95 +726,208 @@ struct Comparador
 
 #define CAMPO(x) c.campo(#x, a.x, b.x)
 
-void comparar(Comparador &c, const objetoAuxiliar::datosVivienda &a, const objetoAuxiliar::datosVivienda &b)
+void comparar(Comparador &c, const objetoAuxiliar::datosVivienda &a,
+              const objetoAuxiliar::datosVivienda &b)
 {
-    CAMPO(estadoVivienda); CAMPO(situacionConvivencia); CAMPO(estadoViviendaOtro); CAMPO(numeroHijosMayores);
-    CAMPO(numeroHijosMenores); CAMPO(numeroFamiliaDependiente); CAMPO(animalesCompania); CAMPO(activacionVIOPET);
-    CAMPO(fechaActivacionVIOPET); CAMPO(visitasPaternas);
+    CAMPO(estadoVivienda);
+    CAMPO(situacionConvivencia);
+    CAMPO(estadoViviendaOtro);
+    CAMPO(numeroHijosMayores);
+    CAMPO(numeroHijosMenores);
+    CAMPO(numeroFamiliaDependiente);
+    CAMPO(animalesCompania);
+    CAMPO(activacionVIOPET);
+    CAMPO(fechaActivacionVIOPET);
+    CAMPO(visitasPaternas);
 }
-void comparar(Comparador &c, const objetoAuxiliar::datosAtenpro &a, const objetoAuxiliar::datosAtenpro &b)
+void comparar(Comparador &c, const objetoAuxiliar::datosAtenpro &a,
+              const objetoAuxiliar::datosAtenpro &b)
 {
-    CAMPO(tipoGestion); CAMPO(numero); CAMPO(fechaAlta); CAMPO(fechaBaja); CAMPO(fechaVencimiento);
+    CAMPO(tipoGestion);
+    CAMPO(numero);
+    CAMPO(fechaAlta);
+    CAMPO(fechaBaja);
+    CAMPO(fechaVencimiento);
 }
 void comparar(Comparador &c, const objetoAuxiliar::datosBaja &a, const objetoAuxiliar::datosBaja &b)
 {
-    CAMPO(fechaBajaExpediente); CAMPO(profesionalBaja); CAMPO(motivoBaja); CAMPO(motivoBajaOtro); CAMPO(baja);
+    CAMPO(fechaBajaExpediente);
+    CAMPO(profesionalBaja);
+    CAMPO(motivoBaja);
+    CAMPO(motivoBajaOtro);
+    CAMPO(baja);
     CAMPO(fechaBaja);
 }
-void comparar(Comparador &c, const objetoAuxiliar::datosAsistencia &a, const objetoAuxiliar::datosAsistencia &b)
+void comparar(Comparador &c, const objetoAuxiliar::datosAsistencia &a,
+              const objetoAuxiliar::datosAsistencia &b)
 {
-    CAMPO(altaFecha); CAMPO(bajaFecha); CAMPO(motivoBaja); CAMPO(motivoBajaOtro);
+    CAMPO(altaFecha);
+    CAMPO(bajaFecha);
+    CAMPO(motivoBaja);
+    CAMPO(motivoBajaOtro);
 }
-void comparar(Comparador &c, const objetoAuxiliar::datosViolencia &a, const objetoAuxiliar::datosViolencia &b)
+void comparar(Comparador &c, const objetoAuxiliar::datosViolencia &a,
+              const objetoAuxiliar::datosViolencia &b)
 {
-    CAMPO(id); CAMPO(violenciaSufrida); CAMPO(violenciaSufridaOtro);
+    CAMPO(id);
+    CAMPO(violenciaSufrida);
+    CAMPO(violenciaSufridaOtro);
 }
-void comparar(Comparador &c, const objetoAuxiliar::derivaciones &a, const objetoAuxiliar::derivaciones &b)
+void comparar(Comparador &c, const objetoAuxiliar::derivaciones &a,
+              const objetoAuxiliar::derivaciones &b)
 {
-    CAMPO(id); CAMPO(fechaCita); CAMPO(destino); CAMPO(destinoOtro); CAMPO(profesional);
+    CAMPO(id);
+    CAMPO(fechaCita);
+    CAMPO(destino);
+    CAMPO(destinoOtro);
+    CAMPO(profesional);
 }
-void comparar(Comparador &c, const objetoAuxiliar::ayudasEconomicas &a, const objetoAuxiliar::ayudasEconomicas &b)
+void comparar(Comparador &c, const objetoAuxiliar::ayudasEconomicas &a,
+              const objetoAuxiliar::ayudasEconomicas &b)
 {
-    CAMPO(id); CAMPO(fechaDecreto); CAMPO(fechaVencimiento); CAMPO(cuantia); CAMPO(estadoAyuda); CAMPO(tipoAyuda);
+    CAMPO(id);
+    CAMPO(fechaDecreto);
+    CAMPO(fechaVencimiento);
+    CAMPO(cuantia);
+    CAMPO(estadoAyuda);
+    CAMPO(tipoAyuda);
     CAMPO(tipoAyudaOtra);
 }
-void comparar(Comparador &c, const objetoAuxiliar::incidenciaAtenpro &a, const objetoAuxiliar::incidenciaAtenpro &b)
+void comparar(Comparador &c, const objetoAuxiliar::incidenciaAtenpro &a,
+              const objetoAuxiliar::incidenciaAtenpro &b)
 {
-    CAMPO(id); CAMPO(fechaIncidencia); CAMPO(comentarioIncidencia);
+    CAMPO(id);
+    CAMPO(fechaIncidencia);
+    CAMPO(comentarioIncidencia);
 }
-void comparar(Comparador &c, const objetoAuxiliar::centroEmergencia &a, const objetoAuxiliar::centroEmergencia &b)
+void comparar(Comparador &c, const objetoAuxiliar::centroEmergencia &a,
+              const objetoAuxiliar::centroEmergencia &b)
 {
-    CAMPO(id); CAMPO(fechaSolicitud); CAMPO(comentario); CAMPO(estadoSolicitud);
+    CAMPO(id);
+    CAMPO(fechaSolicitud);
+    CAMPO(comentario);
+    CAMPO(estadoSolicitud);
 }
-void comparar(Comparador &c, const objetoAuxiliar::datosAgresor &a, const objetoAuxiliar::datosAgresor &b)
+void comparar(Comparador &c, const objetoAuxiliar::datosAgresor &a,
+              const objetoAuxiliar::datosAgresor &b)
 {
-    CAMPO(id); CAMPO(nombre); CAMPO(apellido1); CAMPO(apellido2); CAMPO(fechaNacimiento); CAMPO(rangoEdad); CAMPO(dni);
-    CAMPO(telefonoCasa); CAMPO(telefonoTrabajo); CAMPO(telefonoMovil); CAMPO(paisOrigen); CAMPO(zonaGeografica);
-    CAMPO(situacionLaboral); CAMPO(nivelEstudios); CAMPO(relacionAgresor); CAMPO(situacionLegal);
-    CAMPO(relacionAgresorOtro); CAMPO(convivenciaVictima); CAMPO(tiempoRelacion); CAMPO(observaciones);
+    CAMPO(id);
+    CAMPO(nombre);
+    CAMPO(apellido1);
+    CAMPO(apellido2);
+    CAMPO(fechaNacimiento);
+    CAMPO(rangoEdad);
+    CAMPO(dni);
+    CAMPO(telefonoCasa);
+    CAMPO(telefonoTrabajo);
+    CAMPO(telefonoMovil);
+    CAMPO(paisOrigen);
+    CAMPO(zonaGeografica);
+    CAMPO(situacionLaboral);
+    CAMPO(nivelEstudios);
+    CAMPO(relacionAgresor);
+    CAMPO(situacionLegal);
+    CAMPO(relacionAgresorOtro);
+    CAMPO(convivenciaVictima);
+    CAMPO(tiempoRelacion);
+    CAMPO(observaciones);
 }
-void comparar(Comparador &c, const objetoAuxiliar::datosOrdenJudicial &a, const objetoAuxiliar::datosOrdenJudicial &b)
+void comparar(Comparador &c, const objetoAuxiliar::datosOrdenJudicial &a,
+              const objetoAuxiliar::datosOrdenJudicial &b)
 {
-    CAMPO(id); CAMPO(ordenDeProteccion); CAMPO(tipoOrden); CAMPO(comentariosOrden); CAMPO(juzgado); CAMPO(momentoJuridico);
-    CAMPO(momentoJuridicoOtro); CAMPO(victimaImputada); CAMPO(victimaImputadaOtro); CAMPO(abogadoTipo);
-    CAMPO(nombreAbogado); CAMPO(telefonoAbogado); CAMPO(inicioOrden); CAMPO(finOrden); CAMPO(denuncia);
+    CAMPO(id);
+    CAMPO(ordenDeProteccion);
+    CAMPO(tipoOrden);
+    CAMPO(comentariosOrden);
+    CAMPO(juzgado);
+    CAMPO(momentoJuridico);
+    CAMPO(momentoJuridicoOtro);
+    CAMPO(victimaImputada);
+    CAMPO(victimaImputadaOtro);
+    CAMPO(abogadoTipo);
+    CAMPO(nombreAbogado);
+    CAMPO(telefonoAbogado);
+    CAMPO(inicioOrden);
+    CAMPO(finOrden);
+    CAMPO(denuncia);
 }
-void comparar(Comparador &c, const objetoAuxiliar::datosDependiente &a, const objetoAuxiliar::datosDependiente &b)
+void comparar(Comparador &c, const objetoAuxiliar::datosDependiente &a,
+              const objetoAuxiliar::datosDependiente &b)
 {
-    CAMPO(id); CAMPO(parentesco); CAMPO(nombre); CAMPO(apellido1); CAMPO(apellido2); CAMPO(fechaNacimiento);
-    CAMPO(ocupacion); CAMPO(centroEscolar); CAMPO(discapacidadFisica); CAMPO(discapacidadSensorial);
-    CAMPO(discapacidadPsiquica); CAMPO(discapacidadPsiquicaEnfermedad); CAMPO(discapacidadDescripcion);
-    CAMPO(cuestionarioSintomas); CAMPO(cuestionarioSintomasResultado); CAMPO(parentescoOtro); CAMPO(custodia);
+    CAMPO(id);
+    CAMPO(parentesco);
+    CAMPO(nombre);
+    CAMPO(apellido1);
+    CAMPO(apellido2);
+    CAMPO(fechaNacimiento);
+    CAMPO(ocupacion);
+    CAMPO(centroEscolar);
+    CAMPO(discapacidadFisica);
+    CAMPO(discapacidadSensorial);
+    CAMPO(discapacidadPsiquica);
+    CAMPO(discapacidadPsiquicaEnfermedad);
+    CAMPO(discapacidadDescripcion);
+    CAMPO(cuestionarioSintomas);
+    CAMPO(cuestionarioSintomasResultado);
+    CAMPO(parentescoOtro);
+    CAMPO(custodia);
     CAMPO(custodiaComentarios);
 }
 void comparar(Comparador &c, const objetoAuxiliar::datosCita &a, const objetoAuxiliar::datosCita &b)
 {
-    CAMPO(id); CAMPO(fechaCreacion); CAMPO(fechaCita); CAMPO(profesional); CAMPO(tipoCita); CAMPO(tipoCitaOtra);
-    CAMPO(tipoCitaGrupal); CAMPO(acude); CAMPO(seguimiento); CAMPO(modalidadCita); CAMPO(listaEspera);
-    CAMPO(comentarioEmergencia); CAMPO(emergenciaVG); CAMPO(valoracionRiesgo); CAMPO(citaConjunta); CAMPO(observaciones);
+    CAMPO(id);
+    CAMPO(fechaCreacion);
+    CAMPO(fechaCita);
+    CAMPO(profesional);
+    CAMPO(tipoCita);
+    CAMPO(tipoCitaOtra);
+    CAMPO(tipoCitaGrupal);
+    CAMPO(acude);
+    CAMPO(seguimiento);
+    CAMPO(modalidadCita);
+    CAMPO(listaEspera);
+    CAMPO(comentarioEmergencia);
+    CAMPO(emergenciaVG);
+    CAMPO(valoracionRiesgo);
+    CAMPO(citaConjunta);
+    CAMPO(observaciones);
 }
 void comparar(Comparador &c, const objetoAuxiliar::ficheros &a, const objetoAuxiliar::ficheros &b)
 {
-    CAMPO(id); CAMPO(fechaSubida); CAMPO(comentarios); CAMPO(profesional);
+    CAMPO(id);
+    CAMPO(fechaSubida);
+    CAMPO(comentarios);
+    CAMPO(profesional);
 }
-void comparar(Comparador &c, const objetoAuxiliar::tipoEscalaRiesgo &a, const objetoAuxiliar::tipoEscalaRiesgo &b)
+void comparar(Comparador &c, const objetoAuxiliar::tipoEscalaRiesgo &a,
+              const objetoAuxiliar::tipoEscalaRiesgo &b)
 {
-    CAMPO(id); CAMPO(indiceEscala); CAMPO(indiceRiesgo); CAMPO(descripcion);
+    CAMPO(id);
+    CAMPO(indiceEscala);
+    CAMPO(indiceRiesgo);
+    CAMPO(descripcion);
 }
 void comparar(Comparador &c, const objetoAuxiliar::datosPlanIndividualizado &a,
               const objetoAuxiliar::datosPlanIndividualizado &b)
 {
-    CAMPO(id); CAMPO(indice_plan); CAMPO(metodologia_indicador); CAMPO(metodologia_individual);
-    CAMPO(metodologia_grupal); CAMPO(profesional); CAMPO(proxima_revision);
+    CAMPO(id);
+    CAMPO(indice_plan);
+    CAMPO(metodologia_indicador);
+    CAMPO(metodologia_individual);
+    CAMPO(metodologia_grupal);
+    CAMPO(profesional);
+    CAMPO(proxima_revision);
 }
 void comparar(Comparador &c, const objetoAuxiliar::datosEvaluacionInicial &a,
               const objetoAuxiliar::datosEvaluacionInicial &b)
 {
-    CAMPO(id); CAMPO(nombre_hijo); CAMPO(indice_plan); CAMPO(valor);
+    CAMPO(id);
+    CAMPO(nombre_hijo);
+    CAMPO(indice_plan);
+    CAMPO(valor);
 }
 
-template<typename T>
-void compararSub(Comparador &c, const char *nombre, const T &a, const T &b)
+template <typename T> void compararSub(Comparador &c, const char *nombre, const T &a, const T &b)
 {
     const QString antes = c.prefijo;
     c.prefijo = antes + QLatin1String(nombre) + QLatin1Char('.');
@@ -800,11 +935,12 @@ void compararSub(Comparador &c, const char *nombre, const T &a, const T &b)
     c.prefijo = antes;
 }
 
-template<typename T>
+template <typename T>
 void compararLista(Comparador &c, const char *nombre, const QList<T> &a, const QList<T> &b)
 {
     if (a.size() != b.size()) {
-        c.diferencias << c.prefijo + QLatin1String(nombre) + QStringLiteral(" (%1 frente a %2)").arg(a.size()).arg(b.size());
+        c.diferencias << c.prefijo + QLatin1String(nombre)
+                + QStringLiteral(" (%1 frente a %2)").arg(a.size()).arg(b.size());
         return;
     }
     const QString antes = c.prefijo;
@@ -815,31 +951,86 @@ void compararLista(Comparador &c, const char *nombre, const QList<T> &a, const Q
     c.prefijo = antes;
 }
 
-#define SUB(x) compararSub(c, #x, a.x, b.x)
+#define SUB(x)   compararSub(c, #x, a.x, b.x)
 #define LISTA(x) compararLista(c, #x, a.x, b.x)
 
 } // namespace
 
-QStringList diferenciasMujer(const objetoAuxiliar::datosMujer &a, const objetoAuxiliar::datosMujer &b)
+QStringList diferenciasMujer(const objetoAuxiliar::datosMujer &a,
+                             const objetoAuxiliar::datosMujer &b)
 {
     Comparador c;
-    CAMPO(id); CAMPO(numeroExpedienteMunicipal); CAMPO(nombre); CAMPO(apellido1); CAMPO(apellido2); CAMPO(sexo);
-    CAMPO(fechaNacimiento); CAMPO(fechaPrimeraAtencion); CAMPO(annoAtencion); CAMPO(rangoEdad); CAMPO(dni);
-    CAMPO(situacionLegal); CAMPO(situacionLegalInicial); CAMPO(estadoCivil); CAMPO(estadoCivilOtro);
-    CAMPO(telefonoCasa); CAMPO(telefonoTrabajo); CAMPO(telefonoMovil); CAMPO(direccion); CAMPO(codigoPostal);
-    CAMPO(municipio); CAMPO(provincia); CAMPO(situacionLaboral); CAMPO(observaciones); CAMPO(email);
-    CAMPO(expediente); CAMPO(procedenciaVictima); CAMPO(motivoConsultaEspecializada); CAMPO(procedenciaVictimaOtro);
-    CAMPO(paisOrigen); CAMPO(dobleNacionalidad); CAMPO(zonaGeografica); CAMPO(discapacidadFisica);
-    CAMPO(discapacidadSensorial); CAMPO(discapacidadPsiquica); CAMPO(discapacidadPsiquicaEnfermedad);
-    CAMPO(discapacidadDescripcion); CAMPO(problematicaNecesidades); CAMPO(otroProblematicaNecesidades);
-    CAMPO(nivelEstudios); CAMPO(motivosSociales); CAMPO(centroSalud); CAMPO(centroSaludOtro); CAMPO(ingresos);
-    CAMPO(serviciosSociales); CAMPO(nombreServiciosSociales); CAMPO(nombrePsiquiatra); CAMPO(saludMental);
+    CAMPO(id);
+    CAMPO(numeroExpedienteMunicipal);
+    CAMPO(nombre);
+    CAMPO(apellido1);
+    CAMPO(apellido2);
+    CAMPO(sexo);
+    CAMPO(fechaNacimiento);
+    CAMPO(fechaPrimeraAtencion);
+    CAMPO(annoAtencion);
+    CAMPO(rangoEdad);
+    CAMPO(dni);
+    CAMPO(situacionLegal);
+    CAMPO(situacionLegalInicial);
+    CAMPO(estadoCivil);
+    CAMPO(estadoCivilOtro);
+    CAMPO(telefonoCasa);
+    CAMPO(telefonoTrabajo);
+    CAMPO(telefonoMovil);
+    CAMPO(direccion);
+    CAMPO(codigoPostal);
+    CAMPO(municipio);
+    CAMPO(provincia);
+    CAMPO(situacionLaboral);
+    CAMPO(observaciones);
+    CAMPO(email);
+    CAMPO(expediente);
+    CAMPO(procedenciaVictima);
+    CAMPO(motivoConsultaEspecializada);
+    CAMPO(procedenciaVictimaOtro);
+    CAMPO(paisOrigen);
+    CAMPO(dobleNacionalidad);
+    CAMPO(zonaGeografica);
+    CAMPO(discapacidadFisica);
+    CAMPO(discapacidadSensorial);
+    CAMPO(discapacidadPsiquica);
+    CAMPO(discapacidadPsiquicaEnfermedad);
+    CAMPO(discapacidadDescripcion);
+    CAMPO(problematicaNecesidades);
+    CAMPO(otroProblematicaNecesidades);
+    CAMPO(nivelEstudios);
+    CAMPO(motivosSociales);
+    CAMPO(centroSalud);
+    CAMPO(centroSaludOtro);
+    CAMPO(ingresos);
+    CAMPO(serviciosSociales);
+    CAMPO(nombreServiciosSociales);
+    CAMPO(nombrePsiquiatra);
+    CAMPO(saludMental);
     CAMPO(parentesco);
-    SUB(vivienda); SUB(atenpro); SUB(baja); SUB(asesoriaJuridica); SUB(asesoriaPsicologica);
-    SUB(asesoriaPsicologicaItinerante); SUB(asesoriaPsicologicaMunicipal); SUB(asesoriaAtencionSocial);
-    LISTA(tipoViolencias); LISTA(derivaciones); LISTA(ayudas); LISTA(incidenciasAtenpro); LISTA(centrosEmergencia);
-    LISTA(agresores); LISTA(ordenesJudiciales); LISTA(dependientes); LISTA(citas); LISTA(ficheros);
-    LISTA(escalaRiesgo); LISTA(planIndividualizado); LISTA(planIndividualizadoMenor); LISTA(evaluacionInicial);
+    SUB(vivienda);
+    SUB(atenpro);
+    SUB(baja);
+    SUB(asesoriaJuridica);
+    SUB(asesoriaPsicologica);
+    SUB(asesoriaPsicologicaItinerante);
+    SUB(asesoriaPsicologicaMunicipal);
+    SUB(asesoriaAtencionSocial);
+    LISTA(tipoViolencias);
+    LISTA(derivaciones);
+    LISTA(ayudas);
+    LISTA(incidenciasAtenpro);
+    LISTA(centrosEmergencia);
+    LISTA(agresores);
+    LISTA(ordenesJudiciales);
+    LISTA(dependientes);
+    LISTA(citas);
+    LISTA(ficheros);
+    LISTA(escalaRiesgo);
+    LISTA(planIndividualizado);
+    LISTA(planIndividualizadoMenor);
+    LISTA(evaluacionInicial);
     return c.diferencias;
 }
 

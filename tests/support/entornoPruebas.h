@@ -35,11 +35,13 @@ bool prepararEntorno();
 // A parameter list ("CentrosSalud", "TipoProfesional", "TipoCitaGrupal") of the
 // installation's parameter file, position to text.
 QMap<int, QString> listaParametros(const QString &nombreLista,
-                                   const QString &codigoAyuntamiento = QStringLiteral("000000000000"));
+                                   const QString &codigoAyuntamiento
+                                   = QStringLiteral("000000000000"));
 
 // A new copy of the template database in the folder (made if missing); its
 // full path ("" on failure).
-QString copiarBaseDatosPlantilla(const QString &carpeta, const QString &nombre = QStringLiteral("dbMujer.sqlite"));
+QString copiarBaseDatosPlantilla(const QString &carpeta,
+                                 const QString &nombre = QStringLiteral("dbMujer.sqlite"));
 
 // A copy of the template in the folder ready for an installation of the kind
 // (server kinds get their column types); its full path ("" on failure).
@@ -68,9 +70,9 @@ public:
     Settings *settings() const { return controlador; }
     Settings *operator->() const { return controlador; }
 
-    QString carpeta() const;            // the temporary folder
-    QString rutaBaseDatos() const;      // the SQLite file (also behind ODBC)
-    QString rutaLog() const;            // the session log
+    QString carpeta() const;       // the temporary folder
+    QString rutaBaseDatos() const; // the SQLite file (also behind ODBC)
+    QString rutaLog() const;       // the session log
 
     // Changes the session user (as a new login would) and makes a new reader.
     void iniciarSesion(quint8 tipoUsuario, int tipoProfesional = 1,
@@ -95,9 +97,11 @@ private:
 // ---- Case files ---------------------------------------------------------------
 
 // How many child rows of each kind a complete case file carries.
-struct tamanoExpediente {
+struct tamanoExpediente
+{
     int agresores = 1, dependientes = 1, ordenes = 1, violencias = 1, ayudas = 1, derivaciones = 1;
-    int citas = 1, escala = 1, plan = 1, planMenor = 1, evaluacion = 1, incidencias = 1, centros = 1;
+    int citas = 1, escala = 1, plan = 1, planMenor = 1, evaluacion = 1, incidencias = 1,
+        centros = 1;
     int ficheros = 0;
 };
 
@@ -114,12 +118,14 @@ objetoAuxiliar::datosMujer mujerCompleta(quint64 id, int n = 0, const tamanoExpe
 bool sembrarMujeres(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMujer> &mujeres);
 
 // cantidad complete case files with ids primerId, primerId+1, ...
-QList<objetoAuxiliar::datosMujer> mujeresCompletas(int cantidad, quint64 primerId = 1700000000000ULL);
+QList<objetoAuxiliar::datosMujer> mujeresCompletas(int cantidad,
+                                                   quint64 primerId = 1700000000000ULL);
 
 // The members in which two case files differ, by name ("citas[0].seguimiento"),
 // leaving out row keys, row states and lastUpdate: an empty list when the
 // record read back holds what was saved.
-QStringList diferenciasMujer(const objetoAuxiliar::datosMujer &esperada, const objetoAuxiliar::datosMujer &leida);
+QStringList diferenciasMujer(const objetoAuxiliar::datosMujer &esperada,
+                             const objetoAuxiliar::datosMujer &leida);
 
 // Stores calendar events (state 1) straight into EventosCalendario.
 bool sembrarEventos(EntornoSettings &entorno, const QList<objetoAuxiliar::datosEventos> &eventos);
@@ -178,8 +184,8 @@ private:
 private:
     QList<Accion> acciones;
     QTimer temporizador;
-    QList<QPointer<QWidget>> atendidos;   // answered and still on screen
-    int enCurso = 0;                       // actions taken, not yet finished
+    QList<QPointer<QWidget>> atendidos; // answered and still on screen
+    int enCurso = 0;                    // actions taken, not yet finished
 };
 
 // ---- Desktop URLs -------------------------------------------------------------

@@ -26,7 +26,8 @@ bool esTipoServidor(int tipoInstalacion)
     return dialectoBaseDatos::esInstalacionServidor(tipoInstalacion);
 }
 
-QSqlDatabase definirConexionPrueba(const QString &rutaSqlite, int tipoInstalacion, const QString &nombreConexion)
+QSqlDatabase definirConexionPrueba(const QString &rutaSqlite, int tipoInstalacion,
+                                   const QString &nombreConexion)
 {
     if (!esTipoServidor(tipoInstalacion)) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombreConexion);
@@ -34,16 +35,17 @@ QSqlDatabase definirConexionPrueba(const QString &rutaSqlite, int tipoInstalacio
         return db;
     }
     prepararOdbc();
-    return dialectoBaseDatos::definirConexionServidor(QStringLiteral("localhost"), rutaSqlite,
-                                                      QStringLiteral("bexilo"), QStringLiteral("clave;de}prueba"),
-                                                      nombreConexion);
+    return dialectoBaseDatos::definirConexionServidor(
+        QStringLiteral("localhost"), rutaSqlite, QStringLiteral("bexilo"),
+        QStringLiteral("clave;de}prueba"), nombreConexion);
 }
 
 bool adaptarBaseDatosPrueba(const QString &rutaSqlite, int tipoInstalacion)
 {
     if (!esTipoServidor(tipoInstalacion))
         return true;
-    const QString nombre = QStringLiteral("adaptar_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString nombre
+        = QStringLiteral("adaptar_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     bool correcto = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
@@ -52,8 +54,9 @@ bool adaptarBaseDatosPrueba(const QString &rutaSqlite, int tipoInstalacion)
             QSqlQuery q(db);
             // The table is empty: changing its declared type changes no stored value.
             q.exec(QStringLiteral("PRAGMA writable_schema = ON"));
-            q.exec(QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'comentarioEmergencia  INTEGER', "
-                                  "'comentarioEmergencia  TEXT') WHERE type = 'table' AND name = 'Citas'"));
+            q.exec(QStringLiteral(
+                "UPDATE sqlite_master SET sql = replace(sql, 'comentarioEmergencia  INTEGER', "
+                "'comentarioEmergencia  TEXT') WHERE type = 'table' AND name = 'Citas'"));
             q.exec(QStringLiteral("PRAGMA writable_schema = OFF"));
             db.close();
             db.open();
@@ -72,7 +75,8 @@ bool adaptarBaseDatosPrueba(const QString &rutaSqlite, int tipoInstalacion)
 
 QString rutaAdaptadorOdbc()
 {
-    const QString ruta = QStringLiteral(BEXILO_BINARY_DIR "/tools/odbcPrueba/libbexilo_odbcprueba.so");
+    const QString ruta
+        = QStringLiteral(BEXILO_BINARY_DIR "/tools/odbcPrueba/libbexilo_odbcprueba.so");
     return QFileInfo::exists(ruta) ? ruta : QString();
 }
 

@@ -30,7 +30,8 @@ bool esTipoServidor(int tipoInstalacion);
 // server kinds "QODBC" with the program's connection string, the file's path
 // as the database name. Prepares ODBC first when needed. Opens nothing.
 QSqlDatabase definirConexionPrueba(const QString &rutaSqlite, int tipoInstalacion,
-                                   const QString &nombreConexion = QLatin1String(QSqlDatabase::defaultConnection));
+                                   const QString &nombreConexion
+                                   = QLatin1String(QSqlDatabase::defaultConnection));
 
 // Gives a copy of the template the column types a server database of the
 // kind must have: the one column declared INTEGER that holds enciphered text

@@ -18,27 +18,27 @@ QString python();
 
 // Runs a Python script with its arguments; false when it cannot start or
 // exits with an error, with its error output in *error.
-bool ejecutarPython(const QString& script, const QStringList& argumentos,
-                    QByteArray* salida = nullptr, QString* error = nullptr);
+bool ejecutarPython(const QString &script, const QStringList &argumentos,
+                    QByteArray *salida = nullptr, QString *error = nullptr);
 
 // Writes a ZIP package with these entries, in this order.
-bool crearPaquete(const QString& ruta, const QList<QPair<QString, QByteArray>>& entradas);
+bool crearPaquete(const QString &ruta, const QList<QPair<QString, QByteArray>> &entradas);
 
 // A minimal Word package whose main part is the given document.xml, plus
 // any extra entries (for example an image).
-bool crearDocx(const QString& ruta, const QByteArray& documentoXml,
-               const QList<QPair<QString, QByteArray>>& extra = {});
+bool crearDocx(const QString &ruta, const QByteArray &documentoXml,
+               const QList<QPair<QString, QByteArray>> &extra = {});
 
 // The body of a document.xml around the given paragraphs.
-QByteArray documentoWord(const QByteArray& cuerpo);
+QByteArray documentoWord(const QByteArray &cuerpo);
 
 // The soffice program, or an empty text when LibreOffice is not installed.
 QString libreOffice();
 
 // Converts a file with LibreOffice headless ("pdf", "xlsx"...) into carpeta;
 // true when the converted file is there.
-bool convertirConLibreOffice(const QString& fichero, const QString& formato,
-                             const QString& carpeta, QString* error = nullptr);
+bool convertirConLibreOffice(const QString &fichero, const QString &formato, const QString &carpeta,
+                             QString *error = nullptr);
 
 } // namespace pruebasOffice
 

@@ -64,7 +64,7 @@ void servidorHttpPrueba::nuevaConexion()
             }
             const int largo = p.cabecera("Content-Length").toInt();
             if (leido->size() < fin + 4 + largo)
-                return;   // falta cuerpo
+                return; // falta cuerpo
             p.cuerpo = leido->mid(fin + 4, largo);
             leido->remove(0, fin + 4 + largo);
             peticiones.append(p);
@@ -102,7 +102,7 @@ QList<parteMultipart> partesMultipart(const peticionHttp &peticion)
         int inicio = pos + separador.size();
         if (c.mid(inicio, 2) == "--")
             break;   // cierre
-        inicio += 2;   // CRLF tras el separador
+        inicio += 2; // CRLF tras el separador
         const int siguiente = c.indexOf("\r\n" + separador, inicio);
         if (siguiente < 0)
             return {};

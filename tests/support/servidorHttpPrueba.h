@@ -13,21 +13,23 @@
 
 #include <functional>
 
-struct peticionHttp {
+struct peticionHttp
+{
     QByteArray metodo;
-    QByteArray objetivo;   // ruta y consulta tal como llegan
+    QByteArray objetivo; // ruta y consulta tal como llegan
     QList<QPair<QByteArray, QByteArray>> cabeceras;
     QByteArray cuerpo;
 
-    QByteArray cabecera(const QByteArray &nombre) const;   // sin distinguir mayúsculas
-    QUrl url() const;                                       // objetivo como URL relativa
+    QByteArray cabecera(const QByteArray &nombre) const; // sin distinguir mayúsculas
+    QUrl url() const;                                    // objetivo como URL relativa
 };
 
-struct respuestaHttp {
+struct respuestaHttp
+{
     int estado = 200;
     QByteArray cuerpo;
     QList<QPair<QByteArray, QByteArray>> cabeceras;
-    bool sinRespuesta = false;   // deja la conexión abierta sin contestar
+    bool sinRespuesta = false; // deja la conexión abierta sin contestar
 };
 
 class servidorHttpPrueba
@@ -55,7 +57,8 @@ private:
 
 // Partes de un cuerpo multipart/form-data: cabeceras en bruto (hasta la línea
 // en blanco) y cuerpo de cada parte, en orden. Vacío si no se puede leer.
-struct parteMultipart {
+struct parteMultipart
+{
     QByteArray cabeceras;
     QByteArray cuerpo;
 };

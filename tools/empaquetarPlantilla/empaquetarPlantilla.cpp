@@ -24,30 +24,30 @@
 
 namespace {
 
-QTextStream& salida()
+QTextStream &salida()
 {
     static QTextStream s(stdout);
     return s;
 }
 
-QTextStream& errores()
+QTextStream &errores()
 {
     static QTextStream s(stderr);
     return s;
 }
 
-int informar(const revisionPlantillaWord& r, const QString& nombre)
+int informar(const revisionPlantillaWord &r, const QString &nombre)
 {
-    for (const QString& m : r.marcadores)
+    for (const QString &m : r.marcadores)
         salida() << nombre << ": " << m << "\n";
-    for (const QString& p : r.problemas)
+    for (const QString &p : r.problemas)
         errores() << nombre << ": " << p << "\n";
     salida().flush();
     errores().flush();
     return r.correcta() ? 0 : 1;
 }
 
-int empaquetar(const QString& carpeta, const QString& destino)
+int empaquetar(const QString &carpeta, const QString &destino)
 {
     const QDir raiz(carpeta);
     if (!raiz.exists()) {
@@ -55,17 +55,18 @@ int empaquetar(const QString& carpeta, const QString& destino)
         return 1;
     }
     QStringList nombres;
-    QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         nombres << raiz.relativeFilePath(it.next());
-    auto rango = [](const QString& n) {
+    auto rango = [](const QString &n) {
         if (n == QLatin1String("[Content_Types].xml"))
             return 0;
         if (n == QLatin1String("_rels/.rels"))
             return 1;
         return 2;
     };
-    std::sort(nombres.begin(), nombres.end(), [&](const QString& a, const QString& b) {
+    std::sort(nombres.begin(), nombres.end(), [&](const QString &a, const QString &b) {
         return rango(a) != rango(b) ? rango(a) < rango(b) : a < b;
     });
     if (!nombres.contains(QStringLiteral("[Content_Types].xml"))) {
@@ -74,7 +75,7 @@ int empaquetar(const QString& carpeta, const QString& destino)
     }
 
     escritorZip paquete(6);
-    for (const QString& nombre : qAsConst(nombres)) {
+    for (const QString &nombre : qAsConst(nombres)) {
         QFile f(raiz.filePath(nombre));
         if (!f.open(QIODevice::ReadOnly)) {
             errores() << "No se puede leer " << f.fileName() << "\n";
@@ -83,9 +84,11 @@ int empaquetar(const QString& carpeta, const QString& destino)
         const QByteArray datos = f.readAll();
         if (nombre.endsWith(QLatin1String(".xml")) || nombre.endsWith(QLatin1String(".rels"))) {
             pugi::xml_document doc;
-            const pugi::xml_parse_result r = doc.load_buffer(datos.constData(), size_t(datos.size()));
+            const pugi::xml_parse_result r
+                = doc.load_buffer(datos.constData(), size_t(datos.size()));
             if (!r) {
-                errores() << nombre << ": XML no válido (" << r.description() << ", posición " << r.offset << ")\n";
+                errores() << nombre << ": XML no válido (" << r.description() << ", posición "
+                          << r.offset << ")\n";
                 return 1;
             }
         }
@@ -97,7 +100,9 @@ int empaquetar(const QString& carpeta, const QString& destino)
             errores() << carpeta << ": falta word/document.xml\n";
             return 1;
         }
-        if (informar(revisionPlantillaWord::revisarDocumento(documento.readAll()), QFileInfo(destino).fileName()) != 0)
+        if (informar(revisionPlantillaWord::revisarDocumento(documento.readAll()),
+                     QFileInfo(destino).fileName())
+            != 0)
             return 1;
     }
     QDir().mkpath(QFileInfo(destino).absolutePath());
@@ -110,12 +115,13 @@ int empaquetar(const QString& carpeta, const QString& destino)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args.at(0) == QLatin1String("--revisar"))
-        return informar(revisionPlantillaWord::revisar(args.at(1)), QFileInfo(args.at(1)).fileName());
+        return informar(revisionPlantillaWord::revisar(args.at(1)),
+                        QFileInfo(args.at(1)).fileName());
     if (args.size() == 2)
         return empaquetar(args.at(0), args.at(1));
     errores() << "Uso: bexilo_empaquetarPlantilla <carpeta> <salida.docx|.xlsx>\n"

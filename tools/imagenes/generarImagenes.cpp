@@ -33,7 +33,8 @@ void fondoRedondeado(QPainter &p, const QRectF &r, const QColor &color)
     p.drawRoundedRect(r, r.width() * 0.18, r.height() * 0.18);
 }
 
-void texto(QPainter &p, const QRectF &r, const QString &t, const QColor &color, qreal tam, bool negrita = true)
+void texto(QPainter &p, const QRectF &r, const QString &t, const QColor &color, qreal tam,
+           bool negrita = true)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(qRound(tam));
@@ -74,7 +75,8 @@ QImage logoToolkit()
     return img;
 }
 
-QImage icono(const std::function<void(QPainter &, const QRectF &)> &dibujo, const QColor &fondo = kMorado)
+QImage icono(const std::function<void(QPainter &, const QRectF &)> &dibujo,
+             const QColor &fondo = kMorado)
 {
     const int lado = 64;
     QImage img = lienzo(lado, lado);
@@ -116,7 +118,8 @@ void flecha(QPainter &p, const QRectF &r, bool derecha)
     p.drawLine(QPointF(x1, y), QPointF(x1 + d, y + 12));
 }
 
-struct Imagen {
+struct Imagen
+{
     const char *nombre;
     std::function<QImage()> crear;
 };
@@ -136,60 +139,85 @@ int main(int argc, char **argv)
     const QList<Imagen> imagenes = {
         {"logo.png", [] { return logoBexilo(64); }},
         {"logo.ico", [] { return logoBexilo(48); }},
-        {"LogoBexiloIconoUpdate.png", [] {
+        {"LogoBexiloIconoUpdate.png",
+         [] {
              return icono([](QPainter &p, const QRectF &r) {
                  p.setPen(trazo(5));
-                 p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom() - 8));
-                 p.drawLine(QPointF(r.center().x(), r.bottom() - 8), QPointF(r.center().x() - 12, r.bottom() - 20));
-                 p.drawLine(QPointF(r.center().x(), r.bottom() - 8), QPointF(r.center().x() + 12, r.bottom() - 20));
+                 p.drawLine(QPointF(r.center().x(), r.top()),
+                            QPointF(r.center().x(), r.bottom() - 8));
+                 p.drawLine(QPointF(r.center().x(), r.bottom() - 8),
+                            QPointF(r.center().x() - 12, r.bottom() - 20));
+                 p.drawLine(QPointF(r.center().x(), r.bottom() - 8),
+                            QPointF(r.center().x() + 12, r.bottom() - 20));
                  p.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()));
              });
          }},
         {"Desarrollo/logoInicio.png", [] { return logoInicio(); }},
         {"Qt_logo_2016.svg.png", [] { return logoToolkit(); }},
-        {"Settings.png", [] {
+        {"Settings.png",
+         [] {
              return icono([](QPainter &p, const QRectF &r) {
                  p.setPen(trazo(6));
                  const QPointF c = r.center();
                  for (int i = 0; i < 8; ++i) {
                      const qreal a = i * M_PI / 4;
-                     p.drawLine(c + QPointF(qCos(a), qSin(a)) * 12, c + QPointF(qCos(a), qSin(a)) * 19);
+                     p.drawLine(c + QPointF(qCos(a), qSin(a)) * 12,
+                                c + QPointF(qCos(a), qSin(a)) * 19);
                  }
                  p.setPen(trazo(4));
                  p.setBrush(Qt::NoBrush);
                  p.drawEllipse(c, 11, 11);
              });
          }},
-        {"calendar.png", [] { return icono([](QPainter &p, const QRectF &r) { calendario(p, r, QString()); }); }},
-        {"calendario.png", [] { return icono([](QPainter &p, const QRectF &r) { calendario(p, r, QStringLiteral("31")); }); }},
-        {"calendarioWeek.png", [] { return icono([](QPainter &p, const QRectF &r) { calendario(p, r, QStringLiteral("7")); }); }},
-        {"logoCalendarioDia.png", [] { return icono([](QPainter &p, const QRectF &r) { calendario(p, r, QStringLiteral("1")); }); }},
-        {"datosInforme.png", [] {
+        {"calendar.png",
+         [] { return icono([](QPainter &p, const QRectF &r) { calendario(p, r, QString()); }); }},
+        {"calendario.png",
+         [] {
+             return icono(
+                 [](QPainter &p, const QRectF &r) { calendario(p, r, QStringLiteral("31")); });
+         }},
+        {"calendarioWeek.png",
+         [] {
+             return icono(
+                 [](QPainter &p, const QRectF &r) { calendario(p, r, QStringLiteral("7")); });
+         }},
+        {"logoCalendarioDia.png",
+         [] {
+             return icono(
+                 [](QPainter &p, const QRectF &r) { calendario(p, r, QStringLiteral("1")); });
+         }},
+        {"datosInforme.png",
+         [] {
              return icono([](QPainter &p, const QRectF &r) {
                  p.setPen(Qt::NoPen);
                  p.setBrush(Qt::white);
                  const qreal w = r.width() / 4;
                  const qreal alturas[] = {0.4, 0.75, 0.55, 1.0};
                  for (int i = 0; i < 4; ++i)
-                     p.drawRect(QRectF(r.left() + i * w + 2, r.bottom() - r.height() * alturas[i], w - 4, r.height() * alturas[i]));
+                     p.drawRect(QRectF(r.left() + i * w + 2, r.bottom() - r.height() * alturas[i],
+                                       w - 4, r.height() * alturas[i]));
              });
          }},
-        {"Lupa_2.png", [] {
+        {"Lupa_2.png",
+         [] {
              return icono([](QPainter &p, const QRectF &r) {
                  p.setPen(trazo(5));
                  p.setBrush(Qt::NoBrush);
                  p.drawEllipse(QRectF(r.left(), r.top(), r.width() * 0.65, r.height() * 0.65));
-                 p.drawLine(QPointF(r.left() + r.width() * 0.58, r.top() + r.height() * 0.58), r.bottomRight());
+                 p.drawLine(QPointF(r.left() + r.width() * 0.58, r.top() + r.height() * 0.58),
+                            r.bottomRight());
              });
          }},
-        {"plus.png", [] {
+        {"plus.png",
+         [] {
              return icono([](QPainter &p, const QRectF &r) {
                  p.setPen(trazo(7));
                  p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
                  p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
              });
          }},
-        {"datosServidor.png", [] {
+        {"datosServidor.png",
+         [] {
              return icono([](QPainter &p, const QRectF &r) {
                  p.setPen(trazo(3));
                  p.setBrush(Qt::NoBrush);
@@ -197,7 +225,8 @@ int main(int argc, char **argv)
                      p.drawEllipse(QRectF(r.left(), r.top() + i * 12, r.width(), 12));
              });
          }},
-        {"Sincronizar.png", [] {
+        {"Sincronizar.png",
+         [] {
              return icono([](QPainter &p, const QRectF &r) {
                  p.setPen(trazo(5));
                  p.setBrush(Qt::NoBrush);
@@ -205,7 +234,8 @@ int main(int argc, char **argv)
                  p.drawArc(r.adjusted(2, 2, -2, -2), 210 * 16, 150 * 16);
              });
          }},
-        {"printer.png", [] {
+        {"printer.png",
+         [] {
              return icono([](QPainter &p, const QRectF &r) {
                  p.setPen(trazo(3));
                  p.setBrush(Qt::NoBrush);
@@ -214,17 +244,22 @@ int main(int argc, char **argv)
                  p.drawRect(QRectF(r.left() + 8, r.top() + 24, r.width() - 16, 14));
              });
          }},
-        {"siguienteSemana.png", [] { return icono([](QPainter &p, const QRectF &r) { flecha(p, r, true); }); }},
-        {"anteriorSemana.png", [] { return icono([](QPainter &p, const QRectF &r) { flecha(p, r, false); }); }},
-        {"Salida.png", [] {
-             return icono([](QPainter &p, const QRectF &r) {
-                 p.setPen(trazo(4));
-                 p.setBrush(Qt::NoBrush);
-                 p.drawLine(QPointF(r.left() + 14, r.top()), QPointF(r.left(), r.top()));
-                 p.drawLine(QPointF(r.left(), r.top()), QPointF(r.left(), r.bottom()));
-                 p.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.left() + 14, r.bottom()));
-                 flecha(p, r.adjusted(8, 0, 0, 0), true);
-             }, QColor(0xa3, 0x1f, 0x34));
+        {"siguienteSemana.png",
+         [] { return icono([](QPainter &p, const QRectF &r) { flecha(p, r, true); }); }},
+        {"anteriorSemana.png",
+         [] { return icono([](QPainter &p, const QRectF &r) { flecha(p, r, false); }); }},
+        {"Salida.png",
+         [] {
+             return icono(
+                 [](QPainter &p, const QRectF &r) {
+                     p.setPen(trazo(4));
+                     p.setBrush(Qt::NoBrush);
+                     p.drawLine(QPointF(r.left() + 14, r.top()), QPointF(r.left(), r.top()));
+                     p.drawLine(QPointF(r.left(), r.top()), QPointF(r.left(), r.bottom()));
+                     p.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.left() + 14, r.bottom()));
+                     flecha(p, r.adjusted(8, 0, 0, 0), true);
+                 },
+                 QColor(0xa3, 0x1f, 0x34));
          }},
     };
 

@@ -111,14 +111,16 @@ static int traducir(const char *in, size_t n, char *out, size_t cap)
             }
         }
         valor[lv] = '\0';
-        if (finClave - inicioClave == 8 && strncasecmp(in + inicioClave, "DATABASE", 8) == 0 && conPuntoYComa)
+        if (finClave - inicioClave == 8 && strncasecmp(in + inicioClave, "DATABASE", 8) == 0
+            && conPuntoYComa)
             return 0;
         if (finClave - inicioClave == 6 && strncasecmp(in + inicioClave, "BIGINT", 6) == 0)
             bigint = 1;
         if (conPuntoYComa)
             continue;
-        if (!anadir(out, cap, &len, in + inicioClave, finClave - inicioClave) || !anadir(out, cap, &len, "=", 1)
-            || !anadir(out, cap, &len, valor, lv) || !anadir(out, cap, &len, ";", 1))
+        if (!anadir(out, cap, &len, in + inicioClave, finClave - inicioClave)
+            || !anadir(out, cap, &len, "=", 1) || !anadir(out, cap, &len, valor, lv)
+            || !anadir(out, cap, &len, ";", 1))
             return 0;
     }
     if (!bigint && !anadir(out, cap, &len, "BigInt=1;", 9))
@@ -126,16 +128,17 @@ static int traducir(const char *in, size_t n, char *out, size_t cap)
     {
         const char *traza = getenv("BEXILO_ODBC_TRAZA");
         if (traza && *traza) {
-            if (!anadir(out, cap, &len, "TraceFile=", 10) || !anadir(out, cap, &len, traza, strlen(traza))
-                || !anadir(out, cap, &len, ";", 1))
+            if (!anadir(out, cap, &len, "TraceFile=", 10)
+                || !anadir(out, cap, &len, traza, strlen(traza)) || !anadir(out, cap, &len, ";", 1))
                 return 0;
         }
     }
     return 1;
 }
 
-SQLRETURN SQL_API SQLDriverConnect(SQLHDBC hdbc, SQLHWND hwnd, SQLCHAR *entrada, SQLSMALLINT largoEntrada,
-                                   SQLCHAR *salida, SQLSMALLINT largoSalidaMax, SQLSMALLINT *largoSalida,
+SQLRETURN SQL_API SQLDriverConnect(SQLHDBC hdbc, SQLHWND hwnd, SQLCHAR *entrada,
+                                   SQLSMALLINT largoEntrada, SQLCHAR *salida,
+                                   SQLSMALLINT largoSalidaMax, SQLSMALLINT *largoSalida,
                                    SQLUSMALLINT completar)
 {
     char traducida[8192];
@@ -157,5 +160,6 @@ SQLRETURN SQL_API SQLDriverConnect(SQLHDBC hdbc, SQLHWND hwnd, SQLCHAR *entrada,
     }
     if (!traducir((const char *)entrada, n, traducida, sizeof traducida))
         return SQL_ERROR;
-    return real(hdbc, hwnd, (SQLCHAR *)traducida, SQL_NTS, salida, largoSalidaMax, largoSalida, completar);
+    return real(hdbc, hwnd, (SQLCHAR *)traducida, SQL_NTS, salida, largoSalidaMax, largoSalida,
+                completar);
 }
