@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 
 int main(int argc, char *argv[])
 {

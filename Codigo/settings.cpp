@@ -1,11 +1,11 @@
 #include "settings.h"
 
-#include "dialogoInicioSesion.h"
-#include "funcionesGlobales.h"
-#include "informacionSistema.h"
-#include "leerBaseDatos.h"
-#include "processImport.h"
-#include "registroLog.h"
+#include "shell/dialogoInicioSesion.h"
+#include "core/funcionesGlobales.h"
+#include "plataforma/informacionSistema.h"
+#include "store/leerBaseDatos.h"
+#include "shell/processImport.h"
+#include "core/registroLog.h"
 #include "ui_settings.h"
 
 #include <QCoreApplication>

@@ -15,7 +15,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 #include <functional>
 

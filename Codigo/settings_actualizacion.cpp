@@ -1,6 +1,6 @@
 #include "settings.h"
 
-#include "servidorFabricante.h"
+#include "plataforma/servidorFabricante.h"
 
 void Settings::setServidorActualizaciones(const QString &url)
 {

@@ -4,12 +4,12 @@
 
 #include "settings.h"
 
-#include "FirstInitProgram.h"
-#include "cifrado.h"
-#include "copiaSeguridad.h"
-#include "fechasTexto.h"
-#include "dialogoInicioSesion.h"
-#include "registroLog.h"
+#include "shell/FirstInitProgram.h"
+#include "core/cifrado.h"
+#include "store/copiaSeguridad.h"
+#include "core/fechasTexto.h"
+#include "shell/dialogoInicioSesion.h"
+#include "core/registroLog.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,17 +3,34 @@
 
 #include "settings.h"
 
-#include "conexionOdbc.h"
-#include "dialectoBaseDatos.h"
-#include "guardarBaseDatos.h"
-#include "leerBaseDatos.h"
-#include "processImport.h"
-#include "registroLog.h"
+#include <QMessageBox>
+
+#include "store/conexionOdbc.h"
+#include "store/dialectoBaseDatos.h"
+#include "store/guardarBaseDatos.h"
+#include "store/leerBaseDatos.h"
+#include "shell/processImport.h"
+#include "core/registroLog.h"
 
 #include <QEventLoop>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+
+namespace {
+
+// The writer's warnings for the user (a file that could not be copied) are
+// shown in a box once its transaction has ended.
+void avisoConCaja(const QString &texto, const QString &informativo)
+{
+    QMessageBox caja;
+    caja.setIcon(QMessageBox::Warning);
+    caja.setText(texto);
+    caja.setInformativeText(informativo);
+    caja.exec();
+}
+
+} // namespace
 
 void Settings::configurarBaseDatos()
 {
@@ -213,6 +230,7 @@ objetoAuxiliar::tipoErrorBaseDatos Settings::guardarMujer(objetoAuxiliar::datosM
     bool correcto = false;
     {
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
+        escritor.setAvisoUsuario(avisoConCaja);
         correcto = escritor.guardarMujer(datos);
     }
     baseDatos.close();
@@ -228,6 +246,7 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista)
         return false;
     {
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
+        escritor.setAvisoUsuario(avisoConCaja);
         for (const objetoAuxiliar::datosMujer &mujer : qAsConst(lista))
             escritor.guardarMujer(mujer);
     }
@@ -251,6 +270,7 @@ int Settings::guardarCita(objetoAuxiliar::datosCita cita)
     {
         // Appointments carry no files, so the writer needs no database path.
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, QString());
+        escritor.setAvisoUsuario(avisoConCaja);
         resultado = escritor.guardarCita(cita);
         const objetoAuxiliar::datosMujer mujer
             = mapaMujeres.value(cita.id, objetoAuxiliar::datosMujer());
@@ -269,6 +289,7 @@ objetoAuxiliar::tipoErrorBaseDatos Settings::eliminarMujer(objetoAuxiliar::datos
     bool eliminada = false;
     {
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
+        escritor.setAvisoUsuario(avisoConCaja);
         eliminada = escritor.eliminarMujer(datos.indexDB);
     }
     baseDatos.close();

@@ -3,11 +3,11 @@
 
 #include "settings.h"
 
-#include "eventosCalendario.h"
-#include "filaLeida.h"
-#include "guardarBaseDatos.h"
-#include "processImport.h"
-#include "registroLog.h"
+#include "store/eventosCalendario.h"
+#include "store/filaLeida.h"
+#include "store/guardarBaseDatos.h"
+#include "shell/processImport.h"
+#include "core/registroLog.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -2,8 +2,8 @@
 
 #include "settings.h"
 
-#include "dialogoInicioSesion.h"
-#include "registroLog.h"
+#include "shell/dialogoInicioSesion.h"
+#include "core/registroLog.h"
 
 void Settings::loginUsuario(bool loginOk, objetoAuxiliar::datosUsuario userLogin)
 {

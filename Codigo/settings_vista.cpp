@@ -4,14 +4,14 @@
 #include "settings.h"
 #include "ui_settings.h"
 
-#include "FeedbackWindow.h"
-#include "ImportarDatos.h"
-#include "InputDialog.h"
-#include "LogView.h"
-#include "about.h"
-#include "comprobacionRegistros.h"
-#include "menuExportacion.h"
-#include "registroLog.h"
+#include "shell/FeedbackWindow.h"
+#include "exchange/ImportarDatos.h"
+#include "shell/InputDialog.h"
+#include "shell/LogView.h"
+#include "shell/about.h"
+#include "search/comprobacionRegistros.h"
+#include "exchange/menuExportacion.h"
+#include "core/registroLog.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

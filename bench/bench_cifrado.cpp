@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "cifrado.h"
-#include "objetoAuxiliar.h"
+#include "core/cifrado.h"
+#include "core/objetoAuxiliar.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "baseDatosPrueba.h"
 #include "entornoPruebas.h"
-#include "guardarBaseDatos.h"
+#include "store/guardarBaseDatos.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

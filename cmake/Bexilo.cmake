@@ -1,11 +1,17 @@
 # Helpers shared by every CMakeLists of the project.
 
-# bexilo_library(<target> DIRS <dir>... LINKS <lib>... [EXCLUDE <file>...])
+# bexilo_library(<target> DIRS <dir>... LINKS <lib>... [EXCLUDE <file>...] [SEES <dir>...])
 # A static library made of every .cpp/.h/.ui found directly in the given folders
 # (relative to the project root). A folder with no sources yet gives an
-# interface library, so later subsystems can be linked before they exist.
+# interface library, so later floors can be linked before they exist.
+#
+# Includes are rooted at Codigo/ ("store/guardarBaseDatos.h"). A library of the
+# lower floors names with SEES the folders (relative to Codigo/) whose headers
+# it may include: it is given a tree of its own holding only those folders'
+# headers, so an include of an upper floor does not compile. Without SEES the
+# library sees the whole of Codigo/ (the GUI library).
 function(bexilo_library target)
-    cmake_parse_arguments(ARG "" "" "DIRS;LINKS;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DIRS;LINKS;EXCLUDE;SEES" ${ARGN})
     set(sources)
     set(includes)
     foreach(dir IN LISTS ARG_DIRS)
@@ -19,40 +25,69 @@ function(bexilo_library target)
     foreach(ex IN LISTS ARG_EXCLUDE)
         list(REMOVE_ITEM sources "${PROJECT_SOURCE_DIR}/${ex}")
     endforeach()
+    if(ARG_SEES)
+        set(raiz "${PROJECT_BINARY_DIR}/capas/${target}")
+        bexilo_arbol_capa("${raiz}" ${ARG_SEES})
+    else()
+        set(raiz "${PROJECT_SOURCE_DIR}/Codigo")
+    endif()
     set(cpp_sources ${sources})
     list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
     if(cpp_sources)
         add_library(${target} STATIC ${sources})
-        target_include_directories(${target} PUBLIC ${includes} "${PROJECT_SOURCE_DIR}/Codigo")
+        target_include_directories(${target} PUBLIC "${raiz}")
         target_link_libraries(${target} PUBLIC ${ARG_LINKS})
         set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${includes}")
         target_compile_options(${target} PRIVATE -Wall -Wextra)
     else()
         add_library(${target} INTERFACE)
-        target_include_directories(${target} INTERFACE ${includes} "${PROJECT_SOURCE_DIR}/Codigo")
+        target_include_directories(${target} INTERFACE "${raiz}")
         target_link_libraries(${target} INTERFACE ${ARG_LINKS})
     endif()
 endfunction()
 
-# Makes every static library in the list link the others, for the mutual uses
-# between the shell and the windows it opens.
-function(bexilo_link_cycle)
-    set(static_libs)
-    foreach(t IN LISTS ARGN)
-        get_target_property(kind ${t} TYPE)
-        if(kind STREQUAL "STATIC_LIBRARY")
-            list(APPEND static_libs ${t})
-        endif()
-    endforeach()
-    foreach(a IN LISTS static_libs)
-        foreach(b IN LISTS static_libs)
-            if(NOT a STREQUAL b)
-                target_link_libraries(${a} PUBLIC ${b})
-            endif()
+# Fills <raiz> with links to the headers found directly in each folder (relative
+# to Codigo/), under the same relative path. Only the folder's own headers are
+# linked, never its subfolders: core/ventanas stays out of a tree that sees core.
+function(bexilo_arbol_capa raiz)
+    file(REMOVE_RECURSE "${raiz}")
+    foreach(dir IN LISTS ARGN)
+        file(GLOB cabeceras CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/Codigo/${dir}/*.h")
+        file(MAKE_DIRECTORY "${raiz}/${dir}")
+        foreach(h IN LISTS cabeceras)
+            get_filename_component(nombre "${h}" NAME)
+            file(CREATE_LINK "${h}" "${raiz}/${dir}/${nombre}" SYMBOLIC)
         endforeach()
     endforeach()
-    foreach(t IN LISTS static_libs)
-        set_property(TARGET ${t} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
+endfunction()
+
+# Fails the configuration when a library, or anything it links, brings in a
+# widget module: the floors below the GUI stay free of QtWidgets.
+function(bexilo_sin_widgets)
+    foreach(t IN LISTS ARGN)
+        set(pendientes ${t})
+        set(vistos)
+        while(pendientes)
+            list(POP_FRONT pendientes actual)
+            if(actual IN_LIST vistos)
+                continue()
+            endif()
+            list(APPEND vistos ${actual})
+            if(actual MATCHES "^Qt5::(Widgets|PrintSupport)$")
+                message(FATAL_ERROR "${t} enlaza ${actual}: las capas bajo la interfaz no usan widgets.")
+            endif()
+            if(TARGET ${actual})
+                get_target_property(tipo ${actual} TYPE)
+                if(tipo STREQUAL "INTERFACE_LIBRARY")
+                    get_target_property(enlaces ${actual} INTERFACE_LINK_LIBRARIES)
+                else()
+                    get_target_property(enlaces ${actual} LINK_LIBRARIES)
+                endif()
+                if(enlaces)
+                    list(APPEND pendientes ${enlaces})
+                endif()
+            endif()
+        endwhile()
     endforeach()
 endfunction()
 
@@ -118,39 +153,57 @@ endfunction()
 # A test file with a line "// Tipos de instalacion: 0 3" is registered once more
 # for each kind listed, as <folder>.<name>.tipo<k>, with BEXILO_TIPO_INSTALACION=<k>
 # in its environment (kinds 0, 2, 3 run through ODBC, see tests/support/odbcPrueba.h).
+# The tests of a folder's rules, tests/<folder>/reglas/tst_*.cpp, are registered as
+# <folder>.reglas.<name> and link only the rules library and the widget-free part
+# of the test support: they build and run without any widget module.
 function(bexilo_tests folder)
     file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/tst_*.cpp")
     file(GLOB extra CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h"
         "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.ui")
     foreach(t IN LISTS tests)
-        get_filename_component(name "${t}" NAME_WE)
-        set(exe "${folder}_${name}")
-        add_executable(${exe} "${t}" ${extra})
-        target_link_libraries(${exe} PRIVATE bexilo_testsupport bexilo_all bexilo_resources Qt5::Test)
-        target_include_directories(${exe} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${folder}" "${CMAKE_CURRENT_SOURCE_DIR}/support")
-        target_compile_definitions(${exe} PRIVATE
-            BEXILO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-            BEXILO_BINARY_DIR="${PROJECT_BINARY_DIR}"
-            BEXILO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
-        add_test(NAME "${folder}.${name}" COMMAND ${exe})
-        # Each test gets a home of its own, so the standard folders (test mode
-        # included) of tests running in parallel never meet.
-        set(home "${CMAKE_CURRENT_BINARY_DIR}/hogares/${folder}.${name}")
-        file(MAKE_DIRECTORY "${home}")
-        set_tests_properties("${folder}.${name}" PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=Europe/Madrid;HOME=${home};XDG_DATA_HOME=${home}/.local/share;XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache"
-            TIMEOUT 600)
-        file(STRINGS "${t}" linea_tipos REGEX "^// Tipos de instalacion:" LIMIT_COUNT 1)
-        if(linea_tipos)
-            string(REGEX REPLACE "^// Tipos de instalacion:[ ]*" "" tipos "${linea_tipos}")
-            string(REGEX MATCHALL "[0-9]+" tipos "${tipos}")
-            foreach(tipo IN LISTS tipos)
-                add_test(NAME "${folder}.${name}.tipo${tipo}" COMMAND ${exe})
-                set_tests_properties("${folder}.${name}.tipo${tipo}" PROPERTIES
-                    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=Europe/Madrid;BEXILO_TIPO_INSTALACION=${tipo}"
-                    TIMEOUT 600)
-            endforeach()
-        endif()
+        bexilo_un_test("${folder}" "${folder}" "${t}" "${extra}"
+                       bexilo_testsupport bexilo_all bexilo_resources Qt5::Test)
     endforeach()
+    file(GLOB tests_reglas CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/reglas/tst_*.cpp")
+    file(GLOB extra_reglas CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/reglas/*.h")
+    foreach(t IN LISTS tests_reglas)
+        bexilo_un_test("${folder}.reglas" "${folder}/reglas" "${t}" "${extra_reglas}"
+                       bexilo_testsupport_base bexilo_reglas bexilo_resources Qt5::Test)
+        get_filename_component(name "${t}" NAME_WE)
+        set_property(GLOBAL APPEND PROPERTY BEXILO_TESTS_REGLAS "${folder}.reglas_${name}")
+    endforeach()
+endfunction()
+
+# One test executable <prefijo>_<name> from <fuente>, registered as <prefijo>.<name>.
+function(bexilo_un_test prefijo carpeta fuente extra)
+    get_filename_component(name "${fuente}" NAME_WE)
+    set(exe "${prefijo}_${name}")
+    add_executable(${exe} "${fuente}" ${extra})
+    target_link_libraries(${exe} PRIVATE ${ARGN})
+    target_include_directories(${exe} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${carpeta}")
+    target_compile_definitions(${exe} PRIVATE
+        BEXILO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        BEXILO_BINARY_DIR="${PROJECT_BINARY_DIR}"
+        BEXILO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${carpeta}")
+    add_test(NAME "${prefijo}.${name}" COMMAND ${exe})
+    # Each test gets a home of its own, so the standard folders (test mode
+    # included) of tests running in parallel never meet.
+    set(home "${CMAKE_CURRENT_BINARY_DIR}/hogares/${prefijo}.${name}")
+    file(MAKE_DIRECTORY "${home}")
+    set(entorno "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=Europe/Madrid;HOME=${home};XDG_DATA_HOME=${home}/.local/share;XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache")
+    set_tests_properties("${prefijo}.${name}" PROPERTIES ENVIRONMENT "${entorno}" TIMEOUT 600)
+    file(STRINGS "${fuente}" linea_tipos REGEX "^// Tipos de instalacion:" LIMIT_COUNT 1)
+    if(linea_tipos)
+        string(REGEX REPLACE "^// Tipos de instalacion:[ ]*" "" tipos "${linea_tipos}")
+        string(REGEX MATCHALL "[0-9]+" tipos "${tipos}")
+        foreach(tipo IN LISTS tipos)
+            set(home_tipo "${home}.tipo${tipo}")
+            file(MAKE_DIRECTORY "${home_tipo}")
+            add_test(NAME "${prefijo}.${name}.tipo${tipo}" COMMAND ${exe})
+            set_tests_properties("${prefijo}.${name}.tipo${tipo}" PROPERTIES
+                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=Europe/Madrid;BEXILO_TIPO_INSTALACION=${tipo};HOME=${home_tipo};XDG_DATA_HOME=${home_tipo}/.local/share;XDG_CONFIG_HOME=${home_tipo}/.config;XDG_CACHE_HOME=${home_tipo}/.cache"
+                TIMEOUT 600)
+        endforeach()
+    endif()
 endfunction()

@@ -1,7 +1,7 @@
-#include "exportWordClass.h"
+#include "ExportarWord/exportWordClass.h"
 
-#include "paqueteZip.h"
-#include "textoXml.h"
+#include "office/paqueteZip.h"
+#include "office/textoXml.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "revisionPlantillaWord.h"
+#include "ExportarWord/revisionPlantillaWord.h"
 
-#include "paqueteZip.h"
+#include "office/paqueteZip.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "CalendarioMujeres.h"
+#include "calendar/CalendarioMujeres.h"
 
 #include <QIcon>
 

@@ -1,4 +1,4 @@
-#include "vencimientos.h"
+#include "calendar/vencimientos.h"
 
 #include <QDate>
 #include <QHeaderView>

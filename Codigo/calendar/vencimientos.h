@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QList>
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 class QLabel;
 class QTableWidget;

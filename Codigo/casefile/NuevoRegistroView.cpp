@@ -1,4 +1,4 @@
-#include "NuevoRegistroView.h"
+#include "casefile/NuevoRegistroView.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "registroLog.h"
+#include "core/registroLog.h"
 #include "settings.h"
 
 NuevoRegistroView::NuevoRegistroView(Settings *data, QWidget *parent)

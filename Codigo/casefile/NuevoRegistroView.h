@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 class QLineEdit;
 class QTabWidget;

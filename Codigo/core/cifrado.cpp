@@ -1,5 +1,5 @@
-#include "cifrado.h"
-#include "objetoAuxiliar.h"
+#include "core/cifrado.h"
+#include "core/objetoAuxiliar.h"
 
 #include <QCryptographicHash>
 #include <QDir>

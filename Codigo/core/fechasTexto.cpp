@@ -1,4 +1,4 @@
-#include "fechasTexto.h"
+#include "core/fechasTexto.h"
 
 namespace fechasTexto {
 

@@ -1,5 +1,5 @@
 // Cálculos pequeños que comparten las ventanas, los informes y el importador.
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 #include <QDateTime>
 #include <QLocale>

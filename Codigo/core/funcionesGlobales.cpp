@@ -1,4 +1,4 @@
-#include "funcionesGlobales.h"
+#include "core/funcionesGlobales.h"
 
 #include <QFile>
 #include <QXmlStreamWriter>

@@ -1,4 +1,4 @@
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 #include <iterator>
 

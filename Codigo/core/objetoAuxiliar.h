@@ -12,10 +12,8 @@
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
-#include <QIcon>
 #include <QList>
 #include <QMap>
-#include <QMessageBox>
 #include <QMetaEnum>
 #include <QMetaType>
 #include <QObject>
@@ -26,10 +24,11 @@
 
 #include <array>
 
-#include "codigoExportacion.h"
+#include "core/codigoExportacion.h"
 
 class QAbstractItemView;
 class QHeaderView;
+class QIcon;
 class QWidget;
 
 class objetoAuxiliar : public QObject
@@ -950,8 +949,8 @@ public:
     // --- Ayudas de interfaz (solo hilo de la GUI) --------------------------
     static QColor colorProfesional(int posicion, bool claro);
     static QIcon iconoDosColores(const QColor &izquierda, const QColor &derecha, int tamanno);
-    static void mostrarMensaje(const QString &texto, const QString &textoInformativo,
-                               QMessageBox::Icon icono);
+    // icono is a QMessageBox::Icon; the record header stays free of widget headers.
+    static void mostrarMensaje(const QString &texto, const QString &textoInformativo, int icono);
     static void mostrarResultadoExportacion(codigoExportacion codigo);
     static void ajustarCabecera(QHeaderView *cabecera);
     static QStringList cabecerasTabla(QAbstractItemView *vista);

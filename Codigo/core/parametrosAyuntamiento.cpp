@@ -1,7 +1,7 @@
 // Listas de parámetros de cada instalación (centros de salud, tipos de
 // profesional y tipos de cita grupal). Cada consulta vuelve a leer el fichero
 // de recursos: es pequeño y así no hay estado que mantener.
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 #include <QDomDocument>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "registroLog.h"
+#include "core/registroLog.h"
 
 #include <QDir>
 #include <QFile>

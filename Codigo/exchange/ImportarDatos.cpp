@@ -1,6 +1,6 @@
-#include "ImportarDatos.h"
+#include "exchange/ImportarDatos.h"
 
-#include "ventanaPendiente.h"
+#include "shell/ventanaPendiente.h"
 
 ImportarDatos::ImportarDatos(Settings *datos, QWidget *parent)
     : QDialog(parent)

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QMap>
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 class Settings;
 

@@ -1,6 +1,6 @@
-#include "menuExportacion.h"
+#include "exchange/menuExportacion.h"
 
-#include "ventanaPendiente.h"
+#include "shell/ventanaPendiente.h"
 
 menuExportacion::menuExportacion(Settings *data, QWidget *parent)
     : QDialog(parent)

@@ -1,7 +1,7 @@
-#include "libroExcel.h"
+#include "office/libroExcel.h"
 
-#include "paqueteZip.h"
-#include "textoXml.h"
+#include "office/paqueteZip.h"
+#include "office/textoXml.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "paqueteZip.h"
+#include "office/paqueteZip.h"
 
 #include <QFile>
 #include <QSaveFile>

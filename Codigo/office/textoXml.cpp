@@ -1,4 +1,4 @@
-#include "textoXml.h"
+#include "office/textoXml.h"
 
 namespace textoXml {
 

@@ -1,4 +1,4 @@
-#include "informacionSistema.h"
+#include "plataforma/informacionSistema.h"
 
 #include <QHostAddress>
 #include <QNetworkAddressEntry>

@@ -1,6 +1,6 @@
-#include "lanzadorInstalador.h"
+#include "plataforma/lanzadorInstalador.h"
 
-#include "procesos.h"
+#include "plataforma/procesos.h"
 
 #include <QCryptographicHash>
 #include <QFile>

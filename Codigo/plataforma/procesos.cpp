@@ -1,4 +1,4 @@
-#include "procesos.h"
+#include "plataforma/procesos.h"
 
 #include <QProcess>
 #include <QStringList>

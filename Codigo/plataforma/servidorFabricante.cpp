@@ -1,4 +1,4 @@
-#include "servidorFabricante.h"
+#include "plataforma/servidorFabricante.h"
 
 #include <QUrlQuery>
 

@@ -1,4 +1,4 @@
-#include "vistaInformes.h"
+#include "reports/vistaInformes.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QMap>
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 class QComboBox;
 class Settings;

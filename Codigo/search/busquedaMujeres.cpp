@@ -1,4 +1,4 @@
-#include "busquedaMujeres.h"
+#include "search/busquedaMujeres.h"
 
 #include <QIcon>
 

@@ -1,4 +1,4 @@
-#include "busquedasIndexadas.h"
+#include "search/busquedasIndexadas.h"
 
 busquedasIndexadas::busquedasIndexadas(Settings *data, QWidget *parent)
     : QDialog(parent)

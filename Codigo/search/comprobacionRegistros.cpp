@@ -1,6 +1,6 @@
-#include "comprobacionRegistros.h"
+#include "search/comprobacionRegistros.h"
 
-#include "ventanaPendiente.h"
+#include "shell/ventanaPendiente.h"
 
 comprobacionRegistros::comprobacionRegistros(Settings *datos, QWidget *parent)
     : QDialog(parent)

@@ -1,9 +1,9 @@
-#include "FeedbackWindow.h"
+#include "shell/FeedbackWindow.h"
 #include "ui_FeedbackWindow.h"
 
-#include "funcionesGlobales.h"
-#include "informacionSistema.h"
-#include "servidorFabricante.h"
+#include "core/funcionesGlobales.h"
+#include "plataforma/informacionSistema.h"
+#include "plataforma/servidorFabricante.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "FirstInitProgram.h"
+#include "shell/FirstInitProgram.h"
 #include "ui_FirstInitProgram.h"
 
 #include <QCloseEvent>

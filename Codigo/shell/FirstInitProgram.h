@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 class QCloseEvent;
 

@@ -1,4 +1,4 @@
-#include "InputDialog.h"
+#include "shell/InputDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "LogView.h"
+#include "shell/LogView.h"
 #include "ui_LogView.h"
 
 #include <QDateTime>

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-#include "registroLog.h"
+#include "core/registroLog.h"
 
 namespace Ui {
 class LogView;

@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -13,17 +13,17 @@
 #include <QShortcut>
 #include <QTableWidget>
 
-#include "CalendarioMujeres.h"
-#include "NuevoRegistroView.h"
-#include "UpdateWindowServer.h"
-#include "busquedaMujeres.h"
-#include "busquedasIndexadas.h"
-#include "funcionesGlobales.h"
-#include "listasInicio.h"
-#include "registroLog.h"
+#include "calendar/CalendarioMujeres.h"
+#include "casefile/NuevoRegistroView.h"
+#include "shell/UpdateWindowServer.h"
+#include "search/busquedaMujeres.h"
+#include "search/busquedasIndexadas.h"
+#include "core/funcionesGlobales.h"
+#include "shell/reglas/listasInicio.h"
+#include "core/registroLog.h"
 #include "settings.h"
-#include "vencimientos.h"
-#include "vistaInformes.h"
+#include "calendar/vencimientos.h"
+#include "reports/vistaInformes.h"
 
 using tipoLectura = objetoAuxiliar::tipoLecturaDatos;
 

@@ -12,8 +12,8 @@
 
 #include <functional>
 
-#include "listasInicio.h"
-#include "objetoAuxiliar.h"
+#include "shell/reglas/listasInicio.h"
+#include "core/objetoAuxiliar.h"
 
 class QCloseEvent;
 class QPoint;

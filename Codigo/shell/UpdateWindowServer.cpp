@@ -1,11 +1,11 @@
-#include "UpdateWindowServer.h"
+#include "shell/UpdateWindowServer.h"
 #include "ui_UpdateWindowServer.h"
 
-#include "about.h"
-#include "funcionesGlobales.h"
-#include "lanzadorInstalador.h"
-#include "processImport.h"
-#include "servidorFabricante.h"
+#include "shell/about.h"
+#include "core/funcionesGlobales.h"
+#include "plataforma/lanzadorInstalador.h"
+#include "shell/processImport.h"
+#include "plataforma/servidorFabricante.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;

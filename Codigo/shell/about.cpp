@@ -1,4 +1,4 @@
-#include "about.h"
+#include "shell/about.h"
 #include "ui_about.h"
 
 #include <QApplication>

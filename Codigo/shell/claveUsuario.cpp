@@ -1,4 +1,4 @@
-#include "claveUsuario.h"
+#include "shell/claveUsuario.h"
 
 #include <QByteArray>
 #include <QStringList>

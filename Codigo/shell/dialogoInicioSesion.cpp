@@ -1,9 +1,9 @@
-#include "dialogoInicioSesion.h"
+#include "shell/dialogoInicioSesion.h"
 #include "ui_dialogoInicioSesion.h"
 
-#include "claveUsuario.h"
-#include "fechasTexto.h"
-#include "registroLog.h"
+#include "shell/claveUsuario.h"
+#include "core/fechasTexto.h"
+#include "core/registroLog.h"
 
 #include <QCloseEvent>
 #include <QDate>

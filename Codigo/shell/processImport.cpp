@@ -1,4 +1,4 @@
-#include "processImport.h"
+#include "shell/processImport.h"
 #include "ui_processImport.h"
 
 #include <QMovie>

@@ -1,4 +1,4 @@
-#include "ventanaPendiente.h"
+#include "shell/ventanaPendiente.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

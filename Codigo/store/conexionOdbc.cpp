@@ -1,4 +1,4 @@
-#include "conexionOdbc.h"
+#include "store/conexionOdbc.h"
 
 namespace dialectoBaseDatos {
 

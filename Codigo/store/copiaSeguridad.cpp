@@ -1,4 +1,4 @@
-#include "copiaSeguridad.h"
+#include "store/copiaSeguridad.h"
 
 #include <QDir>
 #include <QFile>

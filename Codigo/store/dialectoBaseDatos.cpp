@@ -1,4 +1,4 @@
-#include "dialectoBaseDatos.h"
+#include "store/dialectoBaseDatos.h"
 
 #include <QSqlDriver>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "eventosCalendario.h"
+#include "store/eventosCalendario.h"
 
-#include "fechasTexto.h"
+#include "core/fechasTexto.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

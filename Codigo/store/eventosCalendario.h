@@ -4,7 +4,7 @@
 // The stored forms of a calendar event (table EventosCalendario) shared by the
 // writer, the reader and the controller's calendar query.
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "filaLeida.h"
+#include "store/filaLeida.h"
 
-#include "fechasTexto.h"
-#include "objetoAuxiliar.h"
+#include "core/fechasTexto.h"
+#include "core/objetoAuxiliar.h"
 
 FilaLeida::FilaLeida(const QSqlQuery &q, int modoCifrado)
     : query(q)

@@ -1,7 +1,7 @@
-#include "guardarBaseDatos.h"
+#include "store/guardarBaseDatos.h"
 
-#include "dialectoBaseDatos.h"
-#include "registroLog.h"
+#include "store/dialectoBaseDatos.h"
+#include "core/registroLog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMessageBox>
 #include <QSqlError>
 
 #include <iterator>
@@ -38,13 +37,13 @@ const char *const tablasHijas[] = {
     "evaluacionInicial",
 };
 
-void avisoConCaja(const QString &texto, const QString &informativo)
+// Without a window to show it in, a warning for the user goes to the session
+// log; the controller hands the writer its message box.
+guardarBaseDatos::avisoUsuario avisoEnLog(const QString &pathLog)
 {
-    QMessageBox caja;
-    caja.setIcon(QMessageBox::Warning);
-    caja.setText(texto);
-    caja.setInformativeText(informativo);
-    caja.exec();
+    return [pathLog](const QString &texto, const QString &informativo) {
+        escribirLog(Errores, texto + QStringLiteral(" - ") + informativo, pathLog);
+    };
 }
 
 } // namespace
@@ -57,12 +56,12 @@ guardarBaseDatos::guardarBaseDatos(QSqlDatabase baseDatos,
     , pathLog(pathLog)
     , pathDb(pathDb)
     , datosInstalacion(datosInstalacion)
-    , aviso(avisoConCaja)
+    , aviso(avisoEnLog(pathLog))
 { }
 
 void guardarBaseDatos::setAvisoUsuario(avisoUsuario nuevoAviso)
 {
-    aviso = nuevoAviso ? nuevoAviso : avisoUsuario(avisoConCaja);
+    aviso = nuevoAviso ? nuevoAviso : avisoEnLog(pathLog);
 }
 
 void guardarBaseDatos::log(quint8 tipo, const QString &textoLog) const

@@ -14,7 +14,7 @@
 // A woman's save is all or nothing: her one-to-one rows, child rows and her own
 // row go in one transaction, and the first failed statement rolls it back.
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 #include <QObject>
 #include <QSqlDatabase>

@@ -1,8 +1,8 @@
 // The record writer's calendar-event operations (table EventosCalendario).
 
-#include "guardarBaseDatos.h"
-#include "eventosCalendario.h"
-#include "registroLog.h"
+#include "store/guardarBaseDatos.h"
+#include "store/eventosCalendario.h"
+#include "core/registroLog.h"
 
 #include <QSqlError>
 

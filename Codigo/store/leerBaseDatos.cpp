@@ -1,6 +1,6 @@
-#include "leerBaseDatos.h"
-#include "filaLeida.h"
-#include "registroLog.h"
+#include "store/leerBaseDatos.h"
+#include "store/filaLeida.h"
+#include "core/registroLog.h"
 
 #include <QAtomicInteger>
 #include <QJsonDocument>

@@ -8,7 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 class QSqlQuery;
 

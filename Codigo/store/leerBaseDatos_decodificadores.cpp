@@ -1,9 +1,9 @@
 // Row decoders of the reader: one decoding per table, shared by the three
 // forms (one row by its own id, one woman's rows, the whole table).
 
-#include "leerBaseDatos.h"
-#include "filaLeida.h"
-#include "registroLog.h"
+#include "store/leerBaseDatos.h"
+#include "store/filaLeida.h"
+#include "core/registroLog.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 // The reader's read of the calendar events of a date window.
 
-#include "leerBaseDatos.h"
-#include "eventosCalendario.h"
-#include "registroLog.h"
+#include "store/leerBaseDatos.h"
+#include "store/eventosCalendario.h"
+#include "core/registroLog.h"
 
 #include <QPair>
 #include <QSqlError>

@@ -5,8 +5,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "exportWordClass.h"
-#include "paqueteZip.h"
+#include "ExportarWord/exportWordClass.h"
+#include "office/paqueteZip.h"
 #include "pruebasOffice.h"
 
 #include <unistd.h>

@@ -6,10 +6,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "exportWordClass.h"
-#include "paqueteZip.h"
+#include "ExportarWord/exportWordClass.h"
+#include "office/paqueteZip.h"
 #include "pruebasOffice.h"
-#include "revisionPlantillaWord.h"
+#include "ExportarWord/revisionPlantillaWord.h"
 
 // Templates kept as text: the placeholder check, the packing tool and the
 // example template it builds into the resources.

@@ -6,8 +6,8 @@
 #include <QThread>
 #include <QtEndian>
 
-#include "cifrado.h"
-#include "objetoAuxiliar.h"
+#include "core/cifrado.h"
+#include "core/objetoAuxiliar.h"
 
 // Keys of the tests only; the installation's own keys are never used here.
 static const QString claveAESPrueba

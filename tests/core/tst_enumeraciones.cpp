@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 // Enumeraciones de categorías: el metaobjeto las conoce por su nombre, las
 // etiquetas salen de las claves y el importador vuelve de la etiqueta al

@@ -9,7 +9,7 @@
 
 #include <ctime>
 
-#include "fechasTexto.h"
+#include "core/fechasTexto.h"
 
 namespace {
 

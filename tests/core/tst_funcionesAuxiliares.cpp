@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QXmlStreamWriter>
 
-#include "funcionesGlobales.h"
-#include "objetoAuxiliar.h"
+#include "core/funcionesGlobales.h"
+#include "core/objetoAuxiliar.h"
 
 using Mapa3 = QMap<QString, std::array<int, 3>>;
 Q_DECLARE_METATYPE(Mapa3)

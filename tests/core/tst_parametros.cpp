@@ -5,7 +5,7 @@
 #include <QResource>
 #include <QTemporaryDir>
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 // Las listas de parámetros de una instalación se leen del fichero de recursos
 // que nombra su código; la posición de una entrada es su orden en el fichero.

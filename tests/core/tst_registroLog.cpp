@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "registroLog.h"
+#include "core/registroLog.h"
 
 // "dd-MM-yyyy HH:mm:ss,zzz - [ CATEGORIA ] - "
 static const QString patronCabeza

@@ -1,7 +1,7 @@
 #include <QtTest>
 #include <QThread>
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 // Registros del expediente: valores por defecto en los que se apoya el resto
 // del programa, orden de la cabecera, copias independientes y paso por

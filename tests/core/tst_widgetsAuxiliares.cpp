@@ -11,9 +11,9 @@
 #include <QTableView>
 #include <QTableWidget>
 
-#include "CustomCellWidget.h"
+#include "core/ventanas/CustomCellWidget.h"
 #include "entornoPruebas.h"
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 // Lo que mostró un cuadro de mensaje modal antes de que la prueba lo cerrara.
 struct MensajeVisto

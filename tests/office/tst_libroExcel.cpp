@@ -11,8 +11,8 @@
 
 #include <pugixml.hpp>
 
-#include "libroExcel.h"
-#include "paqueteZip.h"
+#include "office/libroExcel.h"
+#include "office/paqueteZip.h"
 #include "pruebasOffice.h"
 
 // The spreadsheet module against workbooks written by openpyxl (made at test

@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "paqueteZip.h"
+#include "office/paqueteZip.h"
 
 // The zip wrapper: entries in order, whole reads, atomic replacement.
 class tst_paqueteZip : public QObject

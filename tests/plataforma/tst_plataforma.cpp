@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
-#include "informacionSistema.h"
-#include "lanzadorInstalador.h"
-#include "servidorFabricante.h"
+#include "plataforma/informacionSistema.h"
+#include "plataforma/lanzadorInstalador.h"
+#include "plataforma/servidorFabricante.h"
 
 namespace {
 

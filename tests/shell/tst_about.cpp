@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QUrlQuery>
 
-#include "about.h"
+#include "shell/about.h"
 #include "entornoPruebas.h"
 
 class tst_about : public QObject

@@ -11,11 +11,11 @@
 #include <QSysInfo>
 #include <QUrlQuery>
 
-#include "UpdateWindowServer.h"
+#include "shell/UpdateWindowServer.h"
 #include "cajasMensaje.h"
-#include "lanzadorInstalador.h"
-#include "processImport.h"
-#include "servidorFabricante.h"
+#include "plataforma/lanzadorInstalador.h"
+#include "shell/processImport.h"
+#include "plataforma/servidorFabricante.h"
 #include "servidorHttpPrueba.h"
 #include "settings.h"
 

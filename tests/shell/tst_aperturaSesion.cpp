@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 
-#include "claveUsuario.h"
+#include "shell/claveUsuario.h"
 #include "entornoPruebas.h"
 #include "settings.h"
 

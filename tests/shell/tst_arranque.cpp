@@ -23,14 +23,14 @@
 
 #include <functional>
 
-#include "FirstInitProgram.h"
-#include "MainWindow.h"
-#include "UpdateWindowServer.h"
-#include "dialogoInicioSesion.h"
+#include "shell/FirstInitProgram.h"
+#include "shell/MainWindow.h"
+#include "shell/UpdateWindowServer.h"
+#include "shell/dialogoInicioSesion.h"
 #include "entornoPruebas.h"
-#include "guardarBaseDatos.h"
-#include "processImport.h"
-#include "servidorFabricante.h"
+#include "store/guardarBaseDatos.h"
+#include "shell/processImport.h"
+#include "plataforma/servidorFabricante.h"
 #include "servidorHttpPrueba.h"
 #include "settings.h"
 

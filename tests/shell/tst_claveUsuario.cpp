@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "claveUsuario.h"
+#include "shell/claveUsuario.h"
 
 class tst_claveUsuario : public QObject
 {

@@ -12,14 +12,14 @@
 
 #include <memory>
 
-#include "FirstInitProgram.h"
-#include "claveUsuario.h"
-#include "copiaSeguridad.h"
-#include "dialogoInicioSesion.h"
+#include "shell/FirstInitProgram.h"
+#include "shell/claveUsuario.h"
+#include "store/copiaSeguridad.h"
+#include "shell/dialogoInicioSesion.h"
 #include "entornoPruebas.h"
-#include "registroLog.h"
+#include "core/registroLog.h"
 #include "settings.h"
-#include "servidorFabricante.h"
+#include "plataforma/servidorFabricante.h"
 
 namespace {
 

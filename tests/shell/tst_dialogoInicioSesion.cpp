@@ -12,11 +12,11 @@
 
 #include <memory>
 
-#include "cifrado.h"
-#include "claveUsuario.h"
-#include "copiaSeguridad.h"
-#include "dialogoInicioSesion.h"
-#include "objetoAuxiliar.h"
+#include "core/cifrado.h"
+#include "shell/claveUsuario.h"
+#include "store/copiaSeguridad.h"
+#include "shell/dialogoInicioSesion.h"
+#include "core/objetoAuxiliar.h"
 #include "entornoPruebas.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "InputDialog.h"
-#include "processImport.h"
+#include "shell/InputDialog.h"
+#include "shell/processImport.h"
 
 // The busy dialog and the one-question prompt, driven as their callers drive them.
 class tst_dialogosEspera : public QObject

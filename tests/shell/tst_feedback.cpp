@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "FeedbackWindow.h"
+#include "shell/FeedbackWindow.h"
 #include "cajasMensaje.h"
-#include "funcionesGlobales.h"
-#include "informacionSistema.h"
-#include "servidorFabricante.h"
+#include "core/funcionesGlobales.h"
+#include "plataforma/informacionSistema.h"
+#include "plataforma/servidorFabricante.h"
 #include "servidorHttpPrueba.h"
 
 // El formulario de feedback contra un servidor local que guarda el POST.

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "FirstInitProgram.h"
-#include "objetoAuxiliar.h"
+#include "shell/FirstInitProgram.h"
+#include "core/objetoAuxiliar.h"
 #include "entornoPruebas.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include <QMessageBox>
 #include <QtTest>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -7,7 +8,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "LogView.h"
+#include "shell/LogView.h"
 #include "entornoPruebas.h"
 
 using pruebas::ConductorDialogos;

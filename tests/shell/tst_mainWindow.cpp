@@ -16,9 +16,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 #include "entornoPruebas.h"
-#include "processImport.h"
+#include "shell/processImport.h"
 #include "settings.h"
 
 using OA = objetoAuxiliar;

@@ -1,3 +1,4 @@
+#include <QMessageBox>
 #include <QtTest>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,10 +9,10 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "ImportarDatos.h"
-#include "InputDialog.h"
+#include "exchange/ImportarDatos.h"
+#include "shell/InputDialog.h"
 #include "entornoPruebas.h"
-#include "registroLog.h"
+#include "core/registroLog.h"
 #include "settings.h"
 
 using namespace pruebas;

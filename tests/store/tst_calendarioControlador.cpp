@@ -10,10 +10,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "conexionOdbc.h"
+#include "store/conexionOdbc.h"
 #include "entornoPruebas.h"
 #include "odbcPrueba.h"
-#include "processImport.h"
+#include "shell/processImport.h"
 #include "settings.h"
 
 #include <cstdio>

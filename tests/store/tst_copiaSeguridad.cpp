@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "copiaSeguridad.h"
+#include "store/copiaSeguridad.h"
 
 class tst_copiaSeguridad : public QObject
 {

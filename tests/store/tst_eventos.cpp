@@ -6,9 +6,9 @@
 
 #include "baseDatosPrueba.h"
 #include "entornoPruebas.h"
-#include "eventosCalendario.h"
-#include "guardarBaseDatos.h"
-#include "leerBaseDatos.h"
+#include "store/eventosCalendario.h"
+#include "store/guardarBaseDatos.h"
+#include "store/leerBaseDatos.h"
 #include "odbcPrueba.h"
 
 #include <memory>

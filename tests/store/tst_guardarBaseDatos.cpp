@@ -5,7 +5,7 @@
 
 #include "baseDatosPrueba.h"
 #include "entornoPruebas.h"
-#include "guardarBaseDatos.h"
+#include "store/guardarBaseDatos.h"
 
 #include <functional>
 #include <memory>
@@ -862,33 +862,27 @@ private slots:
                                               : "Error al copiar el Fichero a la ruta: "));
     }
 
-    void avisoPorDefectoEsUnaCajaModal()
+    void avisoPorDefectoVaAlRegistro()
     {
+        // The store shows no window of its own: without the controller's box the
+        // warning for the user is one line of the session log, and no box opens.
         const quint64 id = siguienteId++;
         M::datosMujer m = mujerNueva(id);
         M::ficheros f = cabecera<M::ficheros>(0, 1, id);
         f.pathFichero = base->dir.filePath("falta.pdf");
         m.ficheros << f;
 
-        QString texto, informativo;
-        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        int cajas = 0;
         ConductorDialogos conductor;
         conductor.responder([&](QWidget *ventana) {
-            auto *caja = qobject_cast<QMessageBox *>(ventana);
-            if (!caja) {
-                ventana->close();
-                return;
-            }
-            texto = caja->text();
-            informativo = caja->informativeText();
-            icono = caja->icon();
-            caja->accept();
+            ++cajas;
+            ventana->close();
         });
         guardarBaseDatos w(base->db, instalacionPrueba(), base->rutaLog, base->pathDb());
         QVERIFY(w.guardarMujer(m));
-        QCOMPARE(texto, QStringLiteral("Error al copiar el fichero"));
-        QCOMPARE(informativo, "No se ha guardado el fichero: " + f.pathFichero);
-        QCOMPARE(icono, QMessageBox::Warning);
+        QCOMPARE(cajas, 0);
+        QVERIFY(base->textoLog().contains(
+            "Error al copiar el fichero - No se ha guardado el fichero: " + f.pathFichero));
     }
 
     void servidorSinCarpetaDeFicheros()

@@ -5,8 +5,8 @@
 #include <QSqlQuery>
 
 #include "entornoPruebas.h"
-#include "leerBaseDatos.h"
-#include "processImport.h"
+#include "store/leerBaseDatos.h"
+#include "shell/processImport.h"
 #include "settings.h"
 
 using OA = objetoAuxiliar;

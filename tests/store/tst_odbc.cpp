@@ -7,9 +7,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include "conexionOdbc.h"
+#include "store/conexionOdbc.h"
 #if __has_include("dialectoBaseDatos.h")
-#include "dialectoBaseDatos.h"
+#include "store/dialectoBaseDatos.h"
 #define CON_DIALECTO 1
 #endif
 #include "entornoPruebas.h"

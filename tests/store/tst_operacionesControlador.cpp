@@ -2,6 +2,7 @@
 #include <QtTest>
 #include <QDir>
 #include <QDirIterator>
+#include <QMessageBox>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -286,6 +287,38 @@ private slots:
         QVERIFY(!e.logContiene(QStringLiteral("Guardada Correctamente")));
         QCOMPARE(filas(db, "Mujer"), 1);
         QCOMPARE(filas(db, "Agresor"), 1);
+    }
+
+    // The controller hands the writer its message box: a file that cannot be
+    // copied is told to the user in a warning box once the save has ended.
+    void avisoDelEscritorEnUnaCaja()
+    {
+        pruebas::EntornoSettings e;
+        OA::datosMujer m = pruebas::mujerCompleta(idBase, 1);
+        OA::ficheros f;
+        f.estadoEnBaseDatos = 1;
+        f.id = idBase;
+        f.pathFichero = e.carpeta() + QStringLiteral("/falta.pdf");
+        m.ficheros = {f};
+
+        QString texto, informativo;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        pruebas::ConductorDialogos conductor;
+        conductor.responder([&](QWidget *ventana) {
+            auto *caja = qobject_cast<QMessageBox *>(ventana);
+            if (!caja) {
+                ventana->close();
+                return;
+            }
+            texto = caja->text();
+            informativo = caja->informativeText();
+            icono = caja->icon();
+            caja->accept();
+        });
+        QCOMPARE(e->guardarMujer(m), OA::Mujer_Guardada_Correctamente);
+        QCOMPARE(texto, QStringLiteral("Error al copiar el fichero"));
+        QCOMPARE(informativo, "No se ha guardado el fichero: " + f.pathFichero);
+        QCOMPARE(icono, QMessageBox::Warning);
     }
 
     // A database that does not open: every write says so and writes nothing.

@@ -1,9 +1,9 @@
 #include "entornoPruebas.h"
-#include "eventosCalendario.h"
+#include "store/eventosCalendario.h"
 
-#include "cifrado.h"
-#include "guardarBaseDatos.h"
-#include "registroLog.h"
+#include "core/cifrado.h"
+#include "store/guardarBaseDatos.h"
+#include "core/registroLog.h"
 #include "settings.h"
 
 #include <QAbstractButton>

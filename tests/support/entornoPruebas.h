@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 #include "odbcPrueba.h"
 
 class Settings;

@@ -1,6 +1,6 @@
 #include "odbcPrueba.h"
-#include "conexionOdbc.h"
-#include "dialectoBaseDatos.h"
+#include "store/conexionOdbc.h"
+#include "store/dialectoBaseDatos.h"
 
 #include <QDir>
 #include <QFile>

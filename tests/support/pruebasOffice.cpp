@@ -1,6 +1,6 @@
 #include "pruebasOffice.h"
 
-#include "paqueteZip.h"
+#include "office/paqueteZip.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -9,8 +9,8 @@
 //       Lists the placeholders of a built Word document and fails when one is
 //       split across runs, mixed with other text or repeated.
 
-#include "paqueteZip.h"
-#include "revisionPlantillaWord.h"
+#include "office/paqueteZip.h"
+#include "ExportarWord/revisionPlantillaWord.h"
 
 #include <QCoreApplication>
 #include <QDir>

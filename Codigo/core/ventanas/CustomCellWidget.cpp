@@ -1,4 +1,4 @@
-#include "CustomCellWidget.h"
+#include "core/ventanas/CustomCellWidget.h"
 
 CustomCellWidget::CustomCellWidget(QWidget *parent)
     : QWidget(parent)

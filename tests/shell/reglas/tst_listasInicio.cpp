@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "listasInicio.h"
+#include "shell/reglas/listasInicio.h"
 
 using namespace listasInicio;
 using Mapa = QMap<quint64, objetoAuxiliar::datosMujer>;

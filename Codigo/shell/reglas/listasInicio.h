@@ -11,7 +11,7 @@
 #include <QMap>
 #include <QString>
 
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
 namespace listasInicio {
 

@@ -1,4 +1,4 @@
-#include "listasInicio.h"
+#include "shell/reglas/listasInicio.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,8 @@
 // Operaciones de interfaz que comparten varias ventanas. Solo en el hilo de la GUI.
-#include "objetoAuxiliar.h"
+#include "core/objetoAuxiliar.h"
 
+#include <QMessageBox>
+#include <QIcon>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -51,11 +53,10 @@ QIcon objetoAuxiliar::iconoDosColores(const QColor &izquierda, const QColor &der
     return QIcon(imagen);
 }
 
-void objetoAuxiliar::mostrarMensaje(const QString &texto, const QString &textoInformativo,
-                                    QMessageBox::Icon icono)
+void objetoAuxiliar::mostrarMensaje(const QString &texto, const QString &textoInformativo, int icono)
 {
     QMessageBox mensaje;
-    mensaje.setIcon(icono);
+    mensaje.setIcon(static_cast<QMessageBox::Icon>(icono));
     mensaje.setText(texto);
     mensaje.setInformativeText(textoInformativo);
     mensaje.setStandardButtons(QMessageBox::Ok);

@@ -1,0 +1,12 @@
+# Run by CTest: fails when one of EJECUTABLES (a ;-list) needs a Qt widget library.
+string(REPLACE "\"" "" EJECUTABLES "${EJECUTABLES}")
+foreach(exe IN LISTS EJECUTABLES)
+    execute_process(COMMAND readelf -d "${exe}" OUTPUT_VARIABLE dinamica RESULT_VARIABLE r)
+    if(NOT r EQUAL 0)
+        message(FATAL_ERROR "No se puede leer ${exe}")
+    endif()
+    if(dinamica MATCHES "libQt5(Widgets|PrintSupport)")
+        message(FATAL_ERROR "${exe} depende de un módulo de widgets")
+    endif()
+    message(STATUS "${exe}: sin widgets")
+endforeach()
