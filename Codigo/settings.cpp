@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "shell/dialogoInicioSesion.h"
+#include "core/areasAtencion.h"
 #include "core/funcionesGlobales.h"
 #include "plataforma/informacionSistema.h"
 #include "store/leerBaseDatos.h"
@@ -11,32 +12,6 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <QThread>
-
-namespace {
-
-// Professional-type names of each attention area, in the order tried.
-QStringList nombresDeArea(objetoAuxiliar::tipoAreasAtencion area)
-{
-    switch (area) {
-    case objetoAuxiliar::Area_Social:
-        return {"Trabajadora Social 1", "Trabajadora Social 2", "Trabajadora Social 3",
-                "Trabajadora Social 4", "Trabajadora Social",   "Coordinadora"};
-    case objetoAuxiliar::Area_Psicologia:
-        return {"Psicologa 1", "Psicologa 2", "Psicologa 3", "Psicologa 4", "Psicologa"};
-    case objetoAuxiliar::Area_Psicologia_Infantil_Municipal:
-        return {"Psicologa Infantil XIBUNE", "Psicologa Infantil XIBUNE 2",
-                "Psicologa Infantil Municipal"};
-    case objetoAuxiliar::Area_Psicologia_Infantil_Itinerante:
-        return {"Psicologa Infantil DGI", "Psicologa Infantil DGI 2",
-                "Psicologa Infantil Itinerante"};
-    case objetoAuxiliar::Area_Juridica: return {"Abogada", "Abogada 2"};
-    case objetoAuxiliar::Area_Educadora_Social: return {"Educadora Social", "Educadora Social 2"};
-    case objetoAuxiliar::Area_Otros_Profesionales: return {"Otros", "Todas", "Otro Profesional"};
-    default: return {};
-    }
-}
-
-} // namespace
 
 Settings::Settings(QWidget *parent)
     : QDialog(parent)
@@ -113,24 +88,12 @@ void Settings::setFestivos(QList<objetoAuxiliar::datosFestivos> lista)
 
 int Settings::codigoProfesional(const QString &nombre) const
 {
-    for (auto it = mapaTipoProfesional.cbegin(); it != mapaTipoProfesional.cend(); ++it) {
-        if (it.value() == nombre)
-            return it.key();
-    }
-    return -1;
+    return areasAtencion::codigoProfesional(mapaTipoProfesional, nombre);
 }
 
 bool Settings::esProfesionalDeArea(int profesional, objetoAuxiliar::tipoAreasAtencion area)
 {
-    // A name the installation's list lacks matches no code: "not set" (0)
-    // belongs to an area only when the list really names it there.
-    const QStringList nombres = nombresDeArea(area);
-    for (const QString &nombre : nombres) {
-        const int codigo = codigoProfesional(nombre);
-        if (codigo >= 0 && codigo == profesional)
-            return true;
-    }
-    return false;
+    return areasAtencion::esProfesionalDeArea(mapaTipoProfesional, profesional, area);
 }
 
 void Settings::cerrarVentanaLogin()
