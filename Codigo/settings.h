@@ -56,6 +56,9 @@ public:
     QString pathLog;
     QString textoLogInicio;
     QDate ultimaCopia;
+    // Days between automatic backups, as settings.xml keeps it ("diasActualizacion");
+    // the settings form shows it and "Aceptar" takes the form's text back.
+    QString diasCopiaSeguridad = QStringLiteral("5");
     objetoAuxiliar::datosAyuntamiento datosInstalacion;
     QString urlDB;
     QString nameDB;

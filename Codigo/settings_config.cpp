@@ -10,13 +10,13 @@
 #include "core/fechasTexto.h"
 #include "shell/dialogoInicioSesion.h"
 #include "core/registroLog.h"
+#include "ui_settings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QSqlError>
 #include <QXmlStreamWriter>
@@ -30,29 +30,6 @@ QString nombreNativo(const QString &fichero)
 {
     return QDir::toNativeSeparators(fichero);
 }
-
-// The settings form's fields, found by name so this code does not depend on
-// how the rest of the form is laid out. The backup interval lives only in
-// its field; "5" is the field's initial text.
-QLineEdit *campo(const QObject *formulario, const char *nombre)
-{
-    return formulario->findChild<QLineEdit *>(QLatin1String(nombre));
-}
-
-QString textoCampo(const QObject *formulario, const char *nombre,
-                   const QString &inicial = QString())
-{
-    const QLineEdit *linea = campo(formulario, nombre);
-    return linea ? linea->text() : inicial;
-}
-
-void fijarCampo(const QObject *formulario, const char *nombre, const QString &texto)
-{
-    if (QLineEdit *linea = campo(formulario, nombre))
-        linea->setText(texto);
-}
-
-const QString diasCopiaInicial = QStringLiteral("5");
 
 } // namespace
 
@@ -193,10 +170,11 @@ int Settings::leerSettings()
         const QString texto = e.text();
         if (etiqueta == QLatin1String("pathDb")) {
             pathDb = texto;
-            fijarCampo(this, "pathDB", texto);
+            ui->pathDB->setText(texto);
             configurarBaseDatos();
         } else if (etiqueta == QLatin1String("diasActualizacion")) {
-            fijarCampo(this, "diasDeCopia", texto);
+            diasCopiaSeguridad = texto;
+            ui->diasDeCopia->setText(texto);
         } else if (etiqueta == QLatin1String("ultimaCopia")) {
             ultimaCopia = fechasTexto::fecha(texto);
         } else if (etiqueta == QLatin1String("userDB")) {
@@ -230,8 +208,7 @@ void Settings::guardarSettings()
         xml.writeStartDocument();
         xml.writeStartElement(QStringLiteral("GlobalSettings"));
         if (datosInstalacion.tipoInstalacion == 1) {
-            xml.writeTextElement(QStringLiteral("diasActualizacion"),
-                                 textoCampo(this, "diasDeCopia", diasCopiaInicial));
+            xml.writeTextElement(QStringLiteral("diasActualizacion"), diasCopiaSeguridad);
             xml.writeTextElement(QStringLiteral("ultimaCopia"),
                                  ultimaCopia.isValid()
                                      ? ultimaCopia.toString(QStringLiteral("dd/MM/yyyy"))
@@ -300,7 +277,7 @@ void Settings::on_restartSettings_clicked()
 void Settings::resetProgram()
 {
     QFile::remove(ficheroSettings());
-    fijarCampo(this, "pathDB", QString());
+    ui->pathDB->clear();
     // The reader stays connected to the controller: a read started later in
     // this run is still answered, so its busy dialog closes and nothing waits.
     close();
@@ -318,8 +295,7 @@ void Settings::comprobarCopiaSeguridad()
                 QStringLiteral("Ulimta Copia de seguridad: ")
                     + ultimaCopia.toString(QStringLiteral("dd-MM-yyyy")),
                 pathLog);
-    if (copiasSeguridad::esDebida(ultimaCopia, QDate::currentDate(),
-                                  textoCampo(this, "diasDeCopia", diasCopiaInicial)))
+    if (copiasSeguridad::esDebida(ultimaCopia, QDate::currentDate(), diasCopiaSeguridad))
         copiaSeguridad();
 }
 

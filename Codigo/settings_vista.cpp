@@ -51,6 +51,8 @@ void Settings::prepararVista()
                                        .toString(QStringLiteral("dd/MM/yyyy")));
     }
 
+    ui->diasDeCopia->setText(diasCopiaSeguridad);
+
     // A change of value applies the font at once (on_spinBox_valueChanged).
     ui->spinBox->setValue(Fuente);
 }
@@ -130,6 +132,7 @@ void Settings::on_pushButton_clicked()
 void Settings::on_aceptarButton_clicked()
 {
     Fuente = ui->spinBox->value();
+    diasCopiaSeguridad = ui->diasDeCopia->text();
     guardarSettings();
     close();
 }

@@ -313,7 +313,7 @@ private slots:
         settings->pathDb = "/datos/casos.sqlite";
         settings->Fuente = 9;
         settings->ultimaCopia = ultima;
-        campo("diasDeCopia")->setText(dias);
+        settings->diasCopiaSeguridad = dias;
         settings->guardarSettings();
         QCOMPARE(hijosSettings(), hijos);
         QVERIFY(settingsXml().startsWith(
@@ -331,6 +331,7 @@ private slots:
         if (tipo == 1) {
             QCOMPARE(settings->pathDb, QStringLiteral("/datos/casos.sqlite"));
             QCOMPARE(campo("pathDB")->text(), QStringLiteral("/datos/casos.sqlite"));
+            QCOMPARE(settings->diasCopiaSeguridad, dias);
             QCOMPARE(campo("diasDeCopia")->text(), dias);
             QCOMPARE(settings->ultimaCopia, ultima);
         } else {
@@ -441,7 +442,7 @@ private slots:
         settings->usuarioActual.indexDB = 7;
         settings->usuarioActual.nombreUsuario = "ana";
         settings->pathLog = datos->filePath("sesion.txt");
-        campo("diasDeCopia")->setText(intervalo);
+        settings->diasCopiaSeguridad = intervalo;
 
         settings->comprobarCopiaSeguridad();
         const QString esperado = copiasSeguridad::nombreCopia(settings->pathDb, hoy);
@@ -463,7 +464,7 @@ private slots:
 
             // Due again the same day: the day's copy stays, both lines and the
             // save still happen.
-            campo("diasDeCopia")->setText("0");
+            settings->diasCopiaSeguridad = "0";
             settings->ultimaCopia = hoy.addDays(-1);
             settings->pathLog = datos->filePath("sesion2.txt");
             settings->comprobarCopiaSeguridad();
