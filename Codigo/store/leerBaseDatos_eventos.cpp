@@ -32,10 +32,11 @@ void leerBaseDatos::leerEventos(QSqlDatabase db, QDate desde, QDate hasta)
     QList<int> enVentana;
     filtrarEventosPorFecha(fechas, desde, hasta, enVentana);
     fechas.finish();
-    if (enVentana.isEmpty())
-        return;
 
-    eventosLeidos.clear();
+    // The window's rows replace what is held, also when there are none (the
+    // last event of the window deleted elsewhere must go); a read that fails
+    // part-way keeps what was held rather than answer with half a window.
+    QMap<quint64, objetoAuxiliar::datosEventos> leidos;
     for (int inicio = 0; inicio < enVentana.size(); inicio += tamanoLoteFilas) {
         const QList<int> lote = enVentana.mid(inicio, tamanoLoteFilas);
         QStringList marcas;
@@ -54,7 +55,7 @@ void leerBaseDatos::leerEventos(QSqlDatabase db, QDate desde, QDate hasta)
             escribirLog(tipoLog::Errores,
                         QStringLiteral("Error en la consulta de datos: ") + db.lastError().text(),
                         pathLog);
-            continue;
+            return;
         }
         while (query.next()) {
             objetoAuxiliar::datosEventos e;
@@ -69,9 +70,10 @@ void leerBaseDatos::leerEventos(QSqlDatabase db, QDate desde, QDate hasta)
             e.profesional = query.value(5).toInt();
             eventosCalendario::leerComentarios(
                 objetoAuxiliar::descifrarTexto(query.value(6).toString(), tipoInstalacion), e);
-            eventosLeidos.insert(e.indexDB, e);
+            leidos.insert(e.indexDB, e);
         }
     }
+    eventosLeidos = leidos;
 }
 
 void leerBaseDatos::filtrarEventosPorFecha(QSqlQuery &query, QDate desde, QDate hasta,

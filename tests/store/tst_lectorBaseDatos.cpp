@@ -502,7 +502,7 @@ private slots:
     }
 
     // Events of the window around the date; kinds without events keep the
-    // ones held, and so does a window without any.
+    // ones held, a window without any holds none, a failed read keeps them.
     void eventosDeLaVentana()
     {
         pruebas::EntornoSettings e;
@@ -524,7 +524,7 @@ private slots:
         QVERIFY(!e->leerDatos(L::Mujeres, QDate(2030, 1, 1)));
         QCOMPARE(e->mapaEventos.size(), 2);
         QVERIFY(!e->leerDatos(L::Eventos, QDate(2030, 1, 1)));
-        QCOMPARE(e->mapaEventos.size(), 2);
+        QVERIFY(e->mapaEventos.isEmpty());
         // 15 July covers 1 May to 30 September.
         QVERIFY(!e->leerDatos(L::Eventos, QDate(2024, 7, 15)));
         QCOMPARE(e->mapaEventos.size(), 2);
@@ -534,6 +534,28 @@ private slots:
         QVERIFY(!e->leerDatos(L::Inicio, QDate(2023, 12, 31)));
         QCOMPARE(e->mapaEventos.size(), 2);
         QCOMPARE(e->mapaEventos.first().comentario, QStringLiteral("enero"));
+
+        // The window's last event deleted elsewhere is gone after the next read.
+        QSqlDatabase otra = e.conexionAparte();
+        QVERIFY(sql(otra,
+                    "DELETE FROM EventosCalendario WHERE indexDB IN "
+                    "(SELECT indexDB FROM EventosCalendario ORDER BY indexDB LIMIT 1)"));
+        QVERIFY(!e->leerDatos(L::LastCitasYEventos, QDate(2024, 1, 10)));
+        QCOMPARE(e->mapaEventos.size(), 1);
+        QCOMPARE(e->mapaEventos.first().comentario, QStringLiteral("diciembre"));
+        QVERIFY(sql(otra,
+                    "DELETE FROM EventosCalendario WHERE indexDB IN "
+                    "(SELECT indexDB FROM EventosCalendario ORDER BY indexDB LIMIT 2)"));
+        QVERIFY(!e->leerDatos(L::LastCitasYEventos, QDate(2024, 1, 10)));
+        QVERIFY(e->mapaEventos.isEmpty());
+
+        // A read that fails keeps the events held.
+        QVERIFY(!e->leerDatos(L::Eventos, QDate(2024, 7, 15)));
+        QCOMPARE(e->mapaEventos.size(), 1);
+        QVERIFY(sql(otra, "DROP TABLE EventosCalendario"));
+        QVERIFY(!e->leerDatos(L::Eventos, QDate(2030, 1, 1)));
+        QCOMPARE(e->mapaEventos.size(), 1);
+        QCOMPARE(e->mapaEventos.first().comentario, QStringLiteral("junio"));
     }
 
     // When the connection does not open the answer still comes, with what
