@@ -450,15 +450,15 @@ private slots:
         QCOMPARE(fechas, (QList<QDate>{primero, lectura, ultimo}));
     }
 
-    void ventanaVaciaConservaLoLeido()
+    void ventanaVaciaNoConservaLoLeido()
     {
         QVERIFY(escritor()->guardarEvento(evento(3, QDate(2024, 3, 3))));
         auto lector = nuevoLector();
         QCOMPARE(leer(*lector, Lectura::Eventos, QDate(2024, 3, 3)).size(), 1);
-        // Nothing stored around 2030: the answer keeps the earlier events.
-        QCOMPARE(leer(*lector, Lectura::Eventos, QDate(2030, 6, 1)).size(), 1);
-        // Kinds without events answer what is held too.
+        // Kinds without events answer what is held.
         QCOMPARE(leer(*lector, Lectura::Mujeres, QDate(2030, 6, 1)).size(), 1);
+        // Nothing stored around 2030: the answer holds no event of other months.
+        QVERIFY(leer(*lector, Lectura::Eventos, QDate(2030, 6, 1)).isEmpty());
         // A window with other events replaces the held ones whole.
         QVERIFY(escritor()->guardarEvento(evento(4, QDate(2030, 6, 2))));
         const auto leidos = leer(*lector, Lectura::Eventos, QDate(2030, 6, 1));
