@@ -1,4 +1,4 @@
-"""Reads a .docx with python-docx and prints its paragraphs and entries as JSON.
+"""Reads a .docx with python-docx and prints its paragraphs, tables and entries as JSON.
 
 Usage: /usr/bin/python3 leer_docx.py <file.docx>
 """
@@ -15,7 +15,9 @@ def main():
     with zipfile.ZipFile(path) as z:
         bad = z.testzip()
         entries = z.namelist()
-    json.dump({"paragraphs": [p.text for p in document.paragraphs], "entries": entries, "crc_ok": bad is None},
+    tables = [[[cell.text for cell in row.cells] for row in table.rows] for table in document.tables]
+    json.dump({"paragraphs": [p.text for p in document.paragraphs], "tables": tables,
+               "entries": entries, "crc_ok": bad is None},
               sys.stdout, ensure_ascii=False)
 
 

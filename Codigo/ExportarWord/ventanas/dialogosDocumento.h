@@ -1,0 +1,34 @@
+#ifndef DIALOGOSDOCUMENTO_H
+#define DIALOGOSDOCUMENTO_H
+
+// The user's side of every document: where to save it, the result box and the
+// refusals shown before a document is asked for.
+
+#include <QString>
+
+#include <functional>
+
+#include "core/codigoExportacion.h"
+
+class QWidget;
+
+// Asks where to save a document with a modal save dialog over padre, titled
+// "Fichero Destino", proposing the bare name nombrePropuesto; a name typed
+// without a suffix gets "." + sufijo. Overwriting an existing file is
+// confirmed by the dialog. Empty when cancelled.
+QString pedirFicheroDestino(QWidget *padre, const QString &nombrePropuesto,
+                            const QString &filtro = QStringLiteral("Word (*.docx)"),
+                            const QString &sufijo = QStringLiteral("docx"));
+
+// The steps every document button takes after its guard: ask for the target
+// and, when one is chosen, make the document there with crear and show its
+// result box (none for success). Returns the result, or -1 when cancelled.
+int exportarDocumento(QWidget *padre, const QString &nombrePropuesto,
+                      const std::function<codigoExportacion(const QString &ruta)> &crear);
+
+// Refusal of a document with nothing to print yet.
+void avisarSinDatosDocumento();
+// Refusal of a document of a case file that was never stored.
+void avisarMujerNoGuardada();
+
+#endif // DIALOGOSDOCUMENTO_H

@@ -1,0 +1,369 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include "ExportarWord/marcoDocumento.h"
+#include "ExportarWord/ventanas/dialogosDocumento.h"
+#include "documentoLeido.h"
+#include "entornoPruebas.h"
+#include "office/paqueteZip.h"
+#include "pruebasOffice.h"
+#include "widgetsPrueba.h"
+
+// The frame every document is written in: its result codes from real
+// set-ups, what stands at the target afterwards, the one-pass replacement, and
+// the save dialog and result boxes on the user's side.
+class tst_marcoDocumento : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString plantilla;       // a small Word template with "$01$" to "$03$"
+    QString plantillaDanada; // readable, but no Word package
+    QByteArray logoDesarrollo;
+
+    static QByteArray leer(const QString &fichero)
+    {
+        QFile f(fichero);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static bool escribir(const QString &fichero, const QByteArray &datos)
+    {
+        QFile f(fichero);
+        return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
+    }
+
+    static objetoAuxiliar::datosAyuntamiento desarrollo()
+    {
+        objetoAuxiliar::datosAyuntamiento a;
+        a.nombreAyuntamiento = QStringLiteral("Desarrollo");
+        a.codigoAyuntamiento = QStringLiteral("000000000000");
+        a.tipoInstalacion = 1;
+        return a;
+    }
+
+    static QByteArray parrafo(const QByteArray &t)
+    {
+        return "<w:p><w:r><w:t>" + t + "</w:t></w:r></w:p>";
+    }
+
+    // A folder of its own for each case, so leftovers are easy to see.
+    QString carpetaNueva(const QString &nombre)
+    {
+        const QString c = dir.filePath(nombre);
+        QDir(c).removeRecursively();
+        QDir().mkpath(c);
+        return c;
+    }
+
+    static QStringList contenido(const QString &carpeta)
+    {
+        return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                       QDir::Name);
+    }
+
+    static mapaMarcadores valoresPrueba()
+    {
+        return {
+            {QStringLiteral("$01$"), valorMarcador(QStringLiteral("Pérez & Hijas <S.L.>"))},
+            {QStringLiteral("$02$"), valorMarcador(QStringLiteral("$03$"))},
+            {QStringLiteral("$03$"), valorMarcador(QStringLiteral("línea 1\r\nlínea 2"), true)}};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        plantilla = dir.filePath(QStringLiteral("plantilla.docx"));
+        QVERIFY(pruebasOffice::crearDocx(
+            plantilla,
+            pruebasOffice::documentoWord(parrafo("$01$") + parrafo("$02$") + parrafo("$03$")),
+            {{QStringLiteral("word/media/image1.png"), QByteArray("logo de la plantilla")},
+             {QStringLiteral("word/media/image2.png"), QByteArray("segunda imagen")}}));
+        plantillaDanada = dir.filePath(QStringLiteral("danada.docx"));
+        QVERIFY(escribir(plantillaDanada, "esto no es un paquete Word"));
+        logoDesarrollo = leer(QStringLiteral(":/Imagenes/Desarrollo/logoInicio.png"));
+        QVERIFY(!logoDesarrollo.isEmpty());
+    }
+
+    void textosAuxiliares_data()
+    {
+        QTest::addColumn<QDate>("fecha");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("5 de marzo de 2024") << QDate(2024, 3, 5) << "05/03/2024";
+        QTest::newRow("sin fecha") << QDate(1900, 1, 1) << "";
+        QTest::newRow("día siguiente al de sin fecha") << QDate(1900, 1, 2) << "02/01/1900";
+        QTest::newRow("inválida") << QDate() << "";
+    }
+
+    void textosAuxiliares()
+    {
+        QFETCH(QDate, fecha);
+        QFETCH(QString, esperado);
+        QCOMPARE(textoFecha(fecha), esperado);
+        QCOMPARE(textoMarcaX(true), QStringLiteral("X"));
+        QCOMPARE(textoMarcaX(false), QString());
+    }
+
+    void reemplazoEnUnaPasada()
+    {
+        std::string texto = "<w:p>\n<w:t>$01$</w:t>\n<w:t>$02$</w:t>\n<w:t>$01$</w:t>\n"
+                            "<w:t xml:space=\"preserve\">$02$</w:t>\n<w:tab />\n<w:t>$04$</w:t>\n";
+        const QStringList encontrados = reemplazarMarcadores(
+            texto,
+            {{QStringLiteral("$01$"), valorMarcador(QStringLiteral("$02$"))},
+             {QStringLiteral("$02$"), valorMarcador(QStringLiteral("a & <b>"))},
+             {QStringLiteral("$09$"), valorMarcador(QStringLiteral("no está"))}});
+        // The value put in for $01$ reads like a placeholder and stays as typed;
+        // the second copy of $01$ and the element with an attribute are left.
+        QCOMPARE(texto,
+                 std::string("<w:p>\n<w:t>$02$</w:t>\n<w:t>a &amp; &lt;b&gt;</w:t>\n"
+                             "<w:t>$01$</w:t>\n<w:t xml:space=\"preserve\">$02$</w:t>\n"
+                             "<w:tab />\n<w:t>$04$</w:t>\n"));
+        QCOMPARE(encontrados, QStringList({"$01$", "$02$"}));
+    }
+
+    void saltosDeLinea_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("saltos");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("CR LF es un salto")
+            << "a\r\nb" << true << QByteArray("a</w:t><w:br/><w:t>b");
+        QTest::newRow("LF solo se queda") << "a\nb" << true << QByteArray("a\nb");
+        QTest::newRow("CR solo se queda") << "a\rb" << true << QByteArray("a\rb");
+        QTest::newRow("escapado antes del salto")
+            << "<x>&\r\n\r\n"
+            << true << QByteArray("&lt;x&gt;&amp;</w:t><w:br/><w:t></w:t><w:br/><w:t>");
+        QTest::newRow("sin saltos pedidos") << "a\r\nb" << false << QByteArray("a\r\nb");
+        QTest::newRow("caracteres que XML no admite") << QString::fromUtf8("a\x01"
+                                                                           "b\x1f"
+                                                                           "c")
+                                                      << false << QByteArray("abc");
+    }
+
+    void saltosDeLinea()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, saltos);
+        QFETCH(QByteArray, esperado);
+        QCOMPARE(QByteArray::fromStdString(textoParaDocumento(valorMarcador(texto, saltos))),
+                 esperado);
+    }
+
+    // Each result code from a set-up that really gives it, what stands at the
+    // target afterwards, and the box the user then sees.
+    void codigos_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("caja"); // "text | informative", empty for none
+
+        const QString errorExportar = QStringLiteral("Error al Exportar | ");
+        QTest::newRow("nuevo") << "nuevo" << 0 << "";
+        QTest::newRow("sobre un fichero existente") << "existente" << 0 << "";
+        QTest::newRow("carpeta que no existe") << "sinCarpeta" << 2
+                                               << errorExportar
+                + "El programa no tiene permisos para guardar en esa carpeta, intentelo en otra "
+                  "ubicacion.";
+        QTest::newRow("plantilla que no existe") << "sinPlantilla" << 2
+                                                 << errorExportar
+                + "El programa no tiene permisos para guardar en esa carpeta, intentelo en otra "
+                  "ubicacion.";
+        QTest::newRow("plantilla dañada sobre un fichero existente")
+            << "danada" << 4
+            << "Error al guardar el fichero | El fichero no se ha guardado correctamente. Vuelva a "
+               "intentarlo y si persiste el problema contacte con soporte";
+        QTest::newRow("el destino es una carpeta") << "carpeta" << 1
+                                                   << errorExportar
+                + "No se ha podido crear el fichero en la ubicacion seleccionada, intentelo en "
+                  "otra ubicacion.";
+        QTest::newRow("sin escritorio que lo abra")
+            << "sinEscritorio" << 3
+            << "Error al abrir el fichero | El fichero se ha guardado correctamente, pero no es "
+               "posible abrilo. Intentelo desde el navegador de archivos de Windows";
+    }
+
+    void codigos()
+    {
+        QFETCH(QString, caso);
+        QFETCH(int, codigo);
+        QFETCH(QString, caja);
+
+        const QString carpeta = carpetaNueva(QStringLiteral("codigo_") + caso);
+        QString ruta = carpeta + QStringLiteral("/Documento.docx");
+        QString origen = plantilla;
+        const QByteArray anterior("documento anterior que debe quedar entero");
+        if (caso == QLatin1String("existente") || caso == QLatin1String("danada")
+            || caso == QLatin1String("sinPlantilla")) {
+            QVERIFY(escribir(ruta, anterior));
+            QVERIFY(QFile::setPermissions(
+                ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        if (caso == QLatin1String("sinCarpeta"))
+            ruta = carpeta + QStringLiteral("/no/existe/Documento.docx");
+        if (caso == QLatin1String("sinPlantilla"))
+            origen = QStringLiteral(":/datos/NoExiste/plantilla.docx");
+        if (caso == QLatin1String("danada"))
+            origen = plantillaDanada;
+        if (caso == QLatin1String("carpeta"))
+            QVERIFY(QDir().mkpath(ruta));
+        const QStringList antes = contenido(carpeta);
+
+        std::unique_ptr<pruebas::CapturaUrls> captura;
+        if (caso != QLatin1String("sinEscritorio"))
+            captura.reset(new pruebas::CapturaUrls);
+
+        const codigoExportacion resultado
+            = crearDocumentoWord(origen, ruta, desarrollo(), valoresPrueba());
+        QCOMPARE(int(resultado), codigo);
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        if (codigo == 0 || codigo == 3) {
+            // The filled document, owner-only, handed over by its local path.
+            QCOMPARE(contenido(carpeta), QStringList{QStringLiteral("Documento.docx")});
+            QCOMPARE(QFile::permissions(ruta),
+                     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+            const documentoLeido d = documentoLeido::leer(ruta);
+            QVERIFY2(d.abierto, qPrintable(d.error));
+            QCOMPARE(d.parrafos, QStringList({"Pérez & Hijas <S.L.>", "$03$", "línea 1\nlínea 2"}));
+            paqueteZip paquete;
+            QVERIFY(paquete.abrir(ruta));
+            QByteArray imagen;
+            QVERIFY(paquete.leerEntrada(QStringLiteral("word/media/image1.png"), imagen));
+            QCOMPARE(imagen, logoDesarrollo);
+            QVERIFY(paquete.leerEntrada(QStringLiteral("word/media/image2.png"), imagen));
+            QCOMPARE(imagen, QByteArray("segunda imagen"));
+            if (captura)
+                QCOMPARE(captura->urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
+        } else {
+            // Nothing new, nothing left behind, an old file whole.
+            QCOMPARE(contenido(carpeta), antes);
+            if (antes.contains(QStringLiteral("Documento.docx")) && QFileInfo(ruta).isFile())
+                QCOMPARE(leer(ruta), anterior);
+            if (captura)
+                QVERIFY(captura->urls.isEmpty());
+        }
+
+        pruebas::ConductorDialogos conductor;
+        if (!caja.isEmpty())
+            conductor.pulsarEnMensaje();
+        objetoAuxiliar::mostrarResultadoExportacion(resultado);
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(conductor.mensajes, caja.isEmpty() ? QStringList() : QStringList{caja});
+        QVERIFY(conductor.inesperados.isEmpty());
+    }
+
+    // A run that ends between its steps (a report that stops) leaves nothing.
+    void marcoSinTerminar()
+    {
+        const QString carpeta = carpetaNueva(QStringLiteral("sinTerminar"));
+        const QString ruta = carpeta + QStringLiteral("/Documento.docx");
+        QVERIFY(escribir(ruta, "anterior"));
+        {
+            marcoDocumento marco(ruta, plantilla, desarrollo());
+            QCOMPARE(int(marco.abrir()), 0);
+            QVERIFY(QGuiApplication::overrideCursor());
+            QCOMPARE(contenido(carpeta).size(), 2);
+            QVERIFY(!marco.motor().getTextoDocumento().empty());
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(contenido(carpeta), QStringList{QStringLiteral("Documento.docx")});
+        QCOMPARE(leer(ruta), QByteArray("anterior"));
+    }
+
+    // The user's side: the save dialog and what a button does with its answer.
+    void dialogoDestino_data()
+    {
+        QTest::addColumn<QString>("escrito");   // typed name; empty: cancel
+        QTest::addColumn<bool>("existe");       // a file stands there already
+        QTest::addColumn<bool>("confirmar");    // the overwrite question's answer
+        QTest::addColumn<QString>("resultado"); // name made, empty: none
+        QTest::newRow("cancelar") << "" << false << false << "";
+        QTest::newRow("sin sufijo") << "Plan" << false << false << "Plan.docx";
+        QTest::newRow("con sufijo") << "Hoja.docx" << false << false << "Hoja.docx";
+        QTest::newRow("sustituir uno existente") << "Hoja.docx" << true << true << "Hoja.docx";
+        QTest::newRow("no sustituir") << "Hoja.docx" << true << false << "";
+    }
+
+    void dialogoDestino()
+    {
+        QFETCH(QString, escrito);
+        QFETCH(bool, existe);
+        QFETCH(bool, confirmar);
+        QFETCH(QString, resultado);
+
+        const QString carpeta = carpetaNueva(QStringLiteral("dialogo_") + QTest::currentDataTag());
+        if (existe)
+            QVERIFY(escribir(carpeta + QLatin1Char('/') + escrito, "anterior"));
+        const QStringList antes = contenido(carpeta);
+
+        pruebas::ConductorDialogos conductor;
+        pruebas::CapturaUrls captura;
+        QWidget padre;
+        conductor.responder([&](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            QVERIFY(d);
+            QCOMPARE(d->windowTitle(), QStringLiteral("Fichero Destino"));
+            QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("Word (*.docx)")});
+            QCOMPARE(d->parentWidget(), &padre);
+            QCOMPARE(d->acceptMode(), QFileDialog::AcceptSave);
+            if (escrito.isEmpty()) {
+                d->reject();
+                return;
+            }
+            d->setDirectory(carpeta);
+            // Typed into the name field, as a user does.
+            pruebas::escribir(d, QStringLiteral("fileNameEdit"), escrito);
+            if (existe)
+                conductor.pulsarEnMensaje(confirmar ? QMessageBox::Yes : QMessageBox::No);
+            static_cast<QDialog *>(d)->accept(); // QFileDialog::accept
+            if (existe && !confirmar) // the dialog stays open after "No"
+                d->reject();
+        });
+        QString pedida;
+        const int codigo
+            = exportarDocumento(&padre, QStringLiteral("Propuesto"), [&](const QString &ruta) {
+                  pedida = ruta;
+                  return crearDocumentoWord(plantilla, ruta, desarrollo(), valoresPrueba());
+              });
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+
+        if (resultado.isEmpty()) {
+            QCOMPARE(codigo, -1);
+            QVERIFY(pedida.isEmpty());
+            QCOMPARE(contenido(carpeta), antes);
+            QVERIFY(captura.urls.isEmpty());
+            return;
+        }
+        QCOMPARE(codigo, 0);
+        QCOMPARE(pedida, carpeta + QLatin1Char('/') + resultado);
+        QCOMPARE(contenido(carpeta), QStringList{resultado});
+        QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(pedida)});
+        QVERIFY(documentoLeido::leer(pedida).abierto);
+    }
+
+    void avisos()
+    {
+        pruebas::ConductorDialogos conductor;
+        conductor.pulsarEnMensaje();
+        conductor.pulsarEnMensaje();
+        avisarSinDatosDocumento();
+        avisarMujerNoGuardada();
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(conductor.mensajes,
+                 QStringList({"Error al Guardar | No hay datos para generar el fichero, rellene y "
+                              "guarde antes de generarlo.",
+                              "Mujer no Guardada: | Para generar el informe la mujer tiene que "
+                              "estar guardada en la base de datos"}));
+    }
+};
+
+QTEST_MAIN(tst_marcoDocumento)
+#include "tst_marcoDocumento.moc"
