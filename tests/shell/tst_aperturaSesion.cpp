@@ -9,18 +9,15 @@
 
 #include "shell/claveUsuario.h"
 #include "entornoPruebas.h"
+#include "widgetsPrueba.h"
 #include "settings.h"
 
 using OA = objetoAuxiliar;
 using pruebas::ConductorDialogos;
 using pruebas::EntornoSettings;
+using pruebas::pulsar;
 
 namespace {
-
-void pulsar(QWidget *ventana, const char *boton)
-{
-    ventana->findChild<QAbstractButton *>(QLatin1String(boton))->click();
-}
 
 OA::datosUsuario usuarioDePrueba(int resetPassword, const QDate &ultimoReseteo)
 {

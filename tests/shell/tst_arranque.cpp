@@ -28,6 +28,7 @@
 #include "shell/UpdateWindowServer.h"
 #include "shell/dialogoInicioSesion.h"
 #include "entornoPruebas.h"
+#include "widgetsPrueba.h"
 #include "store/guardarBaseDatos.h"
 #include "shell/processImport.h"
 #include "plataforma/servidorFabricante.h"
@@ -35,6 +36,8 @@
 #include "settings.h"
 
 using OA = objetoAuxiliar;
+using pruebas::escribir;
+using pruebas::pulsar;
 
 namespace {
 
@@ -117,20 +120,6 @@ bool sembrar(const QString &rutaBaseDatos, const QString &rutaLog)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("siembra"));
     return correcto;
-}
-
-void escribir(QWidget *ventana, const char *campo, const QString &texto)
-{
-    auto *linea = ventana->findChild<QLineEdit *>(campo);
-    QVERIFY2(linea, campo);
-    linea->setText(texto);
-}
-
-void pulsar(QWidget *ventana, const char *boton)
-{
-    auto *b = ventana->findChild<QAbstractButton *>(boton);
-    QVERIFY2(b, boton);
-    b->click();
 }
 
 // The installation's config.xml in the folder: a SQLite-file installation of

@@ -17,9 +17,13 @@
 #include "store/copiaSeguridad.h"
 #include "shell/dialogoInicioSesion.h"
 #include "entornoPruebas.h"
+#include "widgetsPrueba.h"
 #include "core/registroLog.h"
 #include "settings.h"
 #include "plataforma/servidorFabricante.h"
+
+using pruebas::escribir;
+using pruebas::pulsar;
 
 namespace {
 
@@ -57,16 +61,6 @@ QString copiarPlantilla(const QString &carpeta)
         : QString();
 }
 
-void pulsar(QWidget *ventana, const char *boton)
-{
-    ventana->findChild<QAbstractButton *>(boton)->click();
-}
-
-void escribir(QWidget *ventana, const char *campo, const QString &texto)
-{
-    ventana->findChild<QLineEdit *>(campo)->setText(texto);
-}
-
 // Owner, group and others (the "user" bits mirror the owner's).
 constexpr QFileDevice::Permissions todosLosPermisos(0x7077);
 constexpr QFileDevice::Permissions soloPropietario(QFileDevice::ReadOwner
@@ -90,18 +84,10 @@ private:
         settings = std::make_unique<Settings>();
         settings->carpetaPrograma = programa->path();
         settings->carpetaDatos = datos->filePath("datosUsuario");
-        // The settings form holds the backup interval and the database path.
-        for (const char *nombre : {"diasDeCopia", "pathDB"}) {
-            if (!settings->findChild<QLineEdit *>(nombre)) {
-                auto *campo = new QLineEdit(settings.get());
-                campo->setObjectName(nombre);
-                if (QByteArray(nombre) == "diasDeCopia")
-                    campo->setText("5");
-            }
-        }
     }
 
-    QLineEdit *campo(const char *nombre) const { return settings->findChild<QLineEdit *>(nombre); }
+    // A field of the settings form (it holds the backup interval and the database path).
+    QString campo(const char *nombre) const { return pruebas::leer(settings.get(), nombre); }
 
     void escribirClaves()
     {
@@ -325,18 +311,18 @@ private slots:
         QVERIFY(textoLog().contains("[ INICIALIZACION ] - Create File: " + settings->pathLog));
 
         nuevoControlador();
-        campo("diasDeCopia")->setText("5");
+        pruebas::escribir(settings.get(), "diasDeCopia", "5");
         QCOMPARE(settings->leerConfig(), 0);
         QCOMPARE(settings->Fuente, 9);
         if (tipo == 1) {
             QCOMPARE(settings->pathDb, QStringLiteral("/datos/casos.sqlite"));
-            QCOMPARE(campo("pathDB")->text(), QStringLiteral("/datos/casos.sqlite"));
+            QCOMPARE(campo("pathDB"), QStringLiteral("/datos/casos.sqlite"));
             QCOMPARE(settings->diasCopiaSeguridad, dias);
-            QCOMPARE(campo("diasDeCopia")->text(), dias);
+            QCOMPARE(campo("diasDeCopia"), dias);
             QCOMPARE(settings->ultimaCopia, ultima);
         } else {
             QVERIFY(settings->pathDb.isEmpty());
-            QCOMPARE(campo("diasDeCopia")->text(), QStringLiteral("5"));
+            QCOMPARE(campo("diasDeCopia"), QStringLiteral("5"));
             QVERIFY(!settings->ultimaCopia.isValid());
         }
     }
@@ -383,14 +369,14 @@ private slots:
         settings->pathDb = copiarPlantilla(datos->path());
         settings->configurarBaseDatos();
         settings->guardarSettings();
-        campo("pathDB")->setText(settings->pathDb);
+        pruebas::escribir(settings.get(), "pathDB", settings->pathDb);
         settings->usuarioActual.tipoUsuario = objetoAuxiliar::Admin;
         settings->crearLector();
         settings->show();
 
         settings->resetProgram();
         QVERIFY(!QFile::exists(settings->ficheroSettings()));
-        QVERIFY(campo("pathDB")->text().isEmpty());
+        QVERIFY(campo("pathDB").isEmpty());
         QVERIFY(!settings->isVisible());
 
         // A read asked later in this run is still answered.
@@ -529,7 +515,7 @@ private slots:
 
         const QString db = destino.filePath("dbMujer.sqlite");
         QCOMPARE(settings->pathDb, db);
-        QVERIFY(campo("pathDB")->text().isEmpty()); // filled at the next start
+        QVERIFY(campo("pathDB").isEmpty()); // filled at the next start
         QCOMPARE(QFile::permissions(db) & todosLosPermisos, soloPropietario);
         QCOMPARE(settings->ultimaCopia, QDate::currentDate());
         QCOMPARE(hijosSettings(),
@@ -597,7 +583,7 @@ private slots:
         QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
         QCOMPARE(conductor.mensajes.size(), porCarpeta ? 1 : 0);
         QCOMPARE(settings->pathDb, db);
-        QVERIFY(campo("pathDB")->text().isEmpty());
+        QVERIFY(campo("pathDB").isEmpty());
         QCOMPARE(leerFichero(db), antes);
         QVERIFY(hijosSettings().contains("pathDb=" + db));
     }

@@ -18,6 +18,9 @@
 #include "shell/dialogoInicioSesion.h"
 #include "core/objetoAuxiliar.h"
 #include "entornoPruebas.h"
+#include "widgetsPrueba.h"
+
+using pruebas::escribir;
 
 namespace {
 const QString conexion = QStringLiteral("pruebaUsuarios");
@@ -96,19 +99,12 @@ private:
         return d;
     }
 
-    static void escribir(QWidget *d, const char *campo, const QString &texto)
-    {
-        auto *linea = d->findChild<QLineEdit *>(campo);
-        QVERIFY(linea);
-        linea->setText(texto);
-    }
-
     // Presses the main button and answers the message box it shows, if any.
     static QStringList pulsar(QWidget *d, const QString &boton = QString())
     {
         pruebas::ConductorDialogos conductor;
         conductor.responderMensaje(boton);
-        d->findChild<QPushButton *>("loginData")->click();
+        pruebas::pulsar(d, "loginData");
         // A window that is no message box shows up among the boxes, so no
         // comparison of boxes can pass over it.
         QStringList cajas = conductor.mensajes;

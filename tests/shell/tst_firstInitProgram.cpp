@@ -7,6 +7,7 @@
 #include "shell/FirstInitProgram.h"
 #include "core/objetoAuxiliar.h"
 #include "entornoPruebas.h"
+#include "widgetsPrueba.h"
 
 namespace {
 
@@ -37,11 +38,9 @@ private:
         return a;
     }
 
-    QWidget *pagina(const char *nombre) const { return asistente->findChild<QWidget *>(nombre); }
-    void pulsar(const char *nombre) { asistente->findChild<QAbstractButton *>(nombre)->click(); }
-    void escribir(const char *campo, const QString &texto)
+    QWidget *pagina(const char *nombre) const
     {
-        asistente->findChild<QLineEdit *>(campo)->setText(texto);
+        return pruebas::widget<QWidget>(asistente.get(), nombre);
     }
     bool enBienvenida() const
     {
@@ -70,14 +69,14 @@ private slots:
     {
         QCOMPARE(asistente->windowTitle(), QStringLiteral("Configuracion Inicial del Programa"));
         QVERIFY(enBienvenida());
-        pulsar("nuevaBaseDatos");
+        pruebas::pulsar(asistente.get(), "nuevaBaseDatos");
         QVERIFY(pagina("loadFolderWidget")->isVisible());
         QVERIFY(!pagina("bienvenidaWidgetSQLite")->isVisible());
-        pulsar("atrasButton_2");
+        pruebas::pulsar(asistente.get(), "atrasButton_2");
         QVERIFY(enBienvenida());
-        pulsar("ElegirBaseDatos");
+        pruebas::pulsar(asistente.get(), "ElegirBaseDatos");
         QVERIFY(pagina("loadFileWidget")->isVisible());
-        pulsar("atrasButton");
+        pruebas::pulsar(asistente.get(), "atrasButton");
         QVERIFY(enBienvenida());
         QVERIFY(resultados.isEmpty());
     }
@@ -96,9 +95,9 @@ private slots:
         QFETCH(QString, pagina);
         QFETCH(bool, conSalir);
         if (!pagina.isEmpty())
-            pulsar(pagina.toLatin1().constData());
+            pruebas::pulsar(asistente.get(), pagina.toLatin1().constData());
         if (conSalir)
-            pulsar("salirButton");
+            pruebas::pulsar(asistente.get(), "salirButton");
         else
             asistente->close();
         QCOMPARE(resultados.size(), 1);
@@ -115,9 +114,9 @@ private slots:
         QFile f(fichero);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        pulsar("ElegirBaseDatos");
-        escribir("pathFileDB", fichero);
-        pulsar("cargarDB");
+        pruebas::pulsar(asistente.get(), "ElegirBaseDatos");
+        pruebas::escribir(asistente.get(), "pathFileDB", fichero);
+        pruebas::pulsar(asistente.get(), "cargarDB");
         QCOMPARE(resultados.size(), 1); // and no "closed without a choice" after it
         QCOMPARE(resultados.first().valor, 2);
         QCOMPARE(resultados.first().path, fichero);
@@ -165,11 +164,11 @@ private slots:
         QFETCH(QString, boton);
         QFETCH(QString, ruta);
         QFETCH(QString, caja);
-        pulsar(pagina.toLatin1().constData());
-        escribir(campo.toLatin1().constData(), ruta);
+        pruebas::pulsar(asistente.get(), pagina.toLatin1().constData());
+        pruebas::escribir(asistente.get(), campo.toLatin1().constData(), ruta);
         pruebas::ConductorDialogos conductor;
         conductor.responderMensaje();
-        pulsar(boton.toLatin1().constData());
+        pruebas::pulsar(asistente.get(), boton.toLatin1().constData());
         QCOMPARE(conductor.mensajes, QStringList{caja});
         QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
         QVERIFY(resultados.isEmpty());
@@ -179,11 +178,11 @@ private slots:
     void carpetaNueva()
     {
         QTemporaryDir destino;
-        pulsar("nuevaBaseDatos");
-        escribir("pathFolder", destino.path());
+        pruebas::pulsar(asistente.get(), "nuevaBaseDatos");
+        pruebas::escribir(asistente.get(), "pathFolder", destino.path());
         QElapsedTimer reloj;
         reloj.start();
-        pulsar("aceptarFolder");
+        pruebas::pulsar(asistente.get(), "aceptarFolder");
         QVERIFY(reloj.elapsed() >= 1000); // the wizard stays a moment after the choice
         QCOMPARE(resultados.size(), 1);
         QCOMPARE(resultados.first().valor, 1);
@@ -209,11 +208,11 @@ private slots:
         f.write("datos de otra instalacion");
         f.close();
 
-        pulsar("nuevaBaseDatos");
-        escribir("pathFolder", destino.path());
+        pruebas::pulsar(asistente.get(), "nuevaBaseDatos");
+        pruebas::escribir(asistente.get(), "pathFolder", destino.path());
         pruebas::ConductorDialogos conductor;
         conductor.responderMensaje(respuesta);
-        pulsar("aceptarFolder");
+        pruebas::pulsar(asistente.get(), "aceptarFolder");
         QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
         const QStringList &cajas = conductor.mensajes;
         QCOMPARE(cajas.size(), 1);

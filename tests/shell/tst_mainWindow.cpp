@@ -18,6 +18,7 @@
 
 #include "shell/MainWindow.h"
 #include "entornoPruebas.h"
+#include "widgetsPrueba.h"
 #include "shell/processImport.h"
 #include "settings.h"
 
@@ -136,8 +137,14 @@ private:
     std::unique_ptr<MainWindow> ventana;
     QTemporaryDir carpetaUsuario;
 
-    QTableWidget *tabla(const char *nombre) { return ventana->findChild<QTableWidget *>(nombre); }
-    QComboBox *combo(const char *nombre) { return ventana->findChild<QComboBox *>(nombre); }
+    QTableWidget *tabla(const char *nombre)
+    {
+        return pruebas::widget<QTableWidget>(ventana.get(), nombre);
+    }
+    QComboBox *combo(const char *nombre)
+    {
+        return pruebas::widget<QComboBox>(ventana.get(), nombre);
+    }
 
     // A window as the first read leaves it, for a user of the given type.
     void abrirVentana(quint8 tipoUsuario = OA::Admin, int tipoProfesional = 1)

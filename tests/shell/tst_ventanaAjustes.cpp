@@ -12,6 +12,7 @@
 #include "exchange/ImportarDatos.h"
 #include "shell/InputDialog.h"
 #include "entornoPruebas.h"
+#include "widgetsPrueba.h"
 #include "core/registroLog.h"
 #include "settings.h"
 
@@ -32,19 +33,7 @@ const char *const gestionDatos[] = {"importarDatos", "exportarDatos", "eliminarR
 
 bool visible(Settings *s, const char *nombre)
 {
-    QWidget *w = s->findChild<QWidget *>(QLatin1String(nombre));
-    return w && w->isVisibleTo(s);
-}
-
-QString texto(Settings *s, const char *campo)
-{
-    return s->findChild<QLineEdit *>(QLatin1String(campo))->text();
-}
-
-void pulsar(Settings *s, const char *boton)
-{
-    // click() also works on a hidden button: the rights must hold on their own.
-    s->findChild<QAbstractButton *>(QLatin1String(boton))->click();
+    return widget<QWidget>(s, nombre)->isVisibleTo(s);
 }
 
 // Answers the id prompt with the text given.
@@ -226,10 +215,10 @@ private slots:
         s.usuarioActual.ultimoReseteo = ultimoReseteo;
         s.prepararVista();
 
-        QTEST(texto(&s, "tipoUsuario"), "textoTipo");
-        QCOMPARE(texto(&s, "tipoProfesional"), textoProfesional);
-        QTEST(texto(&s, "ultimoCambioPassword"), "textoUltimo");
-        QTEST(texto(&s, "proximoCambio"), "textoProximo");
+        QTEST(leer(&s, "tipoUsuario"), "textoTipo");
+        QCOMPARE(leer(&s, "tipoProfesional"), textoProfesional);
+        QTEST(leer(&s, "ultimoCambioPassword"), "textoUltimo");
+        QTEST(leer(&s, "proximoCambio"), "textoProximo");
     }
 
     void rutaSegunInstalacion()
@@ -239,13 +228,13 @@ private slots:
         local.usuarioActual.carpetaFicheros = QStringLiteral("/srv/ficheros/ana");
         local.findChild<QLineEdit *>("pathDB")->setText(QStringLiteral("/datos/dbMujer.sqlite"));
         local.prepararVista();
-        QCOMPARE(texto(&local, "pathDB"), QStringLiteral("/datos/dbMujer.sqlite"));
+        QCOMPARE(leer(&local, "pathDB"), QStringLiteral("/datos/dbMujer.sqlite"));
 
         Settings servidor;
         servidor.datosInstalacion.tipoInstalacion = 3;
         servidor.usuarioActual.carpetaFicheros = QStringLiteral("/srv/ficheros/ana");
         servidor.prepararVista();
-        QCOMPARE(texto(&servidor, "pathDB"), QStringLiteral("/srv/ficheros/ana"));
+        QCOMPARE(leer(&servidor, "pathDB"), QStringLiteral("/srv/ficheros/ana"));
     }
 
     void abrirCarpeta_data()
@@ -343,7 +332,7 @@ private slots:
         siguiente.carpetaDatos = entorno.carpeta();
         siguiente.datosInstalacion.tipoInstalacion = 1;
         QCOMPARE(siguiente.leerSettings(), 0);
-        QCOMPARE(texto(&siguiente, "diasDeCopia"), QStringLiteral("12"));
+        QCOMPARE(leer(&siguiente, "diasDeCopia"), QStringLiteral("12"));
         QCOMPARE(siguiente.Fuente, 13);
     }
 
@@ -429,6 +418,7 @@ private slots:
         entorno->prepararVista();
         QVERIFY(!visible(entorno.settings(), boton.toLatin1().constData()));
 
+        // A hidden button still clicks: the rights must hold on their own.
         ConductorDialogos conductor;
         conductor.pulsarEnMensaje();
         pulsar(entorno.settings(), boton.toLatin1().constData());
