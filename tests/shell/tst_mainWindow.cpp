@@ -19,44 +19,22 @@
 #include "shell/MainWindow.h"
 #include "entornoPruebas.h"
 #include "widgetsPrueba.h"
+#include "registrosPrueba.h"
 #include "shell/processImport.h"
 #include "settings.h"
 
 using OA = objetoAuxiliar;
+using pruebas::cita;
+using pruebas::mujer;
 
 namespace {
 
 const quint64 idAna = 1700000001000ULL;
 const quint64 idBea = 1700000002000ULL;
 
-OA::datosCita cita(quint64 id, const QDateTime &fecha, int profesional, bool espera = false,
-                   const QDate &creacion = QDate::currentDate())
-{
-    OA::datosCita c;
-    c.estadoEnBaseDatos = 1;
-    c.id = id;
-    c.fechaCita = fecha;
-    c.profesional = profesional;
-    c.listaEspera = espera;
-    c.fechaCreacion = creacion;
-    return c;
-}
-
 QDateTime enDias(int dias, int hora)
 {
     return QDateTime(QDate::currentDate().addDays(dias), QTime(hora, 0));
-}
-
-OA::datosMujer mujer(quint64 id, const QString &nombre, const QString &apellido, int n)
-{
-    OA::datosMujer m;
-    m.estadoEnBaseDatos = 1;
-    m.id = id;
-    m.nombre = nombre;
-    m.apellido1 = apellido;
-    m.dni = QStringLiteral("DNI-%1").arg(n);
-    m.numeroExpedienteMunicipal = QStringLiteral("EXP-%1").arg(n);
-    return m;
 }
 
 QList<OA::datosMujer> mujeresSembradas()

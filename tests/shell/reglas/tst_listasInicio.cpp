@@ -4,35 +4,16 @@
 #include <QtTest>
 
 #include "shell/reglas/listasInicio.h"
+#include "registrosPrueba.h"
 
 using namespace listasInicio;
+using pruebas::cita;
+using pruebas::mujer;
 using Mapa = QMap<quint64, objetoAuxiliar::datosMujer>;
 
 namespace {
 
 const QDate hoy(2024, 5, 10);
-
-objetoAuxiliar::datosMujer mujer(quint64 id, const QString &nombre = QString(),
-                                 const QString &apellido = QString())
-{
-    objetoAuxiliar::datosMujer m;
-    m.id = id;
-    m.nombre = nombre;
-    m.apellido1 = apellido;
-    return m;
-}
-
-objetoAuxiliar::datosCita cita(quint64 id, const QDateTime &fecha, int profesional,
-                               bool espera = false, const QDate &creacion = QDate(2024, 1, 1))
-{
-    objetoAuxiliar::datosCita c;
-    c.id = id;
-    c.fechaCita = fecha;
-    c.profesional = profesional;
-    c.listaEspera = espera;
-    c.fechaCreacion = creacion;
-    return c;
-}
 
 QDateTime enDias(int dias, int hora = 10, int minuto = 0)
 {
