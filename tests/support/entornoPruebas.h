@@ -1,9 +1,11 @@
 #ifndef ENTORNOPRUEBAS_H
 #define ENTORNOPRUEBAS_H
 
-// Shared test support: a controller on a temporary installation, complete case
-// files seeded through the real store, a driver that answers modal dialogs and
-// message boxes, and the capture of URLs handed to the desktop.
+// Shared test support of the windows: a controller on a temporary installation,
+// complete case files seeded through the real store, a driver that answers
+// modal dialogs and message boxes, and the capture of URLs handed to the
+// desktop. The widget-free part (installation, records, databases, ODBC, Office
+// files) lives in tests/support/base and is included from here.
 
 #include <QList>
 #include <QMap>
@@ -20,35 +22,14 @@
 #include <memory>
 
 #include "core/objetoAuxiliar.h"
+#include "expedientesPrueba.h"
+#include "instalacionPrueba.h"
 #include "odbcPrueba.h"
 
 class Settings;
 class QWidget;
 
 namespace pruebas {
-
-// Once per process: QStandardPaths test mode and the cipher keys of the tests.
-// Every helper below calls it; a test may call it first itself. True when the
-// cipher took the keys.
-bool prepararEntorno();
-
-// A parameter list ("CentrosSalud", "TipoProfesional", "TipoCitaGrupal") of the
-// installation's parameter file, position to text.
-QMap<int, QString> listaParametros(const QString &nombreLista,
-                                   const QString &codigoAyuntamiento
-                                   = QStringLiteral("000000000000"));
-
-// A new copy of the template database in the folder (made if missing); its
-// full path ("" on failure).
-QString copiarBaseDatosPlantilla(const QString &carpeta,
-                                 const QString &nombre = QStringLiteral("dbMujer.sqlite"));
-
-// A copy of the template in the folder ready for an installation of the kind
-// (server kinds get their column types); its full path ("" on failure).
-QString baseDatosDePrueba(const QString &carpeta, int tipoInstalacion = tipoInstalacionPrueba());
-
-// The generic installation ("Desarrollo", parameter file 000000000000) of the kind.
-objetoAuxiliar::datosAyuntamiento instalacionPrueba(int tipoInstalacion = tipoInstalacionPrueba());
 
 // A controller on a temporary folder: a copy of the template database, the
 // generic parameter lists, a session log in the folder and a logged-in user of
@@ -96,36 +77,9 @@ private:
 
 // ---- Case files ---------------------------------------------------------------
 
-// How many child rows of each kind a complete case file carries.
-struct tamanoExpediente
-{
-    int agresores = 1, dependientes = 1, ordenes = 1, violencias = 1, ayudas = 1, derivaciones = 1;
-    int citas = 1, escala = 1, plan = 1, planMenor = 1, evaluacion = 1, incidencias = 1,
-        centros = 1;
-    int ficheros = 0;
-};
-
-// A new case file (state 1) with every member and every list filled, each child
-// row new; n varies the texts so that records differ (names, DNI "n-DNI",
-// case number "EXP-n"). `filas` sets how many rows of each kind (the rows after
-// the first differ from it in their texts, dates and indices); attached files
-// point at `ficheroOrigen`.
-objetoAuxiliar::datosMujer mujerCompleta(quint64 id, int n = 0, const tamanoExpediente &filas = {},
-                                         const QString &ficheroOrigen = QString());
-
 // Stores the women through the real writer on the environment's database, one
 // writer for the whole list; true when the database opened and every save ran.
 bool sembrarMujeres(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMujer> &mujeres);
-
-// cantidad complete case files with ids primerId, primerId+1, ...
-QList<objetoAuxiliar::datosMujer> mujeresCompletas(int cantidad,
-                                                   quint64 primerId = 1700000000000ULL);
-
-// The members in which two case files differ, by name ("citas[0].seguimiento"),
-// leaving out row keys, row states and lastUpdate: an empty list when the
-// record read back holds what was saved.
-QStringList diferenciasMujer(const objetoAuxiliar::datosMujer &esperada,
-                             const objetoAuxiliar::datosMujer &leida);
 
 // Stores calendar events (state 1) straight into EventosCalendario.
 bool sembrarEventos(EntornoSettings &entorno, const QList<objetoAuxiliar::datosEventos> &eventos);

@@ -1,5 +1,5 @@
 #include "baseDatosPrueba.h"
-#include "entornoPruebas.h"
+#include "instalacionPrueba.h"
 
 #include <QDir>
 #include <QFile>
