@@ -10,6 +10,7 @@
 #include "core/fechasTexto.h"
 #include "shell/dialogoInicioSesion.h"
 #include "core/registroLog.h"
+#include "core/tiposInstalacion.h"
 #include "ui_settings.h"
 
 #include <QApplication>
@@ -86,7 +87,7 @@ int Settings::leerConfig()
     QString servidorActualizaciones;
     leidos.nombreAyuntamiento = QStringLiteral("Desarrollo");
     leidos.codigoAyuntamiento = QStringLiteral("000000000000");
-    leidos.tipoInstalacion = 1;
+    leidos.tipoInstalacion = tiposInstalacion::ficheroSqlite;
     for (QDomElement e = documento.documentElement().firstChildElement(); !e.isNull();
          e = e.nextSiblingElement()) {
         const QString etiqueta = e.tagName();
@@ -94,13 +95,13 @@ int Settings::leerConfig()
         if (texto.isEmpty())
             continue;
         if (etiqueta == QLatin1String("urlDB")) {
-            urlDB = objetoAuxiliar::descifrarTexto(texto, 4);
+            urlDB = objetoAuxiliar::descifrarTexto(texto, tiposInstalacion::modoConfiguracion);
         } else if (etiqueta == QLatin1String("nameDB")) {
-            nameDB = objetoAuxiliar::descifrarTexto(texto, 4);
+            nameDB = objetoAuxiliar::descifrarTexto(texto, tiposInstalacion::modoConfiguracion);
         } else if (etiqueta == QLatin1String("userDB")) {
-            userDB = objetoAuxiliar::descifrarTexto(texto, 4);
+            userDB = objetoAuxiliar::descifrarTexto(texto, tiposInstalacion::modoConfiguracion);
         } else if (etiqueta == QLatin1String("passwordDB")) {
-            passwordDB = objetoAuxiliar::descifrarTexto(texto, 4);
+            passwordDB = objetoAuxiliar::descifrarTexto(texto, tiposInstalacion::modoConfiguracion);
         } else if (etiqueta == QLatin1String("tipoInstalacion")) {
             bool ok = false;
             const int tipo = texto.trimmed().toInt(&ok);
@@ -115,7 +116,7 @@ int Settings::leerConfig()
         }
     }
     // Any other kind has no cipher mode: every value would be stored empty.
-    if (leidos.tipoInstalacion < 0 || leidos.tipoInstalacion > 3) {
+    if (!tiposInstalacion::valido(leidos.tipoInstalacion)) {
         errorConfiguracion = QStringLiteral("El fichero de configuración \"%1\" indica un tipo de "
                                             "instalación no válido (%2).")
                                  .arg(nombreNativo(fichero))
@@ -207,7 +208,7 @@ void Settings::guardarSettings()
         xml.setAutoFormatting(true);
         xml.writeStartDocument();
         xml.writeStartElement(QStringLiteral("GlobalSettings"));
-        if (datosInstalacion.tipoInstalacion == 1) {
+        if (tiposInstalacion::esFicheroSqlite(datosInstalacion.tipoInstalacion)) {
             xml.writeTextElement(QStringLiteral("diasActualizacion"), diasCopiaSeguridad);
             xml.writeTextElement(QStringLiteral("ultimaCopia"),
                                  ultimaCopia.isValid()
@@ -289,7 +290,7 @@ void Settings::resetProgram()
 
 void Settings::comprobarCopiaSeguridad()
 {
-    if (datosInstalacion.tipoInstalacion != 1)
+    if (!tiposInstalacion::esFicheroSqlite(datosInstalacion.tipoInstalacion))
         return;
     escribirLog(tipoLog::Eventos,
                 QStringLiteral("Ulimta Copia de seguridad: ")
@@ -371,7 +372,7 @@ void Settings::resultadoFirst(tipoPrimeraInstalacion valor,
     }
     // The settings form's path field is filled by the settings reader only:
     // in the run of the first installation it stays empty until the next start.
-    if (datosInstalacion.tipoInstalacion == 1)
+    if (tiposInstalacion::esFicheroSqlite(datosInstalacion.tipoInstalacion))
         ultimaCopia = QDate::currentDate();
     configurarBaseDatos();
     // settings.xml now names the database, and the session log that the

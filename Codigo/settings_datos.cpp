@@ -10,7 +10,9 @@
 #include "store/guardarBaseDatos.h"
 #include "store/leerBaseDatos.h"
 #include "shell/processImport.h"
+#include "core/estadoFila.h"
 #include "core/registroLog.h"
+#include "core/tiposInstalacion.h"
 
 #include <QEventLoop>
 #include <QSqlError>
@@ -35,7 +37,7 @@ void avisoConCaja(const QString &texto, const QString &informativo)
 void Settings::configurarBaseDatos()
 {
     const int tipo = datosInstalacion.tipoInstalacion;
-    if (!dialectoBaseDatos::esInstalacionServidor(tipo) && pathDb.isEmpty())
+    if (!tiposInstalacion::esServidor(tipo) && pathDb.isEmpty())
         return;
 
     // The new definition replaces the old one; no handle may keep the old alive.
@@ -43,7 +45,7 @@ void Settings::configurarBaseDatos()
     if (QSqlDatabase::contains(QSqlDatabase::defaultConnection))
         QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
 
-    if (dialectoBaseDatos::esInstalacionServidor(tipo)) {
+    if (tiposInstalacion::esServidor(tipo)) {
         // Every value quoted, so that none can add attributes to the connection string.
         baseDatos = dialectoBaseDatos::definirConexionServidor(urlDB, nameDB, userDB, passwordDB);
     } else {
@@ -178,8 +180,7 @@ bool Settings::abrirParaEscribir()
                     pathLog);
         return false;
     }
-    const int tipo = datosInstalacion.tipoInstalacion;
-    if (tipo != 2 && tipo != 3) {
+    if (tiposInstalacion::aplicanPragmas(datosInstalacion.tipoInstalacion)) {
         QSqlQuery pragma(baseDatos);
         pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
         pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
@@ -219,7 +220,7 @@ objetoAuxiliar::tipoErrorBaseDatos Settings::guardarMujer(objetoAuxiliar::datosM
     if (!permitido(OperacionDatos::GuardarMujer))
         return objetoAuxiliar::Error_Base_Datos;
 
-    if (datos.estadoEnBaseDatos == 1) {
+    if (datos.estadoEnBaseDatos == estadoFila::Nueva) {
         const bool repetida = comprobarDuplicados(datos);
         if (repetida && !forzarNueva)
             return objetoAuxiliar::Mujer_Existe;

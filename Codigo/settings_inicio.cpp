@@ -2,6 +2,7 @@
 
 #include "settings.h"
 
+#include "core/tiposInstalacion.h"
 #include "shell/dialogoInicioSesion.h"
 #include "core/registroLog.h"
 
@@ -30,8 +31,7 @@ void Settings::loginUsuario(bool loginOk, objetoAuxiliar::datosUsuario userLogin
         }
     }
 
-    const int tipo = datosInstalacion.tipoInstalacion;
-    if (tipo == 0 || tipo == 2 || tipo == 3)
+    if (tiposInstalacion::esServidor(datosInstalacion.tipoInstalacion))
         pathDb = usuarioActual.carpetaFicheros;
 
     crearLector();

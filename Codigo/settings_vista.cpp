@@ -12,6 +12,7 @@
 #include "search/comprobacionRegistros.h"
 #include "exchange/menuExportacion.h"
 #include "core/registroLog.h"
+#include "core/tiposInstalacion.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -23,7 +24,7 @@
 
 void Settings::prepararVista()
 {
-    if (datosInstalacion.tipoInstalacion != 1) {
+    if (!tiposInstalacion::esFicheroSqlite(datosInstalacion.tipoInstalacion)) {
         // Server installations: users and backups are looked after elsewhere,
         // and the path shown is the user's own files folder.
         ui->gestionUsuariosBox->hide();
@@ -66,7 +67,7 @@ void Settings::on_openFolder_clicked()
 {
     // The folder shown in the path field: the database's in a SQLite-file
     // installation, the user's files folder in a server one.
-    const QString carpeta = datosInstalacion.tipoInstalacion == 1
+    const QString carpeta = tiposInstalacion::esFicheroSqlite(datosInstalacion.tipoInstalacion)
         ? (pathDb.isEmpty() ? QString() : QFileInfo(pathDb).absolutePath())
         : usuarioActual.carpetaFicheros;
     if (carpeta.isEmpty())

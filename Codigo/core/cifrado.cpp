@@ -1,4 +1,5 @@
 #include "core/cifrado.h"
+#include "core/tiposInstalacion.h"
 #include "core/objetoAuxiliar.h"
 
 #include <QCryptographicHash>
@@ -538,14 +539,14 @@ QString objetoAuxiliar::cifrarTexto(QString texto, int modo)
     const ClavesCifrado &claves = clavesActuales();
     if (!claves.cargadas)
         return QString();
-    switch (modo) {
-    case 0:
-    case 2:
-    case 3: return cifrarAES(texto, claves);
-    case 1: return cifrarMarco64(texto, claves);
-    default: // mode 4 is read-only: configuration values are never written
-        return QString();
+    using tiposInstalacion::ModoCifrado;
+    switch (tiposInstalacion::modoCifrado(modo)) {
+    case ModoCifrado::Aes: return cifrarAES(texto, claves);
+    case ModoCifrado::Marco64: return cifrarMarco64(texto, claves);
+    case ModoCifrado::Xor: // read-only: configuration values are never written
+    case ModoCifrado::Ninguno: break;
     }
+    return QString();
 }
 
 QString objetoAuxiliar::descifrarTexto(QString texto, int modo)
@@ -553,14 +554,14 @@ QString objetoAuxiliar::descifrarTexto(QString texto, int modo)
     const ClavesCifrado &claves = clavesActuales();
     if (!claves.cargadas)
         return QString();
-    switch (modo) {
-    case 0:
-    case 2:
-    case 3: return descifrarAES(texto, claves);
-    case 1: return descifrarMarco64(texto, claves);
-    case 4: return descifrarXOR(texto, claves);
-    default: return QString();
+    using tiposInstalacion::ModoCifrado;
+    switch (tiposInstalacion::modoCifrado(modo)) {
+    case ModoCifrado::Aes: return descifrarAES(texto, claves);
+    case ModoCifrado::Marco64: return descifrarMarco64(texto, claves);
+    case ModoCifrado::Xor: return descifrarXOR(texto, claves);
+    case ModoCifrado::Ninguno: break;
     }
+    return QString();
 }
 
 // ---------------------------------------------------------------------------

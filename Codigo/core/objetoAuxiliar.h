@@ -485,10 +485,10 @@ public:
     Q_ENUM(tipoCustodiaDependiente)
 
     // ------------------------------------------------------------------
-    // Registros uno a uno de la mujer: empiezan por su propia clave de fila
-    // (0 mientras no se ha guardado) y el estado de la fila.
-    // Estado de la fila (estadoEnBaseDatos): 0 sin cambios, 1 nueva,
-    // 2 editada, 3 marcada para borrar.
+    // The woman's one-to-one records: they begin with their own row key (0
+    // while never stored) and the row state (estadoEnBaseDatos, with the
+    // values and the edit rule of core/estadoFila.h: 0 unchanged, 1 new,
+    // 2 edited, 3 marked for deletion).
     // ------------------------------------------------------------------
 
     struct datosVivienda

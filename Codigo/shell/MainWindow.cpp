@@ -19,6 +19,7 @@
 #include "search/busquedaMujeres.h"
 #include "search/busquedasIndexadas.h"
 #include "core/funcionesGlobales.h"
+#include "core/tiposInstalacion.h"
 #include "shell/reglas/listasInicio.h"
 #include "core/registroLog.h"
 #include "settings.h"
@@ -97,7 +98,8 @@ void MainWindow::iniciarPrograma()
         cerrarPrograma();
         return;
     }
-    if (resultado == 2 && settings->datosInstalacion.tipoInstalacion == 1) {
+    if (resultado == 2
+        && tiposInstalacion::esFicheroSqlite(settings->datosInstalacion.tipoInstalacion)) {
         if (!settings->primeraInstalacion()) {
             cerrarPrograma();
             return;

@@ -4,6 +4,7 @@
 #include "shell/claveUsuario.h"
 #include "core/fechasTexto.h"
 #include "core/registroLog.h"
+#include "core/tiposInstalacion.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -312,7 +313,7 @@ int dialogoInicioSesion::tipoProfesionalDesdeTexto(QString texto)
 {
     const int tipo = datosInstalacion.tipoInstalacion;
     QString buscado = texto;
-    if (tipo == 0 || tipo == 2 || tipo == 3) {
+    if (tiposInstalacion::esServidor(tipo)) {
         if (texto == QStringLiteral("Trabajadora Social Mañana")
             || texto == QLatin1String("Trabajadora Social 1"))
             buscado = QStringLiteral("Trabajadora Social 1");
@@ -326,7 +327,7 @@ int dialogoInicioSesion::tipoProfesionalDesdeTexto(QString texto)
             buscado = QStringLiteral("Psicologa 2");
         else if (texto == QLatin1String("Todos") || texto == QLatin1String("Todas"))
             buscado = QStringLiteral("Todas");
-    } else if (tipo == 1) {
+    } else if (tiposInstalacion::esFicheroSqlite(tipo)) {
         if (texto == QLatin1String("Todos") || texto == QLatin1String("Todas"))
             buscado = QStringLiteral("Todas");
         else if (texto == QLatin1String("Otros") || texto == QLatin1String("Otro Profesional"))
@@ -496,8 +497,8 @@ void dialogoInicioSesion::accionCambioPassword()
     QString error;
     {
         QSqlQuery cambio(baseDatos);
-        const int tipo = datosInstalacion.tipoInstalacion;
-        if (modo == 6 && tipo != 1) {
+        const bool fichero = tiposInstalacion::esFicheroSqlite(datosInstalacion.tipoInstalacion);
+        if (modo == 6 && !fichero) {
             cambio.prepare(QStringLiteral(
                 "UPDATE Usuarios SET passwordUsuario = ?,ultimoReseteo = ? WHERE indexDB = ?"));
             cambio.addBindValue(hash);

@@ -5,11 +5,6 @@
 
 namespace dialectoBaseDatos {
 
-bool esInstalacionServidor(int tipoInstalacion)
-{
-    return tipoInstalacion == 0 || tipoInstalacion == 2 || tipoInstalacion == 3;
-}
-
 static int claveValida(const QVariant &valor)
 {
     if (!valor.isValid() || valor.isNull())

@@ -11,9 +11,6 @@
 
 namespace dialectoBaseDatos {
 
-// Installation kinds 0, 2 and 3 keep their data on a server; any other kind in a SQLite file.
-bool esInstalacionServidor(int tipoInstalacion);
-
 // The key the database gave to the row that `consulta` has just inserted, or 0
 // when it cannot be known. The driver's last-insert id is taken when it has one;
 // otherwise the database is asked on the same connection (SQLite

@@ -2,6 +2,8 @@
 
 #include "store/dialectoBaseDatos.h"
 #include "core/registroLog.h"
+#include "core/estadoFila.h"
+#include "core/tiposInstalacion.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -144,14 +146,14 @@ guardarBaseDatos::accionFila guardarBaseDatos::accionHija(int indexDB, int estad
 {
     if (indexDB > 0) {
         switch (estado) {
-        case 1: return accionFila::Insertar;
-        case 2: return accionFila::Actualizar;
-        case 3: return accionFila::Eliminar;
+        case estadoFila::Nueva: return accionFila::Insertar;
+        case estadoFila::Editada: return accionFila::Actualizar;
+        case estadoFila::Eliminar: return accionFila::Eliminar;
         default: return accionFila::Nada;
         }
     }
     // Never stored: inserted whatever its state, unless it was removed again.
-    return estado == 3 ? accionFila::Eliminar : accionFila::Insertar;
+    return estado == estadoFila::Eliminar ? accionFila::Eliminar : accionFila::Insertar;
 }
 
 guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const textosHija &t, int indexDB,
@@ -242,12 +244,12 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaUnoAUno(const texto
     resultadoFila resultado;
     bool insertar = false;
     if (id == 0) {
-        if (estado == 3)
+        if (estado == estadoFila::Eliminar)
             return resultado; // never stored and removed: no row, link 0
         insertar = true;
-    } else if (estado == 1) {
+    } else if (estado == estadoFila::Nueva) {
         insertar = true;
-    } else if (estado != 2) {
+    } else if (estado != estadoFila::Editada) {
         resultado.clave = id; // unchanged, or marked 3: one-to-one rows are never deleted
         return resultado;
     }
@@ -676,7 +678,7 @@ QString guardarBaseDatos::nombreCopiaFichero(const QString &origen, const QStrin
 
 QString guardarBaseDatos::carpetaRaizFicheros() const
 {
-    if (dialectoBaseDatos::esInstalacionServidor(datosInstalacion.tipoInstalacion))
+    if (tiposInstalacion::esServidor(datosInstalacion.tipoInstalacion))
         return pathDb;
     if (pathDb.isEmpty())
         return QString();
@@ -787,11 +789,11 @@ QSqlQuery guardarBaseDatos::crearQueryMujer(int estado)
 
     log(Modificacion_Datos, QStringLiteral("Creando Query Mujer"));
     QSqlQuery consulta(baseDatos);
-    if (estado == 1) {
+    if (estado == estadoFila::Nueva) {
         const QStringList todas = QStringList{QStringLiteral("id")} + columnas;
         consulta.prepare(QStringLiteral("INSERT INTO Mujer(%1) VALUES(:%2)")
                              .arg(todas.join(QLatin1Char(',')), todas.join(QStringLiteral(",:"))));
-    } else if (estado == 2) {
+    } else if (estado == estadoFila::Editada) {
         QStringList asignaciones;
         for (const QString &c : columnas)
             asignaciones << c + QStringLiteral("=:") + c;
@@ -807,7 +809,7 @@ bool guardarBaseDatos::guardarFilasDeMujer(objetoAuxiliar::datosMujer &m)
     const QString idTexto = QString::number(m.id);
 
     QSqlQuery consulta = crearQueryMujer(estado);
-    if (estado == 1)
+    if (estado == estadoFila::Nueva)
         consulta.bindValue(QStringLiteral(":id"), idTexto);
     consulta.bindValue(QStringLiteral(":lastUpdate"),
                        QString::number(QDateTime::currentMSecsSinceEpoch()));
@@ -892,7 +894,7 @@ bool guardarBaseDatos::guardarFilasDeMujer(objetoAuxiliar::datosMujer &m)
     for (const campo &c : qAsConst(valores))
         consulta.bindValue(QLatin1Char(':') + c.columna, c.valor);
 
-    if (estado == 2) {
+    if (estado == estadoFila::Editada) {
         log(Modificacion_Datos,
             QStringLiteral("Actualizacion del registro de la mujer: ") + idTexto);
         consulta.bindValue(QStringLiteral(":indexdb"), m.indexDB);
@@ -953,15 +955,15 @@ bool guardarBaseDatos::guardarFilasDeMujer(objetoAuxiliar::datosMujer &m)
 bool guardarBaseDatos::guardarMujer(objetoAuxiliar::datosMujer mujer)
 {
     const int estado = mujer.estadoEnBaseDatos;
-    if (estado == 0)
+    if (estado == estadoFila::SinCambios)
         return true; // unchanged since it was read: nothing to write
-    if (estado != 1 && estado != 2) {
+    if (estado != estadoFila::Nueva && estado != estadoFila::Editada) {
         log(Errores,
             QStringLiteral("Error al modificar la Mujer: estado del registro no válido: ")
                 + QString::number(estado));
         return false;
     }
-    if (estado == 1)
+    if (estado == estadoFila::Nueva)
         log(Modificacion_Datos,
             QStringLiteral("Agregando nuevo registro: ") + QString::number(mujer.id));
 

@@ -2,6 +2,7 @@
 
 #include "store/guardarBaseDatos.h"
 #include "store/eventosCalendario.h"
+#include "core/estadoFila.h"
 #include "core/registroLog.h"
 
 #include <QSqlError>
@@ -22,11 +23,11 @@ enum class accionEvento { Nada, Insertar, Actualizar, Eliminar };
 // state 2 updates; state 0 with a key leaves the row alone.
 accionEvento accionDe(const objetoAuxiliar::datosEventos &e)
 {
-    if (e.estadoEnBaseDatos == 3)
+    if (e.estadoEnBaseDatos == estadoFila::Eliminar)
         return accionEvento::Eliminar;
-    if (e.indexDB == 0 || e.estadoEnBaseDatos == 1)
+    if (e.indexDB == 0 || e.estadoEnBaseDatos == estadoFila::Nueva)
         return accionEvento::Insertar;
-    if (e.estadoEnBaseDatos == 2)
+    if (e.estadoEnBaseDatos == estadoFila::Editada)
         return accionEvento::Actualizar;
     return accionEvento::Nada;
 }

@@ -1,5 +1,6 @@
 #include "odbcPrueba.h"
 #include "store/conexionOdbc.h"
+#include "core/tiposInstalacion.h"
 #include "store/dialectoBaseDatos.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ int tipoInstalacionPrueba()
 
 bool esTipoServidor(int tipoInstalacion)
 {
-    return dialectoBaseDatos::esInstalacionServidor(tipoInstalacion);
+    return tiposInstalacion::esServidor(tipoInstalacion);
 }
 
 QSqlDatabase definirConexionPrueba(const QString &rutaSqlite, int tipoInstalacion,
