@@ -104,6 +104,8 @@ public:
     objetoAuxiliar::tipoErrorBaseDatos guardarMujer(objetoAuxiliar::datosMujer datos,
                                                     bool forzarNueva = false);
     bool comprobarDuplicados(objetoAuxiliar::datosMujer datos);
+    // Saves every woman of the list in order, each whole or not at all. True
+    // only when the database opened and every woman was stored.
     bool guardarMujeres(QList<objetoAuxiliar::datosMujer> lista);
     objetoAuxiliar::datosMujer leerMujer(quint64 id);
     int guardarCita(objetoAuxiliar::datosCita cita);

@@ -245,14 +245,19 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista)
         return false;
     if (!abrirParaEscribir())
         return false;
+    // Each woman is saved whole or not at all; one that fails does not stop the
+    // others, but the answer says that not every change was stored.
+    bool todas = true;
     {
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
         escritor.setAvisoUsuario(avisoConCaja);
-        for (const objetoAuxiliar::datosMujer &mujer : qAsConst(lista))
-            escritor.guardarMujer(mujer);
+        for (const objetoAuxiliar::datosMujer &mujer : qAsConst(lista)) {
+            if (!escritor.guardarMujer(mujer))
+                todas = false;
+        }
     }
     baseDatos.close();
-    return true;
+    return todas;
 }
 
 objetoAuxiliar::datosMujer Settings::leerMujer(quint64 id)

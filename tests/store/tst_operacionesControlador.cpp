@@ -289,6 +289,32 @@ private slots:
         QCOMPARE(filas(db, "Agresor"), 1);
     }
 
+    // A list save goes on past a woman that fails, keeps her case file as it
+    // was, and says that not everything was stored.
+    void guardarVariasConUnaQueFalla()
+    {
+        pruebas::EntornoSettings e;
+        QSqlDatabase db = e.conexionAparte();
+        QVERIFY(QSqlQuery(db).exec(
+            QStringLiteral("CREATE TRIGGER citaRechazada BEFORE INSERT ON Citas "
+                           "WHEN NEW.profesional = 99 BEGIN SELECT RAISE(ABORT, 'rechazada'); END")));
+        QList<OA::datosMujer> lista = pruebas::mujeresCompletas(3, idBase);
+        lista[1].citas[0].profesional = 99;
+        QVERIFY(!e->guardarMujeres(lista));
+        QCOMPARE(filas(db, "Mujer"), 2);
+        QCOMPARE(filas(db, "Mujer", "id = ?", {QString::number(idBase + 1)}), 0);
+        QCOMPARE(filas(db, "Agresor", "id = ?", {QString::number(idBase + 1)}), 0);
+        QCOMPARE(filas(db, "datosAtenpro"), 2);
+        QCOMPARE(filas(db, "Citas"), 2);
+
+        lista.removeAt(1);
+        for (OA::datosMujer &m : lista) {
+            m.estadoEnBaseDatos = 0; // stored already: nothing to write
+        }
+        QVERIFY(e->guardarMujeres(lista));
+        QVERIFY(e->guardarMujeres({}));
+    }
+
     // The controller hands the writer its message box: a file that cannot be
     // copied is told to the user in a warning box once the save has ended.
     void avisoDelEscritorEnUnaCaja()
