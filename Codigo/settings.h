@@ -93,8 +93,13 @@ public:
 
 public slots:
     // The login's answer: opens the session (forced password change when due,
-    // reader, backup) and starts the first read.
+    // reader, backup) and starts the first read. A forced change given up
+    // opens no session and ends the program.
     void loginUsuario(bool loginOk, objetoAuxiliar::datosUsuario userLogin);
+
+public:
+    // Whether a user has logged in (and, when it was due, changed the password).
+    bool sesionAbierta() const;
 
 public:
     // ---- Store operations ------------------------------------------------

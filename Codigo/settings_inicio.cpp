@@ -4,6 +4,7 @@
 
 #include "core/tiposInstalacion.h"
 #include "shell/dialogoInicioSesion.h"
+#include "shell/reglas/reglasUsuarios.h"
 #include "core/registroLog.h"
 
 void Settings::loginUsuario(bool loginOk, objetoAuxiliar::datosUsuario userLogin)
@@ -12,23 +13,26 @@ void Settings::loginUsuario(bool loginOk, objetoAuxiliar::datosUsuario userLogin
         return;
     usuarioActual = userLogin;
 
-    if (usuarioActual.resetPassword != -1) {
-        const QDate hoy = QDate::currentDate();
-        const QDate vence = usuarioActual.ultimoReseteo.addDays(usuarioActual.resetPassword);
-        if (!vence.isValid() || vence <= hoy || vence.year() <= 1999) {
-            dialogoInicioSesion cambio(baseDatos, datosInstalacion, pathLog);
-            cambio.setModo(QStringLiteral("Resetear Contraseña"), 6);
-            cambio.setUsuario(usuarioActual);
-            bool cancelado = false;
-            connect(&cambio, &dialogoInicioSesion::cancel, this,
-                    [&cancelado] { cancelado = true; });
-            connect(&cambio, &dialogoInicioSesion::cancel, this, &Settings::signalCloseWindow);
-            cambio.exec();
-            // Without the new password the session does not open: the program is ending.
-            if (cancelado)
-                return;
-            usuarioActual.ultimoReseteo = hoy;
+    const QDate hoy = QDate::currentDate();
+    if (reglasUsuarios::cambioDebido(usuarioActual, hoy)) {
+        dialogoInicioSesion cambio(baseDatos, datosInstalacion, pathLog);
+        cambio.setModo(QStringLiteral("Resetear Contraseña"), 6);
+        cambio.setUsuario(usuarioActual);
+        bool cancelado = false;
+        connect(&cambio, &dialogoInicioSesion::cancel, this, [&cancelado] { cancelado = true; });
+        connect(&cambio, &dialogoInicioSesion::cancel, this, &Settings::signalCloseWindow);
+        if (cambio.exec() != QDialog::Accepted) {
+            // Without the new password no session opens: the user stays
+            // unknown and the program ends, however the dialog was left.
+            usuarioActual = objetoAuxiliar::datosUsuario();
+            if (!cancelado)
+                signalCloseWindow();
+            return;
         }
+        // The session keeps what the dialog stored, so that the settings form
+        // shows now what the next login will read.
+        usuarioActual = reglasUsuarios::trasCambioForzado(usuarioActual,
+                                                          datosInstalacion.tipoInstalacion, hoy);
     }
 
     if (tiposInstalacion::esServidor(datosInstalacion.tipoInstalacion))
@@ -37,4 +41,9 @@ void Settings::loginUsuario(bool loginOk, objetoAuxiliar::datosUsuario userLogin
     crearLector();
     comprobarCopiaSeguridad();
     leerDatos(objetoAuxiliar::tipoLecturaDatos::Inicio, QDate::currentDate());
+}
+
+bool Settings::sesionAbierta() const
+{
+    return usuarioActual.tipoUsuario != objetoAuxiliar::Fail;
 }

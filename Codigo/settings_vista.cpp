@@ -13,6 +13,7 @@
 #include "exchange/menuExportacion.h"
 #include "core/registroLog.h"
 #include "core/tiposInstalacion.h"
+#include "shell/reglas/reglasUsuarios.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -45,12 +46,7 @@ void Settings::prepararVista()
     ui->tipoUsuario->setText(QString::fromLatin1(tipos.valueToKey(usuarioActual.tipoUsuario)));
     ui->ultimoCambioPassword->setText(
         usuarioActual.ultimoReseteo.toString(QStringLiteral("dd/MM/yyyy")));
-    if (usuarioActual.resetPassword == -1) {
-        ui->proximoCambio->setText(QStringLiteral("No es necesario cambiar la contraseña"));
-    } else {
-        ui->proximoCambio->setText(usuarioActual.ultimoReseteo.addDays(usuarioActual.resetPassword)
-                                       .toString(QStringLiteral("dd/MM/yyyy")));
-    }
+    ui->proximoCambio->setText(reglasUsuarios::textoProximoCambio(usuarioActual));
 
     ui->diasDeCopia->setText(diasCopiaSeguridad);
 

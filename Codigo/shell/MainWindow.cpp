@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -135,6 +136,10 @@ void MainWindow::remaindLater(QString version, QList<objetoAuxiliar::datosFestiv
 void MainWindow::finishUpdateSettings()
 {
     settings->mostrarLogin();
+    // However the login was left, the main window never runs without a
+    // logged-in user: no session, no program.
+    if (!terminado && !settings->sesionAbierta())
+        cerrarPrograma();
 }
 
 void MainWindow::continuarPrograma()
@@ -180,6 +185,15 @@ void MainWindow::cerrarPrograma()
     terminado = true;
     if (settings)
         settings->cerrarVentanaLogin();
+    // Every dialog still on screen is hidden first, without a close event of
+    // its own: its event loop ends, and no modal window is left to block the
+    // closes below (a close that a modal window blocks counts as done while
+    // the window stays, and closeAllWindows would try it again for ever).
+    const QWidgetList ventanas = QApplication::topLevelWidgets();
+    for (QWidget *ventana : ventanas) {
+        if (ventana != this && ventana->isVisible() && qobject_cast<QDialog *>(ventana))
+            ventana->hide();
+    }
     QApplication::closeAllWindows();
     close();
     // Ends this process's event loops only; main returns with this code.

@@ -2,6 +2,7 @@
 #include "ui_dialogoInicioSesion.h"
 
 #include "shell/claveUsuario.h"
+#include "shell/reglas/reglasUsuarios.h"
 #include "core/fechasTexto.h"
 #include "core/registroLog.h"
 #include "core/tiposInstalacion.h"
@@ -65,22 +66,22 @@ void dialogoInicioSesion::logError(const QString &texto, int linea)
 
 void dialogoInicioSesion::setModo(QString titulo, int nuevoModo)
 {
-    modo = nuevoModo;
+    modo = static_cast<Modo>(nuevoModo);
     switch (modo) {
-    case 0: ui->loginData->setText(QStringLiteral("Login")); break;
-    case 1:
+    case Modo::Login: ui->loginData->setText(QStringLiteral("Login")); break;
+    case Modo::LoginAdministrador:
         ui->nameUserLabel->setText(QStringLiteral("User Administrador:"));
         ui->loginData->setText(QStringLiteral("Login Admin"));
         break;
-    case 2:
-    case 5:
+    case Modo::NuevoUsuario:
+    case Modo::PrimerAdministrador:
         ui->repetirPasswordLabel->show();
         ui->repetirPasswordBox->show();
         ui->tipoUsuarioLabel->show();
         ui->tipoUsuarioBox->show();
         ui->tipoProfesionalLabel->show();
         ui->tipoProfesionalBox->show();
-        if (modo == 5) {
+        if (modo == Modo::PrimerAdministrador) {
             ui->tipoUsuarioBox->setCurrentIndex(0);
             ui->tipoUsuarioBox->setEnabled(false);
             ui->tipoProfesionalBox->setCurrentIndex(7);
@@ -90,7 +91,7 @@ void dialogoInicioSesion::setModo(QString titulo, int nuevoModo)
             ui->loginData->setText(QStringLiteral("Nuevo Usuario"));
         }
         break;
-    case 3:
+    case Modo::ReseteoPorAdministrador:
         ui->listaUsuariosLabel->show();
         ui->listaUsuariosBox->show();
         ui->repetirPasswordLabel->show();
@@ -103,7 +104,7 @@ void dialogoInicioSesion::setModo(QString titulo, int nuevoModo)
         cargarUsuarios();
         ui->loginData->setText(QStringLiteral("Resetear Contraseña"));
         break;
-    case 4:
+    case Modo::EliminarUsuario:
         ui->listaUsuariosLabel->show();
         ui->listaUsuariosBox->show();
         ui->repetirPasswordLabel->hide();
@@ -115,7 +116,7 @@ void dialogoInicioSesion::setModo(QString titulo, int nuevoModo)
         cargarUsuarios();
         ui->loginData->setText(QStringLiteral("Eliminar Usuario"));
         break;
-    case 6:
+    case Modo::CambioForzado:
         ui->repetirPasswordLabel->show();
         ui->repetirPasswordBox->show();
         ui->listaUsuariosLabel->hide();
@@ -341,19 +342,19 @@ int dialogoInicioSesion::tipoProfesionalDesdeTexto(QString texto)
 void dialogoInicioSesion::terminar()
 {
     cierreAceptado = true;
-    close();
+    accept();
 }
 
 void dialogoInicioSesion::on_loginData_clicked()
 {
     switch (modo) {
-    case 0: accionLogin(); break;
-    case 1: accionLoginAdmin(); break;
-    case 2:
-    case 5: accionNuevoUsuario(); break;
-    case 3:
-    case 6: accionCambioPassword(); break;
-    case 4: accionEliminarUsuario(); break;
+    case Modo::Login: accionLogin(); break;
+    case Modo::LoginAdministrador: accionLoginAdmin(); break;
+    case Modo::NuevoUsuario:
+    case Modo::PrimerAdministrador: accionNuevoUsuario(); break;
+    case Modo::ReseteoPorAdministrador:
+    case Modo::CambioForzado: accionCambioPassword(); break;
+    case Modo::EliminarUsuario: accionEliminarUsuario(); break;
     default: break;
     }
 }
@@ -425,7 +426,7 @@ void dialogoInicioSesion::accionNuevoUsuario()
 
     // The first administrator is only for a database without users: anyone
     // who can reach the first-run wizard must not gain control of existing data.
-    if (modo == 5 && !tablaUsuariosVacia(baseDatos)) {
+    if (modo == Modo::PrimerAdministrador && !tablaUsuariosVacia(baseDatos)) {
         log(tipoLog::Eventos,
             QStringLiteral("No se crea el administrador: la base de datos ya tiene usuarios"));
         mostrarCaja(
@@ -481,8 +482,10 @@ void dialogoInicioSesion::accionCambioPassword()
     if (!passwordsValidas())
         return;
 
-    const int indice = modo == 3 ? buscarIndiceUsuario(nombreListado) : usuarioReseteo.indexDB;
-    if (modo == 3 && indice < 0) {
+    const bool porAdministrador = modo == Modo::ReseteoPorAdministrador;
+    const int indice
+        = porAdministrador ? buscarIndiceUsuario(nombreListado) : usuarioReseteo.indexDB;
+    if (porAdministrador && indice < 0) {
         mostrarCaja(QStringLiteral("Ningún usuario seleccionado"),
                     QStringLiteral(
                         "No hay ningún usuario en la lista: no se ha cambiado ninguna contraseña"));
@@ -497,17 +500,24 @@ void dialogoInicioSesion::accionCambioPassword()
     QString error;
     {
         QSqlQuery cambio(baseDatos);
-        const bool fichero = tiposInstalacion::esFicheroSqlite(datosInstalacion.tipoInstalacion);
-        if (modo == 6 && !fichero) {
+        const int tipo = datosInstalacion.tipoInstalacion;
+        const bool fichero = tiposInstalacion::esFicheroSqlite(tipo);
+        // The forced change stores what the session then keeps (one rule for
+        // both): the day of the change, and in kind 1 "never again".
+        const objetoAuxiliar::datosUsuario cambiado
+            = reglasUsuarios::trasCambioForzado(usuarioReseteo, tipo, QDate::currentDate());
+        const QString diaCambio = cambiado.ultimoReseteo.toString(QStringLiteral("yyyy-MM-dd"));
+        if (!porAdministrador && !fichero) {
             cambio.prepare(QStringLiteral(
                 "UPDATE Usuarios SET passwordUsuario = ?,ultimoReseteo = ? WHERE indexDB = ?"));
             cambio.addBindValue(hash);
-            cambio.addBindValue(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-        } else if (modo == 6) {
-            cambio.prepare(QStringLiteral(
-                "UPDATE Usuarios SET passwordUsuario = ?,resetPassword = ? WHERE indexDB = ?"));
+            cambio.addBindValue(diaCambio);
+        } else if (!porAdministrador) {
+            cambio.prepare(QStringLiteral("UPDATE Usuarios SET passwordUsuario = ?,resetPassword = "
+                                          "?,ultimoReseteo = ? WHERE indexDB = ?"));
             cambio.addBindValue(hash);
-            cambio.addBindValue(QStringLiteral("-1"));
+            cambio.addBindValue(QString::number(cambiado.resetPassword));
+            cambio.addBindValue(diaCambio);
         } else {
             // An administrator's reset must make the user choose a new
             // password at the next login: the day of the last change is
@@ -554,7 +564,7 @@ void dialogoInicioSesion::accionCambioPassword()
         return;
     }
 
-    if (modo == 6) {
+    if (!porAdministrador) {
         log(tipoLog::Eventos,
             QStringLiteral("Cambiada de la password por parte del usuario: ")
                 + usuarioReseteo.nombreUsuario);
@@ -617,9 +627,16 @@ void dialogoInicioSesion::accionEliminarUsuario()
 
 void dialogoInicioSesion::cancelarYCerrar()
 {
+    reject();
+}
+
+void dialogoInicioSesion::reject()
+{
+    const bool avisar = !cierreAceptado;
     cierreAceptado = true;
-    emit cancel();
-    close();
+    QDialog::reject();
+    if (avisar)
+        emit cancel();
 }
 
 void dialogoInicioSesion::on_cancel_clicked()
@@ -647,9 +664,8 @@ void dialogoInicioSesion::on_removeSettingsFile_clicked()
 
 void dialogoInicioSesion::closeEvent(QCloseEvent *event)
 {
-    if (!cierreAceptado) {
-        cierreAceptado = true; // one close, one cancel
-        emit cancel();
-    }
+    // A visible dialog's close becomes reject(): the close button, Alt+F4,
+    // Escape and "Cancel" all leave the same way, and cancel goes out only
+    // once the dialog is hidden.
     QDialog::closeEvent(event);
 }

@@ -16,11 +16,12 @@ class dialogoInicioSesion;
 }
 
 // Login and user administration. The only code that reads or writes table
-// Usuarios. The mode (setModo) decides what the form shows and what its main
-// button does:
-//   0 login, 1 administrator check, 2 new user, 3 administrator resets a
-//   user's password, 4 delete a user, 5 first administrator, 6 forced change
-//   of the user's own password.
+// Usuarios. The mode (setModo, by its stored number) decides what the form
+// shows and what its main button does.
+//
+// Escape, the window's close button and "Cancel" are one way out (reject): the
+// dialog hides and then emits cancel once. A completed action accepts, so
+// exec() tells the opener whether the dialog did its work.
 class dialogoInicioSesion : public QDialog
 {
     Q_OBJECT
@@ -32,6 +33,11 @@ public:
 
     void setModo(QString titulo, int modo);
     void setUsuario(objetoAuxiliar::datosUsuario usuario);
+
+    // The one way out without an action: hides the dialog, then emits cancel
+    // (once), so that whatever the opener does on cancel (end the program)
+    // never runs inside this dialog's own close event.
+    void reject() override;
 
     // True when table Usuarios exists and holds no row: the only case in which
     // a first administrator may be made. False when the table cannot be read.
@@ -54,6 +60,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The modes by their stored numbers; any other number only sets the title.
+    enum class Modo : int {
+        Login = 0,
+        LoginAdministrador = 1,
+        NuevoUsuario = 2,
+        ReseteoPorAdministrador = 3,
+        EliminarUsuario = 4,
+        PrimerAdministrador = 5,
+        CambioForzado = 6
+    };
+
     objetoAuxiliar::datosUsuario autenticarUsuario();
     void cargarUsuarios();
     int buscarIndiceUsuario(QString nombre);
@@ -80,7 +97,7 @@ private:
     QSqlDatabase baseDatos;
     objetoAuxiliar::datosAyuntamiento datosInstalacion;
     QString pathLog;
-    int modo = 0;
+    Modo modo = Modo::Login;
     QList<objetoAuxiliar::datosUsuario> usuariosListados;
     objetoAuxiliar::datosUsuario usuarioReseteo;
     bool cierreAceptado = false;

@@ -11,6 +11,7 @@
 #include "entornoPruebas.h"
 #include "widgetsPrueba.h"
 #include "settings.h"
+#include "widgetsPrueba.h"
 
 using OA = objetoAuxiliar;
 using pruebas::ConductorDialogos;
@@ -85,13 +86,15 @@ private slots:
 
         QVERIFY(conductor.esperarTerminado());
         QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
-        QCOMPARE(entorno->usuarioActual.nombreUsuario, QStringLiteral("ana"));
         if (pedido) {
             QCOMPARE(titulo, QStringLiteral("Resetear Contraseña"));
             QVERIFY(soloPassword);
             QCOMPARE(cierre.count(), 1);
             QCOMPARE(lectura.count(), 0);
+            // Given up: no session, the user stays unknown.
+            QVERIFY(!entorno->sesionAbierta());
         } else {
+            QCOMPARE(entorno->usuarioActual.nombreUsuario, QStringLiteral("ana"));
             QCOMPARE(cierre.count(), 0);
             QCOMPARE(lectura.count(), 1); // the first read followed
             QCOMPARE(entorno->usuarioActual.ultimoReseteo, ultimoCambio);
@@ -134,6 +137,60 @@ private slots:
                  QStringList{"Cambio de Contraseña realizado | Cambiada la contraseña"});
         QCOMPARE(entorno->usuarioActual.ultimoReseteo, QDate::currentDate());
         QCOMPARE(lectura.count(), 1);
+    }
+
+    // After a forced change the settings form shows the same last and next
+    // change as it will after the next login, which reads them from the
+    // database: memory and database hold one truth.
+    void cambioForzadoUnaSolaVerdad()
+    {
+        EntornoSettings entorno;
+        {
+            QSqlDatabase db = entorno.conexionAparte();
+            QSqlQuery q(db);
+            q.prepare(
+                QStringLiteral("INSERT INTO Usuarios (nombreUsuario,passwordUsuario,tipoUsuario,"
+                               "tipoProfesional,resetPassword) VALUES (?,?,?,?,?)"));
+            const int modo = entorno->datosInstalacion.tipoInstalacion;
+            q.addBindValue(OA::cifrarTexto(QStringLiteral("ana"), modo));
+            q.addBindValue(claveUsuario::calcularHash(QStringLiteral("vieja"), 1000));
+            q.addBindValue(OA::cifrarTexto(QStringLiteral("User"), modo));
+            q.addBindValue(OA::cifrarTexto(QStringLiteral("Psicologa 1"), modo));
+            q.addBindValue(QStringLiteral("30"));
+            QVERIFY2(q.exec(), qPrintable(q.lastQuery()));
+        }
+        const auto entrar = [&](const QString &clave, bool conCambio, QString *vista) {
+            ConductorDialogos conductor;
+            conductor.responder([&, clave, conCambio](QWidget *w) {
+                pruebas::escribir(w, "nameUserBox", QStringLiteral("ana"));
+                pruebas::escribir(w, "passwordUserBox", clave);
+                if (conCambio) {
+                    conductor.responder([&](QWidget *cambio) {
+                        pruebas::escribir(cambio, "passwordUserBox", QStringLiteral("Nueva-1"));
+                        pruebas::escribir(cambio, "repetirPasswordBox", QStringLiteral("Nueva-1"));
+                        conductor.responderMensaje();
+                        pruebas::pulsar(cambio, "loginData");
+                    });
+                }
+                pruebas::pulsar(w, "loginData");
+            });
+            entorno->mostrarLogin();
+            QVERIFY(conductor.esperarTerminado());
+            QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+            QVERIFY(entorno->sesionAbierta());
+            entorno->prepararVista();
+            *vista = pruebas::leer(entorno.settings(), "ultimoCambioPassword") + " / "
+                + pruebas::leer(entorno.settings(), "proximoCambio");
+        };
+        QString tras, siguiente;
+        entorno->usuarioActual = OA::datosUsuario();
+        entrar(QStringLiteral("vieja"), true, &tras);
+        entorno->usuarioActual = OA::datosUsuario();
+        entrar(QStringLiteral("Nueva-1"), false, &siguiente);
+        QCOMPARE(tras, siguiente);
+        QCOMPARE(tras,
+                 QDate::currentDate().toString("dd/MM/yyyy")
+                     + " / No es necesario cambiar la contraseña");
     }
 
     // A refused login changes nothing.

@@ -18,12 +18,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <functional>
 
 #include "shell/FirstInitProgram.h"
+#include "shell/claveUsuario.h"
 #include "shell/MainWindow.h"
 #include "shell/UpdateWindowServer.h"
 #include "shell/dialogoInicioSesion.h"
@@ -34,10 +36,12 @@
 #include "plataforma/servidorFabricante.h"
 #include "servidorHttpPrueba.h"
 #include "settings.h"
+#include "vigilante.h"
 
 using OA = objetoAuxiliar;
 using pruebas::escribir;
 using pruebas::pulsar;
+using pruebas::ConductorDialogos;
 
 namespace {
 
@@ -140,6 +144,86 @@ bool escribirConfig(const QString &carpeta, const QString &servidor)
     return true;
 }
 
+// An installation past its first run, on temporary folders: config.xml
+// without an update server, settings.xml naming the database (last backup
+// today, so no copy is due), and in the database the given users (name,
+// password, whether the forced password change is due).
+struct instalacionLista
+{
+    struct usuario
+    {
+        QString nombre;
+        QString clave;
+        bool cambioPendiente;
+    };
+
+    QTemporaryDir programa, datos, carpetaBase;
+    QString baseDatos;
+
+    bool preparar(const QList<usuario> &usuarios)
+    {
+        baseDatos = pruebas::copiarBaseDatosPlantilla(carpetaBase.path());
+        if (baseDatos.isEmpty() || !escribirConfig(programa.path(), QString()))
+            return false;
+        bool correcto = true;
+        {
+            QSqlDatabase db
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("usuarios"));
+            db.setDatabaseName(baseDatos);
+            correcto = db.open();
+            for (const usuario &u : usuarios) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("INSERT INTO Usuarios (nombreUsuario,passwordUsuario,"
+                                         "tipoUsuario,tipoProfesional,resetPassword) "
+                                         "VALUES (?,?,?,?,?)"));
+                q.addBindValue(OA::cifrarTexto(u.nombre, 1));
+                q.addBindValue(claveUsuario::calcularHash(u.clave, 1000));
+                q.addBindValue(OA::cifrarTexto(QStringLiteral("Admin"), 1));
+                q.addBindValue(OA::cifrarTexto(QStringLiteral("Coordinadora"), 1));
+                q.addBindValue(u.cambioPendiente ? QStringLiteral("1") : QStringLiteral("-1"));
+                correcto = correcto && q.exec();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("usuarios"));
+        return correcto && escribirSettings(baseDatos);
+    }
+
+    bool escribirSettings(const QString &pathDb) const
+    {
+        QFile settings(datos.filePath(QStringLiteral("settings.xml")));
+        if (!settings.open(QIODevice::WriteOnly | QIODevice::Text))
+            return false;
+        settings.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                      "<GlobalSettings><diasActualizacion>5</diasActualizacion>"
+                                      "<ultimaCopia>%1</ultimaCopia><pathDb>%2</pathDb>"
+                                      "<Fuente>10</Fuente></GlobalSettings>\n")
+                           .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+                                pathDb.toHtmlEscaped())
+                           .toUtf8());
+        return true;
+    }
+
+    // Points the main window's controller at these folders.
+    void usarEn(MainWindow &ventana, Settings **controlador = nullptr)
+    {
+        ventana.alCrearControlador = [this, controlador](Settings *s) {
+            if (controlador)
+                *controlador = s;
+            s->carpetaPrograma = programa.path();
+            s->carpetaDatos = datos.path();
+        };
+    }
+};
+
+// The program's own end asked every event loop to leave; start and leave one
+// so that the next test's dialogs run normally.
+void vaciarSalida()
+{
+    QTimer::singleShot(0, [] { QApplication::exit(0); });
+    QApplication::exec();
+}
+
 // Answers every modal window of the chain, in the order it comes, once each:
 // busy dialogs close themselves and the main window is application-modal
 // itself, so both are left alone. Each answer runs from a timer of its own: an
@@ -191,6 +275,8 @@ private slots:
     void arranqueCompleto();
     void finesDelArranque_data();
     void finesDelArranque();
+    void salidasSinSesion_data();
+    void salidasSinSesion();
 };
 
 void tst_arranque::arranqueCompleto()
@@ -398,10 +484,79 @@ void tst_arranque::finesDelArranque()
     }
     QCOMPARE(ventana.windowTitle(), QStringLiteral("Zadorede vu Vareziz"));
 
-    // The program's own end asked every loop to leave; start and leave one so
-    // that the next test's dialogs run normally.
-    QTimer::singleShot(0, [] { QApplication::exit(0); });
-    QApplication::exec();
+    vaciarSalida();
+}
+
+// The close button (or Alt+F4), Escape and "Cancel" are one way out of the
+// login and of the forced password change: the program ends at once, cleanly,
+// and no session opens (no first read, no main window to use). A close that
+// froze the program fails through the watchdog instead of hanging the suite.
+void tst_arranque::salidasSinSesion_data()
+{
+    QTest::addColumn<bool>("cambioPendiente");
+    QTest::addColumn<QString>("salida");
+    for (const bool cambio : {false, true}) {
+        for (const char *salida : {"cerrar", "Escape", "Cancel"}) {
+            QTest::addRow("%s: %s", cambio ? "cambio forzado" : "login", salida)
+                << cambio << QString::fromLatin1(salida);
+        }
+    }
+}
+
+void tst_arranque::salidasSinSesion()
+{
+    QFETCH(bool, cambioPendiente);
+    QFETCH(QString, salida);
+    pruebas::Vigilante vigilante(QTest::currentDataTag());
+    instalacionLista instalacion;
+    QVERIFY(instalacion.preparar({{usuario, claveInicial, cambioPendiente}}));
+    servidorFabricante::setDireccionBase(QString());
+
+    ConductorDialogos conductor;
+    QStringList titulos;
+    const auto salir = [&](QWidget *w) {
+        titulos << w->windowTitle();
+        if (salida == QLatin1String("cerrar"))
+            w->close();
+        else if (salida == QLatin1String("Escape"))
+            QTest::keyClick(pruebas::widget<QLineEdit>(w, "passwordUserBox"), Qt::Key_Escape);
+        else
+            pruebas::pulsar(w, "cancel");
+    };
+    if (cambioPendiente) {
+        conductor.responder([&](QWidget *w) {
+            titulos << w->windowTitle();
+            pruebas::escribir(w, "nameUserBox", usuario);
+            pruebas::escribir(w, "passwordUserBox", claveInicial);
+            conductor.responder(salir);
+            pruebas::pulsar(w, "loginData");
+        });
+    } else {
+        conductor.responder(salir);
+    }
+
+    MainWindow ventana;
+    Settings *controlador = nullptr;
+    instalacion.usarEn(ventana, &controlador);
+    ventana.show();
+    ventana.iniciarPrograma();
+
+    QVERIFY(conductor.esperarTerminado());
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QStringList esperados{QStringLiteral("Introducir Credenciales")};
+    if (cambioPendiente)
+        esperados << QStringLiteral("Resetear Contraseña");
+    QCOMPARE(titulos, esperados);
+    QVERIFY(ventana.programaTerminado());
+    QVERIFY(!ventana.isVisible());
+    QVERIFY(controlador);
+    QVERIFY(!controlador->sesionAbierta());
+    QCOMPARE(int(controlador->usuarioActual.tipoUsuario), int(OA::Fail));
+    QCOMPARE(ventana.windowTitle(), QStringLiteral("Zadorede vu Vareziz"));
+    // No dialog is left on screen.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
+    vaciarSalida();
 }
 
 QTEST_MAIN(tst_arranque)

@@ -591,9 +591,12 @@ private slots:
                  QStringList{"Cambio de Contraseña realizado | Cambiada la contraseña"});
         QVERIFY(!d->isVisible());
         const QSqlRecord r = fila(id);
+        // The day of the change is stored in both kinds, so that what the
+        // session shows after the change is what the next login reads.
         if (instalacion == 1) {
             QCOMPARE(r.value("resetPassword").toString(), QStringLiteral("-1"));
-            QCOMPARE(r.value("ultimoReseteo").toString(), QStringLiteral("2026-01-15"));
+            QCOMPARE(r.value("ultimoReseteo").toString(),
+                     QDate::currentDate().toString("yyyy-MM-dd"));
         } else {
             QCOMPARE(r.value("resetPassword").toString(), QStringLiteral("30"));
             QCOMPARE(r.value("ultimoReseteo").toString(),

@@ -285,7 +285,9 @@ void ConductorDialogos::revisar()
     QWidget *ventana = QApplication::activeModalWidget();
     if (!ventana || !ventana->isVisible())
         return;
-    if (ventana->inherits("processImport"))
+    // Busy dialogs close themselves; the main window is application-modal and
+    // stays on screen under the dialogs it opens.
+    if (ventana->inherits("processImport") || ventana->inherits("QMainWindow"))
         return;
     // One action per window while it is on screen.
     if (atendidos.contains(ventana))

@@ -89,7 +89,8 @@ bool sembrarEventos(EntornoSettings &entorno, const QList<objetoAuxiliar::datosE
 // Answers modal dialogs and message boxes from a timer, in the order queued.
 // A modal window that appears with nothing queued for it is recorded in
 // `inesperados` and rejected, so no test ever waits on a box. Busy dialogs
-// (processImport) close themselves and are left alone. Each window is answered
+// (processImport) close themselves and are left alone, and so is the main
+// window (application-modal, under every dialog of the program). Each window is answered
 // once while it stays on screen: when a box over a dialog closes, the dialog
 // below is not taken for a new window. An action may queue further actions
 // (for the windows its own clicks open).
