@@ -1,12 +1,14 @@
 #include <QApplication>
 
 #include "shell/MainWindow.h"
+#include "shell/arranquePrograma.h"
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
+    arranquePrograma::prepararAplicacion();
 
     MainWindow ventana;
     ventana.show();
