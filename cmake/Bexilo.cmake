@@ -182,6 +182,9 @@ function(bexilo_un_test prefijo carpeta fuente extra)
     add_executable(${exe} "${fuente}" ${extra})
     target_link_libraries(${exe} PRIVATE ${ARGN})
     target_include_directories(${exe} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${carpeta}")
+    # A window test may set a form up on its own (ui_<Clase>.h): its forms are
+    # beside the classes of the same folder under Codigo/.
+    set_target_properties(${exe} PROPERTIES AUTOUIC_SEARCH_PATHS "${PROJECT_SOURCE_DIR}/Codigo/${carpeta}")
     target_compile_definitions(${exe} PRIVATE
         BEXILO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         BEXILO_BINARY_DIR="${PROJECT_BINARY_DIR}"

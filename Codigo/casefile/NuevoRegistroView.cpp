@@ -1,70 +1,286 @@
 #include "casefile/NuevoRegistroView.h"
+#include "ui_NuevoRegistroView.h"
 
-#include <QDateTime>
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabWidget>
-#include <QVBoxLayout>
+#include <QCompleter>
+#include <QDate>
+#include <QHeaderView>
+#include <QMenu>
+#include <QShortcut>
+#include <QTableWidget>
 
+#include "casefile/reglas/reglasExpediente.h"
+#include "core/funcionesGlobales.h"
 #include "core/registroLog.h"
+#include "core/ventanas/copiaTabla.h"
 #include "settings.h"
+
+namespace {
+
+// Item k of a list filled from a parameter map is the text of key k, or an
+// empty item where the map has no key k; keys at or past the map's size have
+// no item, so the item index is always the stored code.
+QStringList itemsDesdeMapa(const QMap<int, QString> &mapa)
+{
+    QStringList items;
+    for (int k = 0; k < mapa.size(); ++k)
+        items << mapa.value(k);
+    return items;
+}
+
+} // namespace
 
 NuevoRegistroView::NuevoRegistroView(Settings *data, QWidget *parent)
     : QDialog(parent)
     , settings(data)
+    , ui(new Ui::NuevoRegistroView)
 {
-    setObjectName(QStringLiteral("NuevoRegistroView"));
-    setWindowTitle(QStringLiteral("Nuevo Registro"));
-    setWindowIcon(QIcon(QStringLiteral(":/Imagenes/plus.png")));
-    resize(1382, 762);
+    ui->setupUi(this);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    tabWidget = new QTabWidget(this);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    const QStringList paginas = {QStringLiteral("Datos Personales"),
-                                 QStringLiteral("Analisis de la Demanda"),
-                                 QStringLiteral("Datos Familiares"),
-                                 QStringLiteral("Datos Agresor"),
-                                 QStringLiteral("Datos Citas"),
-                                 QStringLiteral("Datos Orden Judicial"),
-                                 QStringLiteral("Datos Intervencion"),
-                                 QStringLiteral("Gestiones"),
-                                 QStringLiteral("Ficheros"),
-                                 QStringLiteral("Valoracion"),
-                                 QStringLiteral("Diseño Intervencion"),
-                                 QStringLiteral("Informe Evaluacion")};
-    for (const QString &titulo : paginas)
-        tabWidget->addTab(new QWidget(tabWidget), titulo);
-    layout->addWidget(tabWidget);
+    // One completer serves both the nationality and the country of origin.
+    paises = listaPaises();
+    auto *completerPaises = new QCompleter(paises, this);
+    completerPaises->setCaseSensitivity(Qt::CaseInsensitive);
+    ui->paisNacimiento->setCompleter(completerPaises);
+    ui->regionOrigencomboBox->setCompleter(completerPaises);
+    auto *completerProvincias = new QCompleter(listaProvincias(), this);
+    completerProvincias->setCaseSensitivity(Qt::CaseInsensitive);
+    ui->listaProvincia->setCompleter(completerProvincias);
 
-    auto *fila = new QHBoxLayout;
-    fila->addWidget(new QLabel(QStringLiteral("Id:"), this));
-    idBox = new QLineEdit(this);
-    idBox->setObjectName(QStringLiteral("idBox"));
-    idBox->setReadOnly(true);
-    fila->addWidget(idBox);
-    layout->addLayout(fila);
+    if (settings) {
+        ui->centroSaludBox->addItems(itemsDesdeMapa(settings->mapaCentrosSalud));
+        ui->profesionalCitaBox->addItems(itemsDesdeMapa(settings->mapaTipoProfesional));
+    }
 
-    // A new case file: its id is the moment it was begun, in milliseconds.
-    mujerActual.id = quint64(objetoAuxiliar::tiempoActualMs());
-    mujerActual.estadoEnBaseDatos = 1;
-    idBox->setText(QString::number(mujerActual.id));
+    ui->idBox->setText(QString::number(quint64(objetoAuxiliar::tiempoActualMs())));
+    ui->fechaAltaSistema->setDate(QDate::currentDate());
+    // A new case file has no service, ATENPRO or VIOPET date yet: the records'
+    // unset date, not the date edits' own default.
+    const QDate sinFecha(1900, 1, 1);
+    for (QDateEdit *fecha :
+         {ui->asesoriaJuridicaAlta, ui->asesoriaJuridicaBaja, ui->asesoriaAtencionSocialAlta,
+          ui->asesoriaAtencionSocialBaja, ui->asesoriaPsicologicaAlta, ui->asesoriaPsicologicaBaja,
+          ui->asesoriaPsicologicaInfantilMunicipalAlta,
+          ui->asesoriaPsicologicaInfantilMunicipalBaja,
+          ui->asesoriaPsicologicaInfantilItineranteAlta,
+          ui->asesoriaPsicologicaInfantilItineranteBaja, ui->fechaAltaAtenpro, ui->fechaBajaAtenpro,
+          ui->fechaVencimientoAtenpro, ui->fechaActivacionVIOPET})
+        fecha->setDate(sinFecha);
+
+    // A case file that was never stored cannot be closed.
+    ui->bajaButton->hide();
+
+    for (QTableWidget *tabla :
+         {ui->tablaAgresor, ui->tablaAyudas, ui->tablaCitas, ui->tablaDependientes,
+          ui->tablaDerivaciones, ui->tablaFicheros, ui->tablaOrdenJudicial, ui->tablaViolencias,
+          ui->tablaIncidenciasAtenpro, ui->tablaCentrosEmergencia})
+        configurarMenuContextual(tabla);
+
+    cargarTablaPlanIndividualizado();
+    cargarTablaPlanIndividualizadoMenor();
+    cargarEvaluacionInicial();
+    ajustarTabla(ui->tablaPlanIndividualizado);
+    ajustarTabla(ui->tablaPlanIndividualizadoMenor);
+
+    aplicarDerechos();
+    elegirFiltroCitas();
+
+    for (QTableWidget *tabla : {ui->tablaAyudas, ui->tablaDerivaciones, ui->tablaCentrosEmergencia,
+                                ui->tablaIncidenciasAtenpro, ui->tablaAgresor, ui->tablaViolencias,
+                                ui->tablaFicheros, ui->tablaCitas, ui->tablaOrdenJudicial,
+                                ui->tablaDependientes, ui->tablaPlanIndividualizado})
+        objetoAuxiliar::ajustarCabecera(tabla->horizontalHeader());
+
+    aplicarBotonesCita();
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
 }
 
-NuevoRegistroView::~NuevoRegistroView() = default;
+NuevoRegistroView::~NuevoRegistroView()
+{
+    delete ui;
+}
+
+// ---------------------------------------------------------------------------
+// Session data
+// ---------------------------------------------------------------------------
+
+int NuevoRegistroView::tipoUsuario() const
+{
+    return settings ? settings->usuarioActual.tipoUsuario : int(objetoAuxiliar::Fail);
+}
+
+int NuevoRegistroView::tipoInstalacion() const
+{
+    return settings ? settings->datosInstalacion.tipoInstalacion : 0;
+}
+
+QString NuevoRegistroView::rutaLog() const
+{
+    return settings ? settings->pathLog : QString();
+}
+
+// ---------------------------------------------------------------------------
+// Rights, filter and field switch
+// ---------------------------------------------------------------------------
+
+void NuevoRegistroView::aplicarDerechos()
+{
+    const reglasExpediente::derechosExpediente derechos = reglasExpediente::derechos(tipoUsuario());
+    if (!derechos.editar)
+        habilitarCampos(false);
+    ui->nuevoRegistro->setEnabled(derechos.guardar);
+}
+
+void NuevoRegistroView::elegirFiltroCitas()
+{
+    QStringList items;
+    for (int i = 0; i < ui->profesionalCitaBox->count(); ++i)
+        items << ui->profesionalCitaBox->itemText(i);
+    const reglasExpediente::filtroCitas filtro = reglasExpediente::filtroInicialCitas(
+        settings ? settings->usuarioActual.tipoProfesional : 0,
+        settings ? settings->mapaTipoProfesional : QMap<int, QString>(), items);
+    if (filtro.ocultarHojaSeguimiento)
+        ui->GenerarHojaSeguimiento->hide();
+    if (filtro.cambiar)
+        ui->profesionalCitaBox->setCurrentIndex(filtro.indice);
+}
+
+void NuevoRegistroView::habilitarCampos(bool habilitar)
+{
+    for (const QString &nombre : reglasExpediente::camposEditables())
+        if (QWidget *campo = findChild<QWidget *>(nombre))
+            campo->setEnabled(habilitar);
+    if (!habilitar)
+        for (const QString &nombre : reglasExpediente::camposOtros())
+            if (QWidget *campo = findChild<QWidget *>(nombre))
+                campo->setEnabled(false);
+    // The appointment buttons are in the set but also need a stored file.
+    aplicarBotonesCita();
+}
+
+void NuevoRegistroView::aplicarBotonesCita()
+{
+    const reglasExpediente::botonesCita estado = reglasExpediente::estadoBotonesCita(
+        tipoUsuario(), mujerActual.baja.baja, esNuevo, vistaPrevia);
+    for (QPushButton *boton : {ui->nuevaCita, ui->nuevaCitaGrupal}) {
+        boton->setEnabled(estado.habilitados);
+        boton->setToolTip(estado.aviso);
+    }
+}
+
+void NuevoRegistroView::modoVistaPrevia(bool vistaPrevia)
+{
+    this->vistaPrevia = vistaPrevia;
+    for (QPushButton *boton :
+         {ui->nuevoRegistro, ui->bajaButton, ui->generarInformeEvaluacionInicial,
+          ui->generarInformeRiesgos, ui->generarPlanIndividualizado})
+        boton->setVisible(!vistaPrevia);
+    aplicarBotonesCita();
+}
+
+void NuevoRegistroView::on_cancelar_clicked()
+{
+    close();
+}
+
+void NuevoRegistroView::ajustarTabla(QTableView *tabla)
+{
+    tabla->resizeRowsToContents();
+    tabla->resizeColumnsToContents();
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+// ---------------------------------------------------------------------------
 
 void NuevoRegistroView::cargarMujer(objetoAuxiliar::datosMujer mujer, int tab)
 {
     escribirLog(Consulta_Expediente,
                 QStringLiteral("Acceso al Expediente de la mujer: ") + QString::number(mujer.id),
-                settings ? settings->pathLog : QString());
-    tabWidget->setCurrentIndex(tab);
+                rutaLog());
+    ui->tabWidget->setCurrentIndex(tab);
     esNuevo = false;
     mujerActual = mujer;
     mujerActual.estadoEnBaseDatos = 2;
     setWindowTitle(QStringLiteral("Editar Mujer"));
-    idBox->setText(QString::number(mujer.id));
+    ui->idBox->setText(QString::number(mujer.id));
+
+    ui->bajaButton->show();
+    if (mujer.baja.baja)
+        ui->bajaButton->setText(QStringLiteral("Dar de Alta"));
+    ui->nuevoRegistro->setText(QStringLiteral("Guardar"));
+
+    if (!reglasExpediente::derechos(tipoUsuario()).editar) {
+        habilitarCampos(false);
+        ui->bajaButton->setEnabled(false);
+        ui->nuevoRegistro->setEnabled(false);
+        return;
+    }
+    // The preview may have hidden them; its opener hides them again.
+    ui->generarInformeEvaluacionInicial->show();
+    ui->generarInformeRiesgos->show();
+    ui->generarPlanIndividualizado->show();
+    habilitarCampos(!mujer.baja.baja);
+}
+
+void NuevoRegistroView::recargarMujer()
+{
+    const int tab = ui->tabWidget->currentIndex();
+    const objetoAuxiliar::datosMujer mujer
+        = settings ? settings->leerMujer(mujerActual.id) : objetoAuxiliar::datosMujer();
+    cargarMujer(mujer, tab);
+}
+
+// ---------------------------------------------------------------------------
+// Copy menu and copy key of the tables
+// ---------------------------------------------------------------------------
+
+void NuevoRegistroView::configurarMenuContextual(QTableWidget *tabla)
+{
+    tabla->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *atajo = new QShortcut(QKeySequence::Copy, tabla);
+    atajo->setContext(Qt::WindowShortcut);
+    connect(atajo, &QShortcut::activated, this, &NuevoRegistroView::copy);
+    // Visible together (the four tables of "Gestiones") the shortcuts are
+    // ambiguous and Qt activates none of them.
+    connect(atajo, &QShortcut::activatedAmbiguously, this, &NuevoRegistroView::copiarTablaActiva);
+    connect(tabla, &QWidget::customContextMenuRequested, this,
+            &NuevoRegistroView::customMenuRequested);
+    tablasCopiables << tabla;
+}
+
+void NuevoRegistroView::customMenuRequested(QPoint pos)
+{
+    auto *tabla = qobject_cast<QTableWidget *>(sender());
+    if (!tabla)
+        return;
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto *accion = new QAction(QStringLiteral("Copiar Seleccion"), tabla);
+    connect(accion, &QAction::triggered, this, &NuevoRegistroView::copy);
+    connect(menu, &QMenu::aboutToHide, accion, &QObject::deleteLater, Qt::QueuedConnection);
+    menu->addAction(accion);
+    menu->popup(tabla->viewport()->mapToGlobal(pos));
+}
+
+void NuevoRegistroView::copy()
+{
+    QObject *origen = sender();
+    copiarSeleccionTabla(origen ? qobject_cast<QTableWidget *>(origen->parent()) : nullptr);
+}
+
+void NuevoRegistroView::copiarTablaActiva()
+{
+    QWidget *foco = focusWidget();
+    for (QTableWidget *tabla : qAsConst(tablasCopiables)) {
+        if (tabla->isVisible() && foco && (foco == tabla || tabla->isAncestorOf(foco))) {
+            copiarSeleccionTabla(tabla);
+            return;
+        }
+    }
+    for (QTableWidget *tabla : qAsConst(tablasCopiables)) {
+        if (tabla->isVisible() && !tabla->selectedRanges().isEmpty()) {
+            copiarSeleccionTabla(tabla);
+            return;
+        }
+    }
 }

@@ -2,7 +2,6 @@
 #include "ui_MainWindow.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDialog>
@@ -16,11 +15,13 @@
 
 #include "calendar/CalendarioMujeres.h"
 #include "casefile/NuevoRegistroView.h"
+#include "casefile/reglas/reglasExpediente.h"
 #include "shell/UpdateWindowServer.h"
 #include "search/busquedaMujeres.h"
 #include "search/busquedasIndexadas.h"
 #include "core/funcionesGlobales.h"
 #include "core/tiposInstalacion.h"
+#include "core/ventanas/copiaTabla.h"
 #include "shell/reglas/listasInicio.h"
 #include "core/registroLog.h"
 #include "settings.h"
@@ -380,32 +381,21 @@ void MainWindow::customMenuRequested(QPoint pos)
 void MainWindow::copy()
 {
     QObject *origen = sender();
-    auto *tabla = origen ? qobject_cast<QTableWidget *>(origen->parent()) : nullptr;
-    if (!tabla)
-        return;
-    const QList<QTableWidgetSelectionRange> rangos = tabla->selectedRanges();
-    if (rangos.isEmpty())
-        return;
-    const QTableWidgetSelectionRange rango = rangos.first();
-    QString texto;
-    for (int fila = rango.topRow(); fila <= rango.bottomRow(); ++fila) {
-        QStringList celdas;
-        for (int columna = rango.leftColumn(); columna <= rango.rightColumn(); ++columna) {
-            const QTableWidgetItem *item = tabla->item(fila, columna);
-            celdas << (item ? item->data(Qt::DisplayRole).toString() : QString());
-        }
-        texto += celdas.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    }
-    QApplication::clipboard()->setText(texto);
+    copiarSeleccionTabla(origen ? qobject_cast<QTableWidget *>(origen->parent()) : nullptr);
 }
 
 // ---------------------------------------------------------------------------
 // Buttons and double-clicks
 // ---------------------------------------------------------------------------
 
+bool MainWindow::puedeAbrirExpedientes() const
+{
+    return settings && reglasExpediente::derechos(settings->usuarioActual.tipoUsuario).abrir;
+}
+
 void MainWindow::abrirMujer(QTableWidgetItem *item, int tab)
 {
-    if (!item || !settings)
+    if (!item || !settings || !puedeAbrirExpedientes())
         return;
     QTableWidget *tabla = item->tableWidget();
     const QTableWidgetItem *celdaId = tabla->item(item->row(), 0);
@@ -447,6 +437,8 @@ void MainWindow::on_configuracion_clicked()
 
 void MainWindow::on_nuevoRegistro_clicked()
 {
+    if (!puedeAbrirExpedientes())
+        return;
     NuevoRegistroView editor(settings, nullptr);
     if (settings && settings->usuarioActual.tipoUsuario != objetoAuxiliar::Dev)
         connect(&editor, &NuevoRegistroView::mujerGuardada, this, &MainWindow::mujerGuardada);

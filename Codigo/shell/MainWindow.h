@@ -96,6 +96,8 @@ protected:
 private:
     // Opens the case file of the woman of the item's row on the given tab.
     void abrirMujer(QTableWidgetItem *item, int tab);
+    // Whether the session user may open a case file at all (a failed login may not).
+    bool puedeAbrirExpedientes() const;
     // Writes expiry rows into tableVigencias from primeraFila on.
     void escribirVencimientos(const listasInicio::seleccionInicio &parte, int primeraFila);
     bool usuarioSinRefresco() const;

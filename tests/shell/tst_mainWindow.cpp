@@ -381,6 +381,22 @@ private slots:
         QCOMPARE(visto, titulo);
     }
 
+    // A session without a successful login opens no case file, new or stored.
+    void sinSesionNoAbreExpedientes()
+    {
+        abrirVentana(OA::Fail, 1);
+        QString visto;
+        const guardia g = alAparecerVentana([&](QWidget *w) {
+            visto = w->windowTitle();
+            w->close();
+        });
+        ventana->findChild<QPushButton *>("nuevoRegistro")->click();
+        QTableWidget *citas = tabla("tableCitas");
+        QVERIFY(citas->rowCount() > 0);
+        emit citas->itemDoubleClicked(citas->item(0, 1));
+        QVERIFY2(visto.isEmpty(), qPrintable(visto));
+    }
+
     void informesConLosAnnosDeLosRegistros()
     {
         abrirVentana();

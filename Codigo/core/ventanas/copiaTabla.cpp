@@ -1,0 +1,54 @@
+#include "core/ventanas/copiaTabla.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+namespace {
+
+// A date or time cell copies as the table paints it, not in ISO form. Texts
+// and numbers copy as they are: the painted form would turn line breaks into
+// separators and group the digits of an id.
+QString textoCelda(const QTableWidget *tabla, int fila, int columna)
+{
+    const QTableWidgetItem *item = tabla->item(fila, columna);
+    if (!item)
+        return QString();
+    const QVariant valor = item->data(Qt::DisplayRole);
+    const int tipo = valor.userType();
+    if (tipo == QMetaType::QDateTime || tipo == QMetaType::QDate || tipo == QMetaType::QTime) {
+        const QModelIndex indice = tabla->model()->index(fila, columna);
+        if (auto *delegado = qobject_cast<QStyledItemDelegate *>(tabla->itemDelegate(indice)))
+            return delegado->displayText(valor, tabla->locale());
+    }
+    return valor.toString();
+}
+
+} // namespace
+
+QString textoSeleccionTabla(const QTableWidget *tabla)
+{
+    if (!tabla)
+        return QString();
+    const QList<QTableWidgetSelectionRange> rangos = tabla->selectedRanges();
+    if (rangos.isEmpty())
+        return QString();
+    const QTableWidgetSelectionRange rango = rangos.first();
+    QString texto;
+    for (int fila = rango.topRow(); fila <= rango.bottomRow(); ++fila) {
+        QStringList celdas;
+        for (int columna = rango.leftColumn(); columna <= rango.rightColumn(); ++columna)
+            celdas << textoCelda(tabla, fila, columna);
+        texto += celdas.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return texto;
+}
+
+void copiarSeleccionTabla(const QTableWidget *tabla)
+{
+    if (!tabla || tabla->selectedRanges().isEmpty())
+        return;
+    QApplication::clipboard()->setText(textoSeleccionTabla(tabla));
+}
