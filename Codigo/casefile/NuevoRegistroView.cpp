@@ -8,26 +8,13 @@
 #include <QShortcut>
 #include <QTableWidget>
 
+#include "casefile/reglas/reglasDialogos.h"
 #include "casefile/reglas/reglasExpediente.h"
+#include "core/estadoFila.h"
 #include "core/funcionesGlobales.h"
 #include "core/registroLog.h"
 #include "core/ventanas/copiaTabla.h"
 #include "settings.h"
-
-namespace {
-
-// Item k of a list filled from a parameter map is the text of key k, or an
-// empty item where the map has no key k; keys at or past the map's size have
-// no item, so the item index is always the stored code.
-QStringList itemsDesdeMapa(const QMap<int, QString> &mapa)
-{
-    QStringList items;
-    for (int k = 0; k < mapa.size(); ++k)
-        items << mapa.value(k);
-    return items;
-}
-
-} // namespace
 
 NuevoRegistroView::NuevoRegistroView(Settings *data, QWidget *parent)
     : QDialog(parent)
@@ -47,8 +34,9 @@ NuevoRegistroView::NuevoRegistroView(Settings *data, QWidget *parent)
     ui->listaProvincia->setCompleter(completerProvincias);
 
     if (settings) {
-        ui->centroSaludBox->addItems(itemsDesdeMapa(settings->mapaCentrosSalud));
-        ui->profesionalCitaBox->addItems(itemsDesdeMapa(settings->mapaTipoProfesional));
+        ui->centroSaludBox->addItems(reglasDialogos::itemsDesdeMapa(settings->mapaCentrosSalud));
+        ui->profesionalCitaBox->addItems(
+            reglasDialogos::listaProfesionales(settings->mapaTipoProfesional));
     }
 
     ui->idBox->setText(QString::number(quint64(objetoAuxiliar::tiempoActualMs())));
@@ -200,7 +188,7 @@ void NuevoRegistroView::cargarMujer(objetoAuxiliar::datosMujer mujer, int tab)
     ui->tabWidget->setCurrentIndex(tab);
     esNuevo = false;
     mujerActual = mujer;
-    mujerActual.estadoEnBaseDatos = 2;
+    mujerActual.estadoEnBaseDatos = estadoFila::Editada;
     setWindowTitle(QStringLiteral("Editar Mujer"));
     ui->idBox->setText(QString::number(mujer.id));
 

@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "casefile/dialogs/nuevaBaja.h"
 #include "casefile/reglas/reglasExpediente.h"
 #include "settings.h"
 
@@ -191,7 +192,14 @@ void NuevoRegistroView::on_fechaVencimientoAtenproDiaActual_clicked()
 // ---------------------------------------------------------------------------
 
 void NuevoRegistroView::on_bajaButton_clicked()
-{ }
+{
+    // Always in edit mode, also for a case never closed: the dialog asks to
+    // close or to reopen by the state it is loaded with.
+    nuevaBaja dialogo(ui->idBox->text(), settings, nullptr);
+    connect(&dialogo, &nuevaBaja::addBaja, this, &NuevoRegistroView::addBaja);
+    dialogo.cargarValores(mujerActual.baja);
+    dialogo.exec();
+}
 
 void NuevoRegistroView::addBaja(objetoAuxiliar::datosBaja datos)
 {

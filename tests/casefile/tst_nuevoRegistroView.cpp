@@ -25,6 +25,7 @@
 #include "casefile/NuevoRegistroView.h"
 #include "casefile/reglas/reglasExpediente.h"
 #include "core/funcionesGlobales.h"
+#include "dialogosPrueba.h"
 #include "entornoPruebas.h"
 #include "registrosPrueba.h"
 #include "settings.h"
@@ -376,6 +377,102 @@ private slots:
         QVERIFY(habilitado(&editor, "nombreServiciosSociales"));
         // Only the window changed: nothing logged, nothing stored.
         QCOMPARE(entorno->lineasLog().size(), lineasLog);
+    }
+
+    // The closure button runs the closure dialog on the case's closure record;
+    // its answer closes the case at once and reopening it unlocks it again.
+    void cerrarYReabrirConElDialogo()
+    {
+        NuevoRegistroView editor(settings());
+        editor.cargarMujer(ana(), 0);
+        pruebas::escribir(&editor, "estadoCivilComboBox", QStringLiteral("Otro"));
+
+        pruebas::ConductorDialogos conductor;
+        pruebas::cajaMostrada pregunta;
+        QString titulo, estadoCargado;
+        conductor.responder([&](QWidget *w) {
+            titulo = w->windowTitle();
+            estadoCargado = pruebas::leer(w, "estadoBaja");
+            pruebas::escribir(w, "estadoBaja", QStringLiteral("Si"));
+            pruebas::escribir(w, "motivoBajaBox", QStringLiteral("Abandono"));
+            conductor.responder(pruebas::anotarYPulsar(pregunta, QStringLiteral("Si")));
+            pruebas::pulsar(w, "addBaja");
+        });
+        pruebas::pulsar(&editor, "bajaButton");
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
+        QCOMPARE(titulo, QStringLiteral("Actualizar datos Baja"));
+        QCOMPARE(estadoCargado, QStringLiteral("No"));
+        QCOMPARE(pregunta.titulo, QStringLiteral("Dar de baja"));
+        QCOMPARE(pruebas::leer(&editor, "bajaButton"), QStringLiteral("Dar de Alta"));
+        QVERIFY(!habilitado(&editor, "nombre"));
+        QVERIFY(!habilitado(&editor, "estadoCivilOtro"));
+        QVERIFY(!habilitado(&editor, "nuevaCita"));
+
+        // Reopening: the dialog shows the record the closing left.
+        QString motivoCargado;
+        conductor.responder([&](QWidget *w) {
+            estadoCargado = pruebas::leer(w, "estadoBaja");
+            motivoCargado = pruebas::leer(w, "motivoBajaBox");
+            pruebas::escribir(w, "estadoBaja", QStringLiteral("No"));
+            conductor.responder(pruebas::anotarYPulsar(pregunta, QStringLiteral("Si")));
+            pruebas::pulsar(w, "addBaja");
+        });
+        pruebas::pulsar(&editor, "bajaButton");
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(estadoCargado, QStringLiteral("Si"));
+        QCOMPARE(motivoCargado, QStringLiteral("Abandono"));
+        QCOMPARE(pregunta.titulo, QStringLiteral("Dar de alta"));
+        QCOMPARE(pruebas::leer(&editor, "bajaButton"), QStringLiteral("Dar de Baja"));
+        QVERIFY(habilitado(&editor, "nombre"));
+        QVERIFY(habilitado(&editor, "estadoCivilOtro"));
+        QVERIFY(habilitado(&editor, "nuevaCita"));
+        QVERIFY(conductor.inesperados.isEmpty());
+    }
+
+    // Cancelling the dialog, closing it with Escape or answering "No" and
+    // then cancelling changes nothing.
+    void cerrarSinRespuesta_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("No y Cancel") << 2;
+    }
+    void cerrarSinRespuesta()
+    {
+        QFETCH(int, forma);
+        NuevoRegistroView editor(settings());
+        editor.cargarMujer(ana(), 0);
+        pruebas::ConductorDialogos conductor;
+        pruebas::cajaMostrada pregunta;
+        conductor.responder([&](QWidget *w) {
+            pruebas::escribir(w, "estadoBaja", QStringLiteral("Si"));
+            if (forma == 1) {
+                QTest::keyClick(w, Qt::Key_Escape);
+                return;
+            }
+            if (forma == 2) {
+                conductor.responder(pruebas::anotarYPulsar(pregunta, QStringLiteral("No")));
+                pruebas::pulsar(w, "addBaja");
+            }
+            pruebas::pulsar(w, "cancelarButton");
+        });
+        pruebas::pulsar(&editor, "bajaButton");
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
+        QCOMPARE(pruebas::leer(&editor, "bajaButton"), QStringLiteral("Dar de Baja"));
+        QVERIFY(habilitado(&editor, "nombre"));
+
+        // The next run still loads the open record.
+        QString estadoCargado;
+        conductor.responder([&](QWidget *w) {
+            estadoCargado = pruebas::leer(w, "estadoBaja");
+            pruebas::pulsar(w, "cancelarButton");
+        });
+        pruebas::pulsar(&editor, "bajaButton");
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(estadoCargado, QStringLiteral("No"));
     }
 
     // Each rule as the widgets bind it: the controller's signal reaches the

@@ -1,5 +1,6 @@
 #include "casefile/reglas/reglasExpediente.h"
 
+#include "casefile/reglas/reglasDialogos.h"
 #include "core/objetoAuxiliar.h"
 
 namespace reglasExpediente {
@@ -19,25 +20,13 @@ derechosExpediente derechos(int tipoUsuario)
     return d;
 }
 
-namespace {
-
-// Lowest key whose text is exactly `texto`; 0 when none is.
-int clavePorTexto(const QMap<int, QString> &mapa, const QString &texto)
-{
-    for (auto it = mapa.cbegin(); it != mapa.cend(); ++it)
-        if (it.value() == texto)
-            return it.key();
-    return 0;
-}
-
-} // namespace
-
 filtroCitas filtroInicialCitas(int tipoProfesional, const QMap<int, QString> &profesionales,
                                const QStringList &items)
 {
     filtroCitas filtro;
-    const int desconocido = clavePorTexto(profesionales, QStringLiteral("Desconocido"));
-    const int otros = clavePorTexto(profesionales, QStringLiteral("Otros"));
+    const int desconocido
+        = reglasDialogos::clavePorTexto(profesionales, QStringLiteral("Desconocido"));
+    const int otros = reglasDialogos::clavePorTexto(profesionales, QStringLiteral("Otros"));
     if (tipoProfesional == desconocido || tipoProfesional == otros) {
         filtro.ocultarHojaSeguimiento = true;
         filtro.indice = items.indexOf(QStringLiteral("Todas"));
