@@ -4,39 +4,34 @@
 #include "core/registroLog.h"
 #include "core/estadoFila.h"
 #include "core/tiposInstalacion.h"
+#include "store/tablasCampos.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSqlError>
 
 #include <iterator>
 
 namespace {
 
-const char *const formatoFecha = "dd/MM/yyyy";
-const char *const formatoFechaHora = "dd/MM/yyyy - HH:mm";
-const char *const formatoFechaPlana = "yyyy-MM-dd";
-
 // The child tables with the woman's id in column `id`, in the order of a save.
 const char *const tablasHijas[] = {
-    "Agresor",
-    "Citas",
-    "Derivaciones",
-    "Dependiente",
-    "OrdenJudicial",
-    "tipoViolencias",
-    "Ayudas",
-    "datosIncidenciasAtenpro",
-    "datosCentroEmergencia",
-    "Ficheros",
-    "escalaRiesgo",
-    "planIndividualizado",
-    "evaluacionInicial",
+    tablasCampos::tabla<objetoAuxiliar::datosAgresor>().nombre,
+    tablasCampos::tabla<objetoAuxiliar::datosCita>().nombre,
+    tablasCampos::tabla<objetoAuxiliar::derivaciones>().nombre,
+    tablasCampos::tabla<objetoAuxiliar::datosDependiente>().nombre,
+    tablasCampos::tabla<objetoAuxiliar::datosOrdenJudicial>().nombre,
+    tablasCampos::tabla<objetoAuxiliar::datosViolencia>().nombre,
+    tablasCampos::tabla<objetoAuxiliar::ayudasEconomicas>().nombre,
+    tablasCampos::tabla<objetoAuxiliar::incidenciaAtenpro>().nombre,
+    tablasCampos::tabla<objetoAuxiliar::centroEmergencia>().nombre,
+    tablasCampos::tabla<objetoAuxiliar::ficheros>().nombre,
+    tablasCampos::tabla<objetoAuxiliar::tipoEscalaRiesgo>().nombre,
+    tablasCampos::tabla<objetoAuxiliar::datosPlanIndividualizado>().nombre,
+    tablasCampos::tabla<objetoAuxiliar::datosEvaluacionInicial>().nombre,
 };
 
 // Without a window to show it in, a warning for the user goes to the session
@@ -72,61 +67,26 @@ void guardarBaseDatos::log(quint8 tipo, const QString &textoLog) const
 }
 
 // ---------------------------------------------------------------------------
-// Stored forms
+// Stored forms: every value comes from the record's field table
 // ---------------------------------------------------------------------------
 
-QVariant guardarBaseDatos::texto(const QString &valor) const
+template <typename R> guardarBaseDatos::campos guardarBaseDatos::camposDe(const R &registro) const
 {
-    return objetoAuxiliar::cifrarTexto(valor, datosInstalacion.tipoInstalacion);
-}
-
-QVariant guardarBaseDatos::fecha(const QDate &valor) const
-{
-    return texto(valor.isValid() ? valor.toString(formatoFecha) : QString());
-}
-
-QVariant guardarBaseDatos::fechaHora(const QDateTime &valor) const
-{
-    return texto(valor.isValid() ? valor.toString(formatoFechaHora) : QString());
-}
-
-QVariant guardarBaseDatos::fechaPlana(const QDate &valor)
-{
-    return valor.isValid() ? valor.toString(formatoFechaPlana) : QString();
-}
-
-QVariant guardarBaseDatos::idMujerTexto(quint64 id)
-{
-    return QString::number(id);
-}
-
-QVariant guardarBaseDatos::entero(int valor)
-{
-    return valor;
-}
-
-QVariant guardarBaseDatos::codigo(quint8 valor)
-{
-    return int(valor);
-}
-
-QVariant guardarBaseDatos::booleano(bool valor)
-{
-    return valor ? 1 : 0;
-}
-
-QVariant guardarBaseDatos::sinValor()
-{
-    return QVariant(QVariant::Int);
+    campos valores;
+    const auto &tabla = tablasCampos::tabla<R>();
+    valores.reserve(tabla.campos.size());
+    for (const auto &c : tabla.campos)
+        if (tablasCampos::seEscribe(c))
+            valores.append(
+                {QString::fromLatin1(c.columna),
+                 tablasCampos::valorGuardado(c, registro, datosInstalacion.tipoInstalacion)});
+    return valores;
 }
 
 QString guardarBaseDatos::textoObservaciones(const QString &observaciones,
                                              quint8 situacionLegalInicial)
 {
-    QJsonObject objeto;
-    objeto.insert(QStringLiteral("observaciones"), observaciones);
-    objeto.insert(QStringLiteral("situacionLegalInicial"), int(situacionLegalInicial));
-    return QString::fromUtf8(QJsonDocument(objeto).toJson(QJsonDocument::Indented));
+    return tablasCampos::textoObservaciones(observaciones, situacionLegalInicial);
 }
 
 // ---------------------------------------------------------------------------
@@ -156,9 +116,10 @@ guardarBaseDatos::accionFila guardarBaseDatos::accionHija(int indexDB, int estad
     return estado == estadoFila::Eliminar ? accionFila::Eliminar : accionFila::Insertar;
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const textosHija &t, int indexDB,
+guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const char *tabla,
+                                                                  const textosHija &t, int indexDB,
                                                                   int estado, quint64 id,
-                                                                  const campos &columnas)
+                                                                  const campos &valores)
 {
     resultadoFila resultado;
     const accionFila accion = accionHija(indexDB, estado);
@@ -179,7 +140,7 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const textosHi
             QString::fromUtf8(t.eliminando) + QString::number(indexDB)
                 + QStringLiteral(" del registro: ") + idTexto);
         const QString sql
-            = QStringLiteral("DELETE FROM %1 WHERE indexDB=:indexdb;").arg(QLatin1String(t.tabla));
+            = QStringLiteral("DELETE FROM %1 WHERE indexDB=:indexdb;").arg(QLatin1String(tabla));
         if (!ejecutar(consulta, sql, {{QStringLiteral("indexdb"), indexDB}})) {
             log(Errores, textoError(t.errorEliminar));
             resultado.correcto = false;
@@ -191,20 +152,16 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const textosHi
     case accionFila::Actualizar: break;
     }
 
-    campos valores;
-    valores.reserve(columnas.size() + 2);
-    valores.append({QStringLiteral("id"), idMujerTexto(id)});
-    valores += columnas;
-
     QStringList nombres;
     for (const campo &c : valores)
         nombres << c.columna;
 
     QString sql;
+    campos enlazados = valores;
     if (accion == accionFila::Insertar) {
         log(Modificacion_Datos, QString::fromUtf8(t.nuevo));
         sql = QStringLiteral("INSERT INTO %1 (%2)VALUES (:%3);")
-                  .arg(QLatin1String(t.tabla), nombres.join(QLatin1Char(',')),
+                  .arg(QLatin1String(tabla), nombres.join(QLatin1Char(',')),
                        nombres.join(QStringLiteral(",:")));
     } else {
         log(Modificacion_Datos,
@@ -214,11 +171,11 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const textosHi
         for (const QString &n : nombres)
             asignaciones << n + QStringLiteral("=:") + n;
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE indexDB=:indexdb")
-                  .arg(QLatin1String(t.tabla), asignaciones.join(QLatin1Char(',')));
-        valores.append({QStringLiteral("indexdb"), indexDB});
+                  .arg(QLatin1String(tabla), asignaciones.join(QLatin1Char(',')));
+        enlazados.append({QStringLiteral("indexdb"), indexDB});
     }
 
-    if (!ejecutar(consulta, sql, valores)) {
+    if (!ejecutar(consulta, sql, enlazados)) {
         log(Errores, textoError(t.errorGuardar));
         resultado.correcto = false;
         return resultado;
@@ -237,7 +194,8 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const textosHi
     return resultado;
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaUnoAUno(const textosUnoAUno &t, int id,
+guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaUnoAUno(const char *tabla,
+                                                                     const textosUnoAUno &t, int id,
                                                                      int estado,
                                                                      const campos &columnas)
 {
@@ -265,7 +223,7 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaUnoAUno(const texto
             t.nuevoConId ? QString::fromUtf8(t.nuevo) + QString::number(id)
                          : QString::fromUtf8(t.nuevo));
         sql = QStringLiteral("INSERT INTO %1 (%2)VALUES (:%3)")
-                  .arg(QLatin1String(t.tabla), nombres.join(QLatin1Char(',')),
+                  .arg(QLatin1String(tabla), nombres.join(QLatin1Char(',')),
                        nombres.join(QStringLiteral(",:")));
     } else {
         log(Modificacion_Datos, QString::fromUtf8(t.actualizando) + QString::number(id));
@@ -273,7 +231,7 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaUnoAUno(const texto
         for (const QString &n : nombres)
             asignaciones << n + QStringLiteral("=:") + n;
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE id=:indexdb")
-                  .arg(QLatin1String(t.tabla), asignaciones.join(QLatin1Char(',')));
+                  .arg(QLatin1String(tabla), asignaciones.join(QLatin1Char(',')));
         valores.append({QStringLiteral("indexdb"), id});
     }
 
@@ -298,357 +256,206 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaUnoAUno(const texto
 }
 
 // ---------------------------------------------------------------------------
-// One-to-one rows
+// One-to-one and child rows: the columns from the field tables, the log texts here
 // ---------------------------------------------------------------------------
 
-guardarBaseDatos::resultadoFila
-guardarBaseDatos::guardarDatosVivienda(objetoAuxiliar::datosVivienda v)
+namespace {
+
+using OA = objetoAuxiliar;
+
+} // namespace
+
+template <> const guardarBaseDatos::textosUnoAUno &guardarBaseDatos::textos<OA::datosVivienda>()
+{
+    static const textosUnoAUno t{"Nuevo Datos Vivienda", false, "Actualizando Datos Vivienda: ",
+                                 "Error al modificar los datosVivienda: ", nullptr};
+    return t;
+}
+
+template <> const guardarBaseDatos::textosUnoAUno &guardarBaseDatos::textos<OA::datosAtenpro>()
 {
     static const textosUnoAUno t{
-        "datosVivienda", "Nuevo Datos Vivienda", false,
-        "Actualizando Datos Vivienda: ", "Error al modificar los datosVivienda: "};
-    return guardarFilaUnoAUno(t, v.id, v.estadoEnBaseDatos,
-                              {
-                                  {"estadoVivienda", codigo(v.estadoVivienda)},
-                                  {"estadoViviendaOtro", texto(v.estadoViviendaOtro)},
-                                  {"situacionConvivencia", codigo(v.situacionConvivencia)},
-                                  {"numeroHijosMayores", entero(v.numeroHijosMayores)},
-                                  {"numeroHijosMenores", entero(v.numeroHijosMenores)},
-                                  {"numeroFamiliaDependiente", entero(v.numeroFamiliaDependiente)},
-                                  {"animalesCompania", entero(v.animalesCompania)},
-                                  {"activacionVIOPET", entero(v.activacionVIOPET)},
-                                  {"fechaActivacionVIOPET", fecha(v.fechaActivacionVIOPET)},
-                                  {"visitasPaternas", codigo(v.visitasPaternas)},
-                              });
+        "Nuevos Datos ATENPRO: ", true, "Actualizando Datos ATENPRO: ",
+        "Error al ejecutar la Query de Datos Atenpro: ", "Modificando Datos ATENPRO: "};
+    return t;
 }
 
-guardarBaseDatos::resultadoFila
-guardarBaseDatos::guardarDatosAtenpro(objetoAuxiliar::datosAtenpro a)
+template <> const guardarBaseDatos::textosUnoAUno &guardarBaseDatos::textos<OA::datosAsistencia>()
 {
-    static const textosUnoAUno t{
-        "datosAtenpro", "Nuevos Datos ATENPRO: ", true,
-        "Actualizando Datos ATENPRO: ", "Error al ejecutar la Query de Datos Atenpro: "};
-    log(Modificacion_Datos, QStringLiteral("Modificando Datos ATENPRO: ") + QString::number(a.id));
-    return guardarFilaUnoAUno(t, a.id, a.estadoEnBaseDatos,
-                              {
-                                  {"numero", texto(a.numero)},
-                                  {"fechaAlta", fecha(a.fechaAlta)},
-                                  {"fechaBaja", fecha(a.fechaBaja)},
-                                  {"fechaVencimiento", fecha(a.fechaVencimiento)},
-                                  {"tipoGestion", codigo(a.tipoGestion)},
-                              });
+    static const textosUnoAUno t{"Nuevo Dato Asistencia", false, "Actualizando Dato Asistencia: ",
+                                 "Error al ejecutar la Query de datos de Asistencia: ", nullptr};
+    return t;
 }
 
-guardarBaseDatos::resultadoFila
-guardarBaseDatos::guardarDatosAsistencia(objetoAuxiliar::datosAsistencia a)
+template <> const guardarBaseDatos::textosUnoAUno &guardarBaseDatos::textos<OA::datosBaja>()
 {
-    static const textosUnoAUno t{
-        "tipoAsistencia", "Nuevo Dato Asistencia", false,
-        "Actualizando Dato Asistencia: ", "Error al ejecutar la Query de datos de Asistencia: "};
-    return guardarFilaUnoAUno(t, a.id, a.estadoEnBaseDatos,
-                              {
-                                  {"altaFecha", fecha(a.altaFecha)},
-                                  {"bajaFecha", fecha(a.bajaFecha)},
-                                  {"motivoBaja", codigo(a.motivoBaja)},
-                                  {"motivoBajaOtro", texto(a.motivoBajaOtro)},
-                              });
+    static const textosUnoAUno t{"Nuevo Dato Baja", false, "Actualizando Dato Baja: ",
+                                 "Error al ejecutar la Query de Datos Baja: ", nullptr};
+    return t;
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarDatosBaja(objetoAuxiliar::datosBaja b)
+template <typename R> guardarBaseDatos::resultadoFila guardarBaseDatos::guardarUnoAUno(const R &r)
 {
-    static const textosUnoAUno t{"datosBaja", "Nuevo Dato Baja", false, "Actualizando Dato Baja: ",
-                                 "Error al ejecutar la Query de Datos Baja: "};
-    return guardarFilaUnoAUno(t, b.id, b.estadoEnBaseDatos,
-                              {
-                                  {"baja", booleano(b.baja)},
-                                  {"fechaBaja", fecha(b.fechaBaja)},
-                                  {"fechaBajaExpediente", fecha(b.fechaBajaExpediente)},
-                                  {"profesionalBaja", entero(b.profesionalBaja)},
-                                  {"motivoBaja", codigo(b.motivoBaja)},
-                                  {"motivoBajaOtro", texto(b.motivoBajaOtro)},
-                              });
+    const textosUnoAUno &t = textos<R>();
+    if (t.previo)
+        log(Modificacion_Datos, QString::fromUtf8(t.previo) + QString::number(r.id));
+    return guardarFilaUnoAUno(tablasCampos::tabla<R>().nombre, t, r.id, r.estadoEnBaseDatos,
+                              camposDe(r));
 }
 
-// ---------------------------------------------------------------------------
-// Child rows
-// ---------------------------------------------------------------------------
-
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarAgresor(objetoAuxiliar::datosAgresor a)
+template <> const guardarBaseDatos::textosHija &guardarBaseDatos::textosDeHija<OA::datosAgresor>()
 {
-    static const textosHija t{"Agresor",
-                              "Nuevo registro de Agresor de la mujer",
+    static const textosHija t{"Nuevo registro de Agresor de la mujer",
                               "Actualizacion del Agresor: ",
                               "Eliminado el Agresor: ",
                               "Error al modificar el Agresor de la mujer:",
                               "Error al eliminar el Agresor de la mujer:",
                               true};
-    return guardarFilaHija(t, a.indexDB, a.estadoEnBaseDatos, a.id,
-                           {
-                               {"nombre", texto(a.nombre)},
-                               {"apellido1", texto(a.apellido1)},
-                               {"apellido2", texto(a.apellido2)},
-                               {"fechaNacimiento", fecha(a.fechaNacimiento)},
-                               {"rangoEdad", codigo(a.rangoEdad)},
-                               {"dni", texto(a.dni)},
-                               {"telefonoCasa", texto(a.telefonoCasa)},
-                               {"telefonoTrabajo", texto(a.telefonoTrabajo)},
-                               {"telefonoMovil", texto(a.telefonoMovil)},
-                               {"paisOrigen", texto(a.paisOrigen)},
-                               {"zonaGeografica", texto(a.zonaGeografica)},
-                               {"situacionLaboral", codigo(a.situacionLaboral)},
-                               {"nivelEstudios", codigo(a.nivelEstudios)},
-                               {"relacionAgresor", entero(a.relacionAgresor)},
-                               {"relacionAgresorOtro", texto(a.relacionAgresorOtro)},
-                               {"situacionLegal", codigo(a.situacionLegal)},
-                               {"convivenciaVictima", booleano(a.convivenciaVictima)},
-                               {"tiempoRelacion", entero(a.tiempoRelacion)},
-                               {"observaciones", texto(a.observaciones)},
-                           });
+    return t;
 }
 
-guardarBaseDatos::resultadoFila
-guardarBaseDatos::guardarFilaCita(const objetoAuxiliar::datosCita &c)
+template <> const guardarBaseDatos::textosHija &guardarBaseDatos::textosDeHija<OA::datosCita>()
 {
-    static const textosHija t{"Citas",
-                              "Nueva Cita del Registro",
+    static const textosHija t{"Nueva Cita del Registro",
                               "Actualizando Cita: ",
                               "Eliminando Cita: ",
                               "Error al modificar la cita de la mujer:",
                               "Error al eliminar la cita de la mujer:",
                               true};
-    return guardarFilaHija(t, c.indexDB, c.estadoEnBaseDatos, c.id,
-                           {
-                               {"fechaCreacion", fecha(c.fechaCreacion)},
-                               {"fechaCita", fechaHora(c.fechaCita)},
-                               {"profesional", entero(c.profesional)},
-                               {"tipoCita", entero(c.tipoCita)},
-                               {"tipoCitaOtra", texto(c.tipoCitaOtra)},
-                               {"tipoCitaGrupal", entero(c.tipoCitaGrupal)},
-                               {"acude", entero(c.acude)},
-                               {"modalidadCita", entero(c.modalidadCita)},
-                               {"listaEspera", booleano(c.listaEspera)},
-                               {"emergenciaVG", entero(c.emergenciaVG)},
-                               {"valoracionRiesgo", entero(c.valoracionRiesgo)},
-                               {"comentarioEmergencia", texto(c.comentarioEmergencia)},
-                               {"citaConjunta", codigo(c.citaConjunta)},
-                               {"seguimiento", texto(c.seguimiento)},
-                               {"observaciones", texto(c.observaciones)},
-                           });
+    return t;
 }
 
-int guardarBaseDatos::guardarCita(objetoAuxiliar::datosCita cita)
+template <> const guardarBaseDatos::textosHija &guardarBaseDatos::textosDeHija<OA::derivaciones>()
 {
-    const resultadoFila r = guardarFilaCita(cita);
-    return r.correcto ? r.clave : 0;
+    static const textosHija t{
+        "Nueva Derivacion del registro",     "Actualizando Derivacion: ",
+        "Eliminando Derivacion: ",           "Error al modificar las derivaciones: ",
+        "Error al eliminar la derivacion: ", false};
+    return t;
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarDerivacion(objetoAuxiliar::derivaciones d)
+template <>
+const guardarBaseDatos::textosHija &guardarBaseDatos::textosDeHija<OA::datosDependiente>()
 {
-    static const textosHija t{"Derivaciones",
-                              "Nueva Derivacion del registro",
-                              "Actualizando Derivacion: ",
-                              "Eliminando Derivacion: ",
-                              "Error al modificar las derivaciones: ",
-                              "Error al eliminar la derivacion: ",
-                              false};
-    return guardarFilaHija(t, d.indexDB, d.estadoEnBaseDatos, d.id,
-                           {
-                               {"fechaCita", fecha(d.fechaCita)},
-                               {"destino", entero(d.destino)},
-                               {"destinoOtro", texto(d.destinoOtro)},
-                               {"profesional", entero(d.profesional)},
-                           });
+    static const textosHija t{
+        "Nuevo Dependiente del Registro",     "Actualizando Dependiente: ",
+        "Eliminando Dependiente: ",           "Error al modificar datos de dependiente: ",
+        "Error al eliminar el dependiente: ", false};
+    return t;
 }
 
-guardarBaseDatos::resultadoFila
-guardarBaseDatos::guardarDependiente(objetoAuxiliar::datosDependiente d)
+template <>
+const guardarBaseDatos::textosHija &guardarBaseDatos::textosDeHija<OA::datosOrdenJudicial>()
 {
-    static const textosHija t{"Dependiente",
-                              "Nuevo Dependiente del Registro",
-                              "Actualizando Dependiente: ",
-                              "Eliminando Dependiente: ",
-                              "Error al modificar datos de dependiente: ",
-                              "Error al eliminar el dependiente: ",
-                              false};
-    return guardarFilaHija(
-        t, d.indexDB, d.estadoEnBaseDatos, d.id,
-        {
-            {"parentesco", entero(d.parentesco)},
-            {"parentescoOtro", texto(d.parentescoOtro)},
-            {"nombre", texto(d.nombre)},
-            {"apellido1", texto(d.apellido1)},
-            {"apellido2", texto(d.apellido2)},
-            {"fechaNacimiento", fecha(d.fechaNacimiento)},
-            {"ocupacion", texto(d.ocupacion)},
-            {"centroEscolar", texto(d.centroEscolar)},
-            {"cuestionarioSintomas", entero(d.cuestionarioSintomas)},
-            {"cuestionarioSintomasResultado", texto(d.cuestionarioSintomasResultado)},
-            {"discapacidadFisica", booleano(d.discapacidadFisica)},
-            {"discapacidadPsiquica", booleano(d.discapacidadPsiquica)},
-            {"discapacidadPsiquicaEnfermedad", booleano(d.discapacidadPsiquicaEnfermedad)},
-            {"discapacidadSensorial", booleano(d.discapacidadSensorial)},
-            {"discapacidadDescripcion", texto(d.discapacidadDescripcion)},
-            {"custodia", codigo(d.custodia)},
-            {"custodiaComentarios", texto(d.custodiaComentarios)},
-        });
+    static const textosHija t{
+        "Nueva Orden Judicial del registro",     "Actualizando Orden Judicial: ",
+        "Eliminando Orden Judicial: ",           "Error al modificar la orden judicial: ",
+        "Error al eliminar la Orden judicial: ", false};
+    return t;
 }
 
-guardarBaseDatos::resultadoFila
-guardarBaseDatos::guardarOrdenJudicial(objetoAuxiliar::datosOrdenJudicial o)
+template <> const guardarBaseDatos::textosHija &guardarBaseDatos::textosDeHija<OA::datosViolencia>()
 {
-    static const textosHija t{"OrdenJudicial",
-                              "Nueva Orden Judicial del registro",
-                              "Actualizando Orden Judicial: ",
-                              "Eliminando Orden Judicial: ",
-                              "Error al modificar la orden judicial: ",
-                              "Error al eliminar la Orden judicial: ",
-                              false};
-    return guardarFilaHija(t, o.indexDB, o.estadoEnBaseDatos, o.id,
-                           {
-                               {"ordenDeProteccion", booleano(o.ordenDeProteccion)},
-                               {"tipoOrden", entero(o.tipoOrden)},
-                               {"comentariosOrden", texto(o.comentariosOrden)},
-                               {"juzgado", texto(o.juzgado)},
-                               {"violenciaOrden", sinValor()},
-                               {"momentoJuridico", entero(o.momentoJuridico)},
-                               {"momentoJuridicoOtro", texto(o.momentoJuridicoOtro)},
-                               {"victimaImputada", entero(o.victimaImputada)},
-                               {"victimaImputadaOtro", texto(o.victimaImputadaOtro)},
-                               {"abogadoTipo", codigo(o.abogadoTipo)},
-                               {"nombreAbogado", texto(o.nombreAbogado)},
-                               {"telefonoAbogado", texto(o.telefonoAbogado)},
-                               {"inicioOrden", fecha(o.inicioOrden)},
-                               {"finOrden", fecha(o.finOrden)},
-                               {"denuncia", booleano(o.denuncia)},
-                           });
-}
-
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarViolencia(objetoAuxiliar::datosViolencia v)
-{
-    static const textosHija t{"tipoViolencias",
-                              "Nueva Violencia del registro",
+    static const textosHija t{"Nueva Violencia del registro",
                               "Actualizando Violencia: ",
                               "Eliminando la Violencia: ",
                               "Error al modificar el tipo de datosGuardar: ",
                               "Error al eliminar el tipo de datosGuardar: ",
                               false};
-    return guardarFilaHija(t, v.indexDB, v.estadoEnBaseDatos, v.id,
-                           {
-                               {"violenciaSufrida", codigo(v.violenciaSufrida)},
-                               {"violenciaSufridaOtro", texto(v.violenciaSufridaOtro)},
-                           });
+    return t;
 }
 
-guardarBaseDatos::resultadoFila guardarBaseDatos::guardarAyuda(objetoAuxiliar::ayudasEconomicas a)
+template <>
+const guardarBaseDatos::textosHija &guardarBaseDatos::textosDeHija<OA::ayudasEconomicas>()
 {
-    static const textosHija t{"Ayudas",
-                              "Nueva Ayuda del registro",
-                              "Actualizando Ayuda: ",
-                              "Eliminando Ayuda: ",
-                              "Error al modificar las ayudas: ",
-                              "Error al eliminar la Ayuda: ",
-                              false};
-    return guardarFilaHija(t, a.indexDB, a.estadoEnBaseDatos, a.id,
-                           {
-                               {"tipoAyuda", entero(a.tipoAyuda)},
-                               {"cuantia", texto(a.cuantia)},
-                               {"estadoAyuda", entero(a.estadoAyuda)},
-                               {"fechaDecreto", fecha(a.fechaDecreto)},
-                               {"fechaVencimiento", fecha(a.fechaVencimiento)},
-                               {"tipoAyudaOtra", texto(a.tipoAyudaOtra)},
-                           });
+    static const textosHija t{
+        "Nueva Ayuda del registro",        "Actualizando Ayuda: ",         "Eliminando Ayuda: ",
+        "Error al modificar las ayudas: ", "Error al eliminar la Ayuda: ", false};
+    return t;
 }
 
-guardarBaseDatos::resultadoFila
-guardarBaseDatos::guardarIncidenciaAtenpro(objetoAuxiliar::incidenciaAtenpro i)
+template <>
+const guardarBaseDatos::textosHija &guardarBaseDatos::textosDeHija<OA::incidenciaAtenpro>()
 {
-    static const textosHija t{"datosIncidenciasAtenpro",
-                              "Nueva Incidencia Atenpro del registro",
-                              "Actualizando Incidencia Atenpro: ",
-                              "Eliminando Incidencia Atenpro: ",
-                              "Error al modificar el registro Atenpro: ",
-                              "Error al eliminar el Atenpro: ",
-                              false};
-    return guardarFilaHija(t, i.indexDB, i.estadoEnBaseDatos, i.id,
-                           {
-                               {"fechaIncidencia", fechaHora(i.fechaIncidencia)},
-                               {"comentarioIncidencia", texto(i.comentarioIncidencia)},
-                           });
+    static const textosHija t{
+        "Nueva Incidencia Atenpro del registro", "Actualizando Incidencia Atenpro: ",
+        "Eliminando Incidencia Atenpro: ",       "Error al modificar el registro Atenpro: ",
+        "Error al eliminar el Atenpro: ",        false};
+    return t;
 }
 
-guardarBaseDatos::resultadoFila
-guardarBaseDatos::guardarCentroEmergencia(objetoAuxiliar::centroEmergencia c)
+template <>
+const guardarBaseDatos::textosHija &guardarBaseDatos::textosDeHija<OA::centroEmergencia>()
 {
-    static const textosHija t{"datosCentroEmergencia",
-                              "Nueva la Solicitud Centro de Emergencia del registro",
+    static const textosHija t{"Nueva la Solicitud Centro de Emergencia del registro",
                               "Actualizando la Solicitud Centro de Emergencia: ",
                               "Eliminando la Solicitud Centro de Emergencia: ",
                               "Error al modificar el registro Centro de Emergencia: ",
                               "Error al eliminar la Solicitud Centro de Emergencia: ",
                               false};
-    return guardarFilaHija(t, c.indexDB, c.estadoEnBaseDatos, c.id,
-                           {
-                               {"fechaSolicitud", fecha(c.fechaSolicitud)},
-                               {"comentario", texto(c.comentario)},
-                               {"estadoSolicitud", QString::number(c.estadoSolicitud)},
-                           });
+    return t;
 }
 
-guardarBaseDatos::resultadoFila
-guardarBaseDatos::guardarEscalaRiesgo(objetoAuxiliar::tipoEscalaRiesgo e)
+template <> const guardarBaseDatos::textosHija &guardarBaseDatos::textosDeHija<OA::ficheros>()
 {
-    static const textosHija t{"escalaRiesgo",
-                              "Nueva Escala de Riesgo del registro",
+    static const textosHija t{
+        "Nuevo Fichero: del registro",    "Actualizando Fichero: ",
+        "Eliminando Fichero: ",           "Error al ejecutar la Query de Ficheros: ",
+        "Error al eliminar el Fichero: ", false};
+    return t;
+}
+
+template <>
+const guardarBaseDatos::textosHija &guardarBaseDatos::textosDeHija<OA::tipoEscalaRiesgo>()
+{
+    static const textosHija t{"Nueva Escala de Riesgo del registro",
                               "Actualizando Escala de Riesgo: ",
                               "Elminando Escala de Riesgo: ",
                               "Error al modificar la escala de riesgo: ",
                               "Error al eliminar la escala de riesgo: ",
                               false};
-    return guardarFilaHija(t, e.indexDB, e.estadoEnBaseDatos, e.id,
-                           {
-                               {"indiceEscala", entero(e.indiceEscala)},
-                               {"indiceRiesgo", entero(e.indiceRiesgo)},
-                               {"descripcion", texto(e.descripcion)},
-                           });
+    return t;
 }
 
-guardarBaseDatos::resultadoFila
-guardarBaseDatos::guardarPlanIndividualizado(objetoAuxiliar::datosPlanIndividualizado p)
+template <>
+const guardarBaseDatos::textosHija &guardarBaseDatos::textosDeHija<OA::datosPlanIndividualizado>()
 {
-    static const textosHija t{"planIndividualizado",
-                              "Nuevo Plan Individualizado",
+    static const textosHija t{"Nuevo Plan Individualizado",
                               "Actualizando Plan Individual: ",
                               "Eliminando Plan Individual: ",
                               "Error al modificar el plan individualizado: ",
                               "Error al eliminar el plan individualizado: ",
                               false};
-    return guardarFilaHija(t, p.indexDB, p.estadoEnBaseDatos, p.id,
-                           {
-                               {"metodologia_indicador", texto(p.metodologia_indicador)},
-                               {"metodologia_individual", booleano(p.metodologia_individual)},
-                               {"metodologia_grupal", booleano(p.metodologia_grupal)},
-                               {"profesional", entero(p.profesional)},
-                               {"proxima_revision", fechaPlana(p.proxima_revision)},
-                               {"indice_plan", entero(p.indice_plan)},
-                           });
+    return t;
 }
 
-guardarBaseDatos::resultadoFila
-guardarBaseDatos::guardarEvaluacionInicial(objetoAuxiliar::datosEvaluacionInicial e)
+template <>
+const guardarBaseDatos::textosHija &guardarBaseDatos::textosDeHija<OA::datosEvaluacionInicial>()
 {
-    static const textosHija t{"evaluacionInicial",
-                              "Nuevo registro de Evaluacion Incial de la mujer",
+    static const textosHija t{"Nuevo registro de Evaluacion Incial de la mujer",
                               "Actualizando Evaluacion Inicial: ",
                               "Eliminando Evaluacion Inicial: ",
                               "Error al modificar la Evaluacion Inicial: ",
                               "Error al eliminar la Evaluacion Inicial: ",
                               false};
-    return guardarFilaHija(t, e.indexDB, e.estadoEnBaseDatos, e.id,
-                           {
-                               {"nombre_hijo", texto(e.nombre_hijo)},
-                               {"valor", texto(e.valor)},
-                               {"indice_plan", texto(e.indice_plan)},
-                           });
+    return t;
+}
+
+template <typename R> guardarBaseDatos::resultadoFila guardarBaseDatos::guardarHija(const R &r)
+{
+    return guardarFilaHija(tablasCampos::tabla<R>().nombre, textosDeHija<R>(), r.indexDB,
+                           r.estadoEnBaseDatos, r.id, camposDe(r));
+}
+
+guardarBaseDatos::campos guardarBaseDatos::camposEvento(const objetoAuxiliar::datosEventos &e) const
+{
+    return camposDe(e);
+}
+
+int guardarBaseDatos::guardarCita(objetoAuxiliar::datosCita cita)
+{
+    const resultadoFila r = guardarHija(cita);
+    return r.correcto ? r.clave : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -688,14 +495,6 @@ QString guardarBaseDatos::carpetaRaizFicheros() const
 guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFichero(objetoAuxiliar::ficheros f,
                                                                  const QString &idMujer)
 {
-    static const textosHija t{"Ficheros",
-                              "Nuevo Fichero: del registro",
-                              "Actualizando Fichero: ",
-                              "Eliminando Fichero: ",
-                              "Error al ejecutar la Query de Ficheros: ",
-                              "Error al eliminar el Fichero: ",
-                              false};
-
     QString rutaGuardada = f.pathFichero;
     const accionFila accion = accionHija(f.indexDB, f.estadoEnBaseDatos);
 
@@ -735,13 +534,8 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFichero(objetoAuxiliar:
         rutaGuardada = destino;
     }
 
-    return guardarFilaHija(t, f.indexDB, f.estadoEnBaseDatos, f.id,
-                           {
-                               {"pathFichero", texto(rutaGuardada)},
-                               {"profesional", entero(f.profesional)},
-                               {"comentarios", texto(f.comentarios)},
-                               {"fechaSubida", fecha(f.fechaSubida)},
-                           });
+    f.pathFichero = rutaGuardada;
+    return guardarHija(f);
 }
 
 void guardarBaseDatos::deshacerCopias()
@@ -765,37 +559,22 @@ void guardarBaseDatos::mostrarAvisos()
 
 QSqlQuery guardarBaseDatos::crearQueryMujer(int estado)
 {
-    static const QStringList columnas
-        = QStringLiteral("lastUpdate,numeroExpedienteMunicipal,nombre,apellido1,apellido2,"
-                         "fechaNacimiento,sexo,"
-                         "fechaPrimeraAtencion,annoAtencion,rangoEdad,dni,situacionLegal,"
-                         "estadoCivil,estadoCivilOtro,datosVivienda,"
-                         "datosAtenpro,telefonoCasa,telefonoTrabajo,telefonoMovil,direccion,"
-                         "codigoPostal,municipio,provincia,"
-                         "situacionLaboral,observaciones,email,expediente,"
-                         "motivoConsultaEspecializada,procedenciaVictima,"
-                         "procedenciaVictimaOtro,paisOrigen,dobleNacionalidad,zonaGeografica,"
-                         "discapacidadFisica,discapacidadPsiquica,"
-                         "discapacidadPsiquicaEnfermedad,discapacidadSensorial,"
-                         "discapacidadDescripcion,problematicaNecesidades,"
-                         "otroProblematicaNecesidades,centroSalud,centroSaludOtro,"
-                         "serviciosSociales,nombreServiciosSociales,"
-                         "saludMental,nombrePsiquiatra,parentesco,nivelEstudios,motivosSociales,"
-                         "ingresos,asesoriaJuridica,"
-                         "asesoriaPsicologica,asesoriaPsicologicaMenores,"
-                         "asesoriaPsicologicaItinerante,asesoriaPsicologicaMunicipal,"
-                         "asesoriaAtencionSocial,datosBaja")
-              .split(QLatin1Char(','));
+    // Her id is written once, when her row is made.
+    QStringList columnas;
+    for (const auto &c : tablasCampos::tabla<objetoAuxiliar::datosMujer>().campos)
+        if (tablasCampos::seEscribe(c)
+            && (estado == estadoFila::Nueva || qstrcmp(c.columna, "id") != 0))
+            columnas << QString::fromLatin1(c.columna);
 
     log(Modificacion_Datos, QStringLiteral("Creando Query Mujer"));
     QSqlQuery consulta(baseDatos);
     if (estado == estadoFila::Nueva) {
-        const QStringList todas = QStringList{QStringLiteral("id")} + columnas;
-        consulta.prepare(QStringLiteral("INSERT INTO Mujer(%1) VALUES(:%2)")
-                             .arg(todas.join(QLatin1Char(',')), todas.join(QStringLiteral(",:"))));
+        consulta.prepare(
+            QStringLiteral("INSERT INTO Mujer(%1) VALUES(:%2)")
+                .arg(columnas.join(QLatin1Char(',')), columnas.join(QStringLiteral(",:"))));
     } else if (estado == estadoFila::Editada) {
         QStringList asignaciones;
-        for (const QString &c : columnas)
+        for (const QString &c : qAsConst(columnas))
             asignaciones << c + QStringLiteral("=:") + c;
         consulta.prepare(QStringLiteral("UPDATE Mujer SET %1 WHERE indexDB=:indexdb")
                              .arg(asignaciones.join(QLatin1Char(','))));
@@ -809,90 +588,38 @@ bool guardarBaseDatos::guardarFilasDeMujer(objetoAuxiliar::datosMujer &m)
     const QString idTexto = QString::number(m.id);
 
     QSqlQuery consulta = crearQueryMujer(estado);
-    if (estado == estadoFila::Nueva)
-        consulta.bindValue(QStringLiteral(":id"), idTexto);
-    consulta.bindValue(QStringLiteral(":lastUpdate"),
-                       QString::number(QDateTime::currentMSecsSinceEpoch()));
 
     // The one-to-one rows first, in the order of the woman's link columns: a failed
     // one stops the save, so no link is ever written as 0 for a row that failed.
+    // Each link takes the key its row was given.
     struct enlace
     {
-        const char *columna;
+        int &clave;
         std::function<resultadoFila()> guardar;
     };
     const enlace enlaces[] = {
-        {"datosVivienda", [&] { return guardarDatosVivienda(m.vivienda); }},
-        {"datosAtenpro", [&] { return guardarDatosAtenpro(m.atenpro); }},
-        {"asesoriaJuridica", [&] { return guardarDatosAsistencia(m.asesoriaJuridica); }},
-        {"asesoriaPsicologica", [&] { return guardarDatosAsistencia(m.asesoriaPsicologica); }},
-        {"asesoriaPsicologicaItinerante",
-         [&] { return guardarDatosAsistencia(m.asesoriaPsicologicaItinerante); }},
-        {"asesoriaPsicologicaMunicipal",
-         [&] { return guardarDatosAsistencia(m.asesoriaPsicologicaMunicipal); }},
-        {"asesoriaAtencionSocial",
-         [&] { return guardarDatosAsistencia(m.asesoriaAtencionSocial); }},
-        {"datosBaja", [&] { return guardarDatosBaja(m.baja); }},
-    };
-
-    campos valores = {
-        {"numeroExpedienteMunicipal", texto(m.numeroExpedienteMunicipal)},
-        {"nombre", texto(m.nombre)},
-        {"apellido1", texto(m.apellido1)},
-        {"apellido2", texto(m.apellido2)},
-        {"fechaNacimiento", fecha(m.fechaNacimiento)},
-        {"sexo", entero(m.sexo)},
-        {"fechaPrimeraAtencion", fecha(m.fechaPrimeraAtencion)},
-        {"annoAtencion", entero(m.annoAtencion)},
-        {"rangoEdad", codigo(m.rangoEdad)},
-        {"dni", texto(m.dni)},
-        {"situacionLegal", codigo(m.situacionLegal)},
-        {"estadoCivil", codigo(m.estadoCivil)},
-        {"estadoCivilOtro", texto(m.estadoCivilOtro)},
-        {"telefonoCasa", texto(m.telefonoCasa)},
-        {"telefonoTrabajo", texto(m.telefonoTrabajo)},
-        {"telefonoMovil", texto(m.telefonoMovil)},
-        {"direccion", texto(m.direccion)},
-        {"codigoPostal", texto(m.codigoPostal)},
-        {"municipio", texto(m.municipio)},
-        {"provincia", texto(m.provincia)},
-        {"situacionLaboral", codigo(m.situacionLaboral)},
-        {"observaciones", texto(textoObservaciones(m.observaciones, m.situacionLegalInicial))},
-        {"email", texto(m.email)},
-        {"expediente", codigo(m.expediente)},
-        {"motivoConsultaEspecializada", entero(m.motivoConsultaEspecializada)},
-        {"procedenciaVictima", codigo(m.procedenciaVictima)},
-        {"procedenciaVictimaOtro", texto(m.procedenciaVictimaOtro)},
-        {"paisOrigen", texto(m.paisOrigen)},
-        {"dobleNacionalidad", texto(m.dobleNacionalidad)},
-        {"zonaGeografica", texto(m.zonaGeografica)},
-        {"discapacidadFisica", booleano(m.discapacidadFisica)},
-        {"discapacidadPsiquica", booleano(m.discapacidadPsiquica)},
-        {"discapacidadPsiquicaEnfermedad", booleano(m.discapacidadPsiquicaEnfermedad)},
-        {"discapacidadSensorial", booleano(m.discapacidadSensorial)},
-        {"discapacidadDescripcion", texto(m.discapacidadDescripcion)},
-        {"problematicaNecesidades", codigo(m.problematicaNecesidades)},
-        {"otroProblematicaNecesidades", texto(m.otroProblematicaNecesidades)},
-        {"centroSalud", entero(m.centroSalud)},
-        {"centroSaludOtro", texto(m.centroSaludOtro)},
-        {"serviciosSociales", booleano(m.serviciosSociales)},
-        {"nombreServiciosSociales", texto(m.nombreServiciosSociales)},
-        {"saludMental", booleano(m.saludMental)},
-        {"nombrePsiquiatra", texto(m.nombrePsiquiatra)},
-        {"parentesco", entero(m.parentesco)},
-        {"nivelEstudios", codigo(m.nivelEstudios)},
-        {"motivosSociales", texto(m.motivosSociales)},
-        {"ingresos", codigo(m.ingresos)},
-        {"asesoriaPsicologicaMenores", sinValor()},
+        {m.vivienda.id, [&] { return guardarUnoAUno(m.vivienda); }},
+        {m.atenpro.id, [&] { return guardarUnoAUno(m.atenpro); }},
+        {m.asesoriaJuridica.id, [&] { return guardarUnoAUno(m.asesoriaJuridica); }},
+        {m.asesoriaPsicologica.id, [&] { return guardarUnoAUno(m.asesoriaPsicologica); }},
+        {m.asesoriaPsicologicaItinerante.id,
+         [&] { return guardarUnoAUno(m.asesoriaPsicologicaItinerante); }},
+        {m.asesoriaPsicologicaMunicipal.id,
+         [&] { return guardarUnoAUno(m.asesoriaPsicologicaMunicipal); }},
+        {m.asesoriaAtencionSocial.id, [&] { return guardarUnoAUno(m.asesoriaAtencionSocial); }},
+        {m.baja.id, [&] { return guardarUnoAUno(m.baja); }},
     };
     for (const enlace &e : enlaces) {
         const resultadoFila r = e.guardar();
         if (!r.correcto)
             return false;
-        valores.append({QString::fromLatin1(e.columna), r.clave});
+        e.clave = r.clave;
     }
-    for (const campo &c : qAsConst(valores))
-        consulta.bindValue(QLatin1Char(':') + c.columna, c.valor);
+
+    m.lastUpdate = quint64(QDateTime::currentMSecsSinceEpoch());
+    for (const campo &c : camposDe(m))
+        if (estado == estadoFila::Nueva || c.columna != QLatin1String("id"))
+            consulta.bindValue(QLatin1Char(':') + c.columna, c.valor);
 
     if (estado == estadoFila::Editada) {
         log(Modificacion_Datos,
@@ -901,48 +628,23 @@ bool guardarBaseDatos::guardarFilasDeMujer(objetoAuxiliar::datosMujer &m)
     }
 
     // The child lists, each element in list order; the first failure stops the save.
-    for (const auto &x : qAsConst(m.agresores))
-        if (!guardarAgresor(x).correcto)
-            return false;
-    for (const auto &x : qAsConst(m.citas))
-        if (!guardarFilaCita(x).correcto)
-            return false;
-    for (const auto &x : qAsConst(m.derivaciones))
-        if (!guardarDerivacion(x).correcto)
-            return false;
-    for (const auto &x : qAsConst(m.dependientes))
-        if (!guardarDependiente(x).correcto)
-            return false;
-    for (const auto &x : qAsConst(m.ordenesJudiciales))
-        if (!guardarOrdenJudicial(x).correcto)
-            return false;
-    for (const auto &x : qAsConst(m.tipoViolencias))
-        if (!guardarViolencia(x).correcto)
-            return false;
-    for (const auto &x : qAsConst(m.ayudas))
-        if (!guardarAyuda(x).correcto)
-            return false;
-    for (const auto &x : qAsConst(m.incidenciasAtenpro))
-        if (!guardarIncidenciaAtenpro(x).correcto)
-            return false;
-    for (const auto &x : qAsConst(m.centrosEmergencia))
-        if (!guardarCentroEmergencia(x).correcto)
-            return false;
+    auto guardarTodas = [this](const auto &lista) {
+        for (const auto &x : lista)
+            if (!guardarHija(x).correcto)
+                return false;
+        return true;
+    };
+    if (!guardarTodas(m.agresores) || !guardarTodas(m.citas) || !guardarTodas(m.derivaciones)
+        || !guardarTodas(m.dependientes) || !guardarTodas(m.ordenesJudiciales)
+        || !guardarTodas(m.tipoViolencias) || !guardarTodas(m.ayudas)
+        || !guardarTodas(m.incidenciasAtenpro) || !guardarTodas(m.centrosEmergencia))
+        return false;
     for (const auto &x : qAsConst(m.ficheros))
         if (!guardarFichero(x, idTexto).correcto)
             return false;
-    for (const auto &x : qAsConst(m.escalaRiesgo))
-        if (!guardarEscalaRiesgo(x).correcto)
-            return false;
-    for (const auto &x : qAsConst(m.planIndividualizado))
-        if (!guardarPlanIndividualizado(x).correcto)
-            return false;
-    for (const auto &x : qAsConst(m.planIndividualizadoMenor))
-        if (!guardarPlanIndividualizado(x).correcto)
-            return false;
-    for (const auto &x : qAsConst(m.evaluacionInicial))
-        if (!guardarEvaluacionInicial(x).correcto)
-            return false;
+    if (!guardarTodas(m.escalaRiesgo) || !guardarTodas(m.planIndividualizado)
+        || !guardarTodas(m.planIndividualizadoMenor) || !guardarTodas(m.evaluacionInicial))
+        return false;
 
     // Her own row last.
     if (!consulta.exec()) {

@@ -6,10 +6,11 @@
 // connection, and releases it afterwards; the writer never opens or closes
 // the connection.
 //
-// Every value reaches SQL as a bound parameter, in the stored form of its
-// column: keys, counts, codes, booleans, the woman id, lastUpdate and
-// planIndividualizado.proxima_revision plain; every other text, date and
-// date-time enciphered with the installation kind as the cipher mode.
+// Every value reaches SQL as a bound parameter, in the stored form its
+// record's field table gives its column (store/tablasCampos.h): keys, counts,
+// codes, booleans, the woman id, lastUpdate and plain dates as they are; every
+// other text, date and date-time enciphered with the installation kind as the
+// cipher mode.
 //
 // A woman's save is all or nothing: her one-to-one rows, child rows and her own
 // row go in one transaction, and the first failed statement rolls it back.
@@ -101,7 +102,6 @@ private:
     // Log texts of one child table.
     struct textosHija
     {
-        const char *tabla;
         const char *nuevo;         // insert announcement
         const char *actualizando;  // update prefix, then indexDB, " del registro: ", id
         const char *eliminando;    // delete prefix, same form
@@ -113,11 +113,11 @@ private:
     // Log texts of one one-to-one table.
     struct textosUnoAUno
     {
-        const char *tabla;
         const char *nuevo;
         bool nuevoConId; // the insert announcement carries the record id
         const char *actualizando;
         const char *error;
+        const char *previo; // logged with the row's key before anything else, when set
     };
 
     enum class accionFila { Nada, Insertar, Actualizar, Eliminar };
@@ -128,23 +128,21 @@ private:
         int clave = 0;
     };
 
-    // Stored forms.
-    QVariant texto(const QString &valor) const;
-    QVariant fecha(const QDate &valor) const;
-    QVariant fechaHora(const QDateTime &valor) const;
-    static QVariant fechaPlana(const QDate &valor);
-    static QVariant idMujerTexto(quint64 id);
-    static QVariant entero(int valor);
-    static QVariant codigo(quint8 valor);
-    static QVariant booleano(bool valor);
-    static QVariant sinValor();
+    // The bound values of the record's written columns, from its field table.
+    template <typename R> campos camposDe(const R &registro) const;
+    // The log texts of each one-to-one and child record.
+    template <typename R> static const textosUnoAUno &textos();
+    template <typename R> static const textosHija &textosDeHija();
 
     static accionFila accionHija(int indexDB, int estado);
 
-    resultadoFila guardarFilaHija(const textosHija &t, int indexDB, int estado, quint64 id,
-                                  const campos &columnas);
-    resultadoFila guardarFilaUnoAUno(const textosUnoAUno &t, int id, int estado,
+    resultadoFila guardarFilaHija(const char *tabla, const textosHija &t, int indexDB, int estado,
+                                  quint64 id, const campos &valores);
+    resultadoFila guardarFilaUnoAUno(const char *tabla, const textosUnoAUno &t, int id, int estado,
                                      const campos &columnas);
+    // One one-to-one row, or one child row, as its row state directs.
+    template <typename R> resultadoFila guardarUnoAUno(const R &registro);
+    template <typename R> resultadoFila guardarHija(const R &registro);
     bool ejecutar(QSqlQuery &consulta, const QString &sql, const campos &valores);
     // The bound values of one EventosCalendario row (without its key).
     campos camposEvento(const objetoAuxiliar::datosEventos &evento) const;
@@ -154,24 +152,7 @@ private:
     bool terminarTransaccion(bool correcto, const QString &textoCorrecto);
 
     QSqlQuery crearQueryMujer(int estado);
-    resultadoFila guardarDatosVivienda(objetoAuxiliar::datosVivienda vivienda);
-    resultadoFila guardarDatosAtenpro(objetoAuxiliar::datosAtenpro atenpro);
-    resultadoFila guardarDatosAsistencia(objetoAuxiliar::datosAsistencia asistencia);
-    resultadoFila guardarDatosBaja(objetoAuxiliar::datosBaja baja);
-
-    resultadoFila guardarAgresor(objetoAuxiliar::datosAgresor agresor);
-    resultadoFila guardarFilaCita(const objetoAuxiliar::datosCita &cita);
-    resultadoFila guardarDerivacion(objetoAuxiliar::derivaciones derivacion);
-    resultadoFila guardarDependiente(objetoAuxiliar::datosDependiente dependiente);
-    resultadoFila guardarOrdenJudicial(objetoAuxiliar::datosOrdenJudicial orden);
-    resultadoFila guardarViolencia(objetoAuxiliar::datosViolencia violencia);
-    resultadoFila guardarAyuda(objetoAuxiliar::ayudasEconomicas ayuda);
-    resultadoFila guardarIncidenciaAtenpro(objetoAuxiliar::incidenciaAtenpro incidencia);
-    resultadoFila guardarCentroEmergencia(objetoAuxiliar::centroEmergencia centro);
     resultadoFila guardarFichero(objetoAuxiliar::ficheros fichero, const QString &idMujer);
-    resultadoFila guardarEscalaRiesgo(objetoAuxiliar::tipoEscalaRiesgo escala);
-    resultadoFila guardarPlanIndividualizado(objetoAuxiliar::datosPlanIndividualizado plan);
-    resultadoFila guardarEvaluacionInicial(objetoAuxiliar::datosEvaluacionInicial evaluacion);
 
     bool guardarFilasDeMujer(objetoAuxiliar::datosMujer &mujer);
     void deshacerCopias();

@@ -1,7 +1,7 @@
 // The record writer's calendar-event operations (table EventosCalendario).
 
 #include "store/guardarBaseDatos.h"
-#include "store/eventosCalendario.h"
+#include "store/tablasCampos.h"
 #include "core/estadoFila.h"
 #include "core/registroLog.h"
 
@@ -9,12 +9,22 @@
 
 namespace {
 
-const QString sqlInsertar = QStringLiteral(
-    "INSERT INTO EventosCalendario (id, fecha, horaInicio, horaFin, profesional, comentarios) "
-    "VALUES (:id, :fecha, :horaInicio, :horaFin, :profesional, :comentarios)");
-const QString sqlActualizar = QStringLiteral(
-    "UPDATE EventosCalendario SET id=:id, fecha=:fecha, horaInicio=:horaInicio, horaFin=:horaFin, "
-    "profesional=:profesional, comentarios=:comentarios WHERE indexDB=:indexdb");
+// The statements of one event row, with the columns of its field table.
+QString columnasEvento(const QString &separador, const QString &formato)
+{
+    QStringList partes;
+    for (const auto &c : tablasCampos::tabla<objetoAuxiliar::datosEventos>().campos)
+        if (tablasCampos::seEscribe(c))
+            partes << formato.arg(QLatin1String(c.columna));
+    return partes.join(separador);
+}
+
+const QString sqlInsertar = QStringLiteral("INSERT INTO EventosCalendario (%1) VALUES (%2)")
+                                .arg(columnasEvento(QStringLiteral(", "), QStringLiteral("%1")),
+                                     columnasEvento(QStringLiteral(", "), QStringLiteral(":%1")));
+const QString sqlActualizar
+    = QStringLiteral("UPDATE EventosCalendario SET %1 WHERE indexDB=:indexdb")
+          .arg(columnasEvento(QStringLiteral(", "), QStringLiteral("%1=:%1")));
 const QString sqlEliminar = QStringLiteral("DELETE FROM EventosCalendario WHERE indexDB=:indexdb");
 
 enum class accionEvento { Nada, Insertar, Actualizar, Eliminar };
@@ -59,18 +69,6 @@ bool guardarBaseDatos::terminarTransaccion(bool correcto, const QString &textoCo
     }
     log(tipoLog::Modificacion_Datos, textoCorrecto);
     return true;
-}
-
-guardarBaseDatos::campos guardarBaseDatos::camposEvento(const objetoAuxiliar::datosEventos &e) const
-{
-    return {
-        {QStringLiteral("id"), QString::number(e.id)},
-        {QStringLiteral("fecha"), texto(eventosCalendario::textoFecha(e.fecha))},
-        {QStringLiteral("horaInicio"), texto(eventosCalendario::textoHora(e.horaInicio))},
-        {QStringLiteral("horaFin"), texto(eventosCalendario::textoHora(e.horaFin))},
-        {QStringLiteral("profesional"), e.profesional},
-        {QStringLiteral("comentarios"), texto(eventosCalendario::textoComentarios(e))},
-    };
 }
 
 bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEventos> eventos)

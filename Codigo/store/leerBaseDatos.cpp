@@ -1,10 +1,8 @@
 #include "store/leerBaseDatos.h"
-#include "store/filaLeida.h"
+#include "store/tablasCampos.h"
 #include "core/registroLog.h"
 
 #include <QAtomicInteger>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -14,90 +12,6 @@ QString nuevoNombreConexion()
 {
     static QAtomicInteger<quint64> contador;
     return QStringLiteral("bexilo_lector_%1").arg(contador.fetchAndAddRelaxed(1) + 1);
-}
-
-// The columns of a Mujer row, taken by name into the record.
-objetoAuxiliar::datosMujer decodificarMujer(const FilaLeida &f)
-{
-    objetoAuxiliar::datosMujer m;
-    m.indexDB = f.entero("indexDB");
-    m.id = f.id64("id");
-    m.lastUpdate = f.id64("lastUpdate");
-
-    m.sexo = f.entero("sexo");
-    m.annoAtencion = f.entero("annoAtencion");
-    m.rangoEdad = f.codigo("rangoEdad");
-    m.situacionLegal = f.codigo("situacionLegal");
-    m.estadoCivil = f.codigo("estadoCivil");
-    m.situacionLaboral = f.codigo("situacionLaboral");
-    m.problematicaNecesidades = f.codigo("problematicaNecesidades");
-    m.centroSalud = f.entero("centroSalud");
-    m.ingresos = f.codigo("ingresos");
-    m.nivelEstudios = f.codigo("nivelEstudios");
-    m.expediente = f.codigo("expediente");
-    m.motivoConsultaEspecializada = f.entero("motivoConsultaEspecializada");
-    m.parentesco = f.entero("parentesco");
-    // 255 was how older versions stored "other" referral; it is 15 now.
-    const quint8 procedencia = f.codigo("procedenciaVictima");
-    m.procedenciaVictima = procedencia == 255 ? quint8(15) : procedencia;
-
-    m.vivienda.id = f.entero("datosVivienda");
-    m.atenpro.id = f.entero("datosAtenpro");
-    m.asesoriaJuridica.id = f.entero("asesoriaJuridica");
-    m.asesoriaPsicologica.id = f.entero("asesoriaPsicologica");
-    m.asesoriaAtencionSocial.id = f.entero("asesoriaAtencionSocial");
-    m.asesoriaPsicologicaItinerante.id = f.entero("asesoriaPsicologicaItinerante");
-    m.asesoriaPsicologicaMunicipal.id = f.entero("asesoriaPsicologicaMunicipal");
-    m.baja.id = f.entero("datosBaja");
-
-    m.discapacidadFisica = f.booleano("discapacidadFisica");
-    m.discapacidadPsiquica = f.booleano("discapacidadPsiquica");
-    m.discapacidadPsiquicaEnfermedad = f.booleano("discapacidadPsiquicaEnfermedad");
-    m.discapacidadSensorial = f.booleano("discapacidadSensorial");
-    m.serviciosSociales = f.booleano("serviciosSociales");
-    m.saludMental = f.booleano("saludMental");
-
-    m.nombre = f.texto("nombre");
-    m.apellido1 = f.texto("apellido1");
-    m.apellido2 = f.texto("apellido2");
-    m.numeroExpedienteMunicipal = f.texto("numeroExpedienteMunicipal");
-    m.dni = f.texto("dni");
-    m.estadoCivilOtro = f.texto("estadoCivilOtro");
-    m.telefonoCasa = f.texto("telefonoCasa");
-    m.telefonoTrabajo = f.texto("telefonoTrabajo");
-    m.telefonoMovil = f.texto("telefonoMovil");
-    m.direccion = f.texto("direccion");
-    m.codigoPostal = f.texto("codigoPostal");
-    m.municipio = f.texto("municipio");
-    m.provincia = f.texto("provincia");
-    m.email = f.texto("email");
-    m.paisOrigen = f.texto("paisOrigen");
-    m.dobleNacionalidad = f.texto("dobleNacionalidad");
-    m.zonaGeografica = f.texto("zonaGeografica");
-    m.discapacidadDescripcion = f.texto("discapacidadDescripcion");
-    m.otroProblematicaNecesidades = f.texto("otroProblematicaNecesidades");
-    m.nombrePsiquiatra = f.texto("nombrePsiquiatra");
-    m.nombreServiciosSociales = f.texto("nombreServiciosSociales");
-    m.centroSaludOtro = f.texto("centroSaludOtro");
-    m.procedenciaVictimaOtro = f.texto("procedenciaVictimaOtro");
-    m.motivosSociales = f.texto("motivosSociales");
-
-    m.fechaNacimiento = f.fecha("fechaNacimiento");
-    m.fechaPrimeraAtencion = f.fecha("fechaPrimeraAtencion");
-
-    // The remarks travel inside a JSON object together with the legal
-    // situation at the first attention; older rows hold the plain text.
-    const QString observaciones = f.texto("observaciones");
-    const QJsonDocument json = QJsonDocument::fromJson(observaciones.toUtf8());
-    if (json.isObject()) {
-        const QJsonObject objeto = json.object();
-        m.observaciones = objeto.value(QStringLiteral("observaciones")).toString();
-        m.situacionLegalInicial
-            = static_cast<quint8>(objeto.value(QStringLiteral("situacionLegalInicial")).toInt(0));
-    } else {
-        m.observaciones = observaciones;
-    }
-    return m;
 }
 
 template <typename K, typename T> T buscar(const QMap<K, T> &mapa, K clave)
@@ -302,9 +216,11 @@ objetoAuxiliar::datosMujer leerBaseDatos::leerFilaMujer(QSqlDatabase db, int ind
         logError(QStringLiteral("Error en la consula la base de datos: ") + db.lastError().text());
         return mujer;
     }
+    const tablasCampos::LectorFilas<objetoAuxiliar::datosMujer> lector(query.record(),
+                                                                       tipoInstalacion);
     while (query.next()) {
-        FilaLeida f(query, tipoInstalacion);
-        mujer = decodificarMujer(f);
+        mujer = objetoAuxiliar::datosMujer();
+        lector.leer(query, mujer);
         mujeresLeidas.insert(mujer.id, mujer);
         if (leida)
             *leida = true;
@@ -360,9 +276,11 @@ void leerBaseDatos::leerTodasMujeres(QSqlDatabase db)
         return;
     }
     mujeresLeidas.clear();
+    const tablasCampos::LectorFilas<objetoAuxiliar::datosMujer> lector(query.record(),
+                                                                       tipoInstalacion);
     while (query.next()) {
-        FilaLeida f(query, tipoInstalacion);
-        const objetoAuxiliar::datosMujer m = decodificarMujer(f);
+        objetoAuxiliar::datosMujer m;
+        lector.leer(query, m);
         mujeresLeidas.insert(m.id, m);
         if (m.indexDB > ultimoIndexDB)
             ultimoIndexDB = m.indexDB;

@@ -2,6 +2,7 @@
 
 #include "store/leerBaseDatos.h"
 #include "store/eventosCalendario.h"
+#include "store/tablasCampos.h"
 #include "core/registroLog.h"
 
 #include <QPair>
@@ -44,11 +45,9 @@ void leerBaseDatos::leerEventos(QSqlDatabase db, QDate desde, QDate hasta)
             marcas << QStringLiteral(":index%1").arg(i);
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        query.prepare(
-            QStringLiteral(
-                "SELECT indexDB, id, fecha, horaInicio, horaFin, profesional, comentarios "
-                "FROM EventosCalendario WHERE indexDB IN (%1)")
-                .arg(marcas.join(QLatin1Char(','))));
+        query.prepare(QStringLiteral("SELECT %1 FROM EventosCalendario WHERE indexDB IN (%2)")
+                          .arg(tablasCampos::listaColumnas<objetoAuxiliar::datosEventos>(),
+                               marcas.join(QLatin1Char(','))));
         for (int i = 0; i < lote.size(); ++i)
             query.bindValue(marcas.at(i), lote.at(i));
         if (!query.exec()) {
@@ -57,19 +56,11 @@ void leerBaseDatos::leerEventos(QSqlDatabase db, QDate desde, QDate hasta)
                         pathLog);
             return;
         }
+        const tablasCampos::LectorFilas<objetoAuxiliar::datosEventos> lector(query.record(),
+                                                                             tipoInstalacion);
         while (query.next()) {
             objetoAuxiliar::datosEventos e;
-            e.indexDB = query.value(0).toInt();
-            e.id = query.value(1).toString().toULongLong();
-            e.fecha = eventosCalendario::fechaDeTexto(
-                objetoAuxiliar::descifrarTexto(query.value(2).toString(), tipoInstalacion));
-            e.horaInicio = eventosCalendario::horaDeTexto(
-                objetoAuxiliar::descifrarTexto(query.value(3).toString(), tipoInstalacion));
-            e.horaFin = eventosCalendario::horaDeTexto(
-                objetoAuxiliar::descifrarTexto(query.value(4).toString(), tipoInstalacion));
-            e.profesional = query.value(5).toInt();
-            eventosCalendario::leerComentarios(
-                objetoAuxiliar::descifrarTexto(query.value(6).toString(), tipoInstalacion), e);
+            lector.leer(query, e);
             leidos.insert(e.indexDB, e);
         }
     }
