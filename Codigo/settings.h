@@ -150,6 +150,8 @@ public:
     void leerParametrosAyuntamiento();
     void guardarSettings();
     QString ficheroSettings() const; // carpetaDatos + "/settings.xml"
+    // Where this start kept a damaged settings.xml aside; empty when it did not.
+    QString settingsDanado() const;
     void aplicarFuente(int size);
 
     // ---- Automatic backup of a SQLite installation -------------------------
@@ -210,6 +212,13 @@ private:
     void abrirAdministracion(void (Settings::*siguiente)(bool));
     void abrirDialogoUsuarios(const QString &titulo, int modo);
     QString errorConfiguracion;
+
+    // A settings.xml that is not usable XML: renamed aside (owner-only) and
+    // logged with the start-up lines; when it cannot be moved, it is left
+    // untouched for the whole run.
+    void apartarSettingsDanado(const QString &detalle);
+    QString settingsApartado;
+    bool settingsIntocable = false;
 
     // Opens baseDatos for a write and sends the SQLite PRAGMAs; logs a failure.
     bool abrirParaEscribir();

@@ -11,9 +11,12 @@
 #include "shell/dialogoInicioSesion.h"
 #include "core/registroLog.h"
 #include "core/tiposInstalacion.h"
+#include "core/xmlSeguro.h"
+#include "shell/reglas/ficherosConfiguracion.h"
 #include "ui_settings.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -44,36 +47,32 @@ int Settings::leerConfig()
     const QString fichero = carpetaPrograma + QStringLiteral("/config.xml");
     const QString finMensaje = QStringLiteral(" El programa se cerrará.");
 
-    QFile config(fichero);
-    if (!config.exists()) {
+    QByteArray contenido;
+    QString detalle;
+    const xmlSeguro::Lectura lectura = xmlSeguro::leerFichero(fichero, &contenido, &detalle);
+    if (lectura == xmlSeguro::Lectura::NoExiste) {
         errorConfiguracion = QStringLiteral("No se encuentra el fichero de configuración \"%1\".")
                                  .arg(nombreNativo(fichero))
             + finMensaje;
         return 1;
     }
-    if (!config.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (lectura == xmlSeguro::Lectura::NoSeAbre) {
         errorConfiguracion
             = QStringLiteral("No se puede abrir el fichero de configuración \"%1\": %2.")
-                  .arg(nombreNativo(fichero), config.errorString())
+                  .arg(nombreNativo(fichero), detalle)
             + finMensaje;
         return 1;
     }
-    QDomDocument documento;
-    QString errorXml;
-    int linea = 0;
-    int columna = 0;
-    if (!documento.setContent(&config, &errorXml, &linea, &columna)) {
+    xmlSeguro::Documento documento;
+    if (lectura == xmlSeguro::Lectura::Grande
+        || !xmlSeguro::leer(contenido, &documento, &detalle)) {
         errorConfiguracion
             = QStringLiteral("El fichero de configuración \"%1\" no es un XML válido "
-                             "(línea %2, columna %3: %4).")
-                  .arg(nombreNativo(fichero))
-                  .arg(linea)
-                  .arg(columna)
-                  .arg(errorXml)
+                             "(%2).")
+                  .arg(nombreNativo(fichero), detalle)
             + finMensaje;
         return 1;
     }
-    config.close();
 
     // The enciphered values below need the installation's keys, kept in their
     // own file beside config.xml. Keys set earlier in this process stay valid.
@@ -83,51 +82,39 @@ int Settings::leerConfig()
         return 1;
     }
 
-    objetoAuxiliar::datosAyuntamiento leidos;
-    QString servidorActualizaciones;
-    leidos.nombreAyuntamiento = QStringLiteral("Desarrollo");
-    leidos.codigoAyuntamiento = QStringLiteral("000000000000");
-    leidos.tipoInstalacion = tiposInstalacion::ficheroSqlite;
-    for (QDomElement e = documento.documentElement().firstChildElement(); !e.isNull();
-         e = e.nextSiblingElement()) {
-        const QString etiqueta = e.tagName();
-        const QString texto = e.text();
-        if (texto.isEmpty())
-            continue;
-        if (etiqueta == QLatin1String("urlDB")) {
-            urlDB = objetoAuxiliar::descifrarTexto(texto, tiposInstalacion::modoConfiguracion);
-        } else if (etiqueta == QLatin1String("nameDB")) {
-            nameDB = objetoAuxiliar::descifrarTexto(texto, tiposInstalacion::modoConfiguracion);
-        } else if (etiqueta == QLatin1String("userDB")) {
-            userDB = objetoAuxiliar::descifrarTexto(texto, tiposInstalacion::modoConfiguracion);
-        } else if (etiqueta == QLatin1String("passwordDB")) {
-            passwordDB = objetoAuxiliar::descifrarTexto(texto, tiposInstalacion::modoConfiguracion);
-        } else if (etiqueta == QLatin1String("tipoInstalacion")) {
-            bool ok = false;
-            const int tipo = texto.trimmed().toInt(&ok);
-            if (ok)
-                leidos.tipoInstalacion = tipo;
-        } else if (etiqueta == QLatin1String("nombreAyuntamiento")) {
-            leidos.nombreAyuntamiento = texto;
-        } else if (etiqueta == QLatin1String("codigoAyuntamiento")) {
-            leidos.codigoAyuntamiento = texto;
-        } else if (etiqueta == QLatin1String("urlServidorActualizaciones")) {
-            servidorActualizaciones = texto;
-        }
-    }
-    // Any other kind has no cipher mode: every value would be stored empty.
-    if (!tiposInstalacion::valido(leidos.tipoInstalacion)) {
+    ficherosConfiguracion::datosConfig leidos;
+    if (ficherosConfiguracion::interpretarConfig(documento, &leidos)
+        == ficherosConfiguracion::Resultado::TipoNoValido) {
         errorConfiguracion = QStringLiteral("El fichero de configuración \"%1\" indica un tipo de "
                                             "instalación no válido (%2).")
                                  .arg(nombreNativo(fichero))
-                                 .arg(leidos.tipoInstalacion)
+                                 .arg(leidos.instalacion.tipoInstalacion)
             + finMensaje;
         return 1;
     }
-    datosInstalacion = leidos;
+    // The development keys are public: data stored with them is open to anyone.
+    if (clavesCifradoDeDesarrollo()
+        && leidos.instalacion.codigoAyuntamiento != ficherosConfiguracion::codigoDesarrollo()) {
+        errorConfiguracion
+            = QStringLiteral(
+                  "Las claves de cifrado del fichero \"%1\" son las de la instalación de "
+                  "desarrollo, que son públicas: con ellas los datos no estarían "
+                  "protegidos. Deben sustituirse por claves propias de esta instalación "
+                  "antes de guardar ningún dato (véase el apartado \"Claves de "
+                  "cifrado\" del README).")
+                  .arg(nombreNativo(
+                      QDir(carpetaPrograma).filePath(QString::fromLatin1(nombreFicheroClaves))))
+            + finMensaje;
+        return 1;
+    }
+    urlDB = leidos.urlDB;
+    nameDB = leidos.nameDB;
+    userDB = leidos.userDB;
+    passwordDB = leidos.passwordDB;
+    datosInstalacion = leidos.instalacion;
     // An installation without the element has no update server: the check
     // then ends as a server error and the start goes on.
-    setServidorActualizaciones(servidorActualizaciones);
+    setServidorActualizaciones(leidos.servidorActualizaciones);
 
     leerParametrosAyuntamiento();
     configurarBaseDatos();
@@ -153,22 +140,27 @@ int Settings::leerSettings()
     if (!QDir(carpetaDatos).exists())
         QDir().mkpath(carpetaDatos);
 
-    QFile settings(ficheroSettings());
-    // ReadWrite would create a missing file: a missing file means a first run.
-    if (!settings.exists() || !settings.open(QIODevice::ReadWrite | QIODevice::Text))
+    // A missing file means a first run; one that cannot be read is no better.
+    QByteArray contenido;
+    QString detalle;
+    const xmlSeguro::Lectura lectura
+        = xmlSeguro::leerFichero(ficheroSettings(), &contenido, &detalle);
+    if (lectura == xmlSeguro::Lectura::NoExiste || lectura == xmlSeguro::Lectura::NoSeAbre)
         return 2;
 
-    QDomDocument documento;
-    if (!documento.setContent(&settings)) {
-        settings.close();
-        settings.remove();
-        return 0;
+    xmlSeguro::Documento documento;
+    if (lectura == xmlSeguro::Lectura::Grande
+        || !xmlSeguro::leer(contenido, &documento, &detalle)) {
+        // A damaged file is treated as missing (a SQLite-file installation
+        // then runs the first-run wizard); it is kept aside, owner-only, and
+        // never overwritten with the empty values of this start.
+        apartarSettingsDanado(detalle);
+        return 2;
     }
 
-    for (QDomElement e = documento.documentElement().firstChildElement(); !e.isNull();
-         e = e.nextSiblingElement()) {
-        const QString etiqueta = e.tagName();
-        const QString texto = e.text();
+    for (const xmlSeguro::Elemento &e : qAsConst(documento.elementos)) {
+        const QString &etiqueta = e.nombre;
+        const QString &texto = e.texto;
         if (etiqueta == QLatin1String("pathDb")) {
             pathDb = texto;
             ui->pathDB->setText(texto);
@@ -183,16 +175,45 @@ int Settings::leerSettings()
         } else if (etiqueta == QLatin1String("passwordDB")) {
             passwordDB = objetoAuxiliar::descifrarTexto(texto, datosInstalacion.tipoInstalacion);
         } else if (etiqueta == QLatin1String("Fuente")) {
-            // A size that is no positive number would make every text invisible.
+            // A size out of the readable range would leave every window
+            // unreadable at each start: it is ignored.
             const int tamanno = texto.trimmed().toInt();
-            if (tamanno > 0) {
+            if (ficherosConfiguracion::fuenteValida(tamanno)) {
                 Fuente = tamanno;
                 aplicarFuente(Fuente);
             }
         }
     }
-    settings.close();
     return 0;
+}
+
+void Settings::apartarSettingsDanado(const QString &detalle)
+{
+    const QString fichero = ficheroSettings();
+    const QString apartado = carpetaDatos + QStringLiteral("/settings-danado-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"))
+        + QStringLiteral(".xml");
+    const bool guardado = QFile::rename(fichero, apartado) || QFile::copy(fichero, apartado);
+    if (guardado) {
+        QFile::setPermissions(apartado, soloPropietario);
+        settingsApartado = apartado;
+    } else {
+        // It could not be kept aside: this run leaves it as it is.
+        settingsIntocable = true;
+    }
+    // No session log exists yet: the line joins the start-up lines that open it.
+    textoLogInicio += escribirLog(
+        tipoLog::Errores,
+        QStringLiteral("El fichero de settings \"%1\" está dañado (%2); ").arg(fichero, detalle)
+            + (guardado ? QStringLiteral("se guarda aparte como \"%1\"").arg(apartado)
+                        : QStringLiteral("no se ha podido guardar aparte y no se modifica"))
+            + QStringLiteral(" y se arranca como si no existiera"),
+        QString(), __FILE__, "leerSettings", __LINE__);
+}
+
+QString Settings::settingsDanado() const
+{
+    return settingsApartado;
 }
 
 void Settings::guardarSettings()
@@ -201,7 +222,8 @@ void Settings::guardarSettings()
         QDir().mkpath(carpetaDatos);
 
     QFile settings(ficheroSettings());
-    if (settings.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    if (!settingsIntocable
+        && settings.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         // Owner-only before any content is written.
         settings.setPermissions(soloPropietario);
         QXmlStreamWriter xml(&settings);
@@ -261,6 +283,9 @@ void Settings::leerParametrosAyuntamiento()
 
 void Settings::aplicarFuente(int size)
 {
+    // Smaller sizes leave the windows unreadable (and Qt warning for each).
+    if (!ficherosConfiguracion::fuenteValida(size))
+        return;
     QApplication::setFont(QFont(QStringLiteral("Arial"), size));
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {

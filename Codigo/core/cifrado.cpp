@@ -1,6 +1,7 @@
 #include "core/cifrado.h"
 #include "core/tiposInstalacion.h"
 #include "core/objetoAuxiliar.h"
+#include "core/xmlSeguro.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QReadWriteLock>
 #include <QTextCodec>
 #include <QWriteLocker>
-#include <QXmlStreamReader>
 #include <QtDebug>
 #include <QtEndian>
 
@@ -42,7 +42,23 @@ struct ClavesCifrado
     quint64 claveCifrado64 = 0;
     bool cargadas = false;
     quint64 generacion = 0; // grows with every change of keys
+    QByteArray huella;      // SHA-256 of the three keys as given, to tell known keys
 };
+
+// The three keys as one text, the form whose digest tells known keys apart.
+QByteArray huellaClaves(const QString &claveTextoAES, const QString &claveTextoXOR,
+                        quint64 claveCifrado64)
+{
+    const QString texto = claveTextoAES + QLatin1Char('|') + claveTextoXOR + QLatin1Char('|')
+        + QString::number(claveCifrado64);
+    return QCryptographicHash::hash(texto.toLatin1(), QCryptographicHash::Sha256).toHex();
+}
+
+// Digest of the development installation's keys (instalacion/claves.xml). The
+// keys themselves are public; only their digest is kept here, to refuse them
+// in any other installation.
+const char *const huellaClavesDesarrollo
+    = "19c82ca57d61cadd24ff1d7068df7d2a6fe2fd468b7803fd8903f5bc8e8d546c";
 
 // Bumped (under the write lock) whenever the keys change, so that each thread can
 // keep its own copy of the keys, and the cipher state built from them, until then.
@@ -453,6 +469,7 @@ bool fijarClavesCifrado(const QString &claveTextoAES, const QString &claveTextoX
     nuevas.claveXOR = claveTextoXOR.toLatin1();
     nuevas.claveCifrado64 = claveCifrado64;
     nuevas.cargadas = true;
+    nuevas.huella = huellaClaves(claveTextoAES, claveTextoXOR, claveCifrado64);
 
     QWriteLocker escritura(&cerrojoClaves());
     nuevas.generacion = generacionClaves.load(std::memory_order_relaxed) + 1;
@@ -470,44 +487,41 @@ bool cargarClavesCifrado(const QString &carpeta, QString *mensajeError)
         return false;
     };
 
-    QFile fichero(ruta);
-    if (!fichero.exists())
+    QByteArray contenido;
+    QString error;
+    switch (xmlSeguro::leerFichero(ruta, &contenido, &error)) {
+    case xmlSeguro::Lectura::Leido: break;
+    case xmlSeguro::Lectura::NoExiste:
         return fallo(QStringLiteral("No se encuentra el fichero de claves de cifrado: %1")
                          .arg(QDir::toNativeSeparators(ruta)));
-    if (!fichero.open(QIODevice::ReadOnly))
+    case xmlSeguro::Lectura::NoSeAbre:
         return fallo(QStringLiteral("No se puede leer el fichero de claves de cifrado: %1")
                          .arg(QDir::toNativeSeparators(ruta)));
+    case xmlSeguro::Lectura::Grande: break; // refused below as malformed
+    }
 
     const QString noValido = QStringLiteral("El fichero de claves de cifrado no es válido: %1\n%2")
                                  .arg(QDir::toNativeSeparators(ruta));
+    xmlSeguro::Documento documento;
+    if (!error.isEmpty() || !xmlSeguro::leer(contenido, &documento, &error))
+        return fallo(noValido.arg(QStringLiteral("XML mal formado: %1.").arg(error)));
+    if (documento.raiz != QLatin1String("clavesCifrado"))
+        return fallo(noValido.arg(QStringLiteral("Falta el elemento raíz clavesCifrado.")));
 
     QString claveAES, claveXOR, clave64;
     bool hayAES = false, hayXOR = false, hay64 = false;
-    QXmlStreamReader xml(&fichero);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("clavesCifrado"))
-        return fallo(noValido.arg(QStringLiteral("Falta el elemento raíz clavesCifrado.")));
-    while (xml.readNextStartElement()) {
-        const QStringRef nombre = xml.name();
-        if (nombre == QLatin1String("claveTextoAES")) {
-            claveAES = xml.readElementText().trimmed();
+    for (const xmlSeguro::Elemento &elemento : qAsConst(documento.elementos)) {
+        if (elemento.nombre == QLatin1String("claveTextoAES")) {
+            claveAES = elemento.texto.trimmed();
             hayAES = true;
-        } else if (nombre == QLatin1String("claveTextoXOR")) {
-            claveXOR = xml.readElementText().trimmed();
+        } else if (elemento.nombre == QLatin1String("claveTextoXOR")) {
+            claveXOR = elemento.texto.trimmed();
             hayXOR = true;
-        } else if (nombre == QLatin1String("claveCifrado64")) {
-            clave64 = xml.readElementText().trimmed();
+        } else if (elemento.nombre == QLatin1String("claveCifrado64")) {
+            clave64 = elemento.texto.trimmed();
             hay64 = true;
-        } else {
-            xml.skipCurrentElement();
         }
     }
-    // Reads to the end so that anything malformed after the keys is noticed too.
-    while (!xml.atEnd() && !xml.hasError())
-        xml.readNext();
-    if (xml.hasError())
-        return fallo(noValido.arg(QStringLiteral("XML mal formado (línea %1): %2")
-                                      .arg(xml.lineNumber())
-                                      .arg(xml.errorString())));
     if (!hayAES || !hayXOR || !hay64)
         return fallo(
             noValido.arg(QStringLiteral("Faltan claveTextoAES, claveTextoXOR o claveCifrado64.")));
@@ -518,7 +532,6 @@ bool cargarClavesCifrado(const QString &carpeta, QString *mensajeError)
         return fallo(noValido.arg(
             QStringLiteral("claveCifrado64 debe ser un número entero sin signo de 64 bits.")));
 
-    QString error;
     if (!fijarClavesCifrado(claveAES, claveXOR, valor64, &error))
         return fallo(noValido.arg(error));
     return true;
@@ -528,6 +541,13 @@ bool clavesCifradoCargadas()
 {
     QReadLocker lectura(&cerrojoClaves());
     return clavesGuardadas().cargadas;
+}
+
+bool clavesCifradoDeDesarrollo()
+{
+    QReadLocker lectura(&cerrojoClaves());
+    return clavesGuardadas().cargadas
+        && clavesGuardadas().huella == QByteArray(huellaClavesDesarrollo);
 }
 
 // ---------------------------------------------------------------------------

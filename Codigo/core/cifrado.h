@@ -26,8 +26,9 @@
 // Name of the key file inside the executable's folder.
 extern const char *const nombreFicheroClaves;
 
-// Loads "<carpeta>/claves.xml". On failure (missing, unreadable, not well-formed,
-// a key missing or not of its form) the keys already set stay as they were, false
+// Loads "<carpeta>/claves.xml" (read as the other configuration files are, see
+// xmlSeguro.h). On failure (missing, unreadable, not well-formed or refused, a
+// key missing or not of its form) the keys already set stay as they were, false
 // is returned and *mensajeError (when given) holds a Spanish text for the user.
 bool cargarClavesCifrado(const QString &carpeta, QString *mensajeError = nullptr);
 
@@ -38,6 +39,10 @@ bool fijarClavesCifrado(const QString &claveTextoAES, const QString &claveTextoX
 
 // True once a valid set of keys has been loaded or set.
 bool clavesCifradoCargadas();
+
+// True when the keys set are the development installation's, which are public:
+// no other installation may store data with them.
+bool clavesCifradoDeDesarrollo();
 
 // ---------------------------------------------------------------------------
 // cifradoClave64: enciphers byte strings with a 64-bit key into a frame

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -102,6 +103,16 @@ void MainWindow::iniciarPrograma()
     }
     if (resultado == 2
         && tiposInstalacion::esFicheroSqlite(settings->datosInstalacion.tipoInstalacion)) {
+        // The wizard comes unasked: the user is told why, and where the old
+        // file went.
+        if (!settings->settingsDanado().isEmpty())
+            objetoAuxiliar::mostrarMensaje(
+                QStringLiteral("El fichero de ajustes está dañado"),
+                QStringLiteral("No se ha podido leer el fichero de ajustes de este usuario; se ha "
+                               "guardado aparte como \"%1\". Elija de nuevo la base de datos en "
+                               "la configuración inicial.")
+                    .arg(QDir::toNativeSeparators(settings->settingsDanado())),
+                QMessageBox::Warning);
         if (!settings->primeraInstalacion()) {
             cerrarPrograma();
             return;

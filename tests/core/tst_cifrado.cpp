@@ -194,6 +194,18 @@ private slots:
         QTest::newRow("xml mal formado")
             << fichero("clavesCifrado", aes, xr, n).replace("</clavesCifrado>", "") << false;
         QTest::newRow("vacio") << QByteArray() << false;
+        // Hostile files are refused as malformed, never expanded.
+        QTest::newRow("entidades repetidas") << "<!DOCTYPE c [<!ENTITY a \"" + QByteArray(64, 'x')
+                + "\">"
+                  "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c "
+                  "\"&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
+                + fichero("clavesCifrado", aes, xr, n)
+                      .replace("<claveCifrado64>", "<claveCifrado64>&c;")
+                                             << false;
+        QTest::newRow("DTD sin entidades")
+            << "<!DOCTYPE clavesCifrado>" + fichero("clavesCifrado", aes, xr, n) << false;
+        QTest::newRow("anidado 50000")
+            << QByteArray("<clavesCifrado>") + QByteArray("<a>").repeated(50000) << false;
     }
 
     void ficheroDeClaves()
@@ -235,14 +247,20 @@ private slots:
         QVERIFY(clavesCifradoCargadas()); // the keys set before are kept
     }
 
-    // The development installation's key file is valid and is copied beside the program.
+    // The development installation's key file is valid and is copied beside the
+    // program; its keys are known as the development ones, no other keys are.
     void clavesDeLaInstalacionDeDesarrollo()
     {
         QString mensaje;
         QVERIFY2(cargarClavesCifrado(QStringLiteral(BEXILO_SOURCE_DIR "/instalacion"), &mensaje),
                  qPrintable(mensaje));
+        QVERIFY(clavesCifradoDeDesarrollo());
+        fijarClavesPrueba();
+        QVERIFY(!clavesCifradoDeDesarrollo());
         QVERIFY2(cargarClavesCifrado(QStringLiteral(BEXILO_BINARY_DIR), &mensaje),
                  qPrintable(mensaje));
+        QVERIFY(clavesCifradoDeDesarrollo());
+        fijarClavesPrueba();
     }
 
     // ---------------------------------------------------------------- AES (modes 0, 2, 3)

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QStandardPaths>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "shell/FirstInitProgram.h"
+#include "core/cifrado.h"
 #include "shell/claveUsuario.h"
 #include "store/copiaSeguridad.h"
 #include "shell/dialogoInicioSesion.h"
@@ -59,6 +61,17 @@ QString copiarPlantilla(const QString &carpeta)
     return copiasSeguridad::copiarPrivado(QStringLiteral(":/datos/dbMujer.sqlite"), destino)
         ? destino
         : QString();
+}
+
+// Entities that double at each level: a few hundred bytes that would expand
+// to gigabytes.
+QByteArray entidadesRepetidas()
+{
+    QByteArray dtd = "<!DOCTYPE r [<!ENTITY e0 \"" + QByteArray(100, 'x') + "\">";
+    for (int i = 1; i < 30; ++i)
+        dtd += "<!ENTITY e" + QByteArray::number(i) + " \"&e" + QByteArray::number(i - 1) + ";&e"
+            + QByteArray::number(i - 1) + ";\">";
+    return dtd + "]><GlobalSettings><Fuente>&e29;</Fuente></GlobalSettings>";
 }
 
 // Owner, group and others (the "user" bits mirror the owner's).
@@ -158,6 +171,14 @@ private slots:
         QTest::newRow("vacio") << QByteArray("") << "no es un XML válido";
         QTest::newRow("tipo 7") << QByteArray("<c><tipoInstalacion>7</tipoInstalacion></c>")
                                 << "tipo de instalación no válido (7)";
+        // Hostile files: refused as malformed, without exhausting the stack or memory.
+        QTest::newRow("anidado 50000") << "<c>" + QByteArray("<a>").repeated(50000)
+                + QByteArray("</a>").repeated(50000) + "</c>"
+                                       << "no es un XML válido";
+        QTest::newRow("entidades repetidas") << entidadesRepetidas() << "no es un XML válido";
+        QTest::newRow("demasiado grande") << "<c><nombreAyuntamiento>"
+                + QByteArray(2 * 1024 * 1024, 'x') + "</nombreAyuntamiento></c>"
+                                          << "no es un XML válido";
     }
     void configNoValido()
     {
@@ -327,17 +348,119 @@ private slots:
         }
     }
 
+    // A settings.xml that is not usable XML is treated as missing (the wizard
+    // of a SQLite-file installation follows), kept aside owner-only with its
+    // content, and never overwritten by the values of this start.
+    void settingsMalformado_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("sin cerrar")
+            << QByteArray("<GlobalSettings><pathDb>/x.sqlite</pathDb>") << "línea";
+        QTest::newRow("no es XML") << QByteArray("\x00\x01basura") << "línea";
+        QTest::newRow("anidado 50000") << "<GlobalSettings>" + QByteArray("<a>").repeated(50000)
+                + QByteArray("</a>").repeated(50000) + "</GlobalSettings>"
+                                       << "niveles";
+        QTest::newRow("entidades repetidas") << entidadesRepetidas() << "DTD";
+    }
     void settingsMalformado()
     {
+        QFETCH(QByteArray, contenido);
+        QFETCH(QString, motivo);
         escribirFichero(ficheroConfig(), "<c/>");
-        escribirFichero(settings->ficheroSettings(), "<GlobalSettings><pathDb>/x.sqlite</pathDb>");
-        QCOMPARE(settings->leerConfig(), 0);
-        QVERIFY(!QFile::exists(settings->ficheroSettings()));
+        escribirFichero(settings->ficheroSettings(), contenido);
+        QVERIFY(QFile::setPermissions(settings->ficheroSettings(),
+                                      soloPropietario | QFileDevice::ReadOther));
+        settings->textoLogInicio.clear();
+        QCOMPARE(settings->leerConfig(), 2);
         QVERIFY(settings->pathDb.isEmpty());
         QCOMPARE(settings->Fuente, 10);
-        // The next start runs the first-run wizard.
-        nuevoControlador();
-        QCOMPARE(settings->leerConfig(), 2);
+
+        const QString apartado = settings->settingsDanado();
+        QVERIFY(!QFile::exists(settings->ficheroSettings()));
+        QCOMPARE(QFileInfo(apartado).path(), QFileInfo(settings->ficheroSettings()).path());
+        QCOMPARE(leerFichero(apartado), contenido);
+        QCOMPARE(QFile::permissions(apartado) & todosLosPermisos, soloPropietario);
+        // The reason reaches the session log with the start-up lines.
+        QVERIFY2(settings->textoLogInicio.contains("[ ERRORES ] - ["), qPrintable(motivo));
+        QVERIFY(settings->textoLogInicio.contains(apartado));
+        QVERIFY2(settings->textoLogInicio.contains(motivo), qPrintable(settings->textoLogInicio));
+
+        // This start's save writes a new file; the damaged one stays as it was.
+        settings->guardarSettings();
+        QVERIFY(hijosSettings().contains("Fuente=10"));
+        QCOMPARE(leerFichero(apartado), contenido);
+    }
+
+    // Font sizes out of 6 to 32 are ignored, as sizes that are no number; the
+    // settings form offers only that range.
+    void fuente_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<int>("fuente");
+        QTest::newRow("0") << "0" << 10;
+        QTest::newRow("1") << "1" << 10;
+        QTest::newRow("5") << "5" << 10;
+        QTest::newRow("6") << "6" << 6;
+        QTest::newRow("32") << "32" << 32;
+        QTest::newRow("33") << "33" << 10;
+        QTest::newRow("negativo") << "-12" << 10;
+    }
+    void fuente()
+    {
+        QFETCH(QString, valor);
+        QFETCH(int, fuente);
+        escribirFichero(ficheroConfig(), "<c/>");
+        escribirFichero(settings->ficheroSettings(),
+                        "<GlobalSettings><Fuente>" + valor.toUtf8() + "</Fuente></GlobalSettings>");
+        const QFont fuenteAntes = QApplication::font();
+        const int antes = fuenteAntes.pointSize();
+        QCOMPARE(settings->leerConfig(), 0);
+        QCOMPARE(settings->Fuente, fuente);
+        QCOMPARE(QApplication::font().pointSize(), fuente == 10 ? antes : fuente);
+
+        auto *tamanno = pruebas::widget<QSpinBox>(settings.get(), "spinBox");
+        QCOMPARE(tamanno->minimum(), 6);
+        QCOMPARE(tamanno->maximum(), 32);
+        settings->aplicarFuente(1);
+        QCOMPARE(QApplication::font().pointSize(), fuente == 10 ? antes : fuente);
+        QApplication::setFont(fuenteAntes);
+    }
+
+    // The development installation's keys are public: any other installation
+    // (another parameter code) refuses to start with them, saying they must be
+    // replaced; the development installation itself starts.
+    void clavesDeDesarrollo_data()
+    {
+        QTest::addColumn<QByteArray>("codigo");
+        QTest::addColumn<int>("resultado");
+        QTest::newRow("desarrollo por defecto") << QByteArray() << 2;
+        QTest::newRow("desarrollo") << QByteArray("000000000000") << 2;
+        QTest::newRow("otro municipio") << QByteArray("280790000000") << 1;
+    }
+    void clavesDeDesarrollo()
+    {
+        QFETCH(QByteArray, codigo);
+        QFETCH(int, resultado);
+        QVERIFY(QFile::remove(programa->filePath("claves.xml")));
+        QVERIFY(QFile::copy(BEXILO_SOURCE_DIR "/instalacion/claves.xml",
+                            programa->filePath("claves.xml")));
+        escribirFichero(ficheroConfig(),
+                        codigo.isEmpty()
+                            ? QByteArray("<c/>")
+                            : "<c><codigoAyuntamiento>" + codigo + "</codigoAyuntamiento></c>");
+        QCOMPARE(settings->leerConfig(), resultado);
+        if (resultado == 1) {
+            const QString error = settings->errorConfig();
+            QVERIFY2(error.contains("instalación de desarrollo"), qPrintable(error));
+            QVERIFY(error.contains("Deben sustituirse"));
+            QVERIFY(error.contains(QDir::toNativeSeparators(programa->filePath("claves.xml"))));
+            QVERIFY(error.endsWith("El programa se cerrará."));
+            QVERIFY(!QFile::exists(settings->ficheroSettings()));
+        }
+        // Later tests run with keys of their own.
+        escribirClaves();
+        QVERIFY(cargarClavesCifrado(programa->path()));
     }
 
     void settingsValoresExtranos()

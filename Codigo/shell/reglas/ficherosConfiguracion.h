@@ -1,0 +1,55 @@
+#ifndef FICHEROSCONFIGURACION_H
+#define FICHEROSCONFIGURACION_H
+
+// The installation file config.xml read into its values, apart from the
+// controller that applies them, so that it can be checked (and fed hostile
+// files) as a plain function of its bytes. The file is read as every
+// configuration file is (core/xmlSeguro.h): a DTD, entity declarations, deep
+// nesting or an oversized file make it malformed.
+
+#include <QByteArray>
+#include <QString>
+
+#include "core/objetoAuxiliar.h"
+#include "core/xmlSeguro.h"
+
+namespace ficherosConfiguracion {
+
+// The parameter code of the development installation, also config.xml's
+// default: the only installation allowed the public development keys.
+QString codigoDesarrollo(); // "000000000000"
+
+struct datosConfig
+{
+    // Kind 1, "Desarrollo" and codigoDesarrollo() unless the file names others.
+    objetoAuxiliar::datosAyuntamiento instalacion;
+    // Deciphered with the field cipher's configuration mode; empty when absent.
+    QString urlDB, nameDB, userDB, passwordDB;
+    QString servidorActualizaciones;
+};
+
+enum class Resultado {
+    Correcto,
+    XmlNoValido, // not well-formed, or refused; the detail says why
+    TipoNoValido // an installation kind outside 0 to 3
+};
+
+// The values of a parsed config.xml. The enciphered values need the keys set
+// (core/cifrado.h); without them they read empty. Every child element of the
+// root is taken by name, whatever the root's name; an empty element leaves
+// its default, a later element of the same name wins, others are skipped.
+Resultado interpretarConfig(const xmlSeguro::Documento &documento, datosConfig *datos);
+
+// Parses and interprets config.xml's bytes. *detalle gets the parser's
+// Spanish description of a malformed file.
+Resultado leerConfig(const QByteArray &contenido, datosConfig *datos, QString *detalle = nullptr);
+
+// Whether a font size from settings.xml or the settings form can be used:
+// smaller ones leave every window unreadable, larger ones do not fit a screen.
+constexpr int fuenteMinima = 6;
+constexpr int fuenteMaxima = 32;
+bool fuenteValida(int puntos);
+
+} // namespace ficherosConfiguracion
+
+#endif // FICHEROSCONFIGURACION_H
