@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QtTest>
 
@@ -66,7 +67,9 @@ inline ConductorDialogos::Accion anotarYPulsar(cajaMostrada &vista, const QStrin
         }
         ++vista.veces;
         if (!elegido)
-            elegido = caja->escapeButton() ? caja->escapeButton() : caja->defaultButton();
+            elegido = caja->escapeButton();
+        if (!elegido)
+            elegido = caja->defaultButton();
         if (elegido)
             elegido->click();
         else

@@ -31,7 +31,7 @@ void nuevaBaja::cargarValores(objetoAuxiliar::datosBaja datos)
 {
     protocoloDialogos::registrar(data, Consulta_Expediente,
                                  reglasDialogos::logConsulta(dialogo::Baja, datos.id, 0));
-    modo = 2;
+    modo = estadoFila::Editada;
     setWindowTitle(reglasDialogos::tituloEdicion(dialogo::Baja));
     ui->addBaja->setText(reglasDialogos::botonEdicion(dialogo::Baja));
     idBaja = datos.id;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "casefile/dialogs/protocoloDialogos.h"
+#include "core/estadoFila.h"
 #include "core/objetoAuxiliar.h"
 
 class Settings;
@@ -41,7 +42,7 @@ private slots:
 private:
     Settings *data;
     Ui::nuevaBaja *ui;
-    int modo = 1;
+    int modo = estadoFila::Nueva;
     int idBaja = 0; // key of the closure row, carried through an edit
     bool bajaInicial = false;
     protocoloDialogos::valoresCargados cargados;
