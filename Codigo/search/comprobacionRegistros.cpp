@@ -1,11 +1,150 @@
 #include "search/comprobacionRegistros.h"
+#include "ui_comprobacionRegistros.h"
 
-#include "shell/ventanaPendiente.h"
+#include <QDate>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "casefile/NuevoRegistroView.h"
+#include "search/reglas/comprobacionAtenpro.h"
+#include "settings.h"
+
+namespace {
+
+void llenarTabla(QTableWidget *tabla, const QStringList &cabeceras,
+                 const QList<comprobacionAtenpro::filaTabla> &filas)
+{
+    tabla->clear();
+    tabla->setColumnCount(cabeceras.size());
+    tabla->setHorizontalHeaderLabels(cabeceras);
+    tabla->setRowCount(filas.size());
+    for (int fila = 0; fila < filas.size(); ++fila) {
+        const comprobacionAtenpro::filaTabla &f = filas.at(fila);
+        for (int columna = 0; columna < f.celdas.size(); ++columna) {
+            auto *celda = new QTableWidgetItem(f.celdas.at(columna));
+            if (columna == 0)
+                celda->setData(Qt::WhatsThisRole, f.clave);
+            tabla->setItem(fila, columna, celda);
+        }
+    }
+    tabla->resizeColumnsToContents();
+}
+
+} // namespace
 
 comprobacionRegistros::comprobacionRegistros(Settings *datos, QWidget *parent)
     : QDialog(parent)
     , controlador(datos)
+    , ui(new Ui::comprobacionRegistros)
 {
-    prepararVentanaPendiente(this, QStringLiteral("comprobacionRegistros"),
-                             QStringLiteral("Comprobacion Registros"));
+    ui->setupUi(this);
+    ui->grupoBotones->show();
+    ui->tablaValores->hide();
+    ui->correccionAutomatica->hide();
+    modo = 0;
+    setWindowTitle(QStringLiteral("Comprobacion Registros"));
+}
+
+comprobacionRegistros::~comprobacionRegistros()
+{
+    delete ui;
+}
+
+void comprobacionRegistros::on_cerrar_clicked()
+{
+    close();
+}
+
+void comprobacionRegistros::releerMujeres()
+{
+    // A read of kind Mujeres only adds women stored since; the ones just
+    // corrected or completed come in with the last-update read.
+    if (controlador)
+        controlador->leerDatos(objetoAuxiliar::tipoLecturaDatos::LastUpdate, QDate::currentDate());
+}
+
+void comprobacionRegistros::on_buscarAtenpro_clicked()
+{
+    repetidos.clear();
+    mujeres = controlador ? controlador->mapaMujeres : QMap<quint64, objetoAuxiliar::datosMujer>();
+    modo = 1;
+    ui->tablaValores->show();
+    ui->correccionAutomatica->show();
+    ui->grupoBotones->hide();
+    repetidos = comprobacionAtenpro::gruposRepetidos(mujeres);
+    tablaRepetidos();
+}
+
+void comprobacionRegistros::tablaRepetidos()
+{
+    llenarTabla(ui->tablaValores, comprobacionAtenpro::cabecerasRepetidos(),
+                comprobacionAtenpro::filasRepetidos(repetidos));
+}
+
+void comprobacionRegistros::on_atenprovacios_clicked()
+{
+    modo = 2;
+    mujeres = controlador ? controlador->mapaMujeres : QMap<quint64, objetoAuxiliar::datosMujer>();
+    vacios = comprobacionAtenpro::atenproVacios(mujeres);
+    ui->tablaValores->show();
+    ui->grupoBotones->hide();
+    ui->correccionAutomatica->hide();
+    tablaIncidencias();
+}
+
+void comprobacionRegistros::tablaIncidencias()
+{
+    llenarTabla(ui->tablaValores, comprobacionAtenpro::cabecerasVacios(),
+                comprobacionAtenpro::filasVacios(vacios));
+}
+
+void comprobacionRegistros::on_tablaValores_itemDoubleClicked(QTableWidgetItem *item)
+{
+    if (!item || !controlador)
+        return;
+    const QTableWidgetItem *primera = ui->tablaValores->item(item->row(), 0);
+    const quint64 clave = primera ? primera->data(Qt::WhatsThisRole).toULongLong() : 0;
+    // The shared list only shows its groups; nothing opens from it.
+    if (modo != 2)
+        return;
+    {
+        NuevoRegistroView editor(controlador, nullptr);
+        editor.cargarMujer(mujeres.value(clave), 7);
+        editor.exec();
+    }
+    releerMujeres();
+    on_atenprovacios_clicked();
+}
+
+void comprobacionRegistros::on_correccionAutomatica_clicked()
+{
+    QMessageBox pregunta;
+    pregunta.setIcon(QMessageBox::Information);
+    pregunta.setWindowTitle(QStringLiteral("Va a empezar a procesarse datos:"));
+    pregunta.setText(QStringLiteral("Tardara una momento, no cierre el programa."));
+    pregunta.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    pregunta.button(QMessageBox::Yes)->setText(QStringLiteral("Continuar"));
+    pregunta.button(QMessageBox::No)->setText(QStringLiteral("Cancelar"));
+    pregunta.setDefaultButton(QMessageBox::No);
+    if (pregunta.exec() != QMessageBox::Yes || !controlador)
+        return;
+
+    const bool guardadas
+        = controlador->guardarMujeres(comprobacionAtenpro::listaCorreccion(repetidos));
+    releerMujeres();
+    if (!guardadas) {
+        // What was stored shows in the rebuilt list; the rest can be tried again.
+        on_buscarAtenpro_clicked();
+        objetoAuxiliar::mostrarMensaje(
+            QStringLiteral("Error en la correccion automatica"),
+            QStringLiteral("No se han podido guardar todos los cambios. Vuelva a intentarlo mas "
+                           "tarde."),
+            QMessageBox::Critical);
+        return;
+    }
+    objetoAuxiliar::mostrarMensaje(QStringLiteral("Correccion Automatica completada"),
+                                   QStringLiteral("Se ha completado la correccion automatica de "
+                                                  "los datos"),
+                                   QMessageBox::Information);
+    close();
 }

@@ -295,9 +295,9 @@ private slots:
     {
         pruebas::EntornoSettings e;
         QSqlDatabase db = e.conexionAparte();
-        QVERIFY(QSqlQuery(db).exec(
-            QStringLiteral("CREATE TRIGGER citaRechazada BEFORE INSERT ON Citas "
-                           "WHEN NEW.profesional = 99 BEGIN SELECT RAISE(ABORT, 'rechazada'); END")));
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral(
+            "CREATE TRIGGER citaRechazada BEFORE INSERT ON Citas "
+            "WHEN NEW.profesional = 99 BEGIN SELECT RAISE(ABORT, 'rechazada'); END")));
         QList<OA::datosMujer> lista = pruebas::mujeresCompletas(3, idBase);
         lista[1].citas[0].profesional = 99;
         QVERIFY(!e->guardarMujeres(lista));

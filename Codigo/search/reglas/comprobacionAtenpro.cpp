@@ -1,5 +1,7 @@
 #include "search/reglas/comprobacionAtenpro.h"
 
+#include "core/estadoFila.h"
+
 namespace comprobacionAtenpro {
 
 using M = objetoAuxiliar::datosMujer;
@@ -89,11 +91,11 @@ QList<M> listaCorreccion(const gruposAtenpro &grupos)
             if (!m.incidenciasAtenpro.isEmpty())
                 continue;
             M corregida = m;
-            corregida.estadoEnBaseDatos = 2;
+            corregida.estadoEnBaseDatos = estadoFila::Editada;
             // A new row of her own (id 0, state 1): the writer inserts it and
             // points her Mujer row at it; the shared row is left as it is.
             objetoAuxiliar::datosAtenpro nuevo;
-            nuevo.estadoEnBaseDatos = 1;
+            nuevo.estadoEnBaseDatos = estadoFila::Nueva;
             corregida.atenpro = nuevo;
             lista << corregida;
         }

@@ -1,0 +1,127 @@
+#include "search/listaBaseDatos.h"
+#include "ui_listaBaseDatos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QShortcut>
+#include <QUrl>
+
+#include "casefile/NuevoRegistroView.h"
+#include "search/reglas/listaResultados.h"
+#include "settings.h"
+
+listaBaseDatos::listaBaseDatos(Settings *data, const QString &title, const QIcon &icon,
+                               QWidget *parent)
+    : QDialog(parent)
+    , settings(data)
+    , ui(new Ui::listaBaseDatos)
+{
+    ui->setupUi(this);
+    setWindowTitle(title);
+    setWindowIcon(icon);
+    ui->enviarMail->hide();
+    setCopyTable();
+}
+
+listaBaseDatos::~listaBaseDatos()
+{
+    delete ui;
+}
+
+void listaBaseDatos::setCopyTable()
+{
+    ui->tableWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->tableWidget, &QWidget::customContextMenuRequested, this,
+            &listaBaseDatos::customMenuRequested);
+    // Owned by the table, so copy() finds its table through the sender.
+    auto *atajo = new QShortcut(QKeySequence::Copy, ui->tableWidget);
+    atajo->setContext(Qt::WindowShortcut);
+    connect(atajo, &QShortcut::activated, this, &listaBaseDatos::copy);
+}
+
+void listaBaseDatos::cargarLista(QList<objetoAuxiliar::datosMujer> mujeres)
+{
+    listaMujeres = mujeres;
+    QTableWidget *tabla = ui->tableWidget;
+    const QStringList cabeceras = listaResultados::cabeceras();
+    tabla->clear();
+    tabla->setColumnCount(cabeceras.size());
+    tabla->setHorizontalHeaderLabels(cabeceras);
+    tabla->setRowCount(listaMujeres.size());
+    for (int fila = 0; fila < listaMujeres.size(); ++fila) {
+        const QStringList celdas = listaResultados::fila(listaMujeres.at(fila));
+        for (int columna = 0; columna < celdas.size(); ++columna)
+            tabla->setItem(fila, columna, new QTableWidgetItem(celdas.at(columna)));
+    }
+    tabla->resizeColumnsToContents();
+    ui->totalRegistros->setText(QString::number(listaMujeres.size()));
+}
+
+void listaBaseDatos::mostrarEnviarMail()
+{
+    ui->enviarMail->show();
+}
+
+void listaBaseDatos::on_tableWidget_itemDoubleClicked(QTableWidgetItem *item)
+{
+    if (!item || !settings)
+        return;
+    const QTableWidgetItem *celdaId = ui->tableWidget->item(item->row(), 0);
+    const quint64 id = celdaId ? celdaId->text().toULongLong() : 0;
+    const objetoAuxiliar::datosMujer encontrada = settings->mapaMujeres.value(id);
+    // The file opens as it is stored now, not as the search found it; a failed
+    // read reports itself and the editor gets what the map holds.
+    settings->leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujer, encontrada.indexDB);
+    const objetoAuxiliar::datosMujer mujer = settings->mapaMujeres.value(encontrada.id);
+    {
+        NuevoRegistroView editor(settings, nullptr);
+        editor.cargarMujer(mujer, 0);
+        editor.exec();
+    }
+    close();
+}
+
+void listaBaseDatos::customMenuRequested(QPoint pos)
+{
+    auto *tabla = qobject_cast<QTableWidget *>(sender());
+    if (!tabla)
+        return;
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto *accion = new QAction(QStringLiteral("Copiar Seleccion"), tabla);
+    connect(accion, &QAction::triggered, this, &listaBaseDatos::copy);
+    connect(menu, &QMenu::aboutToHide, accion, &QObject::deleteLater, Qt::QueuedConnection);
+    menu->addAction(accion);
+    menu->popup(tabla->viewport()->mapToGlobal(pos));
+}
+
+void listaBaseDatos::copy()
+{
+    QObject *origen = sender();
+    auto *tabla = origen ? qobject_cast<QTableWidget *>(origen->parent()) : nullptr;
+    if (!tabla)
+        return;
+    const QList<QTableWidgetSelectionRange> rangos = tabla->selectedRanges();
+    // Nothing selected: the clipboard keeps what it held.
+    if (rangos.isEmpty())
+        return;
+    const QTableWidgetSelectionRange rango = rangos.first();
+    QList<QStringList> bloque;
+    for (int fila = rango.topRow(); fila <= rango.bottomRow(); ++fila) {
+        QStringList celdas;
+        for (int columna = rango.leftColumn(); columna <= rango.rightColumn(); ++columna) {
+            const QTableWidgetItem *celda = tabla->item(fila, columna);
+            celdas << (celda ? celda->data(Qt::DisplayRole).toString() : QString());
+        }
+        bloque << celdas;
+    }
+    QApplication::clipboard()->setText(listaResultados::textoCopia(bloque));
+}
+
+void listaBaseDatos::on_enviarMail_clicked()
+{
+    QDesktopServices::openUrl(QUrl(listaResultados::textoCorreo(listaMujeres), QUrl::TolerantMode));
+}
