@@ -1,0 +1,542 @@
+#include "reports/reglas/constructoresInforme.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+
+namespace informes {
+
+bool seleccionExpedientes::admite(int expediente) const
+{
+    if (!incluidos.isEmpty() && !incluidos.contains(expediente))
+        return false;
+    return !excluidos.contains(expediente);
+}
+
+QList<int> rangoCodigos(int desde, int hasta)
+{
+    QList<int> codigos;
+    for (int c = desde; c <= hasta; ++c)
+        codigos << c;
+    return codigos;
+}
+
+// ---- Tally by code ------------------------------------------------------------
+
+QList<filaConteo> filasDeCodigos(int desde, int hasta)
+{
+    QList<filaConteo> filas;
+    for (int c = desde; c <= hasta; ++c)
+        filas << filaConteo{QString(), {c}, false, false};
+    return filas;
+}
+
+QList<celdaConteo> celdasDeCodigos(const QString &prefijo, int base, int desde, int hasta,
+                                   int columna, const QString &sufijo)
+{
+    QList<celdaConteo> celdas;
+    for (int c = desde; c <= hasta; ++c)
+        celdas << celdaConteo{marcador(prefijo, base + c, sufijo),
+                              {terminoConteo{columna, {c}, false, false}}};
+    return celdas;
+}
+
+celdaConteo celdaSuma(const QString &marcador, const QList<int> &codigos, int columna)
+{
+    return celdaConteo{marcador, {terminoConteo{columna, codigos, false, false}}};
+}
+
+namespace {
+
+// The records of a persons figure: those of a column having a code of the
+// set (any code when the set is empty and there is no rest).
+struct consultaPersonas
+{
+    int columna = 0;
+    QList<int> codigos;
+    bool resto = false;
+    int cuenta = 0;
+
+    bool operator==(const consultaPersonas &o) const
+    {
+        return columna == o.columna && codigos == o.codigos && resto == o.resto;
+    }
+};
+
+class conteo
+{
+public:
+    conteo(const reglaConteo &r)
+        : regla(r)
+        , cuentas(r.columnas.size())
+    {
+        for (const filaConteo &fila : regla.filas) {
+            for (const int c : fila.codigos)
+                listados.insert(c);
+        }
+    }
+
+    void contar(const contextoInforme &contexto)
+    {
+        // Every persons figure the rows and cells ask for, asked once.
+        for (const filaConteo &fila : regla.filas) {
+            if (!fila.personas)
+                continue;
+            for (int col = 0; col < regla.columnas.size(); ++col)
+                indicePersonas(col, fila.codigos, fila.resto);
+        }
+        for (const celdaConteo &celda : regla.relleno) {
+            for (const terminoConteo &t : celda.terminos) {
+                if (t.personas)
+                    indicePersonas(t.columna, t.codigos, t.resto);
+            }
+        }
+
+        QVector<int> codigos;
+        for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+            if (!regla.expedientes.admite(mujer.expediente))
+                continue;
+            for (int col = 0; col < regla.columnas.size(); ++col) {
+                const columnaConteo &columna = regla.columnas.at(col);
+                if (columna.filtro && !columna.filtro(mujer, contexto))
+                    continue;
+                codigos.clear();
+                if (columna.codigos)
+                    columna.codigos(mujer, contexto, codigos);
+                for (const int c : qAsConst(codigos))
+                    ++cuentas[col][c];
+                for (consultaPersonas &p : personas) {
+                    if (p.columna == col && tieneCodigo(p, codigos))
+                        ++p.cuenta;
+                }
+            }
+        }
+    }
+
+    int valor(int columna, const QList<int> &codigos, bool resto, bool esPersonas) const
+    {
+        if (columna < 0 || columna >= cuentas.size())
+            return 0;
+        if (esPersonas) {
+            const consultaPersonas buscada{columna, codigos, resto, 0};
+            for (const consultaPersonas &p : personas) {
+                if (p == buscada)
+                    return p.cuenta;
+            }
+            return 0;
+        }
+        const QHash<int, int> &cuenta = cuentas.at(columna);
+        int total = 0;
+        for (const int c : codigos)
+            total += cuenta.value(c, 0);
+        if (resto) {
+            for (auto it = cuenta.cbegin(); it != cuenta.cend(); ++it) {
+                if (!listados.contains(it.key()) && !codigos.contains(it.key()))
+                    total += it.value();
+            }
+        }
+        return total;
+    }
+
+private:
+    void indicePersonas(int columna, const QList<int> &codigos, bool resto)
+    {
+        const consultaPersonas nueva{columna, codigos, resto, 0};
+        if (!personas.contains(nueva))
+            personas << nueva;
+    }
+
+    bool tieneCodigo(const consultaPersonas &p, const QVector<int> &codigos) const
+    {
+        if (p.codigos.isEmpty() && !p.resto)
+            return !codigos.isEmpty();
+        for (const int c : codigos) {
+            if (p.codigos.contains(c) || (p.resto && !listados.contains(c)))
+                return true;
+        }
+        return false;
+    }
+
+    const reglaConteo &regla;
+    QVector<QHash<int, int>> cuentas; // per column: code -> count
+    QList<consultaPersonas> personas;
+    QSet<int> listados; // codes some row names
+};
+
+} // namespace
+
+resultadoEstadistica construirConteo(const reglaConteo &regla, const contextoInforme &contexto)
+{
+    conteo cuenta(regla);
+    cuenta.contar(contexto);
+
+    resultadoEstadistica resultado;
+    tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
+    QList<int> totales;
+    for (int col = 0; col < regla.columnas.size(); ++col)
+        totales << 0;
+    for (const filaConteo &fila : regla.filas) {
+        QString etiqueta = fila.etiqueta;
+        if (etiqueta.isEmpty() && regla.enumeracion && !fila.codigos.isEmpty())
+            etiqueta
+                = etiquetaCodigo(regla.enumeracion, fila.codigos.first(), regla.palabraQuitada);
+        QList<int> valores;
+        for (int col = 0; col < regla.columnas.size(); ++col) {
+            const int v = cuenta.valor(col, fila.codigos, fila.resto, fila.personas);
+            valores << v;
+            if (!fila.personas)
+                totales[col] += v;
+        }
+        tabla.filas << crearFila(etiqueta, valores);
+    }
+    if (regla.filaTotal)
+        tabla.filas << crearFila(QStringLiteral("Total"), totales);
+    resultado.tablas << tabla;
+
+    for (const celdaConteo &celda : regla.relleno) {
+        int v = 0;
+        for (const terminoConteo &t : celda.terminos)
+            v += cuenta.valor(t.columna, t.codigos, t.resto, t.personas);
+        resultado.poner(celda.marcador, v);
+    }
+    return resultado;
+}
+
+// ---- Month series ----------------------------------------------------------------
+
+bool citaEnPeriodo(const objetoAuxiliar::datosMujer &, const objetoAuxiliar::datosCita &cita,
+                   const contextoInforme &contexto)
+{
+    return contexto.enPeriodo(cita.fechaCita.date());
+}
+
+bool citaAtendidaEnPeriodo(const objetoAuxiliar::datosMujer &mujer,
+                           const objetoAuxiliar::datosCita &cita, const contextoInforme &contexto)
+{
+    return cita.acude != objetoAuxiliar::Desconocido && citaEnPeriodo(mujer, cita, contexto);
+}
+
+resultadoEstadistica construirSerieMensual(const reglaSerieMensual &regla,
+                                           const contextoInforme &contexto)
+{
+    const int nSeries = regla.series.size();
+    QVector<std::array<int, 12>> cuentas(nSeries);
+    QVector<std::array<QSet<quint64>, 12>> personas(nSeries);
+    for (auto &c : cuentas)
+        c.fill(0);
+    // The series each destination feeds.
+    QVector<QList<int>> seriesDe(regla.destinos.size());
+    for (int s = 0; s < nSeries; ++s) {
+        const int d = regla.series.at(s).destino;
+        if (d >= 0 && d < seriesDe.size())
+            seriesDe[d] << s;
+    }
+
+    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+        if (!regla.expedientes.admite(mujer.expediente))
+            continue;
+        for (const objetoAuxiliar::datosCita &cita : mujer.citas) {
+            if (regla.cita && !regla.cita(mujer, cita, contexto))
+                continue;
+            const int mes = indiceMes(cita);
+            for (int d = 0; d < regla.destinos.size(); ++d) {
+                if (!regla.destinos.at(d)(mujer, cita, contexto))
+                    continue;
+                for (const int s : qAsConst(seriesDe.at(d))) {
+                    if (regla.series.at(s).personas)
+                        personas[s][mes].insert(cita.id);
+                    else
+                        ++cuentas[s][mes];
+                }
+                if (regla.exclusivos)
+                    break;
+            }
+        }
+    }
+
+    auto valor = [&](const QList<int> &series, int mes) {
+        int total = 0;
+        for (const int s : series) {
+            if (s < 0 || s >= nSeries)
+                continue;
+            total += regla.series.at(s).personas ? personas.at(s).at(mes).size()
+                                                 : cuentas.at(s).at(mes);
+        }
+        return total;
+    };
+
+    resultadoEstadistica resultado;
+    for (const tablaSerie &t : regla.tablas) {
+        tablaInforme tabla{t.titulo, t.cabecera, {}, false};
+        QList<int> sumas;
+        for (int c = 0; c < t.columnas.size(); ++c)
+            sumas << 0;
+        for (int mes = 0; mes < 12; ++mes) {
+            QList<int> valores;
+            for (int c = 0; c < t.columnas.size(); ++c) {
+                const int v = valor(t.columnas.at(c), mes);
+                valores << v;
+                sumas[c] += v;
+            }
+            tabla.filas << crearFila(listaMeses().at(mes), valores);
+        }
+        if (t.filaTotal)
+            tabla.filas << crearFila(QStringLiteral("Total"), sumas);
+        resultado.tablas << tabla;
+    }
+    for (int mes = 0; mes < 12; ++mes) {
+        for (const celdaMensual &celda : regla.relleno)
+            resultado.poner(marcador(celda.prefijo, celda.base + mes, celda.sufijo),
+                            valor(celda.series, mes));
+    }
+    for (const celdaTotalMensual &celda : regla.totales) {
+        int total = 0;
+        for (int mes = 0; mes < 12; ++mes)
+            total += valor(celda.series, mes);
+        resultado.poner(celda.marcador, total);
+    }
+    return resultado;
+}
+
+// ---- Ranking ---------------------------------------------------------------------
+
+QStringList ordenarRanking(const QMap<QString, QPair<int, int>> &cuentas)
+{
+    QStringList claves = cuentas.keys(); // ascending
+    std::reverse(claves.begin(), claves.end());
+    std::stable_sort(claves.begin(), claves.end(), [&cuentas](const QString &a, const QString &b) {
+        return cuentas.value(a).first > cuentas.value(b).first;
+    });
+    return claves;
+}
+
+resultadoEstadistica construirRanking(const reglaRanking &regla, const contextoInforme &contexto)
+{
+    auto clave = [&regla](const QString &texto) {
+        return regla.normalizar ? regla.normalizar(texto) : texto;
+    };
+    QMap<QString, QPair<int, int>> cuentas;
+    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+        if (!regla.expedientes.admite(mujer.expediente))
+            continue;
+        if (regla.textoMujer)
+            ++cuentas[clave(regla.textoMujer(mujer))].first;
+        if (regla.textoAgresor) {
+            for (const objetoAuxiliar::datosAgresor &agresor : mujer.agresores)
+                ++cuentas[clave(regla.textoAgresor(agresor))].second;
+        }
+    }
+    const QStringList orden = ordenarRanking(cuentas);
+
+    resultadoEstadistica resultado;
+    tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
+    int mujeres = 0;
+    int agresores = 0;
+    for (const QString &c : orden) {
+        const QPair<int, int> cuenta = cuentas.value(c);
+        tabla.filas << crearFila(c, {cuenta.first, cuenta.second});
+        mujeres += cuenta.first;
+        agresores += cuenta.second;
+    }
+    tabla.filas << crearFila(QStringLiteral("Total"), {mujeres, agresores});
+    resultado.tablas << tabla;
+
+    for (int j = 0; j < regla.filasDocumento; ++j) {
+        if (j < orden.size()) {
+            const QPair<int, int> cuenta = cuentas.value(orden.at(j));
+            resultado.poner(marcador(regla.prefijo, regla.baseNombre + j), orden.at(j));
+            resultado.poner(marcador(regla.prefijo, regla.baseMujeres + j), cuenta.first);
+            resultado.poner(marcador(regla.prefijo, regla.baseAgresores + j), cuenta.second);
+        } else if (regla.blanquearSobrantes) {
+            resultado.poner(marcador(regla.prefijo, regla.baseNombre + j), QString());
+            resultado.poner(marcador(regla.prefijo, regla.baseMujeres + j), QString());
+            resultado.poner(marcador(regla.prefijo, regla.baseAgresores + j), QString());
+        } else {
+            break;
+        }
+    }
+    return resultado;
+}
+
+// ---- Attentions of a service by the status of the case ------------------------------
+
+resultadoEstadistica construirCasosServicio(const reglaCasosServicio &regla,
+                                            const contextoInforme &contexto)
+{
+    resultadoEstadistica resultado;
+    if (!regla.lineaInicio.isEmpty())
+        resultado.anotar(regla.lineaInicio);
+
+    QVector<std::array<int, 4>> ranuras(regla.columnas.size());
+    for (auto &r : ranuras)
+        r.fill(0);
+    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+        const bool conBaja = regla.servicio && (mujer.*regla.servicio).motivoBaja != 0;
+        for (const objetoAuxiliar::datosCita &cita : mujer.citas) {
+            if (!citaAtendidaEnPeriodo(mujer, cita, contexto)
+                || !contexto.areas.esDeArea(cita.profesional, regla.area))
+                continue;
+            if (!regla.poblaciones.contains(mujer.expediente)) {
+                if (!regla.sinAviso.contains(mujer.expediente))
+                    resultado.anotar(
+                        QStringLiteral("Expediente que no entra en esta tabla del tipo: ")
+                        + objetoAuxiliar::claveDeValor("tipoExpediente", mujer.expediente)
+                        + QStringLiteral(" en el Expediente: ") + QString::number(cita.id));
+                continue;
+            }
+            const QPair<int, bool> clave(regla.poblaciones.value(mujer.expediente),
+                                         cita.tipoCita == objetoAuxiliar::Atencion_grupal);
+            const int columna = regla.columnas.indexOf(clave);
+            if (columna < 0)
+                continue;
+            clasificarCasoServicio(mujer, contexto.periodo.anno, ranuras[columna], conBaja);
+        }
+    }
+
+    auto suma = [&ranuras](int columna, const QList<int> &cuales) {
+        int total = 0;
+        if (columna < 0 || columna >= ranuras.size())
+            return 0;
+        for (const int r : cuales) {
+            if (r >= 0 && r < 4)
+                total += ranuras.at(columna)[size_t(r)];
+        }
+        return total;
+    };
+
+    tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
+    for (const filaCasos &fila : regla.filas) {
+        QList<int> valores;
+        for (int col = 0; col < regla.columnas.size(); ++col)
+            valores << suma(col, fila.ranuras);
+        tabla.filas << crearFila(fila.etiqueta, valores);
+    }
+    resultado.tablas << tabla;
+    for (const celdaCasos &celda : regla.relleno)
+        resultado.poner(celda.marcador, suma(celda.columna, celda.ranuras));
+    return resultado;
+}
+
+// ---- Children of a service by provider ---------------------------------------------
+
+resultadoEstadistica construirMenoresProveedor(const reglaMenoresProveedor &regla,
+                                               const contextoInforme &contexto)
+{
+    int cuentas[3][5] = {};
+    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+        if (!regla.expedientes.admite(mujer.expediente))
+            continue;
+        const int tipo = contexto.enPeriodo(mujer.fechaPrimeraAtencion) ? 0 : 1;
+        auto califica = [&](const objetoAuxiliar::datosCita &cita) {
+            return citaAtendidaEnPeriodo(mujer, cita, contexto)
+                && (contexto.areas.esDeArea(cita.profesional, regla.areaSegunda)
+                    || contexto.areas.esDeArea(cita.profesional, regla.areaPrimera));
+        };
+        bool alguna = false;
+        for (const objetoAuxiliar::datosCita &cita : mujer.citas)
+            alguna = alguna || califica(cita);
+        if (alguna)
+            ++cuentas[tipo][0];
+        // Group attentions count until the first individual one, which places
+        // the child by its provider and ends the walk.
+        for (const objetoAuxiliar::datosCita &cita : mujer.citas) {
+            if (!califica(cita))
+                continue;
+            const bool primera = contexto.areas.esDeArea(cita.profesional, regla.areaPrimera);
+            if (cita.tipoCita == objetoAuxiliar::Atencion_grupal) {
+                ++cuentas[tipo][primera ? 3 : 4];
+                continue;
+            }
+            ++cuentas[tipo][primera ? 1 : 2];
+            break;
+        }
+        for (const auto servicio : regla.servicios) {
+            if (contexto.enPeriodo((mujer.*servicio).bajaFecha)) {
+                ++cuentas[2][0];
+                break;
+            }
+        }
+    }
+
+    auto suma = [&cuentas](const QList<terminoMenores> &terminos) {
+        int total = 0;
+        for (const terminoMenores &t : terminos) {
+            if (t.tipo >= 0 && t.tipo < 3 && t.columna >= 0 && t.columna < 5)
+                total += cuentas[t.tipo][t.columna];
+        }
+        return total;
+    };
+
+    resultadoEstadistica resultado;
+    tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
+    for (const filaMenores &fila : regla.filas) {
+        QList<int> valores;
+        for (const QList<terminoMenores> &v : fila.valores)
+            valores << suma(v);
+        tabla.filas << crearFila(fila.etiqueta, valores);
+    }
+    resultado.tablas << tabla;
+    for (const celdaMenores &celda : regla.relleno)
+        resultado.poner(celda.marcador, suma(celda.terminos));
+    return resultado;
+}
+
+// ---- Causes of leaving ---------------------------------------------------------------
+
+resultadoEstadistica construirCausasBaja(const reglaCausasBaja &regla,
+                                         const contextoInforme &contexto)
+{
+    QHash<int, int> cuentas;
+    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+        if (!regla.expedientes.admite(mujer.expediente))
+            continue;
+        for (const auto servicio : regla.servicios) {
+            const objetoAuxiliar::datosAsistencia &asistencia = mujer.*servicio;
+            if (contexto.enPeriodo(asistencia.bajaFecha)) {
+                ++cuentas[asistencia.motivoBaja];
+                break;
+            }
+        }
+    }
+
+    resultadoEstadistica resultado;
+    tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
+    for (const int codigo : regla.filas)
+        tabla.filas << crearFila(etiquetaCodigo("tipoMotivoBaja", codigo),
+                                 {cuentas.value(codigo, 0)});
+    resultado.tablas << tabla;
+    for (const QPair<QString, int> &celda : regla.relleno)
+        resultado.poner(celda.first, cuentas.value(celda.second, 0));
+    return resultado;
+}
+
+// ---- Free texts -----------------------------------------------------------------------
+
+resultadoEstadistica construirListaTextos(const reglaListaTextos &regla,
+                                          const contextoInforme &contexto)
+{
+    QMap<QString, int> cuentas;
+    QStringList textos;
+    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+        if (!regla.expedientes.admite(mujer.expediente) || !regla.textos)
+            continue;
+        textos.clear();
+        regla.textos(mujer, textos);
+        for (const QString &t : qAsConst(textos)) {
+            if (!t.isEmpty())
+                ++cuentas[t];
+        }
+    }
+    resultadoEstadistica resultado;
+    if (cuentas.isEmpty())
+        return resultado;
+    tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
+    for (auto it = cuentas.cbegin(); it != cuentas.cend(); ++it)
+        tabla.filas << crearFila(it.key(), {it.value()});
+    resultado.tablas << tabla;
+    return resultado;
+}
+
+} // namespace informes

@@ -1,0 +1,383 @@
+#ifndef CONSTRUCTORESINFORME_H
+#define CONSTRUCTORESINFORME_H
+
+// The families of report statistics as generic builders. A statistic of a
+// report year is a rule (a table of data: the case kinds taken, the fields
+// counted, the rows shown, the placeholders filled, titles and labels) given
+// to one of these builders, which walks the records and returns the tables and
+// the placeholder values (tablaInforme.h). Years differ in their rules, never
+// in counting code.
+//
+// Families:
+//   construirConteo        tally by code, in one or more columns
+//   construirSerieMensual  month series: attentions and distinct persons
+//   construirRanking       ranking of free texts (nationality, origin)
+//   construirCasosServicio attentions of a service by the status of the case
+//   construirMenoresProveedor children of a service by provider
+//   construirCausasBaja    causes of leaving a service
+//   construirListaTextos   the list of free texts given for "other"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+#include "core/objetoAuxiliar.h"
+#include "reports/reglas/reglasConteo.h"
+#include "reports/reglas/tablaInforme.h"
+
+namespace informes {
+
+// The case kinds (expediente codes) a statistic takes: those listed in
+// `incluidos` (every kind when the list is empty) except those in `excluidos`.
+struct seleccionExpedientes
+{
+    QList<int> incluidos;
+    QList<int> excluidos;
+
+    bool admite(int expediente) const;
+    static seleccionExpedientes todos() { return {}; }
+    static seleccionExpedientes solo(const QList<int> &codigos) { return {codigos, {}}; }
+    static seleccionExpedientes salvo(const QList<int> &codigos) { return {{}, codigos}; }
+};
+
+// The codes from desde to hasta, both included.
+QList<int> rangoCodigos(int desde, int hasta);
+
+using filtroMujer
+    = std::function<bool(const objetoAuxiliar::datosMujer &, const contextoInforme &)>;
+using filtroCita = std::function<bool(const objetoAuxiliar::datosMujer &,
+                                      const objetoAuxiliar::datosCita &, const contextoInforme &)>;
+// Puts the codes a record adds to a column into `codigos` (cleared before).
+using extractorCodigos = std::function<void(const objetoAuxiliar::datosMujer &,
+                                            const contextoInforme &, QVector<int> &codigos)>;
+// Puts the free texts a record adds into `textos` (cleared before).
+using extractorTextos
+    = std::function<void(const objetoAuxiliar::datosMujer &, QStringList &textos)>;
+
+// ---- Fields -----------------------------------------------------------------
+
+// Which records of a list of a woman a field is read from.
+enum class cualRegistro { Todos, Primero, Ultimo };
+
+// A coded member of the woman's record.
+template <typename T> extractorCodigos campoMujer(T objetoAuxiliar::datosMujer::*miembro)
+{
+    return [miembro](const objetoAuxiliar::datosMujer &m, const contextoInforme &,
+                     QVector<int> &codigos) { codigos.append(int(m.*miembro)); };
+}
+
+// A coded member of the woman's housing record.
+template <typename T> extractorCodigos campoVivienda(T objetoAuxiliar::datosVivienda::*miembro)
+{
+    return [miembro](const objetoAuxiliar::datosMujer &m, const contextoInforme &,
+                     QVector<int> &codigos) { codigos.append(int(m.vivienda.*miembro)); };
+}
+
+// A coded member of the records of one of the woman's lists (aggressors,
+// court orders, grants...): of every record, or of the first or last only;
+// with `admite`, only of the records it accepts. A negative code counts as 0
+// when `negativoComoCero` (a combo box left without a choice).
+template <typename R, typename T>
+extractorCodigos campoLista(QList<R> objetoAuxiliar::datosMujer::*lista, T R::*miembro,
+                            cualRegistro cual = cualRegistro::Todos,
+                            std::function<bool(const R &)> admite = {},
+                            bool negativoComoCero = false)
+{
+    return
+        [=](const objetoAuxiliar::datosMujer &m, const contextoInforme &, QVector<int> &codigos) {
+            const QList<R> &registros = m.*lista;
+            if (registros.isEmpty())
+                return;
+            auto anotar = [&](const R &r) {
+                if (admite && !admite(r))
+                    return;
+                const int codigo = int(r.*miembro);
+                codigos.append(negativoComoCero && codigo < 0 ? 0 : codigo);
+            };
+            switch (cual) {
+            case cualRegistro::Primero: anotar(registros.first()); break;
+            case cualRegistro::Ultimo: anotar(registros.last()); break;
+            case cualRegistro::Todos:
+                for (const R &r : registros)
+                    anotar(r);
+                break;
+            }
+        };
+}
+
+// ---- Tally by code ----------------------------------------------------------
+
+// One column of a tally: the records it takes (every selected record when
+// `filtro` is empty) and the codes each adds.
+struct columnaConteo
+{
+    extractorCodigos codigos;
+    filtroMujer filtro;
+};
+
+// One row of a tally table.
+struct filaConteo
+{
+    // Empty: the label of the first code (tablaInforme.h, etiquetaCodigo).
+    QString etiqueta;
+    QList<int> codigos;
+    // Also every code that no row of the table lists.
+    bool resto = false;
+    // Counts records, not codes: those with a code of `codigos` (any code
+    // when the list is empty), each once. Never part of the total row.
+    bool personas = false;
+};
+
+// The rows of codes desde to hasta, one each, labelled from the enumeration.
+QList<filaConteo> filasDeCodigos(int desde, int hasta);
+
+// A figure of a tally: the count of some codes in one column, or of the
+// records of a persons row (tested as in filaConteo).
+struct terminoConteo
+{
+    int columna = 0;
+    QList<int> codigos;
+    bool resto = false;
+    bool personas = false;
+};
+
+// A placeholder and the figures it adds up.
+struct celdaConteo
+{
+    QString marcador;
+    QList<terminoConteo> terminos;
+};
+
+// For each code c from desde to hasta: marcador(prefijo, base + c, sufijo)
+// gets the count of c in the column.
+QList<celdaConteo> celdasDeCodigos(const QString &prefijo, int base, int desde, int hasta,
+                                   int columna = 0, const QString &sufijo = QString());
+// One placeholder with the sum of some codes of a column.
+celdaConteo celdaSuma(const QString &marcador, const QList<int> &codigos, int columna = 0);
+
+struct reglaConteo
+{
+    QString titulo;
+    QStringList cabecera;
+    seleccionExpedientes expedientes;
+    QList<columnaConteo> columnas;
+    // Enumeration of objetoAuxiliar whose keys label the rows, and a word
+    // removed from every such label.
+    const char *enumeracion = nullptr;
+    QString palabraQuitada;
+    QList<filaConteo> filas;
+    bool filaTotal = true;      // "Total": the sum of each column over the rows of codes
+    QList<celdaConteo> relleno; // in fill order
+};
+
+resultadoEstadistica construirConteo(const reglaConteo &regla, const contextoInforme &contexto);
+
+// ---- Month series ------------------------------------------------------------
+
+// One series: of the appointments a destination takes, their number per
+// month, or the distinct persons (woman ids) per month.
+struct serieMensual
+{
+    int destino = 0;
+    bool personas = false;
+};
+
+// A table of the series: one row per month, each column the sum of some
+// series; "Total" adds each column over the twelve months.
+struct tablaSerie
+{
+    QString titulo;
+    QStringList cabecera; // "Mes" and one text per column
+    QList<QList<int>> columnas;
+    bool filaTotal = true;
+};
+
+// Placeholders filled month by month: for month m (0 "Enero" .. 11),
+// marcador(prefijo, base + m, sufijo) gets the sum of the series.
+struct celdaMensual
+{
+    QString prefijo;
+    int base = 0;
+    QList<int> series;
+    QString sufijo;
+};
+
+// A placeholder with the sum over the twelve months of some series.
+struct celdaTotalMensual
+{
+    QString marcador;
+    QList<int> series;
+};
+
+struct reglaSerieMensual
+{
+    seleccionExpedientes expedientes;
+    // The test every counted appointment passes (empty: every appointment).
+    filtroCita cita;
+    // The classes of appointments the series take from.
+    QList<filtroCita> destinos;
+    // An appointment goes to the first destination that takes it, not to
+    // every one.
+    bool exclusivos = false;
+    QList<serieMensual> series;
+    QList<tablaSerie> tablas;
+    QList<celdaMensual> relleno;      // month by month, in this order for each month
+    QList<celdaTotalMensual> totales; // after the months
+};
+
+resultadoEstadistica construirSerieMensual(const reglaSerieMensual &regla,
+                                           const contextoInforme &contexto);
+
+// Common appointment tests: in the report period; and `acude` known.
+bool citaEnPeriodo(const objetoAuxiliar::datosMujer &, const objetoAuxiliar::datosCita &cita,
+                   const contextoInforme &contexto);
+bool citaAtendidaEnPeriodo(const objetoAuxiliar::datosMujer &,
+                           const objetoAuxiliar::datosCita &cita, const contextoInforme &contexto);
+
+// ---- Ranking of free texts ------------------------------------------------------
+
+struct reglaRanking
+{
+    QString titulo;
+    QStringList cabecera;
+    seleccionExpedientes expedientes;
+    std::function<QString(const objetoAuxiliar::datosMujer &)> textoMujer;
+    std::function<QString(const objetoAuxiliar::datosAgresor &)> textoAgresor;
+    // Puts typed texts together under one key (empty: the text as typed).
+    std::function<QString(const QString &)> normalizar;
+    // The document's rows: entry j writes marcador(prefijo, baseX + j).
+    QString prefijo;
+    int baseNombre = 0;
+    int baseMujeres = 0;
+    int baseAgresores = 0;
+    int filasDocumento = 0;
+    // Rows of the document past the ranked entries get empty texts, so no
+    // placeholder is left showing.
+    bool blanquearSobrantes = false;
+};
+
+// The keys ordered by their first count, highest first; equal counts in
+// descending key order. The second count plays no part.
+QStringList ordenarRanking(const QMap<QString, QPair<int, int>> &cuentas);
+
+resultadoEstadistica construirRanking(const reglaRanking &regla, const contextoInforme &contexto);
+
+// ---- Attentions of a service by the status of the case --------------------------
+
+// A row of the table: the sum of some status slots (0 new, 1 reopened, 2
+// continuing, 3 left the service) in each column.
+struct filaCasos
+{
+    QString etiqueta;
+    QList<int> ranuras;
+};
+
+// A placeholder: the sum of some slots of one column.
+struct celdaCasos
+{
+    QString marcador;
+    int columna = 0;
+    QList<int> ranuras;
+};
+
+struct reglaCasosServicio
+{
+    QString lineaInicio; // log line written first, in both modes (empty: none)
+    objetoAuxiliar::tipoAreasAtencion area = objetoAuxiliar::Area_Desconocida;
+    // Case kind -> population (0, 1...). Kinds in `sinAviso` are skipped in
+    // silence; any other kind is skipped with a log line per appointment.
+    QMap<int, int> poblaciones;
+    QList<int> sinAviso;
+    // The service record whose closure reason (motivoBaja other than 0) marks
+    // the case as having left the service.
+    objetoAuxiliar::datosAsistencia objetoAuxiliar::datosMujer::*servicio = nullptr;
+    // Columns, in header order: (population, group attention).
+    QList<QPair<int, bool>> columnas;
+    QString titulo;
+    QStringList cabecera;
+    QList<filaCasos> filas;
+    QList<celdaCasos> relleno;
+};
+
+resultadoEstadistica construirCasosServicio(const reglaCasosServicio &regla,
+                                            const contextoInforme &contexto);
+
+// ---- Children of a service by provider ---------------------------------------------
+
+// Counters of the children: kind 0 new, 1 continuing, 2 leaving; column 0
+// children, 1 individual by the first area, 2 individual by the second, 3
+// group by the first, 4 group by the second.
+struct terminoMenores
+{
+    int tipo = 0;
+    int columna = 0;
+};
+
+struct celdaMenores
+{
+    QString marcador;
+    QList<terminoMenores> terminos;
+};
+
+struct filaMenores
+{
+    QString etiqueta;
+    QList<QList<terminoMenores>> valores; // one sum per column of the table
+};
+
+struct reglaMenoresProveedor
+{
+    seleccionExpedientes expedientes;
+    objetoAuxiliar::tipoAreasAtencion areaPrimera = objetoAuxiliar::Area_Desconocida;
+    objetoAuxiliar::tipoAreasAtencion areaSegunda = objetoAuxiliar::Area_Desconocida;
+    // Service records read in order: the first whose end date is in the
+    // period makes the child one leaving.
+    QList<objetoAuxiliar::datosAsistencia objetoAuxiliar::datosMujer::*> servicios;
+    QString titulo;
+    QStringList cabecera;
+    QList<filaMenores> filas;
+    QList<celdaMenores> relleno;
+};
+
+resultadoEstadistica construirMenoresProveedor(const reglaMenoresProveedor &regla,
+                                               const contextoInforme &contexto);
+
+// ---- Causes of leaving a service ------------------------------------------------------
+
+struct reglaCausasBaja
+{
+    seleccionExpedientes expedientes;
+    // Read in order: the first whose end date is in the period gives the
+    // reason; a record counts once.
+    QList<objetoAuxiliar::datosAsistencia objetoAuxiliar::datosMujer::*> servicios;
+    QString titulo;
+    QStringList cabecera;
+    QList<int> filas;                   // reason codes shown, in order
+    QList<QPair<QString, int>> relleno; // placeholder -> reason code, in fill order
+};
+
+resultadoEstadistica construirCausasBaja(const reglaCausasBaja &regla,
+                                         const contextoInforme &contexto);
+
+// ---- Free texts ---------------------------------------------------------------------
+
+// A table of the distinct texts and how often each was given, in text order
+// (case-sensitive); no table at all when there is none.
+struct reglaListaTextos
+{
+    QString titulo;
+    QStringList cabecera;
+    seleccionExpedientes expedientes;
+    extractorTextos textos;
+};
+
+resultadoEstadistica construirListaTextos(const reglaListaTextos &regla,
+                                          const contextoInforme &contexto);
+
+} // namespace informes
+
+#endif // CONSTRUCTORESINFORME_H

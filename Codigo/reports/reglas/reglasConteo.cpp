@@ -1,0 +1,203 @@
+#include "reports/reglas/reglasConteo.h"
+
+#include <QMetaEnum>
+
+#include "core/areasAtencion.h"
+
+namespace informes {
+
+namespace {
+
+// The unset date of the records.
+const QDate sinFecha(1900, 1, 1);
+
+constexpr int primeraAreaCodigo = objetoAuxiliar::Area_Social;
+constexpr int ultimaAreaCodigo = objetoAuxiliar::Area_Otros_Profesionales;
+
+} // namespace
+
+bool enPeriodo(const QDate &fecha, const periodoInforme &periodo)
+{
+    return objetoAuxiliar::fechaEnPeriodo(fecha, periodo.anno, periodo.periodo);
+}
+
+tablaAreas::tablaAreas(const QList<int> &codigos, const pregunta &esDeArea)
+{
+    for (const int codigo : codigos) {
+        quint8 mascara = 0;
+        for (int area = primeraAreaCodigo; area <= ultimaAreaCodigo; ++area) {
+            if (esDeArea(codigo, static_cast<objetoAuxiliar::tipoAreasAtencion>(area)))
+                mascara |= quint8(1u << area);
+        }
+        mascaras.insert(codigo, mascara);
+    }
+}
+
+tablaAreas tablaAreas::desdeLista(const QMap<int, QString> &tiposProfesional)
+{
+    return tablaAreas(tiposProfesional.keys(),
+                      [&tiposProfesional](int profesional, objetoAuxiliar::tipoAreasAtencion area) {
+                          return areasAtencion::esProfesionalDeArea(tiposProfesional, profesional,
+                                                                    area);
+                      });
+}
+
+bool tablaAreas::esDeArea(int profesional, objetoAuxiliar::tipoAreasAtencion area) const
+{
+    if (area < primeraAreaCodigo || area > ultimaAreaCodigo)
+        return false;
+    return (mascaras.value(profesional, 0) & (1u << area)) != 0;
+}
+
+objetoAuxiliar::tipoAreasAtencion
+tablaAreas::primeraArea(int profesional,
+                        const QList<objetoAuxiliar::tipoAreasAtencion> &orden) const
+{
+    for (const objetoAuxiliar::tipoAreasAtencion area : orden) {
+        if (esDeArea(profesional, area))
+            return area;
+    }
+    return objetoAuxiliar::Area_Desconocida;
+}
+
+bool esExpedienteAtendido(int expediente, bool ampliado)
+{
+    switch (expediente) {
+    case objetoAuxiliar::Mujer_victima_violencia_genero:
+    case objetoAuxiliar::Otra_persona_dependiente:
+    case objetoAuxiliar::Familiar_victima_mortal: return true;
+    case objetoAuxiliar::Menor_victima_violencia_genero:
+    case objetoAuxiliar::Menor_hijo_de_victima:
+    case objetoAuxiliar::Mayor_hijo_de_victima: return ampliado;
+    default: return false;
+    }
+}
+
+namespace {
+
+// A closure date that is set while the case stands open again.
+bool reabierto(const objetoAuxiliar::datosMujer &mujer)
+{
+    const QDate &fecha = mujer.baja.fechaBaja;
+    return fecha.isValid() && fecha != sinFecha && !mujer.baja.baja;
+}
+
+} // namespace
+
+void clasificarCaso(const objetoAuxiliar::datosMujer &mujer, int anno, std::array<int, 3> &c)
+{
+    if (reabierto(mujer))
+        ++c[1];
+    else if (mujer.fechaPrimeraAtencion.year() == anno)
+        ++c[0];
+    else
+        ++c[2];
+}
+
+void clasificarCasoServicio(const objetoAuxiliar::datosMujer &mujer, int anno,
+                            std::array<int, 4> &c, bool conBaja)
+{
+    const QDate &fechaBaja = mujer.baja.fechaBaja;
+    if (conBaja && (fechaBaja.year() == anno || !fechaBaja.isValid()))
+        ++c[3];
+    else if (mujer.fechaPrimeraAtencion.year() == anno)
+        ++c[0];
+    else if (reabierto(mujer))
+        ++c[1];
+    else
+        ++c[2];
+}
+
+int contarCitas(const QList<objetoAuxiliar::datosCita> &citas, const periodoInforme &periodo,
+                const tablaAreas &areas, bool soloInfantil)
+{
+    int cuenta = 0;
+    for (const objetoAuxiliar::datosCita &cita : citas) {
+        if (periodo.anno != 0 && !enPeriodo(cita.fechaCita.date(), periodo))
+            continue;
+        if (cita.acude == objetoAuxiliar::Desconocido)
+            continue;
+        if (areas.esDeArea(cita.profesional, objetoAuxiliar::Area_Otros_Profesionales))
+            continue;
+        if (soloInfantil
+            && !areas.esDeArea(cita.profesional, objetoAuxiliar::Area_Psicologia_Infantil_Municipal)
+            && !areas.esDeArea(cita.profesional,
+                               objetoAuxiliar::Area_Psicologia_Infantil_Itinerante))
+            continue;
+        ++cuenta;
+    }
+    return cuenta;
+}
+
+bool esViolenciaDePareja(int codigo)
+{
+    return (codigo >= 0 && codigo <= 5) || codigo == objetoAuxiliar::Violencia_Digital
+        || codigo == objetoAuxiliar::Violencia_Poderes;
+}
+
+bool contarTiposViolencia(const QList<objetoAuxiliar::datosViolencia> &violencias,
+                          QMap<uchar, int> &cuenta)
+{
+    bool pareja = false;
+    for (const objetoAuxiliar::datosViolencia &violencia : violencias) {
+        ++cuenta[violencia.violenciaSufrida];
+        pareja = pareja || esViolenciaDePareja(violencia.violenciaSufrida);
+    }
+    return pareja;
+}
+
+const QStringList &listaMeses()
+{
+    static const QStringList meses{
+        QStringLiteral("Enero"),   QStringLiteral("Febrero"),   QStringLiteral("Marzo"),
+        QStringLiteral("Abril"),   QStringLiteral("Mayo"),      QStringLiteral("Junio"),
+        QStringLiteral("Julio"),   QStringLiteral("Agosto"),    QStringLiteral("Septiembre"),
+        QStringLiteral("Octubre"), QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
+    return meses;
+}
+
+int indiceMes(const objetoAuxiliar::datosCita &cita)
+{
+    const int mes = cita.fechaCita.date().month();
+    return mes >= 1 && mes <= 12 ? mes - 1 : 11;
+}
+
+QString nombreMes(const objetoAuxiliar::datosCita &cita)
+{
+    return listaMeses().at(indiceMes(cita));
+}
+
+void contarPorMes(const objetoAuxiliar::datosCita &cita, QMap<QString, int> &cuenta)
+{
+    ++cuenta[nombreMes(cita)];
+}
+
+void agregarIdPorMes(const objetoAuxiliar::datosCita &cita, QMap<QString, QList<quint64>> &personas)
+{
+    QList<quint64> &lista = personas[nombreMes(cita)];
+    if (!lista.contains(cita.id))
+        lista.append(cita.id);
+}
+
+QString etiquetaCodigo(const char *enumeracion, int codigo, const QString &quitar)
+{
+    QString etiqueta = objetoAuxiliar::etiquetaDeValor(enumeracion, codigo);
+    if (!quitar.isEmpty())
+        etiqueta.remove(quitar, Qt::CaseSensitive);
+    return etiqueta;
+}
+
+int numeroCodigos(const char *enumeracion)
+{
+    const QMetaEnum meta = objetoAuxiliar::enumeracion(enumeracion);
+    return meta.isValid() ? meta.keyCount() : 0;
+}
+
+bool esListaEspera(const objetoAuxiliar::datosCita &cita)
+{
+    if (cita.fechaCreacion.year() <= 2000)
+        return false;
+    return cita.listaEspera || cita.fechaCreacion.daysTo(cita.fechaCita.date()) > 31;
+}
+
+} // namespace informes

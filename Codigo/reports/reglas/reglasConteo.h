@@ -1,0 +1,125 @@
+#ifndef REGLASCONTEO_H
+#define REGLASCONTEO_H
+
+// The counting rules every report statistic shares, as plain functions of
+// records: which case kinds count as attended, how a case is classed as new,
+// reopened or continuing, which appointments count, the report-period test and
+// the per-month and per-code tallies. Every report year uses them; a year's
+// statistics differ only in the tables of data they are given.
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+#include <functional>
+
+#include "core/objetoAuxiliar.h"
+
+namespace informes {
+
+// The year and the part of it a report covers: periodo 0 the whole year, 1
+// January to June, 2 July to December. Year 0 stands for every year: then
+// every date is in the period, whatever the part.
+struct periodoInforme
+{
+    int anno = 0;
+    int periodo = 0;
+};
+
+bool enPeriodo(const QDate &fecha, const periodoInforme &periodo);
+
+// Which attention areas each professional code belongs to, worked out once per
+// report object so that counting over thousands of appointments does not ask
+// the controller again and again. A code missing from the table belongs to no
+// area.
+class tablaAreas
+{
+public:
+    using pregunta = std::function<bool(int profesional, objetoAuxiliar::tipoAreasAtencion area)>;
+
+    tablaAreas() = default;
+    // Asks the question once for every code and every area 1 to 7.
+    tablaAreas(const QList<int> &codigos, const pregunta &esDeArea);
+    // From the installation's professional-type list (code -> name).
+    static tablaAreas desdeLista(const QMap<int, QString> &tiposProfesional);
+
+    bool esDeArea(int profesional, objetoAuxiliar::tipoAreasAtencion area) const;
+    // The first area of the list the professional belongs to; Area_Desconocida
+    // when none.
+    objetoAuxiliar::tipoAreasAtencion
+    primeraArea(int profesional, const QList<objetoAuxiliar::tipoAreasAtencion> &orden) const;
+
+private:
+    QMap<int, quint8> mascaras; // bit n: area n
+};
+
+// What a statistic works on: the report's records, its period and the areas
+// of the professional codes.
+struct contextoInforme
+{
+    const QList<objetoAuxiliar::datosMujer> &mujeres;
+    periodoInforme periodo;
+    const tablaAreas &areas;
+
+    bool enPeriodo(const QDate &fecha) const { return informes::enPeriodo(fecha, periodo); }
+};
+
+// Without `ampliado`: case kinds 1, 4 and 8; with it: 1, 2, 3, 4, 7 and 8.
+bool esExpedienteAtendido(int expediente, bool ampliado);
+
+// Classes a case into c[0] new, c[1] reopened (a closure date set while the
+// case stands open again) or c[2] continuing from an earlier year. Years
+// alone are compared, with the report year.
+void clasificarCaso(const objetoAuxiliar::datosMujer &mujer, int anno, std::array<int, 3> &c);
+
+// Classes a case for a service: with `conBaja`, c[3] left the service when the
+// closure date is in the report year or not a valid date; otherwise c[0] new,
+// c[1] reopened or c[2] continuing (new is tested before reopened here).
+void clasificarCasoServicio(const objetoAuxiliar::datosMujer &mujer, int anno,
+                            std::array<int, 4> &c, bool conBaja);
+
+// The appointments that count as attentions: in the period, `acude` known
+// (both "No" and "Si" count), and a professional outside the other-
+// professionals area; with `soloInfantil`, only those of the two child-
+// psychology areas.
+int contarCitas(const QList<objetoAuxiliar::datosCita> &citas, const periodoInforme &periodo,
+                const tablaAreas &areas, bool soloInfantil);
+
+// Adds one under each record's violence code; true when a code is 0 to 5, 16
+// or 17 (violence within the partner relationship).
+bool contarTiposViolencia(const QList<objetoAuxiliar::datosViolencia> &violencias,
+                          QMap<uchar, int> &cuenta);
+bool esViolenciaDePareja(int codigo);
+
+// The twelve month names, "Enero" to "Diciembre".
+const QStringList &listaMeses();
+// The month index 0 to 11 of an appointment; an invalid date counts as
+// December, as its month name does.
+int indiceMes(const objetoAuxiliar::datosCita &cita);
+QString nombreMes(const objetoAuxiliar::datosCita &cita);
+
+// Adds one to the appointment's month.
+void contarPorMes(const objetoAuxiliar::datosCita &cita, QMap<QString, int> &cuenta);
+// Adds the woman's id to the appointment's month once. Whole 64-bit ids are
+// compared: two women whose ids share their low half are two persons.
+void agregarIdPorMes(const objetoAuxiliar::datosCita &cita,
+                     QMap<QString, QList<quint64>> &personas);
+
+// The label of a code of an enumeration of objetoAuxiliar: its key with every
+// "_" read as a blank, then every `quitar` removed (case-sensitive). An
+// unknown code gives the empty text before the removal.
+QString etiquetaCodigo(const char *enumeracion, int codigo, const QString &quitar = QString());
+// The number of keys of the enumeration (its codes run from 0 without gaps).
+int numeroCodigos(const char *enumeracion);
+
+// Days from the booking of an appointment to its date greater than 31, or the
+// waiting-list flag, and in either case a booking date after the year 2000.
+bool esListaEspera(const objetoAuxiliar::datosCita &cita);
+
+} // namespace informes
+
+#endif // REGLASCONTEO_H
