@@ -160,6 +160,11 @@ public:
 
     // ---- First run and login ---------------------------------------------
     bool primeraInstalacion();
+    // Before the login of a SQLite-file installation: a database that is
+    // missing, is no database or does not open is named to the user with the
+    // wizard offered, and a database without users gets its first
+    // administrator. False when the program must end.
+    bool prepararBaseDatosInicio();
     void mostrarLogin();
 
 public slots:

@@ -147,6 +147,12 @@ void MainWindow::remaindLater(QString version, QList<objetoAuxiliar::datosFestiv
 
 void MainWindow::finishUpdateSettings()
 {
+    if (!settings->prepararBaseDatosInicio()) {
+        cerrarPrograma();
+        return;
+    }
+    if (terminado)
+        return;
     settings->mostrarLogin();
     // However the login was left, the main window never runs without a
     // logged-in user: no session, no program.

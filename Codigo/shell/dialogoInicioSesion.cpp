@@ -421,6 +421,13 @@ void dialogoInicioSesion::accionNuevoUsuario()
     log(tipoLog::Eventos,
         QStringLiteral("Creando el nuevo usuario: ") + nombre + QStringLiteral(" con permisos: ")
             + ui->tipoUsuarioBox->currentText());
+    // A blank name could never log in: a first administrator made with one
+    // would leave a database nobody can enter.
+    if (reglasUsuarios::nombreVacio(nombre)) {
+        mostrarCaja(QStringLiteral("Error Usuario"),
+                    QStringLiteral("No se puede poner un nombre de usuario vacío"));
+        return;
+    }
     if (!passwordsValidas())
         return;
 
@@ -448,6 +455,29 @@ void dialogoInicioSesion::accionNuevoUsuario()
         return;
 
     const int modoCifrado = datosInstalacion.tipoInstalacion;
+    // Two users whose names differ only in case or surrounding blanks could
+    // not be told apart in the lists of the administration dialogs.
+    QStringList existentes;
+    {
+        QSqlQuery consulta(baseDatos);
+        if (!consultarUsuarios(consulta)) {
+            mostrarCaja(QStringLiteral("Error al Crear nuevo usuario"),
+                        QStringLiteral("Ha habido un error al crear un nuevo usuario: no se ha "
+                                       "podido leer la lista de usuarios"));
+            return;
+        }
+        while (consulta.next())
+            existentes << objetoAuxiliar::descifrarTexto(
+                consulta.value(QStringLiteral("nombreUsuario")).toString(), modoCifrado);
+    }
+    if (reglasUsuarios::nombreRepetido(nombre, existentes)) {
+        baseDatos.close();
+        log(tipoLog::Eventos, QStringLiteral("No se crea el usuario: ya existe ") + nombre);
+        mostrarCaja(QStringLiteral("Error Usuario"),
+                    QStringLiteral("Ya existe un usuario con el nombre: ") + nombre.trimmed());
+        return;
+    }
+
     QString error;
     bool correcto = false;
     {

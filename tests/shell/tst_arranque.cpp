@@ -39,9 +39,9 @@
 #include "vigilante.h"
 
 using OA = objetoAuxiliar;
+using pruebas::ConductorDialogos;
 using pruebas::escribir;
 using pruebas::pulsar;
-using pruebas::ConductorDialogos;
 
 namespace {
 
@@ -272,11 +272,18 @@ class tst_arranque : public QObject
 
 private slots:
     void initTestCase() { pruebas::prepararEntorno(); }
+    // Also after a failed check, so that the next test's dialogs run.
+    void cleanup() { vaciarSalida(); }
     void arranqueCompleto();
     void finesDelArranque_data();
     void finesDelArranque();
     void salidasSinSesion_data();
     void salidasSinSesion();
+    void baseDatosInutilizable_data();
+    void baseDatosInutilizable();
+    void settingsDanado();
+    void baseDatosSinUsuarios_data();
+    void baseDatosSinUsuarios();
 };
 
 void tst_arranque::arranqueCompleto()
@@ -556,7 +563,246 @@ void tst_arranque::salidasSinSesion()
     // No dialog is left on screen.
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
-    vaciarSalida();
+}
+
+// A database named in settings.xml that is missing, is no database or does
+// not open is never made anew: a box names it (the driver's words go to the
+// log) and offers the first-run wizard; "Salir" ends the program, the wizard
+// lets the user choose another database and the start goes on to the login.
+void tst_arranque::baseDatosInutilizable_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("asistente");
+    QTest::newRow("no existe") << "no existe"
+                               << "No se encuentra la base de datos" << false;
+    QTest::newRow("no es una base de datos")
+        << "texto"
+        << "El fichero no es una base de datos del programa" << false;
+    QTest::newRow("base de datos de otro programa")
+        << "otra"
+        << "El fichero no es una base de datos del programa" << false;
+    QTest::newRow("no se abre") << "carpeta"
+                                << "No se puede abrir la base de datos" << false;
+    QTest::newRow("sin ruta") << "sin ruta"
+                              << "No se ha indicado ninguna base de datos" << false;
+    QTest::newRow("no existe, otra elegida en el asistente")
+        << "no existe"
+        << "No se encuentra la base de datos" << true;
+}
+
+void tst_arranque::baseDatosInutilizable()
+{
+    QFETCH(QString, caso);
+    QFETCH(QString, texto);
+    QFETCH(bool, asistente);
+    instalacionLista instalacion;
+    QVERIFY(instalacion.preparar({{usuario, claveInicial, false}}));
+    servidorFabricante::setDireccionBase(QString());
+    QString ruta = instalacion.carpetaBase.filePath(QStringLiteral("dbMujer-mala.sqlite"));
+    if (caso == QLatin1String("texto")) {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Esto no es una base de datos SQLite, aunque lo parezca por su nombre.\n");
+    } else if (caso == QLatin1String("otra")) {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly)); // empty: a SQLite database without tables
+    } else if (caso == QLatin1String("carpeta")) {
+        QVERIFY(QDir().mkpath(ruta));
+    } else if (caso == QLatin1String("sin ruta")) {
+        ruta.clear();
+    }
+    const QByteArray antes = [&] {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(instalacion.escribirSettings(ruta));
+
+    ConductorDialogos conductor;
+    QStringList titulos;
+    if (asistente) {
+        conductor.responderMensaje(QStringLiteral("Configuración inicial"));
+        conductor.responder([&](QWidget *w) {
+            titulos << w->windowTitle();
+            pulsar(w, "ElegirBaseDatos");
+            escribir(w, "pathFileDB", instalacion.baseDatos);
+            pulsar(w, "cargarDB");
+        });
+        conductor.responder([&](QWidget *w) {
+            titulos << w->windowTitle();
+            pulsar(w, "cancel");
+        });
+    } else {
+        conductor.responderMensaje(QStringLiteral("Salir"));
+    }
+
+    MainWindow ventana;
+    Settings *controlador = nullptr;
+    instalacion.usarEn(ventana, &controlador);
+    ventana.show();
+    ventana.iniciarPrograma();
+
+    QVERIFY(conductor.esperarTerminado());
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QCOMPARE(conductor.mensajes.size(), 1);
+    const QString caja = conductor.mensajes.first();
+    QVERIFY2(caja.startsWith(texto + " | "), qPrintable(caja));
+    if (!ruta.isEmpty())
+        QVERIFY2(caja.contains(QDir::toNativeSeparators(ruta)), qPrintable(caja));
+    QVERIFY(caja.contains("configuración inicial"));
+    QVERIFY(ventana.programaTerminado());
+    // Nothing was made or changed where the database was looked for.
+    if (caso == QLatin1String("no existe"))
+        QVERIFY(!QFileInfo::exists(ruta));
+    else if (caso != QLatin1String("carpeta") && !ruta.isEmpty()) {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), antes);
+    }
+    // The driver's detail is in the log, after a Spanish sentence (the
+    // wizard starts a log of its own).
+    if (!asistente) {
+        QFile registro(controlador->pathLog);
+        QVERIFY(registro.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString lineas = QString::fromLocal8Bit(registro.readAll());
+        QVERIFY2(lineas.contains(QStringLiteral("[ ERRORES ] - [")), qPrintable(lineas));
+        QVERIFY(lineas.contains(QStringLiteral("No se puede usar la base de datos")));
+    } else {
+        QCOMPARE(titulos,
+                 (QStringList{"Configuracion Inicial del Programa", "Introducir Credenciales"}));
+        QCOMPARE(controlador->pathDb, instalacion.baseDatos);
+    }
+}
+
+// A settings.xml that is not XML: the user is told where the old file was
+// kept, and the first-run wizard follows instead of a login that always fails.
+void tst_arranque::settingsDanado()
+{
+    instalacionLista instalacion;
+    QVERIFY(instalacion.preparar({{usuario, claveInicial, false}}));
+    servidorFabricante::setDireccionBase(QString());
+    const QString fichero = instalacion.datos.filePath(QStringLiteral("settings.xml"));
+    {
+        QFile f(fichero);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<GlobalSettings><pathDb>" + instalacion.baseDatos.toUtf8() + "</pathDb><Fuente>");
+    }
+
+    ConductorDialogos conductor;
+    QStringList titulos;
+    conductor.responderMensaje();
+    conductor.responder([&](QWidget *w) {
+        titulos << w->windowTitle();
+        pulsar(w, "salirButton");
+    });
+
+    MainWindow ventana;
+    Settings *controlador = nullptr;
+    instalacion.usarEn(ventana, &controlador);
+    ventana.show();
+    ventana.iniciarPrograma();
+
+    QVERIFY(conductor.esperarTerminado());
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QCOMPARE(conductor.mensajes.size(), 1);
+    QVERIFY2(conductor.mensajes.first().startsWith("El fichero de ajustes está dañado | "),
+             qPrintable(conductor.mensajes.first()));
+    QVERIFY(conductor.mensajes.first().contains(
+        QDir::toNativeSeparators(controlador->settingsDanado())));
+    QCOMPARE(titulos, QStringList{"Configuracion Inicial del Programa"});
+    QVERIFY(ventana.programaTerminado());
+    QVERIFY(QFileInfo::exists(controlador->settingsDanado()));
+}
+
+// A database whose Usuarios is empty admits nobody: the start offers its first
+// administrator again, also after the one of the first-run wizard was left;
+// a blank name is refused there; giving it up ends the program.
+void tst_arranque::baseDatosSinUsuarios_data()
+{
+    QTest::addColumn<bool>("desdeAsistente");
+    QTest::addColumn<bool>("crear");
+    QTest::newRow("base de datos sin usuarios, se crea") << false << true;
+    QTest::newRow("base de datos sin usuarios, se deja") << false << false;
+    QTest::newRow("administrador del asistente dejado, se crea") << true << true;
+}
+
+void tst_arranque::baseDatosSinUsuarios()
+{
+    QFETCH(bool, desdeAsistente);
+    QFETCH(bool, crear);
+    pruebas::Vigilante vigilante(QTest::currentDataTag());
+    instalacionLista instalacion;
+    QVERIFY(instalacion.preparar({}));
+    servidorFabricante::setDireccionBase(QString());
+    QTemporaryDir nueva;
+    if (desdeAsistente)
+        QVERIFY(QFile::remove(instalacion.datos.filePath(QStringLiteral("settings.xml"))));
+
+    const QString administrador = QStringLiteral("Introducir Nuevas Credenciales de Administrador");
+    ConductorDialogos conductor;
+    QStringList titulos;
+    const auto primerAdministrador = [&](QWidget *w) {
+        titulos << w->windowTitle();
+        if (!crear) {
+            w->close();
+            return;
+        }
+        // A blank name first: refused, the window stays.
+        escribir(w, "nameUserBox", QStringLiteral("  "));
+        escribir(w, "passwordUserBox", claveInicial);
+        escribir(w, "repetirPasswordBox", claveInicial);
+        conductor.responderMensaje();
+        pulsar(w, "loginData");
+        escribir(w, "nameUserBox", usuario);
+        conductor.responderMensaje();
+        conductor.responder([&](QWidget *login) {
+            titulos << login->windowTitle();
+            pulsar(login, "cancel");
+        });
+        pulsar(w, "loginData");
+    };
+    if (desdeAsistente) {
+        conductor.responder([&](QWidget *w) {
+            titulos << w->windowTitle();
+            pulsar(w, "nuevaBaseDatos");
+            escribir(w, "pathFolder", nueva.path());
+            // The wizard's own first administrator is left; the start then asks again.
+            conductor.responder([&](QWidget *primero) {
+                titulos << primero->windowTitle();
+                pulsar(primero, "cancel");
+            });
+            conductor.responder(primerAdministrador);
+            pulsar(w, "aceptarFolder");
+        });
+    } else {
+        conductor.responder(primerAdministrador);
+    }
+
+    MainWindow ventana;
+    Settings *controlador = nullptr;
+    instalacion.usarEn(ventana, &controlador);
+    ventana.show();
+    ventana.iniciarPrograma();
+
+    QVERIFY(conductor.esperarTerminado());
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QStringList esperados;
+    if (desdeAsistente)
+        esperados << "Configuracion Inicial del Programa" << administrador;
+    esperados << administrador;
+    if (crear)
+        esperados << "Introducir Credenciales";
+    QCOMPARE(titulos, esperados);
+    if (crear) {
+        QCOMPARE(
+            conductor.mensajes,
+            (QStringList{"Error Usuario | No se puede poner un nombre de usuario vacío",
+                         "Usuario creado correctamente | Se ha creado el Usuario: " + usuario}));
+        QVERIFY(!dialogoInicioSesion::tablaUsuariosVacia(controlador->baseDatos));
+    } else {
+        QVERIFY(conductor.mensajes.isEmpty());
+    }
+    QVERIFY(ventana.programaTerminado());
 }
 
 QTEST_MAIN(tst_arranque)

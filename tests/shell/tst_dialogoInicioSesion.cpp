@@ -447,6 +447,42 @@ private slots:
         QVERIFY(!dialogoInicioSesion::tablaUsuariosVacia(db));
     }
 
+    // Wherever users are made, a blank name and a name that exists already
+    // (whatever its case and surrounding blanks) are refused and nothing is stored.
+    void nombresRechazados_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<bool>("conAna");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("caja");
+        const QString vacio = "Error Usuario | No se puede poner un nombre de usuario vacío";
+        QTest::newRow("nuevo sin nombre") << 2 << false << "" << vacio;
+        QTest::newRow("nuevo en blanco") << 2 << false << " \t " << vacio;
+        QTest::newRow("primer administrador sin nombre") << 5 << false << "" << vacio;
+        QTest::newRow("primer administrador en blanco") << 5 << false << "   " << vacio;
+        const QString repetido = "Error Usuario | Ya existe un usuario con el nombre: ";
+        QTest::newRow("repetido") << 2 << true << "ana" << repetido + "ana";
+        QTest::newRow("repetido en mayusculas") << 2 << true << "ANA" << repetido + "ANA";
+        QTest::newRow("repetido con blancos") << 2 << true << " Ana " << repetido + "Ana";
+    }
+    void nombresRechazados()
+    {
+        QFETCH(int, modo);
+        QFETCH(bool, conAna);
+        QFETCH(QString, nombre);
+        QFETCH(QString, caja);
+        if (conAna)
+            sembrar("ana", "u1", "User");
+        const int antes = filas();
+        auto d = dialogo(modo);
+        escribir(d.get(), "nameUserBox", nombre);
+        escribir(d.get(), "passwordUserBox", "abc");
+        escribir(d.get(), "repetirPasswordBox", "abc");
+        QCOMPARE(pulsar(d.get()), QStringList{caja});
+        QCOMPARE(filas(), antes);
+        QVERIFY(d->isVisible()); // the user can correct the name
+    }
+
     void primerAdministradorConUsuarios()
     {
         sembrar("ana", "u1", "User");
