@@ -224,6 +224,8 @@ private:
     void apartarSettingsDanado(const QString &detalle);
     QString settingsApartado;
     bool settingsIntocable = false;
+    // A failed automatic backup is told to the user once per run.
+    bool avisoCopiaFallida = false;
 
     // Opens baseDatos for a write and sends the SQLite PRAGMAs; logs a failure.
     bool abrirParaEscribir();

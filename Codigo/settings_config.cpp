@@ -335,14 +335,29 @@ void Settings::copiaSeguridad()
     const QDate hoy = QDate::currentDate();
     QString destino = copiasSeguridad::nombreCopia(pathDb, hoy);
     const bool existia = QFileInfo::exists(destino);
-    if (copiasSeguridad::hacerCopia(pathDb, hoy, &destino))
-        ultimaCopia = hoy;
-    else if (!existia)
+    if (copiasSeguridad::hacerCopia(pathDb, hoy, &destino) || existia) {
+        if (!existia)
+            ultimaCopia = hoy;
+        escribirLog(tipoLog::Eventos,
+                    QStringLiteral("Copia de seguridad AUTOMATICA guardada en: ") + destino,
+                    pathLog);
+    } else {
+        // A copy that failed is not reported as made: only the failure is
+        // logged, the last copy's day stays, and the user is told once.
         escribirLog(tipoLog::Errores,
                     QStringLiteral("No se ha podido hacer la copia de seguridad en: ") + destino,
                     pathLog, __FILE__, "copiaSeguridad", __LINE__);
-    escribirLog(tipoLog::Eventos,
-                QStringLiteral("Copia de seguridad AUTOMATICA guardada en: ") + destino, pathLog);
+        if (!avisoCopiaFallida) {
+            avisoCopiaFallida = true;
+            objetoAuxiliar::mostrarMensaje(
+                QStringLiteral("No se ha podido hacer la copia de seguridad"),
+                QStringLiteral("No se ha podido guardar la copia de seguridad automática de la "
+                               "base de datos en \"%1\". Los datos no se han perdido; se "
+                               "intentará de nuevo en el próximo inicio de sesión.")
+                    .arg(QDir::toNativeSeparators(destino)),
+                QMessageBox::Warning);
+        }
+    }
     guardarSettings();
 }
 
@@ -384,9 +399,15 @@ void Settings::resultadoFirst(tipoPrimeraInstalacion valor,
                 objetoAuxiliar::mostrarMensaje(
                     QStringLiteral("Error al crear la base de datos"),
                     QStringLiteral("No se ha podido crear la base de datos en: ")
-                        + QDir::toNativeSeparators(pathDb),
+                        + QDir::toNativeSeparators(pathDb)
+                        + QStringLiteral("\nCompruebe que se puede escribir en esa carpeta, o "
+                                         "elija otra."),
                     QMessageBox::Warning);
                 pathDb.clear();
+                // The wizard stays open for another folder instead of ending
+                // the program.
+                if (auto *asistente = qobject_cast<FirstInitProgram *>(sender()))
+                    asistente->eleccionNoAplicada();
                 return;
             }
             baseDatosNueva = true;

@@ -45,6 +45,23 @@ bool existeCarpeta(const QString &ruta)
     return QFileInfo(ruta).isDir();
 }
 
+// Session logs hold user names, failed logins and machine addresses: their
+// folders and files are for their owner only, like settings.xml.
+constexpr QFileDevice::Permissions carpetaPrivada
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions ficheroPrivado
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Makes the folder (one level) closed to others while it is still empty; a
+// folder of the session-log tree made by an older copy is closed up too.
+bool carpetaPropia(const QString &ruta)
+{
+    if (!existeCarpeta(ruta) && !QDir().mkdir(ruta))
+        return false;
+    QFile::setPermissions(ruta, carpetaPrivada);
+    return true;
+}
+
 } // namespace
 
 QString textoTipoLog(tipoLog tipo)
@@ -69,15 +86,12 @@ QString crearFicheroLog(const QString &cabecera, const QString &directorio)
     const QLocale es = localeEspanol();
 
     const QString carpetaLog = directorio + QStringLiteral("/Log/");
-    if (!existeCarpeta(carpetaLog))
-        QDir().mkdir(carpetaLog);
+    carpetaPropia(carpetaLog);
     const QString carpetaAnno
         = carpetaDentro(carpetaLog, es.toString(ahora, QStringLiteral("yyyy")));
-    if (!existeCarpeta(carpetaAnno))
-        QDir().mkdir(carpetaAnno);
+    carpetaPropia(carpetaAnno);
     const QString carpetaMes = carpetaDentro(carpetaAnno, es.toString(ahora, QStringLiteral("MM")));
-    if (!existeCarpeta(carpetaMes))
-        QDir().mkdir(carpetaMes);
+    carpetaPropia(carpetaMes);
 
     const QString ruta = carpetaMes + es.toString(ahora, QStringLiteral("ddMMyyyy_HHmmsszzz"))
         + QStringLiteral(".txt");
@@ -85,6 +99,8 @@ QString crearFicheroLog(const QString &cabecera, const QString &directorio)
     QMutexLocker bloqueo(&cerrojoLog());
     QFile fichero(ruta);
     if (fichero.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        // Closed to others before the first line is in it.
+        fichero.setPermissions(ficheroPrivado);
         QTextStream salida(&fichero);
         salida << cabecera;
         salida.flush();
@@ -132,7 +148,7 @@ bool archivarLog(const QString &ficheroLog, const QString &directorio)
     const QString carpetaLog = directorio + QStringLiteral("/Log/");
     if (!existeCarpeta(carpetaLog)) {
         escribirLog(Eventos, QStringLiteral("Se crea la carpeta Log: ") + carpetaLog, ficheroLog);
-        if (!QDir().mkdir(carpetaLog)) {
+        if (!carpetaPropia(carpetaLog)) {
             escribirLog(Errores,
                         QStringLiteral("Error al crear la carpeta Log en el path: ") + carpetaLog,
                         ficheroLog);
@@ -145,7 +161,7 @@ bool archivarLog(const QString &ficheroLog, const QString &directorio)
     if (!existeCarpeta(carpetaAnno)) {
         escribirLog(Eventos, QStringLiteral("Se crea la carpeta Log del Año: ") + carpetaAnno,
                     ficheroLog);
-        if (!QDir().mkdir(carpetaAnno)) {
+        if (!carpetaPropia(carpetaAnno)) {
             escribirLog(Errores,
                         QStringLiteral("Error al crear la carpeta Log del Año: ") + carpetaAnno,
                         ficheroLog);
@@ -157,7 +173,7 @@ bool archivarLog(const QString &ficheroLog, const QString &directorio)
     if (!existeCarpeta(carpetaMes)) {
         escribirLog(Eventos, QStringLiteral("Se crea la carpeta Log del Mes: ") + carpetaMes,
                     ficheroLog);
-        if (!QDir().mkdir(carpetaMes)) {
+        if (!carpetaPropia(carpetaMes)) {
             escribirLog(Errores,
                         QStringLiteral("Error al crear la carpeta Log del MEs: ") + carpetaMes,
                         ficheroLog);

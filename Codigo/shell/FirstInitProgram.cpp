@@ -144,11 +144,21 @@ void FirstInitProgram::on_aceptarFolder_clicked()
     }
 
     informarCierre = false;
+    eleccionFallida = false;
     emit resultadoPath(Primera_Instalacion_Nueva, datosInstalacion, carpeta);
+    if (eleccionFallida) {
+        informarCierre = true;
+        return;
+    }
     // Leaves the user a moment to see the wizard again after the
     // first-administrator dialog before it closes.
     QThread::msleep(1000);
     close();
+}
+
+void FirstInitProgram::eleccionNoAplicada()
+{
+    eleccionFallida = true;
 }
 
 void FirstInitProgram::completarEleccion(tipoPrimeraInstalacion valor, const QString &path)

@@ -30,6 +30,11 @@ public:
                               QWidget *parent = nullptr);
     ~FirstInitProgram() override;
 
+    // Called by the receiver of resultadoPath while it handles a choice it
+    // could not apply (and has told the user why): the wizard stays open
+    // where it was, for another choice.
+    void eleccionNoAplicada();
+
 signals:
     void resultadoPath(tipoPrimeraInstalacion valor,
                        objetoAuxiliar::datosAyuntamiento ayuntamiento
@@ -59,6 +64,7 @@ private:
     Ui::FirstInitProgram *ui;
     objetoAuxiliar::datosAyuntamiento datosInstalacion;
     bool informarCierre = true;
+    bool eleccionFallida = false;
 };
 
 #endif // FIRSTINITPROGRAM_H

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QRegularExpression>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -144,6 +145,39 @@ private slots:
     }
 
     // A folder that cannot be made never sends the log anywhere else.
+    // Session logs hold user names, failed logins and machine addresses: the
+    // log, its folders and the archive folders made for it have no access
+    // for the group or others; a log folder an older copy left open is closed up.
+    void soloParaSuPropietario()
+    {
+        constexpr QFileDevice::Permissions otros(0x0077);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Log")));
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("Log")),
+                                      QFileDevice::Permissions(0x7755)));
+        const QString log = crearFicheroLog(QStringLiteral("cabecera\n"), dir.path());
+        QVERIFY(QFile::exists(log));
+        QCOMPARE(QFile::permissions(log) & otros, QFileDevice::Permissions());
+        const QString mes = QFileInfo(log).path();
+        const QString anno = QFileInfo(mes).path();
+        for (const QString &carpeta : {mes, anno, QFileInfo(anno).path()}) {
+            QCOMPARE(QFile::permissions(carpeta) & otros, QFileDevice::Permissions());
+            QVERIFY(QFile::permissions(carpeta) & QFileDevice::ExeOwner);
+        }
+
+        QTemporaryDir archivo;
+        QVERIFY(archivarLog(log, archivo.path()));
+        QDirIterator recorrido(archivo.path(), QDir::AllEntries | QDir::NoDotAndDotDot,
+                               QDirIterator::Subdirectories);
+        int entradas = 0;
+        while (recorrido.hasNext()) {
+            const QString ruta = recorrido.next();
+            ++entradas;
+            QCOMPARE(QFile::permissions(ruta) & otros, QFileDevice::Permissions());
+        }
+        QCOMPARE(entradas, 4); // Log, year, month and the copy
+    }
+
     void carpetaQueNoSePuedeCrear()
     {
         QTemporaryDir dir;

@@ -588,7 +588,106 @@ private slots:
         }
     }
 
+    // A copy that fails is logged as a failure only (never as saved), the day
+    // of the last copy stays, and the user is told in a box once per run.
+    void copiaFallida()
+    {
+        const QDate ultima = QDate::currentDate().addDays(-30);
+        settings->datosInstalacion.tipoInstalacion = 1;
+        settings->pathDb = copiarPlantilla(datos->path());
+        settings->ultimaCopia = ultima;
+        settings->diasCopiaSeguridad = "5";
+        // A file where the BackUp folder should be: the folder cannot be made.
+        escribirFichero(datos->filePath("BackUp"), "no soy una carpeta");
+        const QString destino
+            = copiasSeguridad::nombreCopia(settings->pathDb, QDate::currentDate());
+
+        pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje();
+        for (const char *sesion : {"sesion1.txt", "sesion2.txt"}) {
+            settings->pathLog = datos->filePath(sesion);
+            settings->comprobarCopiaSeguridad();
+            const QString log = QString::fromLocal8Bit(leerFichero(datos->filePath(sesion)));
+            QVERIFY2(log.contains("No se ha podido hacer la copia de seguridad en: " + destino),
+                     qPrintable(log));
+            QVERIFY(log.contains("[ ERRORES ] - ["));
+            QVERIFY(!log.contains("Copia de seguridad AUTOMATICA guardada"));
+            QCOMPARE(settings->ultimaCopia, ultima);
+            QVERIFY(hijosSettings().contains("ultimaCopia=" + ultima.toString("dd/MM/yyyy")));
+        }
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(conductor.mensajes.size(), 1);
+        QVERIFY2(
+            conductor.mensajes.first().startsWith("No se ha podido hacer la copia de seguridad | "),
+            qPrintable(conductor.mensajes.first()));
+        QVERIFY(conductor.mensajes.first().contains(QDir::toNativeSeparators(destino)));
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    }
+
     // ---- First run ---------------------------------------------------------
+
+    // A folder where the new database cannot be made: the box says so and the
+    // wizard stays open for another folder, instead of ending the program.
+    void primeraInstalacionCarpetaSinPermiso()
+    {
+        escribirFichero(ficheroConfig(), "<c/>");
+        QCOMPARE(settings->leerConfig(), 2);
+        QTemporaryDir bloqueada, destino;
+        QVERIFY(QFile::setPermissions(bloqueada.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QString sinPermiso = bloqueada.path();
+        {
+            // The owner of every file (root) writes in any folder: then a
+            // folder where no file can be made by anyone.
+            QFile prueba(bloqueada.filePath("prueba"));
+            if (prueba.open(QIODevice::WriteOnly)) {
+                prueba.close();
+                prueba.remove();
+                sinPermiso = QStringLiteral("/proc");
+                QFile otra(sinPermiso + "/prueba");
+                if (!QFileInfo(sinPermiso).isDir() || otra.open(QIODevice::WriteOnly))
+                    QSKIP("No hay ninguna carpeta en la que no se pueda escribir");
+            }
+        }
+
+        pruebas::ConductorDialogos conductor;
+        QStringList titulos;
+        conductor.responder([&](QWidget *asistente) {
+            titulos << asistente->windowTitle();
+            pruebas::pulsar(asistente, "nuevaBaseDatos");
+            pruebas::escribir(asistente, "pathFolder", sinPermiso);
+            conductor.responderMensaje();
+            pruebas::pulsar(asistente, "aceptarFolder");
+            // Still there, on the same page: another folder.
+            titulos << (asistente->isVisible() ? QStringLiteral("sigue")
+                                               : QStringLiteral("cerrado"));
+            pruebas::escribir(asistente, "pathFolder", destino.path());
+            conductor.responder([&](QWidget *w) {
+                titulos << w->windowTitle();
+                pruebas::escribir(w, "nameUserBox", "jefa");
+                pruebas::escribir(w, "passwordUserBox", "Primera-1");
+                pruebas::escribir(w, "repetirPasswordBox", "Primera-1");
+                conductor.responderMensaje();
+                pruebas::pulsar(w, "loginData");
+            });
+            pruebas::pulsar(asistente, "aceptarFolder");
+        });
+        QVERIFY(settings->primeraInstalacion());
+        QFile::setPermissions(bloqueada.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner);
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        QCOMPARE(titulos,
+                 (QStringList{"Configuracion Inicial del Programa", "sigue",
+                              "Introducir Nuevas Credenciales de Administrador"}));
+        QCOMPARE(conductor.mensajes.size(), 2);
+        QVERIFY2(conductor.mensajes.first().startsWith(
+                     "Error al crear la base de datos | No se ha podido crear la base de datos en: "
+                     + QDir::toNativeSeparators(sinPermiso)),
+                 qPrintable(conductor.mensajes.first()));
+        QCOMPARE(settings->pathDb, destino.filePath("dbMujer.sqlite"));
+    }
 
     void primeraInstalacionSalir()
     {
