@@ -87,6 +87,17 @@ bool Settings::esperarLectura()
             espera.exec();
         }
     }
+    // What the maps hold may be incomplete or empty: the user must not take it
+    // for the whole store.
+    if (errorLectura) {
+        QMessageBox caja;
+        caja.setIcon(QMessageBox::Warning);
+        caja.setText(QStringLiteral("Error al leer la base de datos"));
+        caja.setInformativeText(
+            QStringLiteral("No se han podido leer todos los datos: lo que se muestra puede estar "
+                           "incompleto. El registro de la sesión indica el motivo."));
+        caja.exec();
+    }
     return errorLectura;
 }
 
@@ -180,11 +191,7 @@ bool Settings::abrirParaEscribir()
                     pathLog);
         return false;
     }
-    if (tiposInstalacion::aplicanPragmas(datosInstalacion.tipoInstalacion)) {
-        QSqlQuery pragma(baseDatos);
-        pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-        pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
-    }
+    dialectoBaseDatos::prepararEscritura(baseDatos, datosInstalacion.tipoInstalacion);
     return true;
 }
 

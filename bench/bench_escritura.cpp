@@ -4,6 +4,7 @@
 
 #include "baseDatosPrueba.h"
 #include "entornoPruebas.h"
+#include "store/dialectoBaseDatos.h"
 #include "store/guardarBaseDatos.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,7 @@ static void medir(int cuantas)
         return;
     }
     // As every controller write does on a SQLite installation.
-    base.ejecutar(QStringLiteral("PRAGMA synchronous = OFF"));
-    base.ejecutar(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    dialectoBaseDatos::prepararEscritura(base.db, 1);
 
     const QString origen = base.dir.filePath(QStringLiteral("informe.pdf"));
     {

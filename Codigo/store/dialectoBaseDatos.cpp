@@ -1,5 +1,7 @@
 #include "store/dialectoBaseDatos.h"
 
+#include "core/tiposInstalacion.h"
+
 #include <QSqlDriver>
 #include <QVariant>
 
@@ -44,6 +46,21 @@ int claveInsertada(QSqlQuery &consulta, const QSqlDatabase &baseDatos)
         return preguntarClave(baseDatos, QStringLiteral("SELECT last_insert_rowid()"));
     }
     return 0;
+}
+
+QStringList sentenciasEscritura(int tipoInstalacion)
+{
+    if (!tiposInstalacion::aplicanPragmas(tipoInstalacion))
+        return {};
+    return {QStringLiteral("PRAGMA synchronous = FULL"),
+            QStringLiteral("PRAGMA journal_mode = DELETE")};
+}
+
+void prepararEscritura(const QSqlDatabase &baseDatos, int tipoInstalacion)
+{
+    QSqlQuery pragma(baseDatos);
+    for (const QString &sentencia : sentenciasEscritura(tipoInstalacion))
+        pragma.exec(sentencia);
 }
 
 } // namespace dialectoBaseDatos

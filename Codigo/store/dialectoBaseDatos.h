@@ -8,6 +8,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
 
 namespace dialectoBaseDatos {
 
@@ -19,6 +20,17 @@ namespace dialectoBaseDatos {
 // a SQLite database behind an ODBC driver). A 0 must never be
 // stored as a link: callers treat it as a failed statement.
 int claveInsertada(QSqlQuery &consulta, const QSqlDatabase &baseDatos);
+
+// The statements every write connection receives unless the installation kind
+// is 2 or 3 (kind 0 receives them too; a server ignores them). The journal
+// stays on disk (SQLite's default rollback journal, which also works on shared
+// folders) and every commit waits until it is on the disk: a process killed or
+// a machine switched off during a save leaves the file as it was before that
+// save or after it, never half-written or damaged.
+QStringList sentenciasEscritura(int tipoInstalacion);
+
+// Sends them on the open connection; their results are not looked at.
+void prepararEscritura(const QSqlDatabase &baseDatos, int tipoInstalacion);
 
 } // namespace dialectoBaseDatos
 

@@ -42,6 +42,15 @@ leerBaseDatos::~leerBaseDatos() = default;
 void leerBaseDatos::logError(const QString &texto)
 {
     escribirLog(tipoLog::Errores, texto, pathLog);
+    lecturaFallida = true;
+}
+
+bool leerBaseDatos::comprobarFin(const QSqlQuery &query, const QString &texto)
+{
+    if (!query.lastError().isValid())
+        return false;
+    logError(texto + query.lastError().text());
+    return true;
 }
 
 void leerBaseDatos::logEvento(const QString &texto)
@@ -72,7 +81,8 @@ void leerBaseDatos::cerrarConexion(QSqlDatabase &db)
 
 void leerBaseDatos::responder(bool error)
 {
-    emit finishRead(mujeresLeidas.values(), eventosLeidos.values(), error);
+    // A read that lost a statement is a failed read, never an empty success.
+    emit finishRead(mujeresLeidas.values(), eventosLeidos.values(), error || lecturaFallida);
 }
 
 void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura)
@@ -83,6 +93,7 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura)
 void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate fechaBusqueda)
 {
     using L = objetoAuxiliar::tipoLecturaDatos;
+    lecturaFallida = false;
     QSqlDatabase db;
     if (!abrirConexion(db)) {
         cerrarConexion(db);
@@ -140,6 +151,7 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate 
 
 void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, int indexDB)
 {
+    lecturaFallida = false;
     QSqlDatabase db;
     if (!abrirConexion(db)) {
         cerrarConexion(db);
@@ -176,6 +188,7 @@ QList<int> leerBaseDatos::buscarNuevasMujeres(QSqlDatabase db)
         if (indexDB > ultimoIndexDB)
             ultimoIndexDB = indexDB;
     }
+    comprobarFin(query, QStringLiteral("Error en la consulta: "));
     if (lista.isEmpty())
         logEvento(QStringLiteral("No se encontraron nuevas mujeres"));
     return lista;
@@ -200,6 +213,7 @@ QList<int> leerBaseDatos::buscarMujeresActualizadas(QSqlDatabase db)
     }
     while (query.next())
         lista.append(query.value(0).toInt());
+    comprobarFin(query, QStringLiteral("Error en la consula la base de datos: "));
     return lista;
 }
 
@@ -225,6 +239,7 @@ objetoAuxiliar::datosMujer leerBaseDatos::leerFilaMujer(QSqlDatabase db, int ind
         if (leida)
             *leida = true;
     }
+    comprobarFin(query, QStringLiteral("Error en la consula la base de datos: "));
     return mujer;
 }
 
@@ -285,6 +300,7 @@ void leerBaseDatos::leerTodasMujeres(QSqlDatabase db)
         if (m.indexDB > ultimoIndexDB)
             ultimoIndexDB = m.indexDB;
     }
+    comprobarFin(query, QStringLiteral("Error en la consula la base de datos Mujer: "));
 }
 
 namespace {

@@ -46,11 +46,18 @@ private:
 
     // Connection of the read in progress (worker thread only).
     QString nombreConexion;
+    // Set by any statement of the read in progress that failed: the answer
+    // then carries the error flag, since what it holds may be incomplete.
+    bool lecturaFallida = false;
 
     bool abrirConexion(QSqlDatabase &db);
     void cerrarConexion(QSqlDatabase &db);
     void responder(bool error);
+    // Logs a failure and marks the read in progress as failed.
     void logError(const QString &texto);
+    // After the rows of a query: a failed step is a failure, not the end.
+    // True (and logged) when the rows stopped on a failure.
+    bool comprobarFin(const QSqlQuery &query, const QString &texto);
     void logEvento(const QString &texto);
 
     QList<int> buscarNuevasMujeres(QSqlDatabase db);

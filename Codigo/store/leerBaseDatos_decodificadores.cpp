@@ -62,10 +62,23 @@ struct ContextoLectura
     QSqlDatabase db;
     int modo;
     QString pathLog;
+    bool *fallida; // the reader's flag: this read has lost rows
 
     void fallo(const char *mensaje) const
     {
         escribirLog(tipoLog::Errores, QString::fromUtf8(mensaje) + db.lastError().text(), pathLog);
+        *fallida = true;
+    }
+
+    // A step that fails (a damaged page, say) ends next() like the end of
+    // the rows: only the query's error tells them apart.
+    void comprobarFin(const QSqlQuery &query, const char *mensaje) const
+    {
+        if (!query.lastError().isValid())
+            return;
+        escribirLog(tipoLog::Errores, QString::fromUtf8(mensaje) + query.lastError().text(),
+                    pathLog);
+        *fallida = true;
     }
 };
 
@@ -100,6 +113,7 @@ template <typename T> T leerUno(const ContextoLectura &c, int id, const char *me
     const tablasCampos::LectorFilas<T> lector(query.record(), c.modo);
     while (query.next())
         lector.leer(query, registro);
+    c.comprobarFin(query, mensaje);
     return registro;
 }
 
@@ -123,6 +137,7 @@ QList<T> leerDeMujer(const ContextoLectura &c, quint64 id, const char *mensaje,
         lector.leer(query, registro);
         lista.append(registro);
     }
+    c.comprobarFin(query, mensaje);
     return lista;
 }
 
@@ -139,6 +154,7 @@ template <typename T> QMap<int, T> leerTablaPorId(const ContextoLectura &c, cons
         lector.leer(query, registro);
         mapa.insert(registro.id, registro);
     }
+    c.comprobarFin(query, mensaje);
     return mapa;
 }
 
@@ -165,6 +181,7 @@ QMap<quint64, QList<T>> leerTablaPorMujer(const ContextoLectura &c, const char *
         lector.leer(query, registro);
         mapa[registro.id].append(registro);
     }
+    c.comprobarFin(query, mensaje);
     return mapa;
 }
 
@@ -173,7 +190,7 @@ QMap<quint64, QList<T>> leerTablaPorMujer(const ContextoLectura &c, const char *
 #define CONTEXTO                                                                                   \
     ContextoLectura                                                                                \
     {                                                                                              \
-        db, tipoInstalacion, pathLog                                                               \
+        db, tipoInstalacion, pathLog, &lecturaFallida                                              \
     }
 
 objetoAuxiliar::datosAtenpro leerBaseDatos::leerDatosAtenpro(QSqlDatabase db, int id)

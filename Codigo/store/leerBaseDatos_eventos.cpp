@@ -25,13 +25,13 @@ void leerBaseDatos::leerEventos(QSqlDatabase db, QDate desde, QDate hasta)
     QSqlQuery fechas(db);
     fechas.setForwardOnly(true);
     if (!fechas.exec(QStringLiteral("SELECT indexDB, fecha FROM EventosCalendario"))) {
-        escribirLog(tipoLog::Errores,
-                    QStringLiteral("Error en la consulta de fechas: ") + db.lastError().text(),
-                    pathLog);
+        logError(QStringLiteral("Error en la consulta de fechas: ") + db.lastError().text());
         return;
     }
     QList<int> enVentana;
     filtrarEventosPorFecha(fechas, desde, hasta, enVentana);
+    if (comprobarFin(fechas, QStringLiteral("Error en la consulta de fechas: ")))
+        return;
     fechas.finish();
 
     // The window's rows replace what is held, also when there are none (the
@@ -51,9 +51,7 @@ void leerBaseDatos::leerEventos(QSqlDatabase db, QDate desde, QDate hasta)
         for (int i = 0; i < lote.size(); ++i)
             query.bindValue(marcas.at(i), lote.at(i));
         if (!query.exec()) {
-            escribirLog(tipoLog::Errores,
-                        QStringLiteral("Error en la consulta de datos: ") + db.lastError().text(),
-                        pathLog);
+            logError(QStringLiteral("Error en la consulta de datos: ") + db.lastError().text());
             return;
         }
         const tablasCampos::LectorFilas<objetoAuxiliar::datosEventos> lector(query.record(),
@@ -63,6 +61,8 @@ void leerBaseDatos::leerEventos(QSqlDatabase db, QDate desde, QDate hasta)
             lector.leer(query, e);
             leidos.insert(e.indexDB, e);
         }
+        if (comprobarFin(query, QStringLiteral("Error en la consulta de datos: ")))
+            return;
     }
     eventosLeidos = leidos;
 }

@@ -286,9 +286,11 @@ private slots:
             const QString sentencias = traza.sentencias();
             QVERIFY2(sentencias.contains(QStringLiteral("INSERT INTO EventosCalendario")),
                      qPrintable(sentencias));
-            QCOMPARE(sentencias.contains(QStringLiteral("PRAGMA synchronous = OFF")), tipo == 0);
-            QCOMPARE(sentencias.contains(QStringLiteral("PRAGMA journal_mode = MEMORY")),
+            QCOMPARE(sentencias.contains(QStringLiteral("PRAGMA synchronous = FULL")), tipo == 0);
+            QCOMPARE(sentencias.contains(QStringLiteral("PRAGMA journal_mode = DELETE")),
                      tipo == 0);
+            QVERIFY(!sentencias.contains(QStringLiteral("synchronous = OFF")));
+            QVERIFY(!sentencias.contains(QStringLiteral("journal_mode = MEMORY")));
         }
     }
 

@@ -34,6 +34,24 @@ private:
         return ok;
     }
 
+    // A read expected to fail: it answers the error flag and tells the user in
+    // one warning box (answered here), whatever the maps then hold.
+    template <typename Arg>
+    static bool lecturaFallidaAvisada(pruebas::EntornoSettings &e, L tipo, Arg arg)
+    {
+        pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje();
+        const bool error = e->leerDatos(tipo, arg);
+        if (!conductor.esperarTerminado() || conductor.mensajes.size() != 1
+            || !conductor.mensajes.first().startsWith(
+                QStringLiteral("Error al leer la base de datos |"))) {
+            qWarning() << "aviso de lectura fallida:" << conductor.mensajes
+                       << conductor.inesperados;
+            return false;
+        }
+        return error && e->errorLectura;
+    }
+
     static QString cifrado(const QString &texto)
     {
         return OA::cifrarTexto(texto, pruebas::tipoInstalacionPrueba());
@@ -390,20 +408,21 @@ private slots:
         }
     }
 
-    // A table the database lacks: one log line, an empty list, the rest read.
+    // A table the database lacks: one log line, an empty list, the rest read,
+    // and the read reported as failed.
     void tablaQueFalta()
     {
         pruebas::EntornoSettings e;
         QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(1, idBase)));
         QVERIFY(sql(e.conexionAparte(), "DROP TABLE escalaRiesgo"));
-        QVERIFY(!e->leerDatos(L::Mujer, 1));
+        QVERIFY(lecturaFallidaAvisada(e, L::Mujer, 1));
         OA::datosMujer m = e->mapaMujeres.value(idBase);
         QVERIFY(m.escalaRiesgo.isEmpty());
         QCOMPARE(m.citas.size(), 1);
         QCOMPARE(m.evaluacionInicial.size(), 1);
         QCOMPARE(e.vecesEnLog(QStringLiteral("Error en la consula de la Escala Riesgo: ")), 1);
 
-        QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
+        QVERIFY(lecturaFallidaAvisada(e, L::Todo, QDate::currentDate()));
         m = e->mapaMujeres.value(idBase);
         QVERIFY(m.escalaRiesgo.isEmpty());
         QCOMPARE(m.planIndividualizado.size(), 1);
@@ -425,7 +444,7 @@ private slots:
 
         // Without Mujer the start-up read keeps the women it held.
         QVERIFY(sql(otra, "ALTER TABLE Mujer RENAME TO MujerAparte"));
-        QVERIFY(!e->leerDatos(L::Inicio, QDate::currentDate()));
+        QVERIFY(lecturaFallidaAvisada(e, L::Inicio, QDate::currentDate()));
         const OA::datosMujer m = e->mapaMujeres.value(idBase);
         QCOMPARE(m.dependientes.size(), 1);
         QCOMPARE(m.incidenciasAtenpro.size(), 1);
@@ -487,7 +506,7 @@ private slots:
                                     "de todas las Violencias: "};
         for (L tipo : {L::Todo, L::Inicio}) {
             const int antes = e.lineasLog().size();
-            QVERIFY(!e->leerDatos(tipo, QDate::currentDate()));
+            QVERIFY(lecturaFallidaAvisada(e, tipo, QDate::currentDate()));
             QStringList fallos;
             const QString prefijo = QStringLiteral("Error en la consula ");
             for (const QString &linea : e.lineasLog().mid(antes)) {
@@ -574,10 +593,9 @@ private slots:
         QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
         QVERIFY(QDir(e.carpeta()).rename(QStringLiteral("sub"), QStringLiteral("fuera")));
 
-        QVERIFY(e->leerDatos(L::Todo, QDate::currentDate()));
-        QVERIFY(e->errorLectura);
+        QVERIFY(lecturaFallidaAvisada(e, L::Todo, QDate::currentDate()));
         QCOMPARE(e->mapaMujeres.size(), 2);
-        QVERIFY(e->leerDatos(L::Mujer, 1));
+        QVERIFY(lecturaFallidaAvisada(e, L::Mujer, 1));
         QVERIFY(e.logContiene(QStringLiteral("Error al abrir la base de datos ")));
 
         QVERIFY(QDir(e.carpeta()).rename(QStringLiteral("fuera"), QStringLiteral("sub")));

@@ -354,7 +354,13 @@ private slots:
         e->pathDb = e.carpeta() + QStringLiteral("/no/existe/dbMujer.sqlite");
         e->nameDB = e->pathDb; // the same for a server installation
         e->configurarBaseDatos();
+        // The duplicate check's read fails first, and says so.
+        pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje();
         QCOMPARE(e->guardarMujer(nueva(idBase, "", "")), OA::Error_Base_Datos);
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(conductor.mensajes.size(), 1);
+        QVERIFY(conductor.mensajes.first().startsWith("Error al leer la base de datos"));
         QVERIFY(!e->guardarMujeres({nueva(idBase, "", "")}));
         QCOMPARE(e->guardarCita(OA::datosCita()), 0);
         QCOMPARE(e->eliminarMujer(OA::datosMujer()), OA::Error_Base_Datos);
@@ -369,6 +375,9 @@ private slots:
         e->configurarBaseDatos();
         QCOMPARE(QSqlDatabase::database(QSqlDatabase::defaultConnection, false).databaseName(),
                  ruta);
+        // A server connection is defined anew, which the reader made at login
+        // cannot follow: a login after it makes the reader the save's check uses.
+        e.iniciarSesion(OA::Admin);
         QCOMPARE(e->guardarMujer(nueva(idBase, "", "")), OA::Mujer_Guardada_Correctamente);
     }
 };

@@ -1,4 +1,5 @@
 #include "entornoPruebas.h"
+#include "store/dialectoBaseDatos.h"
 #include "store/eventosCalendario.h"
 
 #include "core/cifrado.h"
@@ -132,11 +133,7 @@ bool sembrarMujeres(EntornoSettings &entorno, const QList<objetoAuxiliar::datosM
     Settings *s = entorno.settings();
     if (!s->baseDatos.open())
         return false;
-    {
-        QSqlQuery pragma(s->baseDatos);
-        pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-        pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
-    }
+    dialectoBaseDatos::prepararEscritura(s->baseDatos, s->datosInstalacion.tipoInstalacion);
     bool todas = true;
     {
         guardarBaseDatos escritor(s->baseDatos, s->datosInstalacion, s->pathLog, s->pathDb);
