@@ -568,11 +568,11 @@ private slots:
         QVERIFY(!e->leerDatos(L::LastCitasYEventos, QDate(2024, 1, 10)));
         QVERIFY(e->mapaEventos.isEmpty());
 
-        // A read that fails keeps the events held.
+        // A read that fails keeps the events held, and says it failed.
         QVERIFY(!e->leerDatos(L::Eventos, QDate(2024, 7, 15)));
         QCOMPARE(e->mapaEventos.size(), 1);
         QVERIFY(sql(otra, "DROP TABLE EventosCalendario"));
-        QVERIFY(!e->leerDatos(L::Eventos, QDate(2030, 1, 1)));
+        QVERIFY(lecturaFallidaAvisada(e, L::Eventos, QDate(2030, 1, 1)));
         QCOMPARE(e->mapaEventos.size(), 1);
         QCOMPARE(e->mapaEventos.first().comentario, QStringLiteral("junio"));
     }
