@@ -106,6 +106,10 @@ public:
     void configurarBaseDatos();
     bool leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, QDate fecha);
     bool leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, int indexDB);
+    // Tells the user that a read failed, so that what the maps hold (possibly
+    // incomplete) is not taken for the whole store; for callers that have no
+    // message of their own.
+    void avisarErrorLectura();
     objetoAuxiliar::tipoErrorBaseDatos guardarMujer(objetoAuxiliar::datosMujer datos,
                                                     bool forzarNueva = false);
     bool comprobarDuplicados(objetoAuxiliar::datosMujer datos);

@@ -87,18 +87,19 @@ bool Settings::esperarLectura()
             espera.exec();
         }
     }
-    // What the maps hold may be incomplete or empty: the user must not take it
-    // for the whole store.
-    if (errorLectura) {
-        QMessageBox caja;
-        caja.setIcon(QMessageBox::Warning);
-        caja.setText(QStringLiteral("Error al leer la base de datos"));
-        caja.setInformativeText(
-            QStringLiteral("No se han podido leer todos los datos: lo que se muestra puede estar "
-                           "incompleto. El registro de la sesión indica el motivo."));
-        caja.exec();
-    }
     return errorLectura;
+}
+
+void Settings::avisarErrorLectura()
+{
+    QMessageBox caja;
+    caja.setIcon(QMessageBox::Critical);
+    caja.setText(QStringLiteral("Error en el fichero de Base de Datos"));
+    caja.setInformativeText(QStringLiteral(
+        "Hay un error en el fichero de Base de Datos\nPor favor cierre el programa y "
+        "vuelva a iniciarlo si persiste  vaya a settings y a restablecer el "
+        "programa."));
+    caja.exec();
 }
 
 bool Settings::prepararLectura()
@@ -197,8 +198,10 @@ bool Settings::abrirParaEscribir()
 
 bool Settings::comprobarDuplicados(objetoAuxiliar::datosMujer datos)
 {
-    // Re-read first: a woman stored on another workstation counts too.
-    leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujeres, QDate::currentDate());
+    // Re-read first: a woman stored on another workstation counts too. A read
+    // that failed may hide her: the user is told.
+    if (leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujeres, QDate::currentDate()))
+        avisarErrorLectura();
     for (auto it = mapaMujeres.cbegin(); it != mapaMujeres.cend(); ++it) {
         if (!datos.dni.isEmpty() && datos.dni == it->dni) {
             // The log names the case number, never the identity document.
@@ -269,7 +272,8 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista)
 
 objetoAuxiliar::datosMujer Settings::leerMujer(quint64 id)
 {
-    leerDatos(objetoAuxiliar::tipoLecturaDatos::LastUpdate, QDate::currentDate());
+    if (leerDatos(objetoAuxiliar::tipoLecturaDatos::LastUpdate, QDate::currentDate()))
+        avisarErrorLectura();
     return mapaMujeres.value(id, objetoAuxiliar::datosMujer());
 }
 

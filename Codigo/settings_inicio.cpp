@@ -94,7 +94,8 @@ void Settings::loginUsuario(bool loginOk, objetoAuxiliar::datosUsuario userLogin
 
     crearLector();
     comprobarCopiaSeguridad();
-    leerDatos(objetoAuxiliar::tipoLecturaDatos::Inicio, QDate::currentDate());
+    if (leerDatos(objetoAuxiliar::tipoLecturaDatos::Inicio, QDate::currentDate()))
+        avisarErrorLectura();
 }
 
 bool Settings::sesionAbierta() const

@@ -139,7 +139,11 @@ void Settings::on_eliminarRegistro_clicked()
     if (!permitirGestionDatos(QStringLiteral("eliminar registros")))
         return;
 
-    leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujeres, QDate::currentDate());
+    // The woman to delete is looked up in what this read brings.
+    if (leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujeres, QDate::currentDate())) {
+        avisarErrorLectura();
+        return;
+    }
 
     InputDialog pregunta(
         QStringLiteral("Borrar Registro"), QStringLiteral("Eliminar Mujer de la Base de Datos:"),
@@ -187,7 +191,8 @@ void Settings::on_eliminarRegistro_clicked()
     const objetoAuxiliar::tipoErrorBaseDatos resultado = eliminarMujer(mujer);
     if (resultado == objetoAuxiliar::Mujer_Guardada_Correctamente) {
         mapaMujeres.remove(id);
-        leerDatos(objetoAuxiliar::tipoLecturaDatos::Todo, QDate::currentDate());
+        if (leerDatos(objetoAuxiliar::tipoLecturaDatos::Todo, QDate::currentDate()))
+            avisarErrorLectura();
         escribirLog(tipoLog::Modificacion_Datos,
                     QStringLiteral("Registro Eliminado con ID: ") + texto, pathLog);
         objetoAuxiliar::mostrarMensaje(

@@ -350,7 +350,8 @@ void MainWindow::actualizarTablas(objetoAuxiliar::tipoLecturaDatos tipo)
 {
     if (!settings)
         return;
-    settings->leerDatos(tipo, QDate::currentDate());
+    if (settings->leerDatos(tipo, QDate::currentDate()))
+        settings->avisarErrorLectura();
     if (!usuarioSinRefresco())
         rellenarTablas();
 }
@@ -418,7 +419,12 @@ void MainWindow::abrirMujer(QTableWidgetItem *item, int tab)
     const QTableWidgetItem *celdaId = tabla->item(item->row(), 0);
     const quint64 id = celdaId ? celdaId->text().toULongLong() : 0;
     const int indexDB = settings->mapaMujeres.value(id).indexDB;
-    settings->leerDatos(tipoLectura::Mujer, indexDB);
+    // A case file read only in part must not be edited: a save would take
+    // its missing records for new ones.
+    if (settings->leerDatos(tipoLectura::Mujer, indexDB)) {
+        settings->avisarErrorLectura();
+        return;
+    }
     const objetoAuxiliar::datosMujer mujer = settings->mapaMujeres.value(id);
 
     NuevoRegistroView editor(settings, nullptr);

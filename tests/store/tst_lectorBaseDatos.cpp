@@ -34,19 +34,14 @@ private:
         return ok;
     }
 
-    // A read expected to fail: it answers the error flag and tells the user in
-    // one warning box (answered here), whatever the maps then hold.
-    template <typename Arg>
-    static bool lecturaFallidaAvisada(pruebas::EntornoSettings &e, L tipo, Arg arg)
+    // A read expected to fail: it answers the error flag and shows nothing
+    // itself (its caller tells the user), whatever the maps then hold.
+    template <typename Arg> static bool lecturaFallida(pruebas::EntornoSettings &e, L tipo, Arg arg)
     {
         pruebas::ConductorDialogos conductor;
-        conductor.responderMensaje();
         const bool error = e->leerDatos(tipo, arg);
-        if (!conductor.esperarTerminado() || conductor.mensajes.size() != 1
-            || !conductor.mensajes.first().startsWith(
-                QStringLiteral("Error al leer la base de datos |"))) {
-            qWarning() << "aviso de lectura fallida:" << conductor.mensajes
-                       << conductor.inesperados;
+        if (!conductor.inesperados.isEmpty()) {
+            qWarning() << "ventanas en una lectura:" << conductor.inesperados;
             return false;
         }
         return error && e->errorLectura;
@@ -415,14 +410,14 @@ private slots:
         pruebas::EntornoSettings e;
         QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(1, idBase)));
         QVERIFY(sql(e.conexionAparte(), "DROP TABLE escalaRiesgo"));
-        QVERIFY(lecturaFallidaAvisada(e, L::Mujer, 1));
+        QVERIFY(lecturaFallida(e, L::Mujer, 1));
         OA::datosMujer m = e->mapaMujeres.value(idBase);
         QVERIFY(m.escalaRiesgo.isEmpty());
         QCOMPARE(m.citas.size(), 1);
         QCOMPARE(m.evaluacionInicial.size(), 1);
         QCOMPARE(e.vecesEnLog(QStringLiteral("Error en la consula de la Escala Riesgo: ")), 1);
 
-        QVERIFY(lecturaFallidaAvisada(e, L::Todo, QDate::currentDate()));
+        QVERIFY(lecturaFallida(e, L::Todo, QDate::currentDate()));
         m = e->mapaMujeres.value(idBase);
         QVERIFY(m.escalaRiesgo.isEmpty());
         QCOMPARE(m.planIndividualizado.size(), 1);
@@ -444,7 +439,7 @@ private slots:
 
         // Without Mujer the start-up read keeps the women it held.
         QVERIFY(sql(otra, "ALTER TABLE Mujer RENAME TO MujerAparte"));
-        QVERIFY(lecturaFallidaAvisada(e, L::Inicio, QDate::currentDate()));
+        QVERIFY(lecturaFallida(e, L::Inicio, QDate::currentDate()));
         const OA::datosMujer m = e->mapaMujeres.value(idBase);
         QCOMPARE(m.dependientes.size(), 1);
         QCOMPARE(m.incidenciasAtenpro.size(), 1);
@@ -506,7 +501,7 @@ private slots:
                                     "de todas las Violencias: "};
         for (L tipo : {L::Todo, L::Inicio}) {
             const int antes = e.lineasLog().size();
-            QVERIFY(lecturaFallidaAvisada(e, tipo, QDate::currentDate()));
+            QVERIFY(lecturaFallida(e, tipo, QDate::currentDate()));
             QStringList fallos;
             const QString prefijo = QStringLiteral("Error en la consula ");
             for (const QString &linea : e.lineasLog().mid(antes)) {
@@ -572,7 +567,7 @@ private slots:
         QVERIFY(!e->leerDatos(L::Eventos, QDate(2024, 7, 15)));
         QCOMPARE(e->mapaEventos.size(), 1);
         QVERIFY(sql(otra, "DROP TABLE EventosCalendario"));
-        QVERIFY(lecturaFallidaAvisada(e, L::Eventos, QDate(2030, 1, 1)));
+        QVERIFY(lecturaFallida(e, L::Eventos, QDate(2030, 1, 1)));
         QCOMPARE(e->mapaEventos.size(), 1);
         QCOMPARE(e->mapaEventos.first().comentario, QStringLiteral("junio"));
     }
@@ -593,9 +588,9 @@ private slots:
         QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
         QVERIFY(QDir(e.carpeta()).rename(QStringLiteral("sub"), QStringLiteral("fuera")));
 
-        QVERIFY(lecturaFallidaAvisada(e, L::Todo, QDate::currentDate()));
+        QVERIFY(lecturaFallida(e, L::Todo, QDate::currentDate()));
         QCOMPARE(e->mapaMujeres.size(), 2);
-        QVERIFY(lecturaFallidaAvisada(e, L::Mujer, 1));
+        QVERIFY(lecturaFallida(e, L::Mujer, 1));
         QVERIFY(e.logContiene(QStringLiteral("Error al abrir la base de datos ")));
 
         QVERIFY(QDir(e.carpeta()).rename(QStringLiteral("fuera"), QStringLiteral("sub")));

@@ -347,6 +347,23 @@ private slots:
         QCOMPARE(icono, QMessageBox::Warning);
     }
 
+    // A failed read whose caller has nothing to say of its own is told to the
+    // user once: here the first read of a session, after the login.
+    void lecturaDeInicioFallidaSeAvisa()
+    {
+        pruebas::EntornoSettings e;
+        QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(1, idBase)));
+        QVERIFY(QSqlQuery(e.conexionAparte()).exec(QStringLiteral("DROP TABLE Agresor")));
+        pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje();
+        e->loginUsuario(true, e->usuarioActual);
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        QCOMPARE(conductor.mensajes.size(), 1);
+        QVERIFY(conductor.mensajes.first().startsWith("Error en el fichero de Base de Datos |"));
+        QVERIFY(e->errorLectura);
+    }
+
     // A database that does not open: every write says so and writes nothing.
     void baseDeDatosQueNoAbre()
     {
@@ -360,7 +377,7 @@ private slots:
         QCOMPARE(e->guardarMujer(nueva(idBase, "", "")), OA::Error_Base_Datos);
         QVERIFY(conductor.esperarTerminado());
         QCOMPARE(conductor.mensajes.size(), 1);
-        QVERIFY(conductor.mensajes.first().startsWith("Error al leer la base de datos"));
+        QVERIFY(conductor.mensajes.first().startsWith("Error en el fichero de Base de Datos"));
         QVERIFY(!e->guardarMujeres({nueva(idBase, "", "")}));
         QCOMPARE(e->guardarCita(OA::datosCita()), 0);
         QCOMPARE(e->eliminarMujer(OA::datosMujer()), OA::Error_Base_Datos);
