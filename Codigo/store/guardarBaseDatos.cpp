@@ -1,4 +1,5 @@
 #include "store/guardarBaseDatos.h"
+#include "store/copiaSeguridad.h"
 
 #include "store/dialectoBaseDatos.h"
 #include "core/registroLog.h"
@@ -483,6 +484,35 @@ QString guardarBaseDatos::nombreCopiaFichero(const QString &origen, const QStrin
         + momento.toString(QStringLiteral("ddMMyyHHmmsszzz")) + QLatin1Char('.') + info.suffix();
 }
 
+namespace {
+
+// Makes the folder and every missing folder above it, each without access for
+// other users of the machine (like the database and settings.xml): attached
+// files are case documents. Folders that exist already are left as they are.
+bool crearCarpetasPrivadas(const QString &carpeta)
+{
+    QStringList faltan;
+    QString ruta = QDir::cleanPath(QDir(carpeta).absolutePath());
+    while (!QFileInfo::exists(ruta)) {
+        faltan.prepend(ruta);
+        const QString arriba = QFileInfo(ruta).path();
+        if (arriba == ruta)
+            return false;
+        ruta = arriba;
+    }
+    if (!QFileInfo(ruta).isDir())
+        return false;
+    for (const QString &nueva : qAsConst(faltan)) {
+        if (!QDir().mkdir(nueva)
+            || !QFile::setPermissions(
+                nueva, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString guardarBaseDatos::carpetaRaizFicheros() const
 {
     if (tiposInstalacion::esServidor(datosInstalacion.tipoInstalacion))
@@ -507,7 +537,7 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFichero(objetoAuxiliar:
                                                                         datosInstalacion))
             + QLatin1Char('/') + idMujer + QLatin1Char('/');
         // Without a root the folder would land at the top of the file system.
-        if (raiz.isEmpty() || !QDir().mkpath(carpeta)) {
+        if (raiz.isEmpty() || !crearCarpetasPrivadas(carpeta)) {
             log(Errores, QStringLiteral("Error al crear la carpeta: ") + carpeta);
             avisosPendientes.append({QStringLiteral("Error al crear la carpeta"),
                                      QStringLiteral("No se ha creado la carpeta: ") + carpeta});
@@ -522,8 +552,10 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFichero(objetoAuxiliar:
             momento = momento.addMSecs(1);
             destino = carpeta + nombreCopiaFichero(f.pathFichero, idMujer, momento);
         }
+        // The copy is its owner's alone from the moment it exists, whatever
+        // the source's permissions, and never replaces a file.
         if (QFileInfo::exists(destino) || !QFileInfo(f.pathFichero).isFile()
-            || !QFile::copy(f.pathFichero, destino)) {
+            || !copiasSeguridad::copiarPrivado(f.pathFichero, destino)) {
             log(Errores, QStringLiteral("Error al copiar el Fichero a la ruta: ") + destino);
             avisosPendientes.append(
                 {QStringLiteral("Error al copiar el fichero"),
@@ -703,7 +735,6 @@ bool guardarBaseDatos::eliminarMujer(int indexDB)
         return false;
 
     QString idMujer;
-    QStringList rutasGuardadas;
     QString error;
 
     auto fallar = [&](const QSqlQuery &q) {
@@ -744,15 +775,6 @@ bool guardarBaseDatos::eliminarMujer(int indexDB)
         }
         q.finish();
 
-        // Her stored files, to remove them once the rows are gone.
-        if (!ejecutar(q, QStringLiteral("SELECT pathFichero FROM Ficheros WHERE id=:id"),
-                      {{QStringLiteral("id"), idMujer}}))
-            return fallar(q);
-        while (q.next())
-            rutasGuardadas << objetoAuxiliar::descifrarTexto(q.value(0).toString(),
-                                                             datosInstalacion.tipoInstalacion);
-        q.finish();
-
         if (!idMujer.isEmpty()) {
             for (const char *tabla : tablasHijas) {
                 if (!ejecutar(
@@ -783,56 +805,41 @@ bool guardarBaseDatos::eliminarMujer(int indexDB)
         return false;
     }
     if (!idMujer.isEmpty())
-        eliminarFicherosDeMujer(idMujer, rutasGuardadas);
+        eliminarFicherosDeMujer(idMujer);
     return true;
 }
 
-void guardarBaseDatos::eliminarFicherosDeMujer(const QString &idMujer,
-                                               const QStringList &rutasGuardadas)
+void guardarBaseDatos::eliminarFicherosDeMujer(const QString &idMujer)
 {
-    // Only folders of the form .../Ficheros/<professional>/<her id>/ are touched:
-    // a stored path is data, and data never chooses what gets deleted elsewhere.
+    // Only <store root>/Ficheros/<professional>/<her id> (or Ficheros/<her id>
+    // when the professional's name was empty), worked out from the store's own
+    // root: a stored path is data, and data never chooses what gets deleted.
+    // The folder's real path must be exactly that one: a link anywhere on the
+    // way (Ficheros, a professional's folder, her own) would lead elsewhere.
     bool esId = false;
-    idMujer.toULongLong(&esId);
-    if (!esId)
+    const quint64 id = idMujer.toULongLong(&esId);
+    if (!esId || QString::number(id) != idMujer)
         return;
+    const QString raizFicheros = carpetaRaizFicheros();
+    if (raizFicheros.isEmpty())
+        return;
+    const QString raiz = QFileInfo(raizFicheros).canonicalFilePath();
+    if (raiz.isEmpty())
+        return;
+    const QString ficheros = raiz + QStringLiteral("/Ficheros");
 
-    // Her folder lies right under "Ficheros" when the professional's name was empty.
-    auto esCarpetaDeMujer = [&](const QDir &carpeta) {
-        if (carpeta.dirName() != idMujer)
-            return false;
-        QDir arriba = carpeta;
-        if (!arriba.cdUp())
-            return false;
-        if (arriba.dirName() == QLatin1String("Ficheros"))
-            return true;
-        return arriba.cdUp() && arriba.dirName() == QLatin1String("Ficheros");
-    };
+    QStringList carpetas{ficheros + QLatin1Char('/') + idMujer};
+    const QFileInfoList profesionales = QDir(ficheros).entryInfoList(
+        QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &p : profesionales)
+        carpetas << ficheros + QLatin1Char('/') + p.fileName() + QLatin1Char('/') + idMujer;
 
-    QStringList carpetas;
-    const QString raiz = carpetaRaizFicheros();
-    if (!raiz.isEmpty()) {
-        QDir ficheros(raiz + QStringLiteral("/Ficheros"));
-        const auto profesionales
-            = ficheros.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-        for (const QString &p : profesionales)
-            carpetas << ficheros.filePath(p + QLatin1Char('/') + idMujer);
-        carpetas << ficheros.filePath(idMujer); // professional name left empty
-    }
-    for (const QString &ruta : rutasGuardadas) {
-        const QFileInfo info(ruta);
-        if (!ruta.isEmpty())
-            carpetas << info.absolutePath();
-    }
-
-    carpetas.removeDuplicates();
-    for (const QString &ruta : qAsConst(carpetas)) {
-        const QDir carpeta(QFileInfo(ruta).canonicalFilePath());
-        if (!QFileInfo(ruta).isDir() || !esCarpetaDeMujer(carpeta))
+    for (const QString &carpeta : qAsConst(carpetas)) {
+        const QFileInfo info(carpeta);
+        if (!info.isDir() || info.isSymLink() || info.canonicalFilePath() != carpeta)
             continue;
         if (!QDir(carpeta).removeRecursively())
-            log(Errores,
-                QStringLiteral("Error al eliminar la carpeta de ficheros: ") + carpeta.path());
+            log(Errores, QStringLiteral("Error al eliminar la carpeta de ficheros: ") + carpeta);
     }
 }
 

@@ -49,7 +49,8 @@ public:
 
     // Deletes the whole case file of the woman with that row key: her row, her
     // one-to-one rows and every child row with her id, in one transaction, and
-    // then her attached files under the store's "Ficheros" folder. True when the
+    // then her attached files: the folders Ficheros/<professional>/<her id>
+    // under the store's own root, never a folder a stored path names. True when the
     // rows are gone (also when no such woman exists); false when a statement
     // failed, and then nothing was deleted.
     bool eliminarMujer(int indexDB);
@@ -157,7 +158,7 @@ private:
     bool guardarFilasDeMujer(objetoAuxiliar::datosMujer &mujer);
     void deshacerCopias();
     void mostrarAvisos();
-    void eliminarFicherosDeMujer(const QString &idMujer, const QStringList &rutasGuardadas);
+    void eliminarFicherosDeMujer(const QString &idMujer);
 
     void log(quint8 tipo, const QString &textoLog) const;
 

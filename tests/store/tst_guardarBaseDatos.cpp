@@ -1,5 +1,6 @@
 // Tipos de instalacion: 0 3
 #include <QtTest>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -759,6 +760,18 @@ private slots:
         QCOMPARE(copia.readAll(), QByteArray("datos del informe"));
         QVERIFY(QFile::exists(fuente));
         QVERIFY(avisos.isEmpty());
+
+        // The copy and the folders made for it are their owner's alone, whatever
+        // the source allowed.
+        const QFileDevice::Permissions ajenos = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+            | QFileDevice::ExeOther;
+        QVERIFY(QFile::permissions(fuente) & QFileDevice::ReadOther);
+        QCOMPARE(QFile::permissions(guardada) & ajenos, QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(guardada) & QFileDevice::ReadOwner, QFileDevice::ReadOwner);
+        for (QString c = QFileInfo(guardada).path(); c.size() > raiz.size();
+             c = QFileInfo(c).path())
+            QVERIFY2((QFile::permissions(c) & ajenos) == QFileDevice::Permissions(), qPrintable(c));
     }
 
     void ficheroGuardadoNoSeCopiaOtraVez()
@@ -1074,6 +1087,64 @@ private slots:
         QVERIFY(q.exec());
         QVERIFY(escritor(*base)->eliminarMujer(mujerGuardada(*base, id).indexDB));
         QVERIFY(QFile::exists(ajeno));
+        QCOMPARE(base->contar("Ficheros"), 0);
+    }
+
+    // Only her folders under the store's own Ficheros folder go: not a folder
+    // a stored path names elsewhere, not one reached through a link.
+    void eliminarSoloSusCarpetasDelAlmacen_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("ruta guardada que apunta fuera") << "ruta";
+        QTest::newRow("carpeta de profesional que es un enlace") << "enlaceProfesional";
+        QTest::newRow("su carpeta es un enlace") << "enlaceMujer";
+        QTest::newRow("Ficheros es un enlace") << "enlaceFicheros";
+    }
+
+    void eliminarSoloSusCarpetasDelAlmacen()
+    {
+        QFETCH(QString, caso);
+        tamanoExpediente n;
+        n.ficheros = 1;
+        const quint64 id = siguienteId++;
+        const QString idTexto = QString::number(id);
+        const QString raiz = QDir(base->dir.path()).canonicalPath();
+        const QString ficheros = raiz + "/Ficheros";
+
+        // Somewhere else on the disk, a folder shaped like hers.
+        QTemporaryDir otra;
+        const QString fuera = QDir(otra.path()).canonicalPath() + "/Ficheros/Abogada/" + idTexto;
+        QVERIFY(QDir().mkpath(fuera));
+        QFile ajeno(fuera + "/ajeno.pdf");
+        QVERIFY(ajeno.open(QIODevice::WriteOnly));
+        ajeno.close();
+
+        if (caso == "enlaceFicheros") {
+            QVERIFY(QFile::link(QDir(otra.path()).canonicalPath() + "/Ficheros", ficheros));
+            QVERIFY(escritor(*base)->guardarMujer(mujerNueva(id)));
+        } else {
+            QVERIFY(escritor(*base)->guardarMujer(
+                mujerCompleta(id, 0, n, ficheroOrigen("informe.pdf"))));
+        }
+        const QString suya = ficheros + "/Trabajadora Social 2/" + idTexto;
+        if (caso == "ruta") {
+            QSqlQuery q(base->db);
+            q.prepare("INSERT INTO Ficheros (id, pathFichero) VALUES (?, ?)");
+            q.addBindValue(idTexto);
+            q.addBindValue(objetoAuxiliar::cifrarTexto(ajeno.fileName(), 1));
+            QVERIFY(q.exec());
+        } else if (caso == "enlaceProfesional") {
+            QVERIFY(QFile::link(QDir(otra.path()).canonicalPath() + "/Ficheros/Abogada",
+                                ficheros + "/Abogada"));
+        } else if (caso == "enlaceMujer") {
+            QVERIFY(QDir().mkpath(ficheros + "/Psicologa"));
+            QVERIFY(QFile::link(fuera, ficheros + "/Psicologa/" + idTexto));
+        }
+
+        QVERIFY(escritor(*base)->eliminarMujer(mujerGuardada(*base, id).indexDB));
+        QVERIFY2(QFile::exists(ajeno.fileName()), qPrintable(caso));
+        if (caso != "enlaceFicheros")
+            QVERIFY(!QFileInfo::exists(suya));
         QCOMPARE(base->contar("Ficheros"), 0);
     }
 
