@@ -117,7 +117,8 @@ bool leerUtf8(const QByteArray &bytes, QString *texto)
     utf8->toUnicode(bytes.constData(), bytes.size(), &estado);
     if (estado.invalidChars > 0 || estado.remainingChars > 0)
         return false;
-    *texto = QString::fromUtf8(bytes);
+    // With its length: a value holding a NUL character comes back whole.
+    *texto = QString::fromUtf8(bytes.constData(), bytes.size());
     return true;
 }
 
@@ -210,12 +211,9 @@ QString descifrarAES(const QString &texto, const ClavesCifrado &claves)
     bool ok = false;
     QByteArray claro = aes256cbc(QByteArray::fromHex(texto.toUtf8()), claves, false, &ok);
     QString resultado;
+    // The whole value, a NUL character included: what was stored comes back.
     if (!ok || !leerUtf8(claro, &resultado))
         return QString();
-    // The stored text ends at its first zero byte.
-    const int fin = resultado.indexOf(QChar(0));
-    if (fin >= 0)
-        resultado.truncate(fin);
     return resultado;
 }
 
@@ -252,7 +250,7 @@ QString descifrarXOR(const QString &texto, const ClavesCifrado &claves)
     QByteArray bytes = QByteArray::fromHex(texto.toLatin1());
     for (int j = 0; j < bytes.size(); ++j)
         bytes[j] = static_cast<char>(bytes.at(j) ^ clave.at(j % clave.size()));
-    return QString::fromLatin1(bytes);
+    return QString::fromLatin1(bytes.constData(), bytes.size()); // every byte, zeros too
 }
 
 // --------------------------------------------------------------------------
@@ -776,5 +774,6 @@ QString cifradoClave64::descifrarATexto(const QString &cifrado)
 
 QString cifradoClave64::descifrarATexto(const QByteArray &cifrado)
 {
-    return QString::fromUtf8(descifrarABytes(cifrado));
+    const QByteArray claro = descifrarABytes(cifrado);
+    return QString::fromUtf8(claro.constData(), claro.size());
 }

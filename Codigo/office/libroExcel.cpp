@@ -197,8 +197,10 @@ QString decodificarEscapes(const QString &s)
         if (m.capturedStart() < desde)
             continue;
         resultado += s.midRef(desde, m.capturedStart() - desde);
+        // A character XML cannot hold (a NUL, say) is dropped: it would cut or
+        // break the text wherever it went next.
         const uint codigo = m.captured(1).toUInt(nullptr, 16);
-        if (textoXml::caracterPermitido(codigo) || codigo < 0x20)
+        if (textoXml::caracterPermitido(codigo))
             resultado += QChar(codigo);
         desde = m.capturedEnd();
     }

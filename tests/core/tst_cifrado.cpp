@@ -312,13 +312,26 @@ private slots:
         }
     }
 
-    void aesTextoConCeroTerminaEnElCero()
+    // A value holding a NUL character is stored and comes back whole, in every
+    // mode of the database.
+    void textoConCeroVuelveEntero_data()
     {
-        QString texto = QStringLiteral("ab");
-        texto.append(QChar(0));
-        texto.append(QStringLiteral("cd"));
-        QCOMPARE(objetoAuxiliar::descifrarTexto(objetoAuxiliar::cifrarTexto(texto, 0), 0),
-                 QStringLiteral("ab"));
+        QTest::addColumn<int>("modo");
+        for (int modo : {0, 1, 2, 3})
+            QTest::newRow(qPrintable(QStringLiteral("modo %1").arg(modo))) << modo;
+    }
+
+    void textoConCeroVuelveEntero()
+    {
+        QFETCH(int, modo);
+        for (const QString &texto :
+             {QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"), QString(QChar(0)),
+              QStringLiteral("fin") + QChar(0), QString(QChar(0)) + QStringLiteral("ñ")}) {
+            const QString leido
+                = objetoAuxiliar::descifrarTexto(objetoAuxiliar::cifrarTexto(texto, modo), modo);
+            QCOMPARE(leido.size(), texto.size());
+            QCOMPARE(leido, texto);
+        }
     }
 
     // A wrong key or a damaged value never comes back as garbage.
@@ -656,7 +669,9 @@ private slots:
         for (int i = 0; i < 300; ++i)
             bytes.append(char(i & 0xFF));
         const QString guardado = hexXor(bytes, claveXORPrueba);
-        QCOMPARE(objetoAuxiliar::descifrarTexto(guardado, 4), QString::fromLatin1(bytes));
+        const QString todos = QString::fromLatin1(bytes.constData(), bytes.size());
+        QCOMPARE(todos.size(), 300);
+        QCOMPARE(objetoAuxiliar::descifrarTexto(guardado, 4), todos);
 
         // The 61st byte is XORed with the first key byte again.
         // Stored zero bytes give the key itself back.

@@ -74,6 +74,7 @@ def lectura(folder):
     ws["C5"] = " espacios "
     ws["D5"] = "05/03/2024"
     ws["E5"] = "_x0041_ escapado"
+    ws["F5"] = "a_x0000_b_x0009_c_x0007_d"   # a NUL, a tab, a bell: only the tab is XML
     # A formatted cell without value far away must not widen the used range.
     ws["H20"].fill = PatternFill("solid", fgColor="FFFF00")
     vacia = wb.create_sheet("Vacía")

@@ -226,6 +226,8 @@ private slots:
         QTest::newRow("espacios conservados") << "C5" << t << " espacios " << false << "";
         QTest::newRow("fecha escrita como texto") << "D5" << t << "05/03/2024" << false << "";
         QTest::newRow("escape _xHHHH_ de Excel") << "E5" << t << "A escapado" << false << "";
+        QTest::newRow("escapes de caracteres que XML no admite, quitados")
+            << "F5" << t << "ab\tcd" << false << "";
         QTest::newRow("vacía") << "F1" << 0 << "" << false << "";
         QTest::newRow("sólo formato") << "H20" << 0 << "" << false << "";
     }
@@ -261,7 +263,7 @@ private slots:
         QTest::addColumn<QString>("hoja");
         QTest::addColumn<bool>("existe");
         QTest::addColumn<QString>("rango");
-        QTest::newRow("datos: la celda con sólo formato no cuenta") << "Datos" << true << "A1:E5";
+        QTest::newRow("datos: la celda con sólo formato no cuenta") << "Datos" << true << "A1:F5";
         QTest::newRow("una sola celda") << "Resumen" << true << "A1";
         QTest::newRow("sin valores") << QString::fromUtf8("Vacía") << true << "";
         QTest::newRow("mayúsculas distintas") << "datos" << false << "";
