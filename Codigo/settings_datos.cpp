@@ -136,33 +136,41 @@ bool Settings::leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, int index
 
 bool Settings::puedeEliminarMujeres() const
 {
-    const int tipo = usuarioActual.tipoUsuario;
-    if (tipo == objetoAuxiliar::Admin)
-        return true;
-    if (tipo == objetoAuxiliar::View || tipo == objetoAuxiliar::Fail)
-        return false;
-    // The coordinator, when the installation's list really names one.
-    const int coordinadora = codigoProfesional(QStringLiteral("Coordinadora"));
-    return coordinadora >= 0 && usuarioActual.tipoProfesional == coordinadora;
+    // Rights are granted to the user types the program knows, never by default.
+    switch (usuarioActual.tipoUsuario) {
+    case objetoAuxiliar::Admin: return true;
+    case objetoAuxiliar::User:
+    case objetoAuxiliar::Limit:
+    case objetoAuxiliar::Dev: {
+        // The coordinator, when the installation's list really names one.
+        const int coordinadora = codigoProfesional(QStringLiteral("Coordinadora"));
+        return coordinadora >= 0 && usuarioActual.tipoProfesional == coordinadora;
+    }
+    default: return false; // View, Fail and any type the program does not know
+    }
 }
 
 bool Settings::permitido(OperacionDatos operacion)
 {
     const int tipo = usuarioActual.tipoUsuario;
-    const bool soloLectura = tipo == objetoAuxiliar::View || tipo == objetoAuxiliar::Fail;
+    // Who may write: an allow-list of the known types, so that a type the
+    // program does not know gets no right.
+    const bool escribeMujeres = tipo == objetoAuxiliar::Admin || tipo == objetoAuxiliar::User
+        || tipo == objetoAuxiliar::Limit;
+    const bool escribeCitas = escribeMujeres || tipo == objetoAuxiliar::Dev;
     bool admitida = false;
     QString nombre;
     switch (operacion) {
     case OperacionDatos::GuardarMujer:
-        admitida = !soloLectura && tipo != objetoAuxiliar::Dev;
+        admitida = escribeMujeres;
         nombre = QStringLiteral("guardar una mujer");
         break;
     case OperacionDatos::GuardarCita:
-        admitida = !soloLectura;
+        admitida = escribeCitas;
         nombre = QStringLiteral("guardar una cita");
         break;
     case OperacionDatos::GuardarEvento:
-        admitida = !soloLectura;
+        admitida = escribeCitas;
         nombre = QStringLiteral("guardar un evento");
         break;
     case OperacionDatos::EliminarMujer:

@@ -58,6 +58,25 @@ private slots:
         QVERIFY(pruebas::diferenciasMujer(m, e->mapaMujeres.value(idBase)).isEmpty());
     }
 
+    // A text holding a NUL character is stored and read back whole, in the
+    // woman's row, inside the remarks' JSON and in a child row.
+    void textoConCaracterNuloVuelveEntero()
+    {
+        pruebas::EntornoSettings e;
+        OA::datosMujer m = pruebas::mujerCompleta(idBase, 1);
+        const QString conNulo = QStringLiteral("Ana") + QChar(0) + QStringLiteral("María");
+        m.nombre = conNulo;
+        m.observaciones = conNulo;
+        m.agresores[0].observaciones = conNulo;
+        QCOMPARE(e->guardarMujer(m), OA::Mujer_Guardada_Correctamente);
+        QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
+        const OA::datosMujer leida = e->mapaMujeres.value(idBase);
+        QCOMPARE(leida.nombre, conNulo);
+        QCOMPARE(leida.observaciones, conNulo);
+        QCOMPARE(leida.agresores.value(0).observaciones, conNulo);
+        QVERIFY(pruebas::diferenciasMujer(m, leida).isEmpty());
+    }
+
     // Cases of the duplicate check against two stored women: EXP-1/1-DNI and EXP-2/2-DNI.
     void comprobacionDeDuplicados_data()
     {
@@ -149,6 +168,10 @@ private slots:
         QTest::newRow("View") << int(OA::View) << 1 << false << false << false;
         QTest::newRow("View coordinadora") << int(OA::View) << 8 << false << false << false;
         QTest::newRow("Fail") << int(OA::Fail) << 1 << false << false << false;
+        // Types the program does not know get no right, coordinator or not.
+        QTest::newRow("tipo 5") << 5 << 1 << false << false << false;
+        QTest::newRow("tipo 5 coordinadora") << 5 << 8 << false << false << false;
+        QTest::newRow("tipo 200 coordinadora") << 200 << 8 << false << false << false;
     }
 
     void derechosDeAcceso()
