@@ -1,10 +1,15 @@
 // Build-time tool: packs an Office template kept as text into its package.
 //
-//   bexilo_empaquetarPlantilla <folder> <out.docx|out.xlsx>
+//   bexilo_empaquetarPlantilla <folder> <out.docx|out.xlsx> [--imagenes <dir>]
 //       Every file under <folder> becomes an entry under its relative path,
 //       "[Content_Types].xml" and "_rels/.rels" first, the rest in name
 //       order. XML parts must be well-formed; a .docx must pass the
 //       placeholder check. Nothing is written when anything fails.
+//       Pictures are not kept in the folder: its file "imagenes.lista" names,
+//       one a line, a package entry and a picture under <dir> (the pictures
+//       that tools/imagenes draws), e.g. "word/media/image1.png
+//       Desarrollo/logoInicio.png"; blank lines and lines starting with "#"
+//       are skipped.
 //   bexilo_empaquetarPlantilla --revisar <file.docx>
 //       Lists the placeholders of a built Word document and fails when one is
 //       split across runs, mixed with other text or repeated.
@@ -16,6 +21,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTextStream>
 
 #include <pugixml.hpp>
@@ -47,18 +54,72 @@ int informar(const revisionPlantillaWord &r, const QString &nombre)
     return r.correcta() ? 0 : 1;
 }
 
-int empaquetar(const QString &carpeta, const QString &destino)
+const char *const listaImagenes = "imagenes.lista";
+
+// The entries that imagenes.lista adds: entry name -> picture file. False,
+// with the reason written, when the list is malformed or a picture is missing.
+bool leerListaImagenes(const QDir &raiz, const QString &carpetaImagenes,
+                       QMap<QString, QString> &imagenes)
+{
+    QFile lista(raiz.filePath(QLatin1String(listaImagenes)));
+    if (!lista.exists())
+        return true;
+    if (!lista.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        errores() << "No se puede leer " << lista.fileName() << "\n";
+        return false;
+    }
+    if (carpetaImagenes.isEmpty()) {
+        errores() << lista.fileName() << ": falta --imagenes <carpeta>\n";
+        return false;
+    }
+    int numero = 0;
+    while (!lista.atEnd()) {
+        ++numero;
+        const QString linea = QString::fromUtf8(lista.readLine()).trimmed();
+        if (linea.isEmpty() || linea.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList partes = linea.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString fichero = QDir(carpetaImagenes).filePath(partes.value(1));
+        if (partes.size() != 2 || imagenes.contains(partes.at(0))) {
+            errores() << lista.fileName() << ":" << numero
+                      << ": se espera \"<entrada> <imagen>\", una vez por entrada\n";
+            return false;
+        }
+        if (!QFileInfo(fichero).isFile()) {
+            errores() << lista.fileName() << ":" << numero << ": no existe " << fichero << "\n";
+            return false;
+        }
+        imagenes.insert(partes.at(0), fichero);
+    }
+    return true;
+}
+
+int empaquetar(const QString &carpeta, const QString &destino, const QString &carpetaImagenes)
 {
     const QDir raiz(carpeta);
     if (!raiz.exists()) {
         errores() << "No existe la carpeta " << carpeta << "\n";
         return 1;
     }
+    QMap<QString, QString> imagenes;
+    if (!leerListaImagenes(raiz, carpetaImagenes, imagenes))
+        return 1;
     QStringList nombres;
     QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
-    while (it.hasNext())
-        nombres << raiz.relativeFilePath(it.next());
+    while (it.hasNext()) {
+        const QString nombre = raiz.relativeFilePath(it.next());
+        if (nombre != QLatin1String(listaImagenes))
+            nombres << nombre;
+    }
+    for (auto i = imagenes.constBegin(); i != imagenes.constEnd(); ++i) {
+        if (nombres.contains(i.key())) {
+            errores() << carpeta << ": " << i.key() << " está en la carpeta y en " << listaImagenes
+                      << "\n";
+            return 1;
+        }
+        nombres << i.key();
+    }
     auto rango = [](const QString &n) {
         if (n == QLatin1String("[Content_Types].xml"))
             return 0;
@@ -76,7 +137,7 @@ int empaquetar(const QString &carpeta, const QString &destino)
 
     escritorZip paquete(6);
     for (const QString &nombre : qAsConst(nombres)) {
-        QFile f(raiz.filePath(nombre));
+        QFile f(imagenes.value(nombre, raiz.filePath(nombre)));
         if (!f.open(QIODevice::ReadOnly)) {
             errores() << "No se puede leer " << f.fileName() << "\n";
             return 1;
@@ -123,8 +184,11 @@ int main(int argc, char **argv)
         return informar(revisionPlantillaWord::revisar(args.at(1)),
                         QFileInfo(args.at(1)).fileName());
     if (args.size() == 2)
-        return empaquetar(args.at(0), args.at(1));
-    errores() << "Uso: bexilo_empaquetarPlantilla <carpeta> <salida.docx|.xlsx>\n"
+        return empaquetar(args.at(0), args.at(1), QString());
+    if (args.size() == 4 && args.at(2) == QLatin1String("--imagenes"))
+        return empaquetar(args.at(0), args.at(1), args.at(3));
+    errores() << "Uso: bexilo_empaquetarPlantilla <carpeta> <salida.docx|.xlsx> [--imagenes "
+                 "<carpeta>]\n"
                  "     bexilo_empaquetarPlantilla --revisar <fichero.docx>\n";
     return 2;
 }

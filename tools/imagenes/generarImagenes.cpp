@@ -75,6 +75,28 @@ QImage logoToolkit()
     return img;
 }
 
+QImage emblemaPlantillas()
+{
+    // Second picture of the documents' page header: a ribbon and the service's
+    // name on white (also saved as JPEG, which has no transparency).
+    QImage img(160, 64, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen cinta(kMorado, 7);
+    cinta.setCapStyle(Qt::FlatCap);
+    p.setPen(cinta);
+    QPainterPath lazo;
+    lazo.moveTo(12, 58);
+    lazo.cubicTo(22, 40, 40, 22, 30, 10);
+    lazo.cubicTo(24, 2, 12, 8, 16, 18);
+    lazo.cubicTo(20, 30, 36, 44, 46, 58);
+    p.drawPath(lazo);
+    texto(p, QRectF(52, 6, 106, 26), QStringLiteral("Punto de"), kGris, 15);
+    texto(p, QRectF(52, 32, 106, 26), QStringLiteral("Atención"), kMorado, 17);
+    return img;
+}
+
 QImage icono(const std::function<void(QPainter &, const QRectF &)> &dibujo,
              const QColor &fondo = kMorado)
 {
@@ -154,6 +176,8 @@ int main(int argc, char **argv)
          }},
         {"Desarrollo/logoInicio.png", [] { return logoInicio(); }},
         {"Qt_logo_2016.svg.png", [] { return logoToolkit(); }},
+        {"plantillas/emblema.png", [] { return emblemaPlantillas(); }},
+        {"plantillas/emblema.jpeg", [] { return emblemaPlantillas(); }},
         {"Settings.png",
          [] {
              return icono([](QPainter &p, const QRectF &r) {

@@ -1,0 +1,784 @@
+"""Writes the unpacked parts of the 2022 annual report template,
+datos/fuentes/plantillas/Memorias/MemoriaAnualViolenciaTarsel2022.docx/.
+
+Most of its 1129 placeholders sit in tables whose cells follow a numbering
+rule (a month's row, a ranking row, a code's row), so the tables are written
+from those rules here rather than by hand. The output is committed; run this
+again after changing the layout:
+
+    /usr/bin/python3 tools/plantillasMemorias/generar_memoria2022.py
+
+The build packs the folder with tools/empaquetarPlantilla, which also checks
+that every placeholder is the whole text of one run and stands once. The two
+pictures of the page header (a fixed JPEG and the PNG that each report run
+replaces with the municipality's logo, "word/media/image2.png") are drawn by
+tools/imagenes and named in the folder's imagenes.lista.
+"""
+import os
+from xml.sax.saxutils import escape
+
+RAIZ = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+CARPETA = os.path.join(RAIZ, "datos", "fuentes", "plantillas", "Memorias",
+                       "MemoriaAnualViolenciaTarsel2022.docx")
+
+W = "http://schemas.openxmlformats.org/wordprocessingml/2006/main"
+R = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+WP = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"
+A = "http://schemas.openxmlformats.org/drawingml/2006/main"
+PIC = "http://schemas.openxmlformats.org/drawingml/2006/picture"
+DECL = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+
+ANCHO_PAGINA = 11906
+MARGEN = 1134
+ANCHO_UTIL = ANCHO_PAGINA - 2 * MARGEN
+GRIS = "D9D9D9"
+MORADO = "E4D5F0"
+MESES = ["Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto",
+         "Septiembre", "Octubre", "Noviembre", "Diciembre"]
+
+# ---- WordprocessingML -------------------------------------------------------
+
+
+def run(texto, negrita=False, tam=None):
+    props = ""
+    if negrita or tam:
+        props = "<w:rPr>%s%s</w:rPr>" % (
+            "<w:b/>" if negrita else "",
+            '<w:sz w:val="%d"/><w:szCs w:val="%d"/>' % (tam, tam) if tam else "")
+    espacio = ' xml:space="preserve"' if texto != texto.strip() else ""
+    return "<w:r>%s<w:t%s>%s</w:t></w:r>" % (props, espacio, escape(texto))
+
+
+def marca(nombre, tam=None):
+    """A placeholder: the whole text of its run, in a text element without attributes."""
+    props = '<w:rPr><w:sz w:val="%d"/><w:szCs w:val="%d"/></w:rPr>' % (tam, tam) if tam else ""
+    return "<w:r>%s<w:t>%s</w:t></w:r>" % (props, nombre)
+
+
+def parrafo(runs="", alineacion=None, antes=0, despues=0, estilo=None, salto=False,
+            con_siguiente=False):
+    props = ""
+    if estilo:
+        props += '<w:pStyle w:val="%s"/>' % estilo
+    if con_siguiente:
+        props += "<w:keepNext/>"
+    if salto:
+        props += "<w:pageBreakBefore/>"
+    props += '<w:spacing w:before="%d" w:after="%d"/>' % (antes, despues)
+    if alineacion:
+        props += '<w:jc w:val="%s"/>' % alineacion
+    return "<w:p><w:pPr>%s</w:pPr>%s</w:p>" % (props, runs)
+
+
+def celda(ancho, contenido, span=1, vmerge=None, sombra=None):
+    """contenido: a list of paragraphs, a text or None."""
+    props = '<w:tcW w:w="%d" w:type="dxa"/>' % ancho
+    if span > 1:
+        props += '<w:gridSpan w:val="%d"/>' % span
+    if vmerge == "inicio":
+        props += '<w:vMerge w:val="restart"/>'
+    elif vmerge == "sigue":
+        props += "<w:vMerge/>"
+    if sombra:
+        props += '<w:shd w:val="clear" w:color="auto" w:fill="%s"/>' % sombra
+    props += '<w:vAlign w:val="center"/>'
+    if contenido is None:
+        contenido = [parrafo()]
+    elif isinstance(contenido, str):
+        contenido = [parrafo(run(contenido))]
+    return "<w:tc><w:tcPr>%s</w:tcPr>%s</w:tc>" % (props, "".join(contenido))
+
+
+def fila(celdas, cabecera=False):
+    props = "<w:cantSplit/>" + ("<w:tblHeader/>" if cabecera else "")
+    return "<w:tr><w:trPr>%s</w:trPr>%s</w:tr>\n" % (props, "".join(celdas))
+
+
+def tabla(anchos, filas):
+    borde = "".join('<w:%s w:val="single" w:sz="4" w:space="0" w:color="000000"/>' % lado
+                    for lado in ("top", "left", "bottom", "right", "insideH", "insideV"))
+    return ('<w:tbl><w:tblPr><w:tblW w:w="%d" w:type="dxa"/><w:jc w:val="center"/>'
+            "<w:tblBorders>%s</w:tblBorders><w:tblLayout w:type=\"fixed\"/>"
+            '<w:tblCellMar><w:left w:w="57" w:type="dxa"/><w:right w:w="57" w:type="dxa"/>'
+            "</w:tblCellMar></w:tblPr><w:tblGrid>%s</w:tblGrid>\n%s</w:tbl>"
+            % (sum(anchos), borde, "".join('<w:gridCol w:w="%d"/>' % a for a in anchos),
+               "".join(filas)))
+
+
+# ---- pieces of the report -----------------------------------------------------
+
+def titulo_seccion(texto, salto=True):
+    return parrafo(run(texto, True, 28), antes=0, despues=200, estilo="Titulo1", salto=salto)
+
+
+def titulo_tabla(texto):
+    # Kept on the page of its table.
+    return parrafo(run(texto, True, 22), antes=240, despues=120, con_siguiente=True)
+
+
+def nota(texto):
+    return parrafo(run(texto, False, 18), antes=60, despues=60, con_siguiente=True)
+
+
+def encabezado(ancho, texto, span=1, vmerge=None, tam=None):
+    return celda(ancho, [parrafo(run(texto, True, tam), "center")], span, vmerge, GRIS)
+
+
+def valor(ancho, nombre, tam=None):
+    return celda(ancho, [parrafo(marca(nombre, tam), "center")] if nombre else None)
+
+
+def etiqueta(ancho, texto, negrita=False, tam=None):
+    return celda(ancho, [parrafo(run(texto, negrita, tam))])
+
+
+def tabla_simple(titulos, filas, anchos=None):
+    """A label column and value columns; filas: (label, [placeholders or None])."""
+    n = len(titulos)
+    if anchos is None:
+        resto = (ANCHO_UTIL - 5000) // (n - 1) if n > 1 else 0
+        anchos = [5000] + [min(resto, 2200)] * (n - 1)
+    cab = fila([encabezado(a, t) for a, t in zip(anchos, titulos)], cabecera=True)
+    cuerpo = []
+    for texto, nombres in filas:
+        total = texto.upper().startswith("TOTAL")
+        cuerpo.append(fila([etiqueta(anchos[0], texto, total)]
+                           + [valor(a, nom) for a, nom in zip(anchos[1:], nombres)]))
+    return tabla(anchos, [cab] + cuerpo)
+
+
+def m(letra, numero):
+    return "$%s%d$" % (letra, numero)
+
+
+# ---- the sections ------------------------------------------------------------------
+
+
+def portada():
+    return [
+        parrafo(antes=1800),
+        parrafo(run("MEMORIA ANUAL", True, 44), "center", despues=200),
+        parrafo(run("PUNTO MUNICIPAL DEL OBSERVATORIO REGIONAL", True, 28), "center"),
+        parrafo(run("DE LA VIOLENCIA DE GÉNERO", True, 28), "center", despues=600),
+        parrafo(marca("$00$", 32), "center", despues=400),
+        parrafo(run("- AÑO 2022 -", True, 32), "center", despues=1200),
+        parrafo(run("Datos de actividad del punto municipal en el año 2022: personas atendidas, "
+                    "servicios prestados, análisis de la demanda, información especializada, "
+                    "atención en crisis, asistencia psicológica, atención social, asesoría "
+                    "jurídica, derivaciones y ayudas económicas.", False, 20), "center"),
+    ]
+
+
+def seccion_a():
+    cuerpo = [titulo_seccion("A. PERSONAS ATENDIDAS Y SERVICIOS PRESTADOS")]
+    cuerpo.append(titulo_tabla("Personas atendidas"))
+    anchos = [3838, 2000, 2000, 1800]
+    cab = [
+        fila([encabezado(anchos[0], "TIPO DE VÍCTIMA", vmerge="inicio"),
+              encabezado(anchos[1] + anchos[2], "Nº PERSONAS ATENDIDAS", span=2),
+              encabezado(anchos[3], "Nº ATENCIONES REALIZADAS", vmerge="inicio")], True),
+        fila([celda(anchos[0], None, vmerge="sigue", sombra=GRIS),
+              encabezado(anchos[1], "NUEVAS"), encabezado(anchos[2], "EN INTERVENCIÓN"),
+              celda(anchos[3], None, vmerge="sigue", sombra=GRIS)], True),
+    ]
+    filas = ["Mujeres víctimas adultas", "Menores víctimas adolescentes",
+             "Hijos/as menores de víctimas", "Otras personas dependientes de mujeres víctimas",
+             "TOTAL"]
+    cuerpo_tabla = [fila([etiqueta(anchos[0], t, i == 4)] + [
+        valor(a, m("A", base + i)) for a, base in zip(anchos[1:], (1, 6, 11))])
+        for i, t in enumerate(filas)]
+    cuerpo.append(tabla(anchos, cab + cuerpo_tabla))
+
+    cuerpo.append(titulo_tabla("Servicios prestados (excluida información especializada)"))
+    servicios = ["Asistencia psicológica", "Atención social", "Asesoría jurídica",
+                 "Asistencia psicológica infantil", "TOTAL"]
+    cuerpo.append(tabla_simple(["SERVICIOS", "Nº PERSONAS ATENDIDAS", "Nº ATENCIONES REALIZADAS"],
+                               [(t, [m("A", 16 + i), m("A", 21 + i)])
+                                for i, t in enumerate(servicios)]))
+    return cuerpo
+
+
+def evolucion_demanda():
+    grupos = ["Mujeres", "Menores hijos/as de víctimas", "Menores víctimas directas",
+              "Otras personas dependientes"]
+    ancho_mes = 1078
+    ancho = (ANCHO_UTIL - ancho_mes) // 16
+    anchos = [ancho_mes] + [ancho] * 16
+    t = 12
+    cab = [
+        fila([encabezado(ancho_mes, "MES", vmerge="inicio", tam=t),
+              encabezado(ancho * 8, "CASOS NUEVOS", span=8, tam=t),
+              encabezado(ancho * 8, "EN INTERVENCIÓN", span=8, tam=t)], True),
+        fila([celda(ancho_mes, None, vmerge="sigue", sombra=GRIS)]
+             + [encabezado(ancho * 2, g, span=2, tam=t) for g in grupos * 2], True),
+        fila([celda(ancho_mes, None, vmerge="sigue", sombra=GRIS)]
+             + [encabezado(ancho, texto, tam=t) for texto in ["Nº USU.", "Nº ATEN."] * 8], True),
+    ]
+    bases = [1 + 12 * k for k in range(16)]
+    filas = [fila([etiqueta(ancho_mes, mes, tam=t)] + [valor(ancho, m("B", b + i), t) for b in bases])
+             for i, mes in enumerate(MESES)]
+    totales = [etiqueta(ancho_mes, "TOTAL", True, t)]
+    for k in range(8):
+        totales += [valor(ancho, None), valor(ancho, m("B", 193 + k), t)]
+    filas.append(fila(totales))
+    return [titulo_tabla("Evolución mensual de la demanda"),
+            nota("Nº USU.: número de personas usuarias; Nº ATEN.: número de atenciones."),
+            tabla(anchos, cab + filas)]
+
+
+PROCEDENCIAS = [
+    "Punto de Coordinación de las Órdenes de Protección", "Otro Punto Municipal",
+    "Policía Local", "Guardia Civil", "Policía Nacional",
+    "Servicios sociales de atención primaria", "Servicios sociales de atención especializada",
+    "Centros de atención primaria de salud", "Centros de atención especializada de salud",
+    "Centros hospitalarios", "Otros dispositivos municipales", "Juzgados",
+    "Actividades y material de difusión", "Iniciativa propia", "Otras procedencias"]
+
+VIOLENCIAS_PAREJA = ["Violencia psicológica", "Violencia física", "Violencia sexual",
+                     "Violencia económica", "Violencia ambiental", "Control social"]
+VIOLENCIAS_OTRAS = [
+    "Mujeres con discapacidad", "Agresiones sexuales", "Abusos sexuales en la infancia y adolescencia",
+    "Menores víctimas de violencia de género (hijos/as)", "Acoso sexual en el ámbito laboral",
+    "Inducción a la prostitución", "Trata de mujeres con fines de explotación sexual",
+    "Mutilación genital", "Detenciones ilegales, amenazas y coacciones", "Otras"]
+
+
+def tipos_violencia():
+    anchos = [3638, 2000, 2000, 2000]
+    cab = fila([encabezado(anchos[0] + anchos[1], "TIPO DE VIOLENCIA", span=2),
+                encabezado(anchos[2], "ADULTAS"), encabezado(anchos[3], "ADOLESCENTES")], True)
+    filas = [fila([celda(anchos[0] + anchos[1],
+                         [parrafo(run("Violencia de género en la relación de pareja", True))],
+                         span=2),
+                   valor(anchos[2], "$B216$"), valor(anchos[3], "$B217$")])]
+    for i, texto in enumerate(VIOLENCIAS_PAREJA):
+        primera = i == 0
+        filas.append(fila([
+            celda(anchos[0], [parrafo(run("Formas de violencia en la relación de pareja", True))]
+                  if primera else None, vmerge="inicio" if primera else "sigue"),
+            etiqueta(anchos[1], texto),
+            valor(anchos[2], m("B", 218 + 2 * i)), valor(anchos[3], m("B", 219 + 2 * i))]))
+    for i, texto in enumerate(VIOLENCIAS_OTRAS):
+        filas.append(fila([celda(anchos[0] + anchos[1], texto, span=2),
+                           celda(anchos[2] + anchos[3], [parrafo(marca(m("B", 232 + i)), "center")],
+                                 span=2)]))
+    return [titulo_tabla("Tipo de violencia"), tabla(anchos, [cab] + filas)]
+
+
+def seccion_b():
+    cuerpo = [titulo_seccion("B. ANÁLISIS DE LA DEMANDA")]
+    cuerpo += evolucion_demanda()
+    cuerpo.append(titulo_tabla("Procedencia"))
+    cuerpo.append(tabla_simple(["ACCESO", "Nº"],
+                               [(t, [m("B", 201 + i)]) for i, t in enumerate(PROCEDENCIAS)]))
+    cuerpo += tipos_violencia()
+    cuerpo.append(titulo_tabla("Estado civil"))
+    cuerpo.append(tabla_simple(["ESTADO CIVIL", "Nº"], [
+        (t, [m("B", 250 + i)]) for i, t in enumerate(
+            ["Soltera", "Casada", "Separada/Divorciada", "Viuda", "Otro"])]))
+    cuerpo.append(titulo_tabla("Relación con el agresor"))
+    cuerpo.append(tabla_simple(["TIPO DE RELACIÓN", "Nº"], [
+        (t, [m("B", 260 + i)]) for i, t in enumerate(
+            ["Marido", "Exmarido", "Pareja sin convivencia", "Expareja sin convivencia",
+             "Pareja con convivencia", "Expareja con convivencia", "Entorno laboral",
+             "Entorno familiar", "Ninguna", "Otra"])]))
+    cuerpo.append(titulo_tabla("Convivencia con el agresor en el momento del acceso al servicio"))
+    anchos = [ANCHO_UTIL // 2, ANCHO_UTIL - ANCHO_UTIL // 2]
+    cuerpo.append(tabla(anchos, [
+        fila([encabezado(anchos[0], "CONVIVE CON EL AGRESOR"),
+              encabezado(anchos[1], "NO CONVIVE CON EL AGRESOR")], True),
+        fila([valor(anchos[0], "$B280$"), valor(anchos[1], "$B281$")])]))
+    cuerpo.append(titulo_tabla("Medidas judiciales en el momento del acceso al servicio"))
+    anchos = [1927, 1927, 1928, 1928, 1928]
+    cuerpo.append(tabla(anchos, [
+        fila([encabezado(anchos[0] * 2, "CON ORDEN DE PROTECCIÓN", span=2),
+              encabezado(sum(anchos[2:]), "SIN ORDEN DE PROTECCIÓN", span=3)], True),
+        fila([encabezado(a, t) for a, t in zip(anchos, [
+            "En vigor", "Fin de vigencia", "Denegada", "No solicitada", "Sin denuncia"])], True),
+        fila([valor(a, m("B", 285 + i)) for i, a in enumerate(anchos)])]))
+    cuerpo.append(titulo_tabla("Momento jurídico en que se encuentra la víctima en relación con "
+                               "su agresor"))
+    anchos = [2000, 5638, 2000]
+    cab = fila([encabezado(anchos[0] + anchos[1], "MOMENTO JURÍDICO", span=2),
+                encabezado(anchos[2], "Nº")], True)
+    filas = [fila([celda(anchos[0] + anchos[1], "Sin denuncia", span=2), valor(anchos[2], "$B290$")]),
+             fila([celda(anchos[0] + anchos[1], "Procedimiento abierto", span=2),
+                   valor(anchos[2], "$B291$")])]
+    cerrados = ["Renuncia de la víctima", "Sobreseimiento", "Sentencia condenatoria",
+                "Sentencia absolutoria", "Cumplida", "Otros"]
+    for i, t in enumerate(cerrados):
+        filas.append(fila([
+            celda(anchos[0], [parrafo(run("Procedimiento cerrado", True))] if i == 0 else None,
+                  vmerge="inicio" if i == 0 else "sigue"),
+            etiqueta(anchos[1], t), valor(anchos[2], m("B", 292 + i))]))
+    filas.append(fila([celda(anchos[0] + anchos[1], [parrafo(run("TOTAL", True))], span=2),
+                       valor(anchos[2], "$B298$")]))
+    cuerpo.append(tabla(anchos, [cab] + filas))
+    cuerpo.append(titulo_tabla("Víctimas imputadas en vía penal"))
+    cuerpo.append(tabla_simple(["MOTIVO", "Nº"], [
+        ("Violencia cruzada", ["$B300$"]), ("Contradenuncia", ["$B301$"]),
+        ("Otros", ["$B302$"]), ("TOTAL", ["$B304$"])]))
+    cuerpo.append(titulo_tabla("Edad"))
+    bandas = [("Hasta 13 años", "$B310$", None), ("De 14 a 17 años", "$B311$", "$B320$"),
+              ("De 18 a 25 años", "$B312$", "$B321$"), ("De 26 a 40 años", "$B313$", "$B322$"),
+              ("De 41 a 55 años", "$B314$", "$B323$"), ("De 56 a 65 años", "$B315$", "$B324$"),
+              ("Más de 65 años", "$B316$", "$B325$"), ("Desconocida", None, "$B326$")]
+    cuerpo.append(tabla_simple(["EDAD", "VÍCTIMA", "AGRESOR"],
+                               [(t, [v, a]) for t, v, a in bandas]))
+    cuerpo.append(titulo_tabla("Hijos/as de la víctima"))
+    cuerpo.append(tabla_simple(["HIJOS/AS", "Nº"], [
+        ("Tiene hijos/as menores de edad", ["$B330$"]),
+        ("Tiene hijos/as mayores de edad", ["$B331$"]),
+        ("No tiene hijos/as", ["$B332$"])]))
+    cuerpo.append(titulo_tabla("Situación de convivencia"))
+    cuerpo.append(tabla_simple(["CONVIVENCIA", "Nº"], [
+        (t, [m("B", 340 + i)]) for i, t in enumerate(
+            ["Sola con hijos/as", "Sola sin hijos/as", "Con pareja agresor con hijos/as",
+             "Con pareja agresor sin hijos/as", "Con nueva pareja con hijos/as",
+             "Con nueva pareja sin hijos/as", "Con familiares con hijos/as",
+             "Con familiares sin hijos/as", "Con otros no familiares con hijos/as",
+             "Con otros no familiares sin hijos/as"])]))
+    cuerpo.append(titulo_tabla("Situación de la vivienda"))
+    cuerpo.append(tabla_simple(["VIVIENDA", "Nº"], [
+        (t, [m("B", 350 + i)]) for i, t in enumerate(
+            ["Propia pagada", "Propia pagándose", "Alquilada", "Cedida", "Sin vivienda",
+             "Otra"])]))
+    cuerpo.append(titulo_tabla("Tiempo de relación con el agresor"))
+    cuerpo.append(tabla_simple(["TIEMPO DE RELACIÓN", "Nº"], [
+        (t, [m("B", 360 + i)]) for i, t in enumerate(
+            ["De 0 a 1 año", "De 1 a 2 años", "De 2 a 5 años", "De 5 a 10 años",
+             "De 10 a 15 años", "Más de 15 años"])]))
+    cuerpo += ranking("Nacionalidad", "NACIONALIDAD", 371, 401, 431, ["Desconocida"])
+    cuerpo += ranking("País o región de origen", "PROCEDENCIA", 471, 501, 531,
+                      ["España (retornada)", "Desconocida"])
+    cuerpo.append(titulo_tabla("Nivel de formación"))
+    cuerpo.append(tabla_simple(["ESTUDIOS ALCANZADOS", "VÍCTIMA", "AGRESOR"], [
+        (t, [m("B", 601 + i), m("B", 611 + i)]) for i, t in enumerate(
+            ["Sin estudios", "Primarios", "Medios", "Sin homologar (inmigrantes)", "Superiores"])]
+        + [("Desconocido", [None, "$B616$"])]))
+    cuerpo.append(titulo_tabla("Actividad laboral"))
+    cuerpo.append(tabla_simple(["SITUACIÓN LABORAL", "VÍCTIMA", "AGRESOR"], [
+        (t, [m("B", 651 + i), m("B", 661 + i)]) for i, t in enumerate(
+            ["Inactiva", "Jornada completa", "Jornada parcial", "Desempleada"])]
+        + [("Desconocida", [None, "$B650$"])]))
+    cuerpo.append(titulo_tabla("Ingresos mensuales de la víctima"))
+    cuerpo.append(tabla_simple(["INGRESOS MENSUALES", "Nº"], [
+        (t, [m("B", 671 + i)]) for i, t in enumerate(
+            ["Sin ingresos", "Hasta el IPREM", "Hasta dos veces el IPREM",
+             "Hasta tres veces el IPREM", "Hasta cuatro veces el IPREM",
+             "Más de cuatro veces el IPREM"])]))
+    cuerpo.append(titulo_tabla("Situación administrativa de las mujeres extranjeras "
+                               "(no nacionalizadas)"))
+    anchos = [ANCHO_UTIL // 2, ANCHO_UTIL - ANCHO_UTIL // 2]
+    cuerpo.append(tabla(anchos, [
+        fila([encabezado(anchos[0], "CON AUTORIZACIÓN DE RESIDENCIA Y TRABAJO"),
+              encabezado(anchos[1], "SIN AUTORIZACIÓN DE RESIDENCIA Y TRABAJO")], True),
+        fila([valor(anchos[0], "$B681$"), valor(anchos[1], "$B682$")])]))
+    cuerpo.append(titulo_tabla("Discapacidad"))
+    tipos = ["Mujeres víctimas (adultas)", "Menores víctimas (adolescentes)",
+             "Menores hijos/as de víctimas", "Personas dependientes de mujeres víctimas"]
+    cuerpo.append(tabla_simple(
+        ["TIPO DE VÍCTIMA", "FÍSICA", "PSÍQUICA", "SENSORIAL"],
+        [(t, [m("B", 701 + i), m("B", 711 + i), m("B", 721 + i)]) for i, t in enumerate(tipos)]
+        + [("TOTAL", ["$B726$", "$B727$", "$B728$"])]))
+    cuerpo.append(titulo_tabla("Violencia de género con problemáticas o necesidades añadidas"))
+    cuerpo.append(tabla_simple(["PROBLEMÁTICA", "Nº"], [
+        (t, [m("B", 751 + i)]) for i, t in enumerate(
+            ["Exclusión social", "Consumo de sustancias tóxicas / drogodependencia",
+             "Salud mental", "Otras problemáticas o necesidades añadidas"])]))
+    return cuerpo
+
+
+def ranking(titulo, primera, base_nombre, base_victima, base_agresor, fijas):
+    anchos = [4638, 2500, 2500]
+    filas = [fila([encabezado(anchos[0], primera), encabezado(anchos[1], "VÍCTIMA"),
+                   encabezado(anchos[2], "AGRESOR")], True)]
+    for j in range(30):
+        filas.append(fila([celda(anchos[0], [parrafo(marca(m("B", base_nombre + j)))]),
+                           valor(anchos[1], m("B", base_victima + j)),
+                           valor(anchos[2], m("B", base_agresor + j))]))
+    for texto in fijas:
+        filas.append(fila([etiqueta(anchos[0], texto), valor(anchos[1], None),
+                           valor(anchos[2], None)]))
+    return [titulo_tabla(titulo), tabla(anchos, filas)]
+
+
+def tabla_meses(columnas, bases, totales, letra, ancho_mes=1838):
+    """Month rows; columnas: header texts; bases: the first placeholder number of
+    each column (January); totales: the total row's placeholder of each column
+    (None for an empty cell)."""
+    ancho = (ANCHO_UTIL - ancho_mes) // len(columnas)
+    anchos = [ancho_mes] + [ancho] * len(columnas)
+    filas = [fila([encabezado(ancho_mes, "MES")] + [encabezado(ancho, c) for c in columnas], True)]
+    for i, mes in enumerate(MESES):
+        filas.append(fila([etiqueta(ancho_mes, mes)]
+                          + [valor(ancho, m(letra, b + i)) for b in bases]))
+    filas.append(fila([etiqueta(ancho_mes, "TOTAL", True)] + [valor(ancho, t) for t in totales]))
+    return tabla(anchos, filas)
+
+
+MOTIVOS_CONSULTA = [
+    ("Violencia de género en la relación de pareja", [
+        "Violencia psicológica", "Violencia física", "Violencia sexual", "Sin especificar"]),
+    ("Otras formas específicas de violencia de género", [
+        "Mujeres con discapacidad", "Agresiones sexuales",
+        "Abusos sexuales en la infancia y adolescencia",
+        "Menores víctimas de violencia de género (hijos/as)", "Acoso sexual en el ámbito laboral",
+        "Inducción a la prostitución", "Trata de mujeres con fines de explotación sexual",
+        "Mutilación genital", "Detenciones ilegales, amenazas y coacciones",
+        "Otras específicas de violencia de género"]),
+    ("Otros tipos de violencia", ["Violencia doméstica o familiar", "Otros tipos de violencia"]),
+    ("Violencia con problemáticas o necesidades añadidas", [
+        "Exclusión social", "Consumo de sustancias tóxicas / drogodependencia", "Salud mental",
+        "Otras violencias con problemática o necesidades añadidas"]),
+]
+
+
+def seccion_c():
+    cuerpo = [titulo_seccion("C. INFORMACIÓN ESPECIALIZADA")]
+    cuerpo.append(titulo_tabla("Motivos de la consulta"))
+    anchos = [7638, 2000]
+    filas = [fila([encabezado(anchos[0], "MOTIVO DE LA CONSULTA"), encabezado(anchos[1], "Nº")],
+                  True),
+             fila([etiqueta(anchos[0], "Total de personas atendidas sin apertura de expediente",
+                            True), valor(anchos[1], "$C1$")])]
+    numero = 2
+    for grupo, motivos in MOTIVOS_CONSULTA:
+        filas.append(fila([celda(sum(anchos), [parrafo(run(grupo, True))], span=2,
+                                 sombra=MORADO)]))
+        for texto in motivos:
+            filas.append(fila([etiqueta(anchos[0], texto), valor(anchos[1], m("C", numero))]))
+            numero += 1
+    cuerpo.append(tabla(anchos, filas))
+    cuerpo.append(titulo_tabla("Evolución mensual y lista de espera"))
+    cuerpo.append(tabla_meses(
+        ["Nº HOMBRES", "Nº MUJERES", "Nº CONSULTAS DE INFORMACIÓN ESPECIALIZADA",
+         "LISTA DE ESPERA MENSUAL Y AL CIERRE DEL EJERCICIO"],
+        [51, 71, 91, 111], ["$C125$", "$C126$", "$C127$", None], "C"))
+    return cuerpo
+
+
+def seccion_d():
+    return [titulo_seccion("D. ATENCIÓN EN CRISIS"),
+            titulo_tabla("Evolución mensual"),
+            tabla_meses(["Nº PERSONAS (MUJERES, HIJOS/AS Y OTROS FAMILIARES)", "Nº ATENCIONES"],
+                        [1, 15], ["$D27$", "$D28$"], "D")]
+
+
+def tabla_casos(columnas_sup, columnas_inf, filas_marcas, etiqueta_total):
+    """The cases table of a service: "TIPO DE CASOS", then the value columns
+    under one or two rows of headings (columnas_sup: (text, span) pairs)."""
+    ancho_tipo = 2838
+    n = len(columnas_inf)
+    ancho = (ANCHO_UTIL - ancho_tipo) // n
+    anchos = [ancho_tipo] + [ancho] * n
+    if columnas_sup:
+        cab = [fila([encabezado(ancho_tipo, "TIPO DE CASOS", vmerge="inicio")]
+                    + [encabezado(ancho * span, t, span=span) for t, span in columnas_sup], True),
+               fila([celda(ancho_tipo, None, vmerge="sigue", sombra=GRIS)]
+                    + [encabezado(ancho, t) for t in columnas_inf], True)]
+    else:
+        cab = [fila([encabezado(ancho_tipo, "TIPO DE CASOS")]
+                    + [encabezado(ancho, t) for t in columnas_inf], True)]
+    return cuerpo_casos(anchos, cab, filas_marcas, etiqueta_total)
+
+
+def cuerpo_casos(anchos, cab, filas_marcas, etiqueta_total):
+    textos = ["NUEVOS", "EN INTERVENCIÓN", "BAJAS SERVICIO", etiqueta_total]
+    filas = [fila([etiqueta(anchos[0], t, i == 3)]
+                  + [valor(a, nom) for a, nom in zip(anchos[1:], marcas)])
+             for i, (t, marcas) in enumerate(zip(textos, filas_marcas))]
+    return tabla(anchos, cab + filas)
+
+
+def tabla_casos_menores(filas_marcas):
+    """F: "Nº MENORES", then the service by kind (individual, group) and by
+    provider (the point's own child psychologist, the itinerant one)."""
+    ancho_tipo = 2038
+    ancho = (ANCHO_UTIL - ancho_tipo) // 5
+    anchos = [ancho_tipo] + [ancho] * 5
+    proveedores = ["Sº PRESTADO POR XIBUNE", "Sº PRESTADO POR PSIC. ITINERANTES"]
+    sigue = lambda a: celda(a, None, vmerge="sigue", sombra=GRIS)
+    cab = [
+        fila([encabezado(ancho_tipo, "TIPO DE CASOS", vmerge="inicio"),
+              encabezado(ancho, "Nº MENORES", vmerge="inicio"),
+              encabezado(ancho * 4, "TIPO DE SERVICIO", span=4)], True),
+        fila([sigue(ancho_tipo), sigue(ancho), encabezado(ancho * 2, "INDIVIDUAL", span=2),
+              encabezado(ancho * 2, "GRUPAL", span=2)], True),
+        fila([sigue(ancho_tipo), sigue(ancho)]
+             + [encabezado(ancho, p, tam=14) for p in proveedores * 2], True),
+    ]
+    return cuerpo_casos(anchos, cab, filas_marcas, "TOTAL MENORES ATENDIDOS")
+
+
+def tabla_causas(letra, motivos, primero):
+    return tabla_simple(["CAUSAS DE BAJA", "Nº"],
+                        [(t, [m(letra, primero + i)]) for i, t in enumerate(motivos)])
+
+
+def tabla_evolucion_servicio(letra, personas):
+    ancho_mes = 1638
+    anchos_vals = [1600, 1600, 1600, 1600, 1600]
+    anchos = [ancho_mes] + anchos_vals
+    cab = [
+        fila([encabezado(ancho_mes, "MES", vmerge="inicio"),
+              encabezado(anchos_vals[0], personas, vmerge="inicio"),
+              encabezado(anchos_vals[1] * 2, "Nº ATENCIONES", span=2),
+              encabezado(anchos_vals[3], "LISTA DE ESPERA ATENCIÓN INDIVIDUAL", vmerge="inicio"),
+              encabezado(anchos_vals[4], "LISTA DE ESPERA ATENCIÓN GRUPAL", vmerge="inicio")],
+             True),
+        fila([celda(ancho_mes, None, vmerge="sigue", sombra=GRIS),
+              celda(anchos_vals[0], None, vmerge="sigue", sombra=GRIS),
+              encabezado(anchos_vals[1], "INDIVIDUAL"), encabezado(anchos_vals[2], "GRUPAL"),
+              celda(anchos_vals[3], None, vmerge="sigue", sombra=GRIS),
+              celda(anchos_vals[4], None, vmerge="sigue", sombra=GRIS)], True),
+    ]
+    filas = []
+    for i, mes in enumerate(MESES):
+        filas.append(fila([etiqueta(ancho_mes, mes)]
+                          + [valor(a, m(letra, b + i))
+                             for a, b in zip(anchos_vals, (61, 76, 91, 111, 126))]))
+    filas.append(fila([etiqueta(ancho_mes, "TOTAL", True), valor(anchos_vals[0], None),
+                       valor(anchos_vals[1], m(letra, 140)), valor(anchos_vals[2], m(letra, 141)),
+                       valor(anchos_vals[3], None), valor(anchos_vals[4], None)]))
+    return tabla(anchos, cab + filas)
+
+
+CAUSAS_MUJERES = ["Consecución de objetivos", "Traslado de domicilio", "Abandono",
+                  "Derivación a otro servicio", "Baja voluntaria", "Otras"]
+CAUSAS_MENORES = ["Consecución de objetivos", "Traslado de domicilio", "Abandono",
+                  "Derivación a otro servicio", "Baja voluntaria", "Negativa del padre", "Otros"]
+CAUSAS_GH = ["Consecución de objetivos", "Traslado de domicilio", "Abandono", "Baja voluntaria",
+             "Otros"]
+
+
+def seccion_e():
+    return [
+        titulo_seccion("E. ASISTENCIA PSICOLÓGICA MUJERES"),
+        titulo_tabla("Asistencia psicológica mujeres"),
+        tabla_casos([("ATENCIÓN INDIVIDUAL", 2), ("ATENCIÓN GRUPAL", 2)],
+                    ["Nº MUJERES", "Nº ADOLESCENTES", "Nº MUJERES", "Nº ADOLESCENTES"],
+                    [["$E1$", "$E6$", "$E11$", "$E16$"], ["$E2$", "$E7$", "$E12$", "$E17$"],
+                     ["$E3$", "$E8$", "$E13$", "$E18$"], ["$E20$", "$E21$", "$E22$", "$E23$"]],
+                    "TOTAL CASOS ANTENDIDOS"),
+        titulo_tabla("Causas de baja"),
+        tabla_causas("E", CAUSAS_MUJERES, 51),
+        titulo_tabla("EVOLUCIÓN MENSUAL Y LISTA DE ESPERA ASISTENCIA PSICOLÓGICA MUJERES"),
+        tabla_evolucion_servicio("E", "Nº MUJERES Y ADOLESCENTES"),
+    ]
+
+
+def seccion_f():
+    return [
+        titulo_seccion("F. ASISTENCIA PSICOLÓGICA MENORES"),
+        titulo_tabla("Asistencia psicológica menores"),
+        tabla_casos_menores([["$F1$", "$F6$", "$F11$", "$F16$", "$F21$"],
+                             ["$F2$", "$F7$", "$F12$", "$F17$", "$F22$"],
+                             ["$F3$", "$F8$", "$F13$", "$F18$", "$F23$"],
+                             ["$F25$", "$F26$", "$F27$", "$F28$", "$F29$"]]),
+        titulo_tabla("Causas de baja"),
+        tabla_causas("F", CAUSAS_MENORES, 51),
+        titulo_tabla("EVOLUCIÓN MENSUAL Y LISTA DE ESPERA ASISTENCIA PSICOLÓGICA MENORES"),
+        tabla_evolucion_servicio("F", "Nº MENORES"),
+    ]
+
+
+def seccion_gh(letra, titulo, cabecera_evolucion):
+    return [
+        titulo_seccion(titulo),
+        titulo_tabla(titulo[3:].capitalize()),
+        tabla_casos([], ["ATENCIÓN INDIVIDUAL Nº MUJERES", "ATENCIÓN GRUPAL Nº MUJERES"],
+                    [[m(letra, 1), m(letra, 6)], [m(letra, 2), m(letra, 7)],
+                     [m(letra, 3), m(letra, 8)], [m(letra, 10), m(letra, 11)]],
+                    "TOTAL MUJERES ATENDIDAS"),
+        titulo_tabla("Causas de baja"),
+        tabla_causas(letra, CAUSAS_GH, 21),
+        titulo_tabla(cabecera_evolucion),
+        tabla_evolucion_servicio(letra, "Nº MUJERES"),
+    ]
+
+
+DESTINOS = [
+    "Salud Mental", "Programa Mira", "Programa Atiende", "Salud Mental infantojuvenil",
+    "Unidad de atención a adolescentes víctimas de violencia de género en sus relaciones de pareja",
+    "Servicios Sociales", "Servicios de Salud", "Servicios de Empleo", "Centro de emergencia",
+    "Piso tutelado para mujeres víctimas de violencia con discapacidad intelectual",
+    "Centros para víctimas de trata", "Centro de atención a víctimas de agresiones sexuales",
+    "Centros para mujeres jóvenes", "Centro para mujeres iberoamericanas",
+    "Centro para mujeres magrebíes",
+    "Unidad de atención a víctimas con discapacidad intelectual",
+    "Servicio de Orientación Jurídica",
+    "Programa de acompañamiento psicosocial a las víctimas durante el proceso judicial",
+    "Otro Punto Municipal", "Otros centros o servicios"]
+
+
+def seccion_i():
+    cuerpo = [titulo_seccion("I. DERIVACIONES")]
+    cuerpo.append(titulo_tabla("Derivaciones a otros centros y servicios"))
+    cuerpo.append(tabla_simple(["CENTROS / SERVICIOS", "Nº MUJERES"],
+                               [(t, [m("I", 1 + i)]) for i, t in enumerate(DESTINOS)]))
+    cuerpo.append(titulo_tabla("Gestión de ATENPRO"))
+    cuerpo.append(tabla_simple(["GESTIÓN DE ATENPRO", "ALTAS", "BAJAS"], [
+        ("Ordinarias", ["$I50$", None]), ("Excepcionales", ["$I51$", None]),
+        ("TOTAL", ["$I52$", "$I53$"])]))
+    return cuerpo
+
+
+def seccion_j():
+    cuerpo = [titulo_seccion("J. ATENCIÓN A OTRAS PERSONAS DEPENDIENTES DE LA MUJER VÍCTIMA")]
+    cuerpo.append(titulo_tabla("Evolución mensual y atención prestada"))
+    ancho_mes = 1238
+    ancho = (ANCHO_UTIL - ancho_mes) // 8
+    anchos = [ancho_mes] + [ancho] * 8
+    t = 14
+    cab = [
+        fila([encabezado(ancho_mes, "MES", vmerge="inicio", tam=t)]
+             + [encabezado(ancho * 2, s, span=2, tam=t) for s in
+                ["ATENCIÓN PSICOLÓGICA", "ATENCIÓN SOCIAL", "ATENCIÓN JURÍDICA", "TOTAL"]], True),
+        fila([celda(ancho_mes, None, vmerge="sigue", sombra=GRIS)]
+             + [encabezado(ancho, x, tam=t) for x in ["Nº PERSONAS", "Nº ATENCIONES"] * 4], True),
+    ]
+    filas = []
+    for i, mes in enumerate(MESES):
+        filas.append(fila([etiqueta(ancho_mes, mes, tam=t)]
+                          + [valor(ancho, m("J", b + i), t) for b in range(1, 97, 12)]))
+    tot = [etiqueta(ancho_mes, "TOTAL", True, t)]
+    for k in range(4):
+        tot += [valor(ancho, None), valor(ancho, m("J", 97 + k), t)]
+    filas.append(fila(tot))
+    cuerpo.append(tabla(anchos, cab + filas))
+    cuerpo.append(titulo_tabla("Parentesco con la víctima y sexo"))
+    cuerpo.append(tabla_simple(["PARENTESCO", "MUJERES", "HOMBRES"], [
+        (x, [m("J", 110 + i), m("J", 120 + i)]) for i, x in enumerate(
+            ["Hijos/as mayores de edad", "Padres/Madres", "Hermanos/as", "Otros familiares",
+             "Sin relación de parentesco"])]))
+    return cuerpo
+
+
+def seccion_ayudas():
+    objetos = ["Escuelas infantiles", "Apoyo escolar", "Acceso a la vivienda", "Suministros",
+               "Acceso de menores a recursos de formación no reglada",
+               "Acceso de menores a recursos de ocio y tiempo libre", "OTRAS"]
+    return [titulo_seccion("1.2.4 CONCESIÓN DE AYUDAS ECONÓMICAS"),
+            titulo_tabla("Objeto de la ayuda"),
+            tabla_simple(["OBJETO DE LA AYUDA", "Nº MUJERES BENEFICIARIAS"],
+                         [(t, ["$%d$" % (1241 + i)]) for i, t in enumerate(objetos)]
+                         + [("TOTAL", ["$1240$"])])]
+
+
+# ---- the package -------------------------------------------------------------------
+
+
+def imagen(rid, id_, nombre, ancho_px, alto_px, escala=0.6):
+    cx, cy = int(ancho_px * 9525 * escala), int(alto_px * 9525 * escala)
+    return ("<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
+            '<wp:extent cx="%d" cy="%d"/><wp:docPr id="%d" name="%s"/>'
+            '<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect="1"/></wp:cNvGraphicFramePr>'
+            '<a:graphic><a:graphicData uri="%s"><pic:pic>'
+            '<pic:nvPicPr><pic:cNvPr id="%d" name="%s"/><pic:cNvPicPr/></pic:nvPicPr>'
+            '<pic:blipFill><a:blip r:embed="%s"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>'
+            '<pic:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="%d" cy="%d"/></a:xfrm>'
+            '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></pic:spPr>'
+            "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>"
+            % (cx, cy, id_, nombre, PIC, id_, nombre, rid, cx, cy))
+
+
+def escribir(nombre, contenido):
+    ruta = os.path.join(CARPETA, nombre)
+    os.makedirs(os.path.dirname(ruta), exist_ok=True)
+    with open(ruta, "w", encoding="utf-8", newline="\n") as f:
+        f.write(contenido)
+
+
+def main():
+    cuerpo = (portada() + seccion_a() + seccion_b() + seccion_c() + seccion_d() + seccion_e()
+              + seccion_f()
+              + seccion_gh("G", "G. ATENCIÓN SOCIAL", "EVOLUCIÓN MENSUAL Y LISTA DE ESPERA "
+                           "ATENCIÓN SOCIAL")
+              + seccion_gh("H", "H. ASESORÍA JURÍDICA", "EVOLUCIÓN MENSUAL Y LISTA DE ESPERA "
+                           "ASESORÍA JURÍDICA")
+              + seccion_i() + seccion_j() + seccion_ayudas())
+    seccion = ('<w:sectPr><w:headerReference w:type="default" r:id="rId3"/>'
+               '<w:pgSz w:w="%d" w:h="16838"/>'
+               '<w:pgMar w:top="1800" w:right="%d" w:bottom="1134" w:left="%d" w:header="567"'
+               ' w:footer="567" w:gutter="0"/></w:sectPr>' % (ANCHO_PAGINA, MARGEN, MARGEN))
+    escribir("word/document.xml",
+             DECL + '<w:document xmlns:w="%s" xmlns:r="%s">\n<w:body>\n%s\n%s\n</w:body>\n'
+             "</w:document>\n" % (W, R, "\n".join(cuerpo), seccion))
+
+    # The page header: the fixed picture (JPEG) on the left, the municipality's
+    # logo (PNG, replaced by every run) on the right.
+    runs = (imagen("rId1", 1, "image1.jpeg", 160, 64) + "<w:r><w:tab/></w:r>"
+            + imagen("rId2", 2, "image2.png", 240, 64))
+    escribir("word/header1.xml",
+             DECL + '<w:hdr xmlns:w="%s" xmlns:r="%s" xmlns:wp="%s" xmlns:a="%s" xmlns:pic="%s">\n'
+             '<w:p><w:pPr><w:tabs><w:tab w:val="right" w:pos="%d"/></w:tabs>'
+             '<w:spacing w:before="0" w:after="0"/></w:pPr>%s</w:p>\n</w:hdr>\n'
+             % (W, R, WP, A, PIC, ANCHO_UTIL, runs))
+    escribir("word/_rels/header1.xml.rels", DECL +
+             '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">\n'
+             '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image1.jpeg"/>\n'
+             '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image2.png"/>\n'
+             "</Relationships>\n")
+    escribir("word/_rels/document.xml.rels", DECL +
+             '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">\n'
+             '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>\n'
+             '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings" Target="settings.xml"/>\n'
+             '<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" Target="header1.xml"/>\n'
+             "</Relationships>\n")
+    escribir("[Content_Types].xml", DECL +
+             '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">\n'
+             '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>\n'
+             '<Default Extension="xml" ContentType="application/xml"/>\n'
+             '<Default Extension="png" ContentType="image/png"/>\n'
+             '<Default Extension="jpeg" ContentType="image/jpeg"/>\n'
+             '<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>\n'
+             '<Override PartName="/word/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"/>\n'
+             '<Override PartName="/word/settings.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"/>\n'
+             '<Override PartName="/word/header1.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"/>\n'
+             '<Override PartName="/docProps/core.xml" ContentType="application/vnd.openxmlformats-package.core-properties+xml"/>\n'
+             '<Override PartName="/docProps/app.xml" ContentType="application/vnd.openxmlformats-officedocument.extended-properties+xml"/>\n'
+             "</Types>\n")
+    escribir("_rels/.rels", DECL +
+             '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">\n'
+             '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>\n'
+             '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties" Target="docProps/core.xml"/>\n'
+             '<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties" Target="docProps/app.xml"/>\n'
+             "</Relationships>\n")
+    escribir("docProps/core.xml", DECL +
+             '<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/core-properties"'
+             ' xmlns:dc="http://purl.org/dc/elements/1.1/">\n'
+             "<dc:title>Memoria anual 2022</dc:title>\n<dc:creator>Bexilo</dc:creator>\n"
+             "</cp:coreProperties>\n")
+    escribir("docProps/app.xml", DECL +
+             '<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/extended-properties">\n'
+             "<Application>Bexilo</Application>\n</Properties>\n")
+    escribir("word/styles.xml", DECL +
+             '<w:styles xmlns:w="%s">\n<w:docDefaults><w:rPrDefault><w:rPr>'
+             '<w:rFonts w:ascii="Arial" w:hAnsi="Arial" w:eastAsia="Arial" w:cs="Arial"/>'
+             '<w:sz w:val="18"/><w:szCs w:val="18"/><w:lang w:val="es-ES"/></w:rPr></w:rPrDefault>'
+             '<w:pPrDefault><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr>'
+             "</w:pPrDefault></w:docDefaults>\n"
+             '<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>\n'
+             '<w:style w:type="paragraph" w:styleId="Titulo1"><w:name w:val="heading 1"/>'
+             '<w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:qFormat/>'
+             '<w:pPr><w:keepNext/><w:outlineLvl w:val="0"/></w:pPr>'
+             '<w:rPr><w:color w:val="6A2C91"/></w:rPr></w:style>\n'
+             '<w:style w:type="table" w:default="1" w:styleId="TableNormal"><w:name w:val="Normal Table"/>'
+             '<w:tblPr><w:tblInd w:w="0" w:type="dxa"/><w:tblCellMar><w:top w:w="0" w:type="dxa"/>'
+             '<w:left w:w="108" w:type="dxa"/><w:bottom w:w="0" w:type="dxa"/>'
+             '<w:right w:w="108" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style>\n'
+             "</w:styles>\n" % W)
+    escribir("word/settings.xml", DECL +
+             '<w:settings xmlns:w="%s">\n<w:defaultTabStop w:val="708"/>\n'
+             '<w:characterSpacingControl w:val="doNotCompress"/>\n<w:compat>'
+             '<w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/>'
+             "</w:compat>\n</w:settings>\n" % W)
+    escribir("imagenes.lista",
+             "# Package entry, then the picture drawn by tools/imagenes.\n"
+             "word/media/image1.jpeg plantillas/emblema.jpeg\n"
+             "word/media/image2.png Desarrollo/logoInicio.png\n")
+
+
+if __name__ == "__main__":
+    main()
