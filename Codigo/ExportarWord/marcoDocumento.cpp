@@ -183,12 +183,13 @@ bool abrirDocumento(const QString &ruta)
 
 marcoDocumento::marcoDocumento(const QString &ruta, const QString &plantillaRecurso,
                                const objetoAuxiliar::datosAyuntamiento &ayuntamiento,
-                               const QString &entrada)
+                               const QString &entrada, exportWordClass *motorExterno)
     : destino(ruta)
     , plantilla(plantillaRecurso)
     , logo(QStringLiteral(":/Imagenes/") + ayuntamiento.nombreAyuntamiento
            + QStringLiteral("/logoInicio.png"))
     , entradaLogo(entrada)
+    , motorWord(motorExterno ? *motorExterno : motorPropio)
 { }
 
 marcoDocumento::~marcoDocumento()

@@ -115,10 +115,13 @@ class marcoDocumento
 {
 public:
     // The logo ":/Imagenes/" + municipality + "/logoInicio.png" goes into the
-    // package entry entradaLogo.
+    // package entry entradaLogo. A caller that keeps an engine of its own (a
+    // report object, whose statistics read and write its text) passes it as
+    // motorExterno; it must outlive the frame.
     marcoDocumento(const QString &ruta, const QString &plantilla,
                    const objetoAuxiliar::datosAyuntamiento &ayuntamiento,
-                   const QString &entradaLogo = QStringLiteral("word/media/image1.png"));
+                   const QString &entradaLogo = QStringLiteral("word/media/image1.png"),
+                   exportWordClass *motorExterno = nullptr);
     ~marcoDocumento();
     marcoDocumento(const marcoDocumento &) = delete;
     marcoDocumento &operator=(const marcoDocumento &) = delete;
@@ -137,7 +140,8 @@ private:
     QString plantilla;
     QString logo;
     QString entradaLogo;
-    exportWordClass motorWord;
+    exportWordClass motorPropio;
+    exportWordClass &motorWord;
     bool cursorPuesto = false;
     bool abierto = false;
     QString mensajeError;

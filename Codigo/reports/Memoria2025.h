@@ -1,0 +1,69 @@
+#ifndef MEMORIA2025_H
+#define MEMORIA2025_H
+
+// The report of the 2025 templates: its constructor, its year and the operations
+// the report window calls. Until its statistics and templates are built, each
+// operation shows the "not yet available" window.
+// The report window also uses this class for "Todos los años" and for every
+// year other than 2022 to 2024; its report year stays 2025.
+
+#include "reports/Memoria.h"
+
+class Memoria2025 : public Memoria
+{
+public:
+    Memoria2025(Settings *settings, QList<objetoAuxiliar::datosMujer> registros, int periodo);
+
+    void exportarMemoriaAnual() override;
+    void exportarMemoriaSemestral() override;
+
+    void personasYServicios(bool toWord);
+    void atencionFamiliaresVictimaMortal(bool toWord);
+    void serviciosPrestados(bool toWord);
+    void evolucionDemanda(bool toWord);
+    void procedencia(bool toWord);
+    void tiposViolencia(bool toWord);
+    void estadoCivil(bool toWord);
+    void tipoRelacionAgresorTabla(bool toWord);
+    void convivenciaAgresor(bool toWord);
+    void medidasJudiciales(bool toWord);
+    void momentoJuridico(bool toWord);
+    void victimasImputadas(bool toWord);
+    void hijosVisitasPaternas(bool toWord);
+    void rangoDeEdad(bool toWord);
+    void hijosDeVictima(bool toWord);
+    void convivencias(bool toWord);
+    void situacionVivienda(bool toWord);
+    void tiempoRelacionAgresor(bool toWord);
+    void nacionalidad(bool toWord);
+    void paisRegionOrigen(bool toWord);
+    void nivelFormacion(bool toWord);
+    void actividadLaboral(bool toWord);
+    void ingresosMensuales(bool toWord);
+    void situacionLegal(bool toWord);
+    void discapacidad(bool toWord);
+    void problematicasONecesidadesEspeciales(bool toWord);
+    void atencionEspecifica(bool toWord);
+    void evolucionMensualEspecifica(bool toWord);
+    void atencionEnCrisis(bool toWord);
+    void asistenciaPsicologicaMujeres(bool toWord);
+    void causaBajaAsesoriaPsicologia(bool toWord);
+    void evolucionMensualPsicologia(bool toWord);
+    void asistenciaPsicologicaMenores(bool toWord);
+    void causaBajaAsesoriaPsicologiaMenor(bool toWord);
+    void evolucionMensualPsicologiaMenor(bool toWord);
+    void atencionSocial(bool toWord);
+    void causaBajaAsesoriaSocial(bool toWord);
+    void evolucionMensualSocial(bool toWord);
+    void asesoriaJuridica(bool toWord);
+    void causaBajaAsesoriaJuridica(bool toWord);
+    void evolucionMensualJuridica(bool toWord);
+    void derivaciones(bool toWord);
+    void centroEmergencia(bool toWord);
+    void gestionesAtenpro(bool toWord);
+    void evolucionMensualDependientes(bool toWord);
+    void parentescoVictima(bool toWord);
+    void objetoDeAyudas(bool toWord);
+};
+
+#endif // MEMORIA2025_H

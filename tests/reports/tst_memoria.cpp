@@ -1,0 +1,527 @@
+// The report object: its table window (alignment, Ctrl+C, context menu,
+// printing to a PDF), how it binds a statistic's result to a table, the log
+// and the document, and its runs: cancelled, to a new file, over an existing
+// file, failing, and without a template. The yearly classes still without
+// statistics show the "not yet available" window.
+
+#include <QtTest>
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "entornoPruebas.h"
+#include "office/paqueteZip.h"
+#include "plataforma/ventanas/impresora.h"
+#include "pruebasOffice.h"
+#include "registrosPrueba.h"
+#include "reports/Memoria2022.h"
+#include "reports/Memoria2023.h"
+#include "reports/Memoria2024.h"
+#include "reports/Memoria2025.h"
+#include "reports/reglas/reglas2022.h"
+#include "reports/ventanaTablaInforme.h"
+#include "settings.h"
+#include "widgetsPrueba.h"
+
+using datosMujer = objetoAuxiliar::datosMujer;
+
+namespace {
+
+// A report object on a table of rules the test writes, with the run steps
+// open to the test.
+class memoriaPrueba : public Memoria
+{
+public:
+    memoriaPrueba(Settings *settings, QList<datosMujer> registros, int periodo,
+                  const informes::reglasAnno *reglas)
+        : Memoria(settings, std::move(registros), 2022, periodo)
+    {
+        reglasDelAnno = reglas;
+    }
+    using Memoria::ejecutarEstadistica;
+    using Memoria::ejecutarMemoriaAnual;
+    using Memoria::finalizarExportacion;
+    using Memoria::iniciarExportacion;
+};
+
+// What python-docx (Debian's, an independent reader) sees in a document.
+struct leido
+{
+    bool abierto = false;
+    QString error;
+    QStringList parrafos;
+    QList<QList<QStringList>> tablas;
+};
+
+leido leerDocx(const QString &fichero)
+{
+    leido d;
+    QByteArray salida;
+    d.abierto = pruebasOffice::ejecutarPython(
+        QStringLiteral(BEXILO_SOURCE_DIR "/tests/ExportarWord/leer_docx.py"), {fichero}, &salida,
+        &d.error);
+    const QJsonObject o = QJsonDocument::fromJson(salida).object();
+    for (const QJsonValue &v : o.value(QLatin1String("paragraphs")).toArray())
+        d.parrafos << v.toString();
+    for (const QJsonValue &t : o.value(QLatin1String("tables")).toArray()) {
+        QList<QStringList> tabla;
+        for (const QJsonValue &f : t.toArray()) {
+            QStringList fila;
+            for (const QJsonValue &c : f.toArray())
+                fila << c.toString();
+            tabla << fila;
+        }
+        d.tablas << tabla;
+    }
+    return d;
+}
+
+QByteArray leer(const QString &fichero)
+{
+    QFile f(fichero);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool escribirFichero(const QString &fichero, const QByteArray &datos)
+{
+    QFile f(fichero);
+    return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
+}
+
+QStringList contenido(const QString &carpeta)
+{
+    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                   QDir::Name);
+}
+
+QByteArray entrada(const QString &docx, const QString &nombre)
+{
+    paqueteZip paquete;
+    QByteArray datos;
+    if (paquete.abrir(docx))
+        paquete.leerEntrada(nombre, datos);
+    return datos;
+}
+
+// Answers the save dialog with a name typed in the folder (or cancels it
+// when the name is empty); an existing file's overwrite question is answered.
+void responderGuardar(pruebas::ConductorDialogos &conductor, const QString &carpeta,
+                      const QString &nombre, bool sustituir = false, QString *propuesto = nullptr)
+{
+    conductor.responder([=, &conductor](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Fichero Destino"));
+        QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("Word (*.docx)")});
+        if (propuesto)
+            *propuesto = pruebas::leer(d, QStringLiteral("fileNameEdit"));
+        if (nombre.isEmpty()) {
+            d->reject();
+            return;
+        }
+        d->setDirectory(carpeta);
+        pruebas::escribir(d, QStringLiteral("fileNameEdit"), nombre);
+        if (sustituir)
+            conductor.pulsarEnMensaje(QMessageBox::Yes);
+        static_cast<QDialog *>(d)->accept();
+    });
+}
+
+// The rules of 2022 with a body for personasYServicios that writes two of
+// its cells, a label with markup and a log line.
+informes::reglasAnno reglasConUnaEstadistica()
+{
+    informes::reglasAnno r = informes::reglas2022();
+    r.estadisticas.insert(
+        QStringLiteral("personasYServicios"), [](const informes::contextoInforme &c) {
+            informes::resultadoEstadistica res;
+            res.anotar(QStringLiteral("contadas %1").arg(c.mujeres.size()), Desconocidos);
+            res.tablas << informes::tablaInforme{
+                QStringLiteral("Una <tabla>"),
+                {QStringLiteral("Tipo"), QStringLiteral("Nº")},
+                {{QStringLiteral("Pérez & <Hijas>"), QString::number(c.mujeres.size())}},
+                false};
+            res.poner(QStringLiteral("$A1$"), c.mujeres.size());
+            res.poner(QStringLiteral("$A6$"), QStringLiteral("Pérez & <Hijas>"));
+            return res;
+        });
+    return r;
+}
+
+} // namespace
+
+class tst_memoria : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString carpetaNueva(const QString &nombre)
+    {
+        const QString c = dir.filePath(nombre);
+        QDir(c).removeRecursively();
+        QDir().mkpath(c);
+        return c;
+    }
+
+private slots:
+    void init()
+    {
+        sustituirEjecucionTabla(nullptr);
+        sustituirEleccionImpresora(nullptr);
+    }
+
+    void ventanaDeTabla()
+    {
+        pruebas::EntornoSettings entorno;
+        Memoria2022 memoria(entorno.settings(), {}, 0);
+        QMap<QString, int> cuentas{{QStringLiteral("Enero"), 1}, {QStringLiteral("Febrero"), 2}};
+        bool vista = false;
+        sustituirEjecucionTabla([&](QDialog &d) {
+            vista = true;
+            QCOMPARE(d.windowTitle(), QStringLiteral("Mensual"));
+            QVERIFY(!d.windowIcon().isNull());
+            QVERIFY(d.windowFlags() & Qt::WindowMaximizeButtonHint);
+            auto *tabla = pruebas::widget<QTableView>(&d, QStringLiteral("tablaInforme"));
+            QVERIFY(tabla->verticalHeader()->isHidden());
+            QCOMPARE(tabla->editTriggers(), QAbstractItemView::NoEditTriggers);
+            QCOMPARE(tabla->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            QCOMPARE(tabla->contextMenuPolicy(), Qt::CustomContextMenu);
+            QCOMPARE(tabla->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+            const QAbstractItemModel *modelo = tabla->model();
+            QCOMPARE(modelo->rowCount(), 13);
+            QCOMPARE(modelo->headerData(2, Qt::Horizontal).toString(),
+                     QStringLiteral("Menores hijos de Victimas"));
+            QCOMPARE(modelo->index(1, 0).data(Qt::TextAlignmentRole), QVariant());
+            QCOMPARE(modelo->index(1, 1).data(Qt::TextAlignmentRole).toInt(), 132);
+            QCOMPARE(modelo->index(12, 1).data().toString(), QStringLiteral("3"));
+
+            // Ctrl+C copies the first selected block only.
+            tabla->selectionModel()->select(
+                QItemSelection(modelo->index(0, 0), modelo->index(1, 1)),
+                QItemSelectionModel::Select);
+            tabla->selectionModel()->select(
+                QItemSelection(modelo->index(5, 3), modelo->index(5, 3)),
+                QItemSelectionModel::Select);
+            QGuiApplication::clipboard()->clear();
+            auto *atajo = tabla->findChild<QShortcut *>();
+            QVERIFY(atajo);
+            QCOMPARE(atajo->key(), QKeySequence(QKeySequence::Copy));
+            QVERIFY(QMetaObject::invokeMethod(atajo, "activated"));
+            QCOMPARE(QGuiApplication::clipboard()->text(),
+                     QStringLiteral("Enero\t1\nFebrero\t2\n"));
+
+            // The context menu: copy, and print to a PDF.
+            emit tabla->customContextMenuRequested(QPoint(4, 4));
+            auto *menu = tabla->findChild<QMenu *>(QStringLiteral("menuTablaInforme"));
+            QVERIFY(menu);
+            QCOMPARE(menu->actions().size(), 2);
+            QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Copiar Seleccion"));
+            QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("Imprimir Tabla"));
+            QGuiApplication::clipboard()->clear();
+            menu->actions().at(0)->trigger();
+            QCOMPARE(QGuiApplication::clipboard()->text(),
+                     QStringLiteral("Enero\t1\nFebrero\t2\n"));
+
+            const QString cancelado = dir.filePath(QStringLiteral("cancelado.pdf"));
+            sustituirEleccionImpresora([](QPrinter &, QWidget *) { return false; });
+            menu->actions().at(1)->trigger();
+            QVERIFY(!QFile::exists(cancelado));
+
+            const QString pdf = dir.filePath(QStringLiteral("tabla.pdf"));
+            sustituirEleccionImpresora(impresionEnPdf(pdf));
+            menu->actions().at(1)->trigger();
+            QVERIFY(leer(pdf).startsWith("%PDF"));
+            menu->close();
+
+            // The print slot reached from anything but a menu action prints nothing.
+            QFile::remove(pdf);
+            QVERIFY(QMetaObject::invokeMethod(&memoria, "print"));
+            QVERIFY(!QFile::exists(pdf));
+        });
+        memoria.mostrarTablaMensualAtenciones(QStringLiteral("Mensual"), cuentas, {}, {}, {});
+        QVERIFY(vista);
+    }
+
+    void estadisticaEnTablaLogYPendiente()
+    {
+        pruebas::EntornoSettings entorno;
+        const informes::reglasAnno reglas = reglasConUnaEstadistica();
+        memoriaPrueba memoria(entorno.settings(), {pruebas::mujer(1), pruebas::mujer(2)}, 0,
+                              &reglas);
+        QList<QStringList> filas;
+        QString titulo;
+        sustituirEjecucionTabla([&](QDialog &d) {
+            titulo = d.windowTitle();
+            auto *modelo = pruebas::widget<QTableView>(&d, QStringLiteral("tablaInforme"))->model();
+            for (int f = 0; f < modelo->rowCount(); ++f)
+                filas << QStringList{modelo->index(f, 0).data().toString(),
+                                     modelo->index(f, 1).data().toString()};
+        });
+        memoria.ejecutarEstadistica(QStringLiteral("personasYServicios"), false);
+        QCOMPARE(titulo, QStringLiteral("Una <tabla>"));
+        QCOMPARE(filas, (QList<QStringList>{{QStringLiteral("Pérez & <Hijas>"), "2"}}));
+        QVERIFY(entorno.logContiene(QStringLiteral("[ DESCONOCIDOS ] - contadas 2")));
+
+        // A statistic without a body yet shows the "not available" window.
+        pruebas::ConductorDialogos conductor;
+        QString pendiente;
+        conductor.responder([&](QWidget *w) {
+            pendiente = w->objectName();
+            QVERIFY(pruebas::existe<QLabel>(w, QStringLiteral("avisoPendiente")));
+            static_cast<QDialog *>(w)->reject();
+        });
+        memoria.ejecutarEstadistica(QStringLiteral("procedencia"), false);
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(pendiente, QStringLiteral("procedencia"));
+        // In fill mode it writes nothing and shows nothing.
+        memoria.ejecutarEstadistica(QStringLiteral("procedencia"), true);
+        QVERIFY(conductor.inesperados.isEmpty());
+    }
+
+    void reglasConElAnnoDelObjeto()
+    {
+        pruebas::EntornoSettings entorno;
+        Memoria2022 segundo(entorno.settings(), {}, 2);
+        QCOMPARE(segundo.anno, 2022);
+        QCOMPARE(segundo.periodo, 2);
+        QVERIFY(!segundo.enPeriodo(QDate(2022, 3, 1)));
+        QVERIFY(segundo.enPeriodo(QDate(2022, 9, 1)));
+        QCOMPARE(segundo.crearPathFichero(),
+                 QStringLiteral(":/datos/Memorias/MemoriaSemestreViolenciaTarsel2022.docx"));
+        QCOMPARE(segundo.listaMeses.size(), 12);
+        QCOMPARE(segundo.datosAyuntamiento.nombreAyuntamiento, QStringLiteral("Desarrollo"));
+        datosMujer nueva = pruebas::mujer(1);
+        nueva.fechaPrimeraAtencion = QDate(2022, 1, 1);
+        std::array<int, 3> c{};
+        segundo.clasificarCaso(nueva, c);
+        QCOMPARE(c, (std::array<int, 3>{1, 0, 0}));
+        objetoAuxiliar::datosCita cita
+            = pruebas::cita(1, QDateTime(QDate(2022, 9, 1), QTime(9, 0)), 1);
+        cita.acude = objetoAuxiliar::No;
+        QCOMPARE(segundo.contarCitas({cita, cita}, false), 2);
+        // Code 1 is a social worker in the installation's list.
+        QCOMPARE(segundo.contarCitas({cita}, true), 0);
+        QCOMPARE(Memoria2022(entorno.settings(), {nueva, nueva}, 0).totalMujeres, 2);
+    }
+
+    void cancelarNoDejaNada()
+    {
+        pruebas::EntornoSettings entorno;
+        const QString carpeta = carpetaNueva(QStringLiteral("cancelar"));
+        Memoria2022 memoria(entorno.settings(), {}, 0);
+        pruebas::ConductorDialogos conductor;
+        pruebas::CapturaUrls captura;
+        QString propuesto;
+        responderGuardar(conductor, carpeta, QString(), false, &propuesto);
+        memoria.exportarMemoriaAnual();
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
+        QCOMPARE(propuesto, QStringLiteral("1.7_MEMORIA ANUAL VIOLENCIA"));
+        QCOMPARE(contenido(carpeta), QStringList());
+        QVERIFY(captura.urls.isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(memoria.pathFichero.isEmpty());
+        const QStringList lineas = entorno.lineasLog();
+        const int comienzo = lineas.indexOf(QRegularExpression(
+            QStringLiteral(".*\\[ MEMORIA ANUAL \\] - Comienzo de la Exportacion de la Memoria "
+                           "Anual 2022$")));
+        const int fichero = lineas.indexOf(
+            QRegularExpression(QStringLiteral(".*\\[ MEMORIA ANUAL \\] - Fichero Guardado en: $")));
+        QVERIFY(comienzo >= 0);
+        QVERIFY(fichero > comienzo);
+    }
+
+    void informeAnual()
+    {
+        pruebas::EntornoSettings entorno;
+        const QString carpeta = carpetaNueva(QStringLiteral("anual"));
+        const informes::reglasAnno reglas = reglasConUnaEstadistica();
+        memoriaPrueba memoria(entorno.settings(), {pruebas::mujer(1), pruebas::mujer(2)}, 0,
+                              &reglas);
+        pruebas::ConductorDialogos conductor;
+        pruebas::CapturaUrls captura;
+        responderGuardar(conductor, carpeta, QStringLiteral("Memoria 2022"));
+        memoria.ejecutarMemoriaAnual();
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+
+        const QString ruta = carpeta + QStringLiteral("/Memoria 2022.docx");
+        QCOMPARE(memoria.pathFichero, ruta);
+        QCOMPARE(contenido(carpeta), QStringList{QStringLiteral("Memoria 2022.docx")});
+        QCOMPARE(QFile::permissions(ruta),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(entorno.logContiene(QStringLiteral("Fichero Guardado en: ") + ruta));
+
+        const leido d = leerDocx(ruta);
+        QVERIFY2(d.abierto, qPrintable(d.error));
+        QVERIFY(d.parrafos.contains(QStringLiteral("Ayuntamiento de Desarrollo")));
+        QVERIFY(d.parrafos.contains(QStringLiteral("- AÑO 2022 -")));
+        // The persons table: women's row, new and in intervention.
+        QCOMPARE(d.tablas.first().at(2).mid(0, 3),
+                 (QStringList{QStringLiteral("Mujeres víctimas adultas"), QStringLiteral("2"),
+                              QStringLiteral("Pérez & <Hijas>")}));
+        // The logo in the PNG slot, the fixed JPEG as the template has it.
+        QFile logo(QStringLiteral(":/Imagenes/Desarrollo/logoInicio.png"));
+        QVERIFY(logo.open(QIODevice::ReadOnly));
+        QCOMPARE(entrada(ruta, QStringLiteral("word/media/image2.png")), logo.readAll());
+        QTemporaryDir plantilla;
+        const QString copia = plantilla.filePath(QStringLiteral("p.docx"));
+        QVERIFY(QFile::copy(memoria.crearPathFichero(), copia));
+        QCOMPARE(entrada(ruta, QStringLiteral("word/media/image1.jpeg")),
+                 entrada(copia, QStringLiteral("word/media/image1.jpeg")));
+    }
+
+    void sobrescribirYFallar()
+    {
+        pruebas::EntornoSettings entorno;
+        const QString carpeta = carpetaNueva(QStringLiteral("sobrescribir"));
+        const QString ruta = carpeta + QStringLiteral("/Informe.docx");
+        const QByteArray anterior("informe anterior, entero");
+        QVERIFY(escribirFichero(ruta, anterior));
+        const informes::reglasAnno reglas = reglasConUnaEstadistica();
+
+        // A failure after the statistics (the text cannot be saved): the box,
+        // the old file whole, nothing else left, the cursor back.
+        {
+            memoriaPrueba memoria(entorno.settings(), {}, 0, &reglas);
+            pruebas::ConductorDialogos conductor;
+            pruebas::CapturaUrls captura;
+            responderGuardar(conductor, carpeta, QStringLiteral("Informe.docx"), true);
+            QVERIFY(memoria.iniciarExportacion(QStringLiteral("Informe")));
+            QVERIFY(QGuiApplication::overrideCursor());
+            memoria.exportWord.setTextoDocumento("<w:document><sin cerrar");
+            conductor.pulsarEnMensaje();
+            memoria.finalizarExportacion();
+            QVERIFY(conductor.esperarTerminado());
+            QVERIFY(conductor.mensajes.last().startsWith(
+                QStringLiteral("Error al guardar el fichero")));
+            QCOMPARE(leer(ruta), anterior);
+            QCOMPARE(contenido(carpeta), QStringList{QStringLiteral("Informe.docx")});
+            QVERIFY(captura.urls.isEmpty());
+            QVERIFY(!QGuiApplication::overrideCursor());
+        }
+
+        // Confirmed overwrite: the whole run replaces the file.
+        memoriaPrueba memoria(entorno.settings(), {pruebas::mujer(1)}, 0, &reglas);
+        pruebas::ConductorDialogos conductor;
+        pruebas::CapturaUrls captura;
+        responderGuardar(conductor, carpeta, QStringLiteral("Informe.docx"), true);
+        memoria.ejecutarMemoriaAnual();
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        QCOMPARE(contenido(carpeta), QStringList{QStringLiteral("Informe.docx")});
+        QVERIFY(leer(ruta) != anterior);
+        QVERIFY(leerDocx(ruta).abierto);
+        QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
+    }
+
+    void carpetaQueNoExiste()
+    {
+        pruebas::EntornoSettings entorno;
+        const QString carpeta = carpetaNueva(QStringLiteral("sinCarpeta"));
+        Memoria2022 memoria(entorno.settings(), {}, 0);
+        pruebas::ConductorDialogos conductor;
+        conductor.responder([&](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            QVERIFY(d);
+            // A folder that goes away while the dialog is open.
+            QDir(carpeta).mkpath(QStringLiteral("borrada"));
+            d->setDirectory(carpeta + QStringLiteral("/borrada"));
+            pruebas::escribir(d, QStringLiteral("fileNameEdit"), QStringLiteral("Informe"));
+            QDir(carpeta + QStringLiteral("/borrada")).removeRecursively();
+            static_cast<QDialog *>(d)->accept();
+        });
+        conductor.pulsarEnMensaje();
+        memoria.exportarMemoriaAnual();
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(
+            conductor.mensajes,
+            QStringList{QStringLiteral("Error al Exportar | El programa no tiene permisos para "
+                                       "guardar en esa carpeta, intentelo en otra ubicacion.")});
+        QCOMPARE(contenido(carpeta), QStringList());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void semestreSinPlantilla()
+    {
+        pruebas::EntornoSettings entorno;
+        Memoria2022 memoria(entorno.settings(), {}, 1);
+        pruebas::ConductorDialogos conductor;
+        pruebas::CapturaUrls captura;
+        conductor.pulsarEnMensaje();
+        memoria.exportarMemoriaSemestral();
+        QVERIFY(conductor.esperarTerminado());
+        // The box, before any file is asked for.
+        QCOMPARE(conductor.mensajes,
+                 QStringList{QStringLiteral("Informe no disponible | No hay plantilla de informe "
+                                            "para el año y el periodo elegidos")});
+        QVERIFY(conductor.inesperados.isEmpty());
+        QVERIFY(captura.urls.isEmpty());
+        QVERIFY(memoria.pathFichero.isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void annosSinEstadisticasTodavia_data()
+    {
+        QTest::addColumn<int>("anno");
+        QTest::newRow("2023") << 2023;
+        QTest::newRow("2024") << 2024;
+        QTest::newRow("2025") << 2025;
+    }
+
+    void annosSinEstadisticasTodavia()
+    {
+        QFETCH(int, anno);
+        pruebas::EntornoSettings entorno;
+        std::unique_ptr<Memoria> memoria;
+        if (anno == 2023)
+            memoria = std::make_unique<Memoria2023>(entorno.settings(), QList<datosMujer>(), 1);
+        else if (anno == 2024)
+            memoria = std::make_unique<Memoria2024>(entorno.settings(), QList<datosMujer>(), 1);
+        else
+            memoria = std::make_unique<Memoria2025>(entorno.settings(), QList<datosMujer>(), 1);
+        QCOMPARE(memoria->anno, anno);
+        QCOMPARE(memoria->periodo, 1);
+
+        pruebas::ConductorDialogos conductor;
+        QStringList vistas;
+        for (int i = 0; i < 3; ++i)
+            conductor.responder([&](QWidget *w) {
+                vistas << w->objectName();
+                static_cast<QDialog *>(w)->reject();
+            });
+        memoria->exportarMemoriaAnual();
+        memoria->exportarMemoriaSemestral();
+        if (anno == 2023)
+            static_cast<Memoria2023 *>(memoria.get())->procedencia(false);
+        else if (anno == 2024)
+            static_cast<Memoria2024 *>(memoria.get())->centroEmergencia(false);
+        else
+            static_cast<Memoria2025 *>(memoria.get())->hijosVisitasPaternas(false);
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
+        QCOMPARE(vistas.mid(0, 2),
+                 (QStringList{"exportarMemoriaAnual", "exportarMemoriaSemestral"}));
+        QCOMPARE(vistas.size(), 3);
+    }
+};
+
+QTEST_MAIN(tst_memoria)
+#include "tst_memoria.moc"
