@@ -141,11 +141,13 @@ void responderGuardar(pruebas::ConductorDialogos &conductor, const QString &carp
     });
 }
 
-// The rules of 2022 with a body for personasYServicios that writes two of
-// its cells, a label with markup and a log line.
+// The sections and runs of 2022 with one statistic body only, whatever
+// bodies the year's own table holds: personasYServicios writes two of its
+// cells, a label with markup and a log line; every other statistic has none.
 informes::reglasAnno reglasConUnaEstadistica()
 {
     informes::reglasAnno r = informes::reglas2022();
+    r.estadisticas.clear();
     r.estadisticas.insert(
         QStringLiteral("personasYServicios"), [](const informes::contextoInforme &c) {
             informes::resultadoEstadistica res;
