@@ -388,6 +388,19 @@ private slots:
         QVERIFY(QFile::copy(memoria.crearPathFichero(), copia));
         QCOMPARE(entrada(ruta, QStringLiteral("word/media/image1.jpeg")),
                  entrada(copia, QStringLiteral("word/media/image1.jpeg")));
+
+        // LibreOffice opens the report too and reads the same first line and label.
+        if (pruebasOffice::libreOffice().isEmpty())
+            QSKIP("LibreOffice no está instalado");
+        QTemporaryDir convertido;
+        QString error;
+        QVERIFY2(pruebasOffice::convertirConLibreOffice(
+                     ruta, QStringLiteral("txt:Text (encoded):UTF8"), convertido.path(), &error),
+                 qPrintable(error));
+        const QString texto
+            = QString::fromUtf8(leer(convertido.filePath(QStringLiteral("Memoria 2022.txt"))));
+        QVERIFY(texto.contains(QStringLiteral("Ayuntamiento de Desarrollo")));
+        QVERIFY(texto.contains(QStringLiteral("Pérez & <Hijas>")));
     }
 
     void sobrescribirYFallar()
