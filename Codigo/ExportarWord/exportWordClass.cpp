@@ -94,6 +94,38 @@ bool referenciasCorrectas(const std::string &texto)
     return true;
 }
 
+// Deeper nesting than any real document has. The listing puts one tab per
+// level on every line, so without a bound it grows with the square of the
+// depth: a few hundred bytes of packed XML could ask for gigabytes.
+constexpr int profundidadMaxima = 256;
+// The listing is held, searched and copied in memory: beyond this it is
+// refused rather than built.
+constexpr size_t tamanoMaximoListado = 256u * 1024 * 1024;
+
+// Works out, without printing it, whether the listing of the document stays
+// within the caps: the XML itself plus one tab per level on each line a node
+// takes (an element holding elements takes two).
+bool listadoAcotado(const pugi::xml_node &raiz, size_t tamanoXml)
+{
+    size_t tamano = tamanoXml;
+    std::vector<std::pair<pugi::xml_node, size_t>> pendientes{{raiz, 0}};
+    while (!pendientes.empty()) {
+        const auto [nodo, nivel] = pendientes.back();
+        pendientes.pop_back();
+        if (nivel > size_t(profundidadMaxima))
+            return false;
+        bool conElementos = false;
+        for (pugi::xml_node c = nodo.first_child(); c; c = c.next_sibling()) {
+            conElementos = conElementos || c.type() == pugi::node_element;
+            pendientes.emplace_back(c, nivel + 1);
+        }
+        tamano += (nivel + 1) * (conElementos ? 2 : 1);
+        if (tamano > tamanoMaximoListado)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void exportWordClass::xml_string_writer::write(const void *data, size_t size)
@@ -137,6 +169,12 @@ std::string exportWordClass::leerDocumento()
         return textoDocumento;
     }
     quitarBlancosDeMaquetacion(document.document_element());
+    if (!listadoAcotado(document.document_element(), size_t(bytes.size()))) {
+        mensajeError = QStringLiteral("No se puede leer el documento %1: %2")
+                           .arg(ruta, paqueteZip::textoRechazo());
+        document.reset();
+        return textoDocumento;
+    }
     xml_string_writer escritor;
     document.print(escritor, "\t", pugi::format_indent, pugi::encoding_auto, 0);
     textoDocumento = escritor.result;

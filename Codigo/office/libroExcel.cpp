@@ -755,9 +755,11 @@ void Document::Privado::quitarTipoContenido(const QString &nombreParte)
 bool Document::Privado::abrir()
 {
     if (!zip.abrir(ruta)) {
-        error = QStringLiteral(
-                    "No se puede abrir el libro %1: no existe o no es un fichero Excel (.xlsx).")
-                    .arg(ruta);
+        error = zip.rechazado()
+            ? QStringLiteral("No se puede abrir el libro %1: %2.").arg(ruta, zip.error())
+            : QStringLiteral(
+                  "No se puede abrir el libro %1: no existe o no es un fichero Excel (.xlsx).")
+                  .arg(ruta);
         return false;
     }
     if (!zip.contiene(QStringLiteral("[Content_Types].xml"))) {

@@ -20,10 +20,44 @@ paqueteZip::~paqueteZip()
     cerrar();
 }
 
+QString paqueteZip::textoRechazo()
+{
+    return QStringLiteral("El fichero está dañado o es demasiado grande");
+}
+
+bool paqueteZip::nombreSeguro(const QString &nombre)
+{
+    if (nombre.isEmpty() || nombre.startsWith(QLatin1Char('/'))
+        || nombre.contains(QLatin1Char('\\'))
+        || (nombre.size() >= 2 && nombre.at(1) == QLatin1Char(':')))
+        return false;
+    for (const QChar c : nombre)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    const QStringList trozos = nombre.split(QLatin1Char('/'));
+    for (int i = 0; i < trozos.size(); ++i) {
+        const QString &t = trozos.at(i);
+        // Only a folder entry's trailing "/" leaves an empty last segment.
+        if ((t.isEmpty() && i + 1 < trozos.size()) || t == QLatin1String(".")
+            || t == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+bool paqueteZip::rechazar()
+{
+    cerrar();
+    paqueteRechazado = true;
+    mensajeError = textoRechazo();
+    return false;
+}
+
 bool paqueteZip::abrir(const QString &ruta)
 {
     cerrar();
     mensajeError.clear();
+    paqueteRechazado = false;
     if (!QFile::exists(ruta)) {
         mensajeError = QStringLiteral("No existe el fichero %1").arg(ruta);
         return false;
@@ -39,9 +73,32 @@ bool paqueteZip::abrir(const QString &ruta)
         return false;
     }
     const zip_int64_t n = zip_get_num_entries(archivo, 0);
+    if (n < 0 || n > maximoEntradas)
+        return rechazar();
+    // Every entry is checked before any is read: a package is taken whole or
+    // not at all, so a caller never works on part of a hostile one.
+    QSet<QString> vistos;
+    zip_uint64_t total = 0;
     for (zip_int64_t i = 0; i < n; ++i) {
-        const char *nombre = zip_get_name(archivo, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
-        nombresEntradas.append(nombre ? QString::fromUtf8(nombre) : QString());
+        const char *bruto = zip_get_name(archivo, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        const QString nombre = bruto ? QString::fromUtf8(bruto) : QString();
+        if (!nombreSeguro(nombre) || vistos.contains(nombre))
+            return rechazar();
+        vistos.insert(nombre);
+        zip_stat_t estado;
+        zip_stat_init(&estado);
+        if (zip_stat_index(archivo, zip_uint64_t(i), 0, &estado) != 0
+            || !(estado.valid & ZIP_STAT_SIZE) || !(estado.valid & ZIP_STAT_COMP_SIZE))
+            return rechazar();
+        if (estado.size > zip_uint64_t(tamanoMaximoEntrada))
+            return rechazar();
+        if (estado.size > zip_uint64_t(umbralProporcion)
+            && estado.size / zip_uint64_t(proporcionMaxima) >= estado.comp_size)
+            return rechazar();
+        total += estado.size;
+        if (total > zip_uint64_t(tamanoMaximoPaquete))
+            return rechazar();
+        nombresEntradas.append(nombre);
     }
     return true;
 }

@@ -30,8 +30,15 @@ public:
     paqueteZip &operator=(const paqueteZip &) = delete;
 
     // Opens the package read-only; false (and error()) when the file is
-    // missing, unreadable or not a ZIP archive.
+    // missing, unreadable or not a ZIP archive, and when it is refused
+    // (rechazado()): past one of the caps below, or naming an entry with an
+    // unsafe or repeated name. The caps are checked against the sizes the
+    // archive declares, and a read never yields more than the declared size.
     bool abrir(const QString &ruta);
+    // The last abrir() refused a hostile or damaged package; its error() is
+    // then textoRechazo().
+    bool rechazado() const { return paqueteRechazado; }
+    static QString textoRechazo();
     void cerrar();
     bool abierto() const { return archivo != nullptr; }
 
@@ -46,15 +53,29 @@ public:
 
     QString error() const { return mensajeError; }
 
-    // Entries bigger than this are refused rather than read into memory: no
-    // template or workbook of the program comes near it, a damaged or hostile
-    // archive might claim any size.
-    static constexpr qint64 tamanoMaximoEntrada = 512ll * 1024 * 1024;
+    // Caps on what a package may unpack to. A few kilobytes of deflate can
+    // expand to gigabytes; no template or workbook of the program comes near
+    // these figures, a damaged or hostile archive might claim anything.
+    static constexpr qint64 tamanoMaximoEntrada = 128ll * 1024 * 1024;
+    static constexpr qint64 tamanoMaximoPaquete = 256ll * 1024 * 1024; // all entries together
+    static constexpr int maximoEntradas = 10000;
+    // An entry bigger than umbralProporcion may not unpack to more than
+    // proporcionMaxima times its compressed size (real parts stay well below).
+    static constexpr qint64 proporcionMaxima = 100;
+    static constexpr qint64 umbralProporcion = 1024 * 1024;
+
+    // An entry name that is a plain relative path inside the package: not
+    // empty, no leading "/", no backslash, no drive, no "." or ".." or empty
+    // segment, no control characters ("word/" names a folder).
+    static bool nombreSeguro(const QString &nombre);
 
 private:
+    bool rechazar();
+
     zip *archivo = nullptr;
     QStringList nombresEntradas;
     QString mensajeError;
+    bool paqueteRechazado = false;
 };
 
 class escritorZip

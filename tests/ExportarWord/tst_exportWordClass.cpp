@@ -338,17 +338,16 @@ private slots:
         QVERIFY(texto.find("<w:body>\n\t\t<w:p />") != std::string::npos);
     }
 
-    // Entries with odd names are copied as they are; two entries of one name
-    // cannot be written back, so the save fails and the file stays as it was.
+    // Entries with odd but plain names are copied as they are; two entries of
+    // one name make the package unreadable, so the save fails and the file
+    // stays as it was.
     void paqueteConEntradasRaras()
     {
         QTemporaryDir carpeta;
         const QString fichero = carpeta.filePath(QStringLiteral("raro.docx"));
         const QList<QPair<QString, QByteArray>> raras
             = {{"word/", QByteArray()},
-               {"../fuera.xml", "<fuera/>"},
-               {"/absoluta.xml", "<a/>"},
-               {"word\\media\\x.png", "X"},
+               {"word/media/con espacios [1].png", "E"},
                {QString::fromUtf8("word/media/ñandú.png"), "N"}};
         QVERIFY(pruebasOffice::crearDocx(
             fichero, pruebasOffice::documentoWord(parrafo(run("$T01$"))), raras));
@@ -392,6 +391,76 @@ private slots:
         QVERIFY(!otro.error().isEmpty());
         QCOMPARE(leer(repetido), bytes);
         QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files).size(), 2);
+    }
+
+    // A package that would take too much memory or names entries outside
+    // itself, and a document nested so deep that its listing would grow with
+    // the square of the depth, are refused at reading with the message the
+    // user sees; the file stays as it was.
+    void documentoHostil_data()
+    {
+        QTest::addColumn<QByteArray>("cuerpo");
+        QTest::addColumn<QString>("entradaExtra"); // name of an extra entry, "" = none
+        QTest::addColumn<QByteArray>("datosExtra");
+        QTest::addColumn<bool>("aceptado");
+
+        const QByteArray normal = parrafo(run("$T01$"));
+        QTest::newRow("entrada ../fuera.xml")
+            << normal << "../fuera.xml" << QByteArray("<a/>") << false;
+        QTest::newRow("entrada absoluta")
+            << normal << "/absoluta.xml" << QByteArray("<a/>") << false;
+        QTest::newRow("barras de Windows")
+            << normal << "word\\media\\x.png" << QByteArray("X") << false;
+        QTest::newRow("imagen que se expande a 2 MiB de ceros")
+            << normal << "word/media/image9.png" << QByteArray(2 * 1024 * 1024, '\0') << false;
+
+        // 50,000 levels are about 550 KB of XML and a few KB packed; printed
+        // with one tab a level they would be some 2.5 GB.
+        const auto anidado = [&](int niveles) {
+            return parrafo(QByteArray("<w:r>").repeated(niveles) + "<w:t>$T01$</w:t>"
+                           + QByteArray("</w:r>").repeated(niveles));
+        };
+        QTest::newRow("anidado 50.000 niveles") << anidado(50000) << "" << QByteArray() << false;
+        QTest::newRow("anidado 200 niveles") << anidado(200) << "" << QByteArray() << true;
+    }
+
+    void documentoHostil()
+    {
+        QFETCH(QByteArray, cuerpo);
+        QFETCH(QString, entradaExtra);
+        QFETCH(QByteArray, datosExtra);
+        QFETCH(bool, aceptado);
+
+        QTemporaryDir carpeta;
+        const QString fichero = carpeta.filePath(QStringLiteral("hostil.docx"));
+        QList<QPair<QString, QByteArray>> extra;
+        if (!entradaExtra.isEmpty())
+            extra.append({entradaExtra, datosExtra});
+        QVERIFY(pruebasOffice::crearDocx(fichero, pruebasOffice::documentoWord(cuerpo), extra));
+        QVERIFY(QFileInfo(fichero).size() < 64 * 1024);
+        const QByteArray antes = leer(fichero);
+
+        exportWordClass motor;
+        motor.setPathFichero(fichero);
+        std::string texto = motor.leerDocumento();
+        if (aceptado) {
+            QVERIFY2(!texto.empty(), qPrintable(motor.error()));
+            QVERIFY(texto.find(std::string(202, '\t') + "<w:t>$T01$</w:t>") != std::string::npos);
+            QVERIFY(exportWordClass::reemplazarMarcador(texto, "$T01$", "hondo"));
+            motor.setTextoDocumento(texto);
+            QCOMPARE(motor.guardarDocumento(), 0);
+            exportWordClass otra;
+            otra.setPathFichero(fichero);
+            QVERIFY(otra.leerDocumento().find("<w:t>hondo</w:t>") != std::string::npos);
+            return;
+        }
+        QVERIFY(texto.empty());
+        QVERIFY2(
+            motor.error().contains(QStringLiteral("El fichero está dañado o es demasiado grande")),
+            qPrintable(motor.error()));
+        QVERIFY(motor.guardarDocumento() != 0);
+        QCOMPARE(leer(fichero), antes);
+        QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"hostil.docx"});
     }
 
     void sinLeerNoSeGuarda()

@@ -171,7 +171,7 @@ def fechas_iso(folder):
 
 
 def raro(folder):
-    """Odd package entries and relationships that lead nowhere or outside."""
+    """Relationships that lead nowhere or outside the package, and a folder entry."""
     wb = openpyxl.Workbook()
     wb.active.title = "Buena"
     wb.active["A1"] = "ok"
@@ -188,9 +188,8 @@ def raro(folder):
         ],
         "xl/workbook.xml": [(r'r:id="rId4"', 'r:id="rIdNinguna"')],
     }, {
-        "../fuera.xml": hoja_trampa,
-        "/absoluta.xml": "<absoluta/>",
-        "xl\\worksheets\\sheet1.xml": hoja_trampa,
+        # A part whose name only looks like the sheet a relationship leads to.
+        "fuera.xml": hoja_trampa,
     })
     with zipfile.ZipFile(path, "a") as z:
         carpeta = zipfile.ZipInfo("xl/")

@@ -186,6 +186,27 @@ private slots:
         QVERIFY(!doc.save());
     }
 
+    // A sheet of a few kilobytes that unpacks to hundreds of megabytes of
+    // empty cells: the workbook is refused at opening, with the message the
+    // user sees, instead of filling memory.
+    void libroQueSeExpandeSeRechaza()
+    {
+        const QString ruta = dir.filePath(QStringLiteral("bomba.xlsx"));
+        const QByteArray celda = "<c r=\"A1\"/>";
+        const QByteArray hoja
+            = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+              "<sheetData><row r=\"1\">"
+            + celda.repeated(400000) + "</row></sheetData></worksheet>";
+        QVERIFY(libroMinimo(ruta, hoja));
+        QVERIFY(QFileInfo(ruta).size() < 64 * 1024);
+        xlsx::Document doc(ruta);
+        QVERIFY(!doc.isLoadPackage());
+        QVERIFY2(doc.errorString().contains(
+                     QStringLiteral("El fichero está dañado o es demasiado grande")),
+                 qPrintable(doc.errorString()));
+        QVERIFY(!doc.cellAt(1, 1));
+    }
+
     void valoresDeCeldas_data()
     {
         QTest::addColumn<QString>("celda");
@@ -753,9 +774,9 @@ private slots:
         QCOMPARE(despues.nombres(), original.nombres());
     }
 
-    // Entries with odd names and relationships that lead outside the package
-    // or to nothing: those sheets read as empty, the rest works and the odd
-    // entries are copied as they were.
+    // Relationships that lead outside the package or to nothing: those sheets
+    // read as empty, the rest works and the other entries (a folder among
+    // them) are copied as they were.
     void paqueteConEntradasRaras()
     {
         const QString ruta = copia("raro.xlsx", QStringLiteral("raro.xlsx"));
@@ -779,8 +800,7 @@ private slots:
         QVERIFY(antes.abrir(fixture("raro.xlsx")));
         QVERIFY(despues.abrir(ruta));
         QCOMPARE(despues.nombres(), antes.nombres());
-        for (const char *nombre :
-             {"../fuera.xml", "/absoluta.xml", "xl\\worksheets\\sheet1.xml", "xl/"})
+        for (const char *nombre : {"fuera.xml", "xl/"})
             QCOMPARE(entrada(ruta, QString::fromLatin1(nombre)),
                      entrada(fixture("raro.xlsx"), QString::fromLatin1(nombre)));
         xlsx::Document otra(ruta);
@@ -790,22 +810,50 @@ private slots:
                     .contains("<dc:title>Raro</dc:title>"));
     }
 
-    // The same entry name twice: read (the first copy counts), but never
-    // written back as a package with two parts of one name; the file stays as it was.
-    void paqueteConEntradaRepetida()
+    // The same entry name twice (which copy counts is anybody's guess) or an
+    // entry named outside the package: the workbook is refused at opening,
+    // never read in part or written back, and the file stays as it was.
+    void paqueteConNombresInseguros_data()
     {
-        const QString ruta = copia("duplicado.xlsx", QStringLiteral("duplicado.xlsx"));
+        QTest::addColumn<QString>("nombre"); // entry added to a good workbook; "" = duplicado.xlsx
+        QTest::newRow("entrada repetida") << QString();
+        QTest::newRow("fuera del paquete") << "../fuera.xml";
+        QTest::newRow("absoluta") << "/absoluta.xml";
+        QTest::newRow("barras de Windows") << "xl\\worksheets\\sheet1.xml";
+    }
+
+    void paqueteConNombresInseguros()
+    {
+        QFETCH(QString, nombre);
+        QString ruta;
+        if (nombre.isEmpty()) {
+            ruta = copia("duplicado.xlsx", QStringLiteral("duplicado.xlsx"));
+        } else {
+            ruta = dir.filePath(QStringLiteral("inseguro.xlsx"));
+            paqueteZip bueno;
+            QVERIFY(bueno.abrir(fixture("raro.xlsx")));
+            escritorZip escritor;
+            for (const QString &n : bueno.nombres()) {
+                QByteArray datos;
+                QVERIFY(bueno.leerEntrada(n, datos));
+                escritor.anadirEntrada(n, datos);
+            }
+            escritor.anadirEntrada(nombre, "<worksheet/>");
+            QVERIFY(escritor.guardar(ruta));
+        }
         QVERIFY(!ruta.isEmpty());
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         f.close();
         xlsx::Document doc(ruta);
-        QVERIFY(doc.isLoadPackage());
-        QCOMPARE(doc.cellAt(1, 1)->value().toString(), QStringLiteral("primera")); // the first copy
-        QVERIFY(doc.write(2, 1, QStringLiteral("x")));
+        QVERIFY(!doc.isLoadPackage());
+        QVERIFY2(doc.errorString().contains(
+                     QStringLiteral("El fichero está dañado o es demasiado grande")),
+                 qPrintable(doc.errorString()));
+        QVERIFY(!doc.cellAt(1, 1));
+        QVERIFY(!doc.write(2, 1, QStringLiteral("x")));
         QVERIFY(!doc.save());
-        QVERIFY(!doc.errorString().isEmpty());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
     }
