@@ -93,6 +93,12 @@ public:
                     indicePersonas(t.columna, t.codigos, t.resto);
             }
         }
+        for (const QList<terminoConteo> &cifra : regla.filaUnica) {
+            for (const terminoConteo &t : cifra) {
+                if (t.personas)
+                    indicePersonas(t.columna, t.codigos, t.resto);
+            }
+        }
 
         QVector<int> codigos;
         for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
@@ -171,8 +177,24 @@ resultadoEstadistica construirConteo(const reglaConteo &regla, const contextoInf
 {
     conteo cuenta(regla);
     cuenta.contar(contexto);
+    auto suma = [&cuenta](const QList<terminoConteo> &terminos) {
+        int v = 0;
+        for (const terminoConteo &t : terminos)
+            v += cuenta.valor(t.columna, t.codigos, t.resto, t.personas);
+        return v;
+    };
 
     resultadoEstadistica resultado;
+    if (!regla.filaUnica.isEmpty()) {
+        QList<int> cifras;
+        for (const QList<terminoConteo> &cifra : regla.filaUnica)
+            cifras << suma(cifra);
+        resultado.tablas << tablaInforme{
+            regla.titulo, regla.cabecera, {crearFilaValores(cifras)}, regla.sinCentrar};
+        for (const celdaConteo &celda : regla.relleno)
+            resultado.poner(celda.marcador, suma(celda.terminos));
+        return resultado;
+    }
     tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
     QList<int> totales;
     for (int col = 0; col < regla.columnas.size(); ++col)
@@ -195,12 +217,8 @@ resultadoEstadistica construirConteo(const reglaConteo &regla, const contextoInf
         tabla.filas << crearFila(QStringLiteral("Total"), totales);
     resultado.tablas << tabla;
 
-    for (const celdaConteo &celda : regla.relleno) {
-        int v = 0;
-        for (const terminoConteo &t : celda.terminos)
-            v += cuenta.valor(t.columna, t.codigos, t.resto, t.personas);
-        resultado.poner(celda.marcador, v);
-    }
+    for (const celdaConteo &celda : regla.relleno)
+        resultado.poner(celda.marcador, suma(celda.terminos));
     return resultado;
 }
 

@@ -172,6 +172,11 @@ struct reglaConteo
     QList<filaConteo> filas;
     bool filaTotal = true;      // "Total": the sum of each column over the rows of codes
     QList<celdaConteo> relleno; // in fill order
+    // A table of one row of figures without a label, in place of the rows of
+    // codes and the total: each figure adds its terms, as a placeholder does.
+    // With `sinCentrar` its cells are plain items.
+    QList<QList<terminoConteo>> filaUnica;
+    bool sinCentrar = false;
 };
 
 resultadoEstadistica construirConteo(const reglaConteo &regla, const contextoInforme &contexto);

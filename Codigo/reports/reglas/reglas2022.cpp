@@ -1,6 +1,7 @@
 #include "reports/reglas/reglas2022.h"
 
 #include "reports/reglas/constructoresInforme.h"
+#include "reports/reglas/estadisticas2022.h"
 
 namespace informes {
 
@@ -63,6 +64,10 @@ reglasAnno crear()
         {QStringLiteral("Ayudas"), {QStringLiteral("objetoDeAyudas")}},
     };
     r.semestrales = QStringList{QStringLiteral("personasYServicios")};
+    anadirDemanda2022(r.estadisticas);
+    anadirPerfil2022(r.estadisticas);
+    anadirServicios2022(r.estadisticas);
+    anadirDerivaciones2022(r.estadisticas);
     return r;
 }
 

@@ -1,0 +1,140 @@
+#include "reports/reglas/constructoresAtendidas.h"
+
+#include <QVector>
+
+#include <array>
+
+namespace informes {
+
+// ---- Persons attended by kind of case ------------------------------------------
+
+namespace {
+
+struct cuentaPoblacion
+{
+    std::array<int, 3> clases{};
+    int atenciones = 0;
+
+    int cifra(cifraAtendidas c) const
+    {
+        switch (c) {
+        case cifraAtendidas::Nuevas: return clases[0];
+        case cifraAtendidas::EnIntervencion: return clases[1] + clases[2];
+        case cifraAtendidas::Atenciones: return atenciones;
+        }
+        return 0;
+    }
+};
+
+} // namespace
+
+resultadoEstadistica construirPersonasAtendidas(const reglaPersonasAtendidas &regla,
+                                                const contextoInforme &contexto)
+{
+    QVector<cuentaPoblacion> cuentas(regla.poblaciones.size());
+    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+        // Each kind of count asked once per record.
+        int citas[2] = {-1, -1};
+        for (int p = 0; p < regla.poblaciones.size(); ++p) {
+            const poblacionAtendida &poblacion = regla.poblaciones.at(p);
+            if (!poblacion.expedientes.contains(mujer.expediente))
+                continue;
+            int &n = citas[poblacion.soloInfantil ? 1 : 0];
+            if (n < 0)
+                n = contarCitas(mujer.citas, contexto.periodo, contexto.areas,
+                                poblacion.soloInfantil);
+            if (poblacion.siHayCitas && n <= 0)
+                continue;
+            clasificarCaso(mujer, contexto.periodo.anno, cuentas[p].clases);
+            cuentas[p].atenciones += n;
+        }
+    }
+
+    auto suma = [&cuentas](const QList<int> &poblaciones, cifraAtendidas cifra) {
+        int total = 0;
+        for (const int p : poblaciones) {
+            if (p >= 0 && p < cuentas.size())
+                total += cuentas.at(p).cifra(cifra);
+        }
+        return total;
+    };
+
+    resultadoEstadistica resultado;
+    tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
+    for (const filaAtendidas &fila : regla.filas)
+        tabla.filas << crearFila(fila.etiqueta,
+                                 {suma(fila.poblaciones, cifraAtendidas::Nuevas),
+                                  suma(fila.poblaciones, cifraAtendidas::EnIntervencion),
+                                  suma(fila.poblaciones, cifraAtendidas::Atenciones)});
+    resultado.tablas << tabla;
+    for (const celdaAtendidas &celda : regla.relleno)
+        resultado.poner(celda.marcador, suma(celda.poblaciones, celda.cifra));
+    return resultado;
+}
+
+// ---- Persons and attentions per service -----------------------------------------
+
+resultadoEstadistica construirServiciosPrestados(const reglaServiciosPrestados &regla,
+                                                 const contextoInforme &contexto)
+{
+    resultadoEstadistica resultado;
+    const int nServicios = regla.servicios.size();
+    QVector<int> personas(nServicios, 0);
+    QVector<int> atenciones(nServicios, 0);
+    QVector<bool> contada(nServicios, false);
+    int sinServicio = 0;
+
+    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+        if (!regla.expedientes.admite(mujer.expediente))
+            continue;
+        contada.fill(false);
+        for (const objetoAuxiliar::datosCita &cita : mujer.citas) {
+            if (!citaAtendidaEnPeriodo(mujer, cita, contexto))
+                continue;
+            int servicio = -1;
+            for (int s = 0; s < nServicios && servicio < 0; ++s) {
+                for (const objetoAuxiliar::tipoAreasAtencion area : regla.servicios.at(s)) {
+                    if (contexto.areas.esDeArea(cita.profesional, area)) {
+                        servicio = s;
+                        break;
+                    }
+                }
+            }
+            if (servicio < 0) {
+                ++sinServicio;
+                resultado.anotar(QStringLiteral("Profesional Desconocido, Expediente: ")
+                                     + QString::number(mujer.id),
+                                 Desconocidos);
+                continue;
+            }
+            ++atenciones[servicio];
+            if (!contada.at(servicio)) {
+                contada[servicio] = true;
+                ++personas[servicio];
+            }
+        }
+    }
+    resultado.anotar(QStringLiteral("Numero de Citas de Profesional Desconocido: ")
+                         + QString::number(sinServicio),
+                     Desconocidos);
+
+    auto suma = [&](const QList<int> &servicios, bool dePersonas) {
+        int total = 0;
+        for (const int s : servicios) {
+            if (s >= 0 && s < nServicios)
+                total += dePersonas ? personas.at(s) : atenciones.at(s);
+        }
+        return total;
+    };
+
+    tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
+    for (const filaServicios &fila : regla.filas)
+        tabla.filas << crearFila(fila.etiqueta,
+                                 {suma(fila.servicios, true), suma(fila.servicios, false)});
+    resultado.tablas << tabla;
+    for (const celdaServicios &celda : regla.relleno)
+        resultado.poner(celda.marcador, suma(celda.servicios, celda.personas));
+    return resultado;
+}
+
+} // namespace informes

@@ -1,0 +1,189 @@
+// Sections I and J of the 2022 report and its economic grants: referrals and
+// ATENPRO management, the attention to other dependants, and the grants
+// granted by purpose.
+
+#include "reports/reglas/estadisticas2022.h"
+
+namespace informes {
+
+namespace {
+
+using datosMujer = objetoAuxiliar::datosMujer;
+using datosCita = objetoAuxiliar::datosCita;
+
+// ---- Section I ------------------------------------------------------------------------
+
+resultadoEstadistica derivaciones(const contextoInforme &contexto)
+{
+    // Every referral of every record, by destination; then the list of the
+    // texts typed for "other", whatever the destination code.
+    static const reglaConteo destinos = [] {
+        reglaConteo r;
+        r.titulo = QStringLiteral("Derivaciones");
+        r.cabecera = QStringList{"Centros Servicios", "Numero Mujeres"};
+        r.columnas = {columnaConteo{
+            campoLista(&datosMujer::derivaciones, &objetoAuxiliar::derivaciones::destino), {}}};
+        r.enumeracion = "tipoDestinoDerivacion";
+        r.palabraQuitada = QStringLiteral("Derivaciones");
+        r.filas = filasDeCodigos(0, ultimoCodigo("tipoDestinoDerivacion"));
+        r.filaTotal = false;
+        r.relleno
+            = celdasDeCodigos(QStringLiteral("I"), 0, 1, ultimoCodigo("tipoDestinoDerivacion"));
+        return r;
+    }();
+    static const reglaListaTextos otras{QStringLiteral("Lista Otras Derivaciones"),
+                                        {QStringLiteral("Otras"), QStringLiteral("Numero")},
+                                        seleccionExpedientes::todos(),
+                                        [](const datosMujer &m, QStringList &textos) {
+                                            for (const objetoAuxiliar::derivaciones &d :
+                                                 m.derivaciones)
+                                                textos << d.destinoOtro;
+                                        }};
+    resultadoEstadistica resultado = construirConteo(destinos, contexto);
+    resultado.unir(construirListaTextos(otras, contexto));
+    return resultado;
+}
+
+reglaConteo gestionesAtenpro()
+{
+    // A service of a known kind of management counts as a registration when
+    // registered in the period and, apart, as a withdrawal when withdrawn in
+    // it.
+    auto enPeriodo = [](QDate objetoAuxiliar::datosAtenpro::*fecha) -> filtroMujer {
+        return [fecha](const datosMujer &m, const contextoInforme &c) {
+            return m.atenpro.tipoGestion != objetoAuxiliar::Gestion_Desconocido
+                && c.enPeriodo(m.atenpro.*fecha);
+        };
+    };
+    const extractorCodigos gestion
+        = [](const datosMujer &m, const contextoInforme &, QVector<int> &codigos) {
+              codigos.append(m.atenpro.tipoGestion);
+          };
+    const QList<int> conocidas = rangoCodigos(1, ultimoCodigo("tipoGestionAtenpro"));
+    reglaConteo r;
+    r.titulo = QStringLiteral("Gestiones de ATENPRO");
+    r.cabecera = QStringList{"Gestion de ATENPRO", "ALTAS", "BAJAS"};
+    r.columnas = {columnaConteo{gestion, enPeriodo(&objetoAuxiliar::datosAtenpro::fechaAlta)},
+                  columnaConteo{gestion, enPeriodo(&objetoAuxiliar::datosAtenpro::fechaBaja)}};
+    r.enumeracion = "tipoGestionAtenpro";
+    r.filas = filasDeCodigos(1, ultimoCodigo("tipoGestionAtenpro"));
+    // Registrations per kind; the withdrawals only in the total.
+    r.relleno = celdasDeCodigos(QStringLiteral("I"), 49, 1, ultimoCodigo("tipoGestionAtenpro"));
+    r.relleno << celdaSuma(QStringLiteral("$I52$"), conocidas, 0)
+              << celdaSuma(QStringLiteral("$I53$"), conocidas, 1);
+    return r;
+}
+
+// ---- Section J ------------------------------------------------------------------------
+
+reglaSerieMensual evolucionMensualDependientes()
+{
+    // Attended appointments of other dependants (kind 4) in the period, each
+    // given to the first of social, psychological and legal care whose area
+    // holds its professional.
+    enum { Social, Psicologia, Juridica };
+    auto area = [](objetoAuxiliar::tipoAreasAtencion a) -> filtroCita {
+        return [a](const datosMujer &, const datosCita &c, const contextoInforme &contexto) {
+            return contexto.areas.esDeArea(c.profesional, a);
+        };
+    };
+    reglaSerieMensual r;
+    r.expedientes = seleccionExpedientes::solo({objetoAuxiliar::Otra_persona_dependiente});
+    r.cita = citaAtendidaEnPeriodo;
+    r.destinos = {area(objetoAuxiliar::Area_Social), area(objetoAuxiliar::Area_Psicologia),
+                  area(objetoAuxiliar::Area_Juridica)};
+    r.exclusivos = true;
+    // Series 2d persons and 2d + 1 attentions of destination d.
+    for (int d = Social; d <= Juridica; ++d)
+        r.series << serieMensual{d, true} << serieMensual{d, false};
+    auto personas = [](int d) { return 2 * d; };
+    auto atenciones = [](int d) { return 2 * d + 1; };
+    // Psychology comes first in the table and the document.
+    const QList<int> orden{Psicologia, Social, Juridica};
+    QList<QList<int>> columnas;
+    QList<int> todasPersonas, todasAtenciones;
+    for (const int d : orden) {
+        columnas << QList<int>{personas(d)} << QList<int>{atenciones(d)};
+        todasPersonas << personas(d);
+        todasAtenciones << atenciones(d);
+    }
+    columnas << todasPersonas << todasAtenciones;
+    r.tablas = {
+        tablaSerie{QStringLiteral("Evolucion Mensual y Atencion Prestada"),
+                   {"Mes", "Atencion Psicologica Nº Personas", "Atencion Psicologica Nº Atenciones",
+                    "Atencion Social  Nº Personas", "Atencion Social  Nº Atenciones",
+                    "Atencion Juridica  Nº Personas", "Atencion Juridica  Nº Atenciones",
+                    "Total  Nº Personas", "Total  Nº Atenciones"},
+                   columnas,
+                   true}};
+    // January's numbers 1, 13 ... 85, in the table's column order.
+    for (int c = 0; c < columnas.size(); ++c)
+        r.relleno << celdaMensual{QStringLiteral("J"), 1 + 12 * c, columnas.at(c), QString()};
+    for (int i = 0; i < orden.size(); ++i)
+        r.totales << celdaTotalMensual{marcador(QStringLiteral("J"), 97 + i),
+                                       {atenciones(orden.at(i))}};
+    r.totales << celdaTotalMensual{QStringLiteral("$J100$"), todasAtenciones};
+    return r;
+}
+
+reglaConteo parentescoVictima()
+{
+    auto sexo = [](int s) -> filtroMujer {
+        return [s](const datosMujer &m, const contextoInforme &) { return m.sexo == s; };
+    };
+    reglaConteo r;
+    r.titulo = QStringLiteral("Atencion Dependientes");
+    r.cabecera = QStringList{"Parentesco", "Numero Mujeres", "Numero Hombres"};
+    r.expedientes = seleccionExpedientes::solo({objetoAuxiliar::Otra_persona_dependiente});
+    r.columnas = {columnaConteo{campoMujer(&datosMujer::parentesco), sexo(objetoAuxiliar::Mujer)},
+                  columnaConteo{campoMujer(&datosMujer::parentesco), sexo(objetoAuxiliar::Hombre)}};
+    r.enumeracion = "tipoParentesco";
+    r.filas = filasDeCodigos(0, ultimoCodigo("tipoParentesco"));
+    r.filaTotal = false;
+    // Code by code, women then men.
+    for (int k = 1; k <= ultimoCodigo("tipoParentesco"); ++k)
+        r.relleno << celdaSuma(marcador(QStringLiteral("J"), 109 + k), {k}, 0)
+                  << celdaSuma(marcador(QStringLiteral("J"), 119 + k), {k}, 1);
+    return r;
+}
+
+// ---- Economic grants -------------------------------------------------------------------
+
+reglaConteo objetoDeAyudas()
+{
+    // Granted grants of every record, by purpose, whatever their dates. The
+    // table shows codes 0 to 7 and adds them; the document fills 1 to the last
+    // and adds those.
+    reglaConteo r;
+    r.titulo = QStringLiteral("Concesiones Ayudas Economicas");
+    r.cabecera = QStringList{"Objeto de la Ayuda", "Numero Mujeres Beneficiarias"};
+    r.columnas = {
+        columnaConteo{campoLista(&datosMujer::ayudas, &objetoAuxiliar::ayudasEconomicas::tipoAyuda,
+                                 cualRegistro::Todos,
+                                 std::function<bool(const objetoAuxiliar::ayudasEconomicas &)>(
+                                     [](const objetoAuxiliar::ayudasEconomicas &a) {
+                                         return a.estadoAyuda == objetoAuxiliar::Se_Concede;
+                                     })),
+                      {}}};
+    r.enumeracion = "tipoAyudasEconomicas";
+    r.filas = filasDeCodigos(0, objetoAuxiliar::Otras_Ayudas_Economicas);
+    const int ultimo = ultimoCodigo("tipoAyudasEconomicas");
+    r.relleno = celdasDeCodigos(QString(), 1240, 1, ultimo);
+    r.relleno << celdaSuma(QStringLiteral("$1240$"), rangoCodigos(1, ultimo));
+    return r;
+}
+
+} // namespace
+
+void anadirDerivaciones2022(mapaEstadisticas &e)
+{
+    e.insert(QStringLiteral("derivaciones"), derivaciones);
+    e.insert(QStringLiteral("gestionesAtenpro"), estadistica(gestionesAtenpro(), construirConteo));
+    e.insert(QStringLiteral("evolucionMensualDependientes"),
+             estadistica(evolucionMensualDependientes(), construirSerieMensual));
+    e.insert(QStringLiteral("parentescoVictima"),
+             estadistica(parentescoVictima(), construirConteo));
+    e.insert(QStringLiteral("objetoDeAyudas"), estadistica(objetoDeAyudas(), construirConteo));
+}
+
+} // namespace informes
