@@ -72,6 +72,13 @@ QList<datosMujer> sembradas()
     return {a, b, c, d, e};
 }
 
+// What Qt said while a window was built.
+QStringList &avisosQt()
+{
+    static QStringList avisos;
+    return avisos;
+}
+
 QStringList items(QComboBox *combo)
 {
     QStringList textos;
@@ -157,6 +164,16 @@ private slots:
         QCOMPARE(pestannas->tabText(11), QStringLiteral("1.2.4 Concesion Ayudas Economicas"));
         // 47 statistics buttons, the report, close and table buttons.
         QCOMPARE(ventana->findChildren<QPushButton *>().size(), 50);
+        // Every slot finds its widget by name: a button renamed in the form
+        // would otherwise be dead without a word.
+        avisosQt().clear();
+        const QtMessageHandler anterior = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &m) { avisosQt() << m; });
+        {
+            vistaInformes otra(entorno->settings(), nullptr);
+        }
+        qInstallMessageHandler(anterior);
+        QCOMPARE(avisosQt().filter(QStringLiteral("connectSlotsByName")), QStringList());
         QCOMPARE(pruebas::leer(ventana.get(), QStringLiteral("hijosVisitasPaternas")),
                  QStringLiteral("Hij@s con Visitas Paternas"));
         QCOMPARE(items(pruebas::widget<QComboBox>(ventana.get(), QStringLiteral("periodoInforme"))),
