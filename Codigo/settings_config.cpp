@@ -372,6 +372,9 @@ bool Settings::primeraInstalacion()
     connect(ventanaPrimeraInstalacion, &FirstInitProgram::resultadoPath, this,
             &Settings::resultadoFirst, Qt::DirectConnection);
     ventanaPrimeraInstalacion->resize(1, 1);
+    // Only this wizard's choice counts: one offered again in the same run
+    // starts from no choice.
+    instalacionCompletada = false;
     ventanaPrimeraInstalacion->exec();
     return instalacionCompletada;
 }

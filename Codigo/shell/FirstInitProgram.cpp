@@ -41,17 +41,28 @@ FirstInitProgram::~FirstInitProgram()
     delete ui;
 }
 
+void FirstInitProgram::informarSinEleccion()
+{
+    if (!informarCierre)
+        return;
+    informarCierre = false;
+    objetoAuxiliar::datosAyuntamiento vacio;
+    vacio.nombreAyuntamiento.clear();
+    vacio.codigoAyuntamiento.clear();
+    vacio.tipoInstalacion = 0;
+    emit resultadoPath(Primera_Instalacion_Cancelada, vacio);
+}
+
 void FirstInitProgram::closeEvent(QCloseEvent *event)
 {
-    if (informarCierre) {
-        informarCierre = false;
-        objetoAuxiliar::datosAyuntamiento vacio;
-        vacio.nombreAyuntamiento.clear();
-        vacio.codigoAyuntamiento.clear();
-        vacio.tipoInstalacion = 0;
-        emit resultadoPath(Primera_Instalacion_Cancelada, vacio);
-    }
+    informarSinEleccion();
     QDialog::closeEvent(event);
+}
+
+void FirstInitProgram::reject()
+{
+    informarSinEleccion();
+    QDialog::reject();
 }
 
 void FirstInitProgram::on_nuevaBaseDatos_clicked()

@@ -35,6 +35,9 @@ public:
     // where it was, for another choice.
     void eleccionNoAplicada();
 
+    // Escape leaves the wizard as its close button does: without a choice.
+    void reject() override;
+
 signals:
     void resultadoPath(tipoPrimeraInstalacion valor,
                        objetoAuxiliar::datosAyuntamiento ayuntamiento
@@ -60,6 +63,8 @@ private slots:
 private:
     // Hands a completed choice back and closes the wizard.
     void completarEleccion(tipoPrimeraInstalacion valor, const QString &path);
+    // Reports a close without a choice, once.
+    void informarSinEleccion();
 
     Ui::FirstInitProgram *ui;
     objetoAuxiliar::datosAyuntamiento datosInstalacion;

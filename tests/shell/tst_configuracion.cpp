@@ -708,6 +708,48 @@ private slots:
         QCOMPARE(settings->leerConfig(), 2); // the wizard comes again
     }
 
+    // A wizard offered again in the same run (the database it gave could not be
+    // used) and left without a choice, however it was left, ends the start:
+    // the earlier wizard's choice does not count for it.
+    void asistenteRepetidoSinEleccion_data()
+    {
+        QTest::addColumn<QString>("salida");
+        QTest::newRow("Salir") << "Salir";
+        QTest::newRow("cierre") << "cierre";
+        QTest::newRow("Escape") << "Escape";
+    }
+    void asistenteRepetidoSinEleccion()
+    {
+        QFETCH(QString, salida);
+        escribirFichero(ficheroConfig(), "<c/>");
+        QCOMPARE(settings->leerConfig(), 2);
+        QTemporaryDir otra;
+        const QString db = copiarPlantilla(otra.path());
+        QVERIFY(!db.isEmpty());
+        pruebas::ConductorDialogos conductor;
+        conductor.responder([&](QWidget *asistente) {
+            pulsar(asistente, "ElegirBaseDatos");
+            escribir(asistente, "pathFileDB", db);
+            pulsar(asistente, "cargarDB");
+        });
+        QVERIFY(settings->primeraInstalacion());
+        QVERIFY(conductor.esperarTerminado());
+
+        bool visto = false;
+        conductor.responder([&](QWidget *asistente) {
+            visto = true;
+            if (salida == QLatin1String("Salir"))
+                pulsar(asistente, "salirButton");
+            else if (salida == QLatin1String("cierre"))
+                asistente->close();
+            else
+                QTest::keyClick(asistente, Qt::Key_Escape);
+        });
+        QVERIFY(!settings->primeraInstalacion());
+        QVERIFY(visto);
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    }
+
     void primeraInstalacionNueva()
     {
         escribirFichero(ficheroConfig(), "<c/>");

@@ -84,22 +84,32 @@ private slots:
     void cerrarSinEleccion_data()
     {
         QTest::addColumn<QString>("pagina");
-        QTest::addColumn<bool>("conSalir");
-        QTest::newRow("Salir") << "" << true;
-        QTest::newRow("cierre en bienvenida") << "" << false;
-        QTest::newRow("cierre en nueva") << "nuevaBaseDatos" << false;
-        QTest::newRow("cierre en existente") << "ElegirBaseDatos" << false;
+        QTest::addColumn<QString>("salida");
+        QTest::newRow("Salir") << ""
+                               << "Salir";
+        QTest::newRow("cierre en bienvenida") << ""
+                                              << "cierre";
+        QTest::newRow("cierre en nueva") << "nuevaBaseDatos"
+                                         << "cierre";
+        QTest::newRow("cierre en existente") << "ElegirBaseDatos"
+                                             << "cierre";
+        QTest::newRow("Escape en bienvenida") << ""
+                                              << "Escape";
+        QTest::newRow("Escape en nueva") << "nuevaBaseDatos"
+                                         << "Escape";
     }
     void cerrarSinEleccion()
     {
         QFETCH(QString, pagina);
-        QFETCH(bool, conSalir);
+        QFETCH(QString, salida);
         if (!pagina.isEmpty())
             pruebas::pulsar(asistente.get(), pagina.toLatin1().constData());
-        if (conSalir)
+        if (salida == QLatin1String("Salir"))
             pruebas::pulsar(asistente.get(), "salirButton");
-        else
+        else if (salida == QLatin1String("cierre"))
             asistente->close();
+        else
+            QTest::keyClick(asistente.get(), Qt::Key_Escape);
         QCOMPARE(resultados.size(), 1);
         QCOMPARE(resultados.first().valor, 0);
         QVERIFY(resultados.first().path.isEmpty());
