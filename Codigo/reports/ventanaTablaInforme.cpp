@@ -63,15 +63,23 @@ void mostrarVentanaTabla(const QList<QList<QStandardItem *>> &filas, const QStri
     vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     vista->setModel(modelo);
     vista->resizeColumnsToContents();
+    // Some labels hold a line break ("Mujeres victimas\nAdultas"): their rows
+    // grow to show every line instead of cutting the label after the first.
+    vista->resizeRowsToContents();
     vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vista->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     auto *disposicion = new QVBoxLayout(&dialogo);
     disposicion->addWidget(vista);
-    // The window opens at the size of the columns fitted to their contents
-    // (within the screen); only then do the columns share its width.
+    // The columns share the window's width equally, so the window opens wide
+    // enough for every column to be as wide as the widest one fitted to its
+    // contents (within the screen): row labels are read whole, not cut.
+    QHeaderView *cabeceraVista = vista->horizontalHeader();
+    int masAncha = 0;
+    for (int i = 0; i < cabeceraVista->count(); ++i)
+        masAncha = qMax(masAncha, cabeceraVista->sectionSize(i));
     const QMargins margenes = disposicion->contentsMargins();
-    QSize tamanno(vista->horizontalHeader()->length() + 2 * vista->frameWidth()
+    QSize tamanno(masAncha * cabeceraVista->count() + 2 * vista->frameWidth()
                       + vista->verticalScrollBar()->sizeHint().width() + margenes.left()
                       + margenes.right(),
                   vista->horizontalHeader()->sizeHint().height() + vista->verticalHeader()->length()

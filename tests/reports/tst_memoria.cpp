@@ -259,6 +259,33 @@ private slots:
         QVERIFY(vista);
     }
 
+    // The window opens with every label whole: wide enough for the columns,
+    // which share its width, and rows as tall as their lines.
+    void etiquetasEnteras()
+    {
+        const informes::tablaInforme t{
+            QStringLiteral("Etiquetas"),
+            {QStringLiteral("Tipo"), QStringLiteral("Nº")},
+            {{QStringLiteral("Mujeres victimas de violencia de genero\nAdultas"), "6"},
+             {QStringLiteral("Totales"), "6"}},
+            false};
+        bool vista = false;
+        sustituirEjecucionTabla([&](QDialog &d) {
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            auto *tabla = pruebas::widget<QTableView>(&d, QStringLiteral("tablaInforme"));
+            const QFontMetrics letra(tabla->font());
+            QVERIFY(tabla->columnWidth(0) > letra.horizontalAdvance(
+                        QStringLiteral("Mujeres victimas de violencia de genero")));
+            QVERIFY(tabla->rowHeight(0) >= 2 * letra.height());
+            QVERIFY(tabla->rowHeight(1) < 2 * letra.height());
+            vista = true;
+            d.close();
+        });
+        mostrarVentanaTabla(t, nullptr);
+        QVERIFY(vista);
+    }
+
     void estadisticaEnTablaLogYPendiente()
     {
         pruebas::EntornoSettings entorno;
