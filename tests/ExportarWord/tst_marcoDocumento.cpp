@@ -323,7 +323,7 @@ private slots:
             if (existe)
                 conductor.pulsarEnMensaje(confirmar ? QMessageBox::Yes : QMessageBox::No);
             static_cast<QDialog *>(d)->accept(); // QFileDialog::accept
-            if (existe && !confirmar) // the dialog stays open after "No"
+            if (existe && !confirmar)            // the dialog stays open after "No"
                 d->reject();
         });
         QString pedida;

@@ -170,6 +170,66 @@ private slots:
         QCOMPARE(ejecutar({QStringLiteral("--revisar"), destino}, &salida), 0);
         QVERIFY(salida.contains("$T01$"));
     }
+
+    // Pictures come from the folder that tools/imagenes draws into, named in
+    // the template's imagenes.lista, never from the template folder itself.
+    void imagenesDeLaPlantilla_data()
+    {
+        QTest::addColumn<QByteArray>("lista");
+        QTest::addColumn<bool>("conCarpeta"); // --imagenes given
+        QTest::addColumn<int>("resultado");
+        QTest::addColumn<QByteArray>("mensaje");
+        QTest::newRow("correcta") << QByteArray("# entrada imagen\n\nword/media/image1.png "
+                                                "logos/logo.png\n")
+                                  << true << 0 << QByteArray();
+        QTest::newRow("sin --imagenes") << QByteArray("word/media/image1.png logos/logo.png\n")
+                                        << false << 1 << QByteArray("--imagenes");
+        QTest::newRow("imagen que no existe")
+            << QByteArray("word/media/image1.png logos/otro.png\n") << true << 1
+            << QByteArray("no existe");
+        QTest::newRow("línea sin imagen") << QByteArray("word/media/image1.png\n") << true << 1
+                                          << QByteArray("<entrada> <imagen>");
+        QTest::newRow("entrada repetida")
+            << QByteArray("word/media/image1.png logos/logo.png\nword/media/image1.png "
+                          "logos/logo.png\n")
+            << true << 1 << QByteArray("una vez");
+        QTest::newRow("entrada que ya está en la carpeta")
+            << QByteArray("word/document.xml logos/logo.png\n") << true << 1
+            << QByteArray("word/document.xml");
+    }
+
+    void imagenesDeLaPlantilla()
+    {
+        QFETCH(QByteArray, lista);
+        QFETCH(bool, conCarpeta);
+        QFETCH(int, resultado);
+        QFETCH(QByteArray, mensaje);
+        QTemporaryDir dir;
+        const QString carpeta = dir.filePath(QStringLiteral("fuente.docx"));
+        QVERIFY(carpetaPlantilla(carpeta, pruebasOffice::documentoWord("<w:p/>")));
+        QVERIFY(escribir(carpeta + QStringLiteral("/imagenes.lista"), lista));
+        const QString imagenes = dir.filePath(QStringLiteral("imagenes"));
+        QVERIFY(escribir(imagenes + QStringLiteral("/logos/logo.png"), "bytes del logo"));
+        const QString destino = dir.filePath(QStringLiteral("plantilla.docx"));
+
+        QStringList argumentos{carpeta, destino};
+        if (conCarpeta)
+            argumentos << QStringLiteral("--imagenes") << imagenes;
+        QByteArray salida;
+        QCOMPARE(ejecutar(argumentos, &salida), resultado);
+        QVERIFY2(salida.contains(mensaje), salida.constData());
+        QCOMPARE(QFile::exists(destino), resultado == 0);
+        if (resultado != 0)
+            return;
+        paqueteZip p;
+        QVERIFY(p.abrir(destino));
+        QCOMPARE(p.nombres(),
+                 QStringList({"[Content_Types].xml", "_rels/.rels", "word/document.xml",
+                              "word/media/image1.png"}));
+        QByteArray datos;
+        QVERIFY(p.leerEntrada(QStringLiteral("word/media/image1.png"), datos));
+        QCOMPARE(datos, QByteArray("bytes del logo"));
+    }
 };
 
 QTEST_MAIN(tst_plantillasWord)

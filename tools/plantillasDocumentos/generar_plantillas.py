@@ -1,0 +1,375 @@
+"""Writes the unpacked parts of the per-case Word templates whose rows repeat:
+the two individual plans, the symptom questionnaire and the follow-up sheet.
+
+The row texts come from the program's own resources (the plan tables and the
+questionnaire), so a template and its table cannot drift apart. The output is
+committed; run this again after changing a resource or the layout:
+
+    /usr/bin/python3 tools/plantillasDocumentos/generar_plantillas.py
+
+The build packs each folder with tools/empaquetarPlantilla, which also checks
+that every placeholder is the whole text of one run and stands once. The
+pictures of the page header are drawn by tools/imagenes and named in each
+folder's imagenes.lista.
+"""
+import os
+import xml.etree.ElementTree as ET
+from xml.sax.saxutils import escape
+
+RAIZ = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+DATOS = os.path.join(RAIZ, "datos")
+PLANTILLAS = os.path.join(DATOS, "fuentes", "plantillas")
+
+W = "http://schemas.openxmlformats.org/wordprocessingml/2006/main"
+R = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+WP = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"
+A = "http://schemas.openxmlformats.org/drawingml/2006/main"
+PIC = "http://schemas.openxmlformats.org/drawingml/2006/picture"
+DECL = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+EMU_POR_PIXEL = 9525
+
+# ---- small builders of WordprocessingML ------------------------------------
+
+
+def texto_run(texto, negrita=False, tam=None):
+    """A run of fixed text; blanks at either end are kept."""
+    props = ""
+    if negrita or tam:
+        props = "<w:rPr>" + ("<w:b/>" if negrita else "") + (
+            '<w:sz w:val="%d"/><w:szCs w:val="%d"/>' % (tam, tam) if tam else "") + "</w:rPr>"
+    espacio = ' xml:space="preserve"' if texto != texto.strip() else ""
+    return "<w:r>%s<w:t%s>%s</w:t></w:r>" % (props, espacio, escape(texto))
+
+
+def marcador(nombre, negrita=False):
+    """A placeholder: the whole text of its run, on a text element without attributes."""
+    props = "<w:rPr><w:b/></w:rPr>" if negrita else ""
+    return "<w:r>%s<w:t>%s</w:t></w:r>" % (props, nombre)
+
+
+def tabulador():
+    return "<w:r><w:tab/></w:r>"
+
+
+def parrafo(runs="", alineacion=None, antes=0, despues=0, sangria=0, tabs=()):
+    props = []
+    if tabs:
+        props.append("<w:tabs>" + "".join('<w:tab w:val="left" w:pos="%d"/>' % t for t in tabs)
+                     + "</w:tabs>")
+    props.append('<w:spacing w:before="%d" w:after="%d"/>' % (antes, despues))
+    if sangria:
+        props.append('<w:ind w:left="%d"/>' % sangria)
+    if alineacion:
+        props.append('<w:jc w:val="%s"/>' % alineacion)
+    return "<w:p><w:pPr>%s</w:pPr>%s</w:p>" % ("".join(props), runs)
+
+
+def celda(ancho, parrafos, span=1, vmerge=None, sombra=None, centro_vertical=False):
+    props = ['<w:tcW w:w="%d" w:type="dxa"/>' % ancho]
+    if span > 1:
+        props.append('<w:gridSpan w:val="%d"/>' % span)
+    if vmerge == "inicio":
+        props.append('<w:vMerge w:val="restart"/>')
+    elif vmerge == "sigue":
+        props.append("<w:vMerge/>")
+    if sombra:
+        props.append('<w:shd w:val="clear" w:color="auto" w:fill="%s"/>' % sombra)
+    if centro_vertical:
+        props.append('<w:vAlign w:val="center"/>')
+    if not parrafos:
+        parrafos = [parrafo()]
+    return "<w:tc><w:tcPr>%s</w:tcPr>%s</w:tc>" % ("".join(props), "".join(parrafos))
+
+
+def fila(celdas, cabecera=False, no_partir=True):
+    props = []
+    if cabecera:
+        props.append("<w:tblHeader/>")
+    if no_partir:
+        props.append("<w:cantSplit/>")
+    return "<w:tr><w:trPr>%s</w:trPr>%s</w:tr>\n" % ("".join(props), "".join(celdas))
+
+
+def tabla(anchos, filas, bordes=True):
+    borde = "".join('<w:%s w:val="single" w:sz="4" w:space="0" w:color="000000"/>' % lado
+                    for lado in ("top", "left", "bottom", "right", "insideH", "insideV"))
+    return ('<w:tbl><w:tblPr><w:tblW w:w="%d" w:type="dxa"/>%s<w:tblLayout w:type="fixed"/>'
+            '<w:tblCellMar><w:left w:w="70" w:type="dxa"/><w:right w:w="70" w:type="dxa"/>'
+            "</w:tblCellMar></w:tblPr><w:tblGrid>%s</w:tblGrid>\n%s</w:tbl>"
+            % (sum(anchos), "<w:tblBorders>%s</w:tblBorders>" % borde if bordes else "",
+               "".join('<w:gridCol w:w="%d"/>' % a for a in anchos), "".join(filas)))
+
+
+def seccion(apaisada):
+    ancho, alto = (16838, 11906) if apaisada else (11906, 16838)
+    orientacion = ' w:orient="landscape"' if apaisada else ""
+    return ('<w:sectPr><w:headerReference w:type="default" r:id="rId3"/>'
+            '<w:pgSz w:w="%d" w:h="%d"%s/>'
+            '<w:pgMar w:top="1700" w:right="850" w:bottom="1000" w:left="850" w:header="500"'
+            ' w:footer="500" w:gutter="0"/></w:sectPr>' % (ancho, alto, orientacion))
+
+
+def documento(cuerpo, apaisada):
+    return (DECL + '<w:document xmlns:w="%s" xmlns:r="%s">\n<w:body>\n%s\n%s\n</w:body>\n'
+            "</w:document>\n" % (W, R, "\n".join(cuerpo), seccion(apaisada)))
+
+
+def imagen(rid, id_, nombre, ancho_px, alto_px, escala):
+    cx, cy = int(ancho_px * EMU_POR_PIXEL * escala), int(alto_px * EMU_POR_PIXEL * escala)
+    return ('<w:r><w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0">'
+            '<wp:extent cx="%d" cy="%d"/><wp:docPr id="%d" name="%s"/>'
+            '<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect="1"/></wp:cNvGraphicFramePr>'
+            '<a:graphic><a:graphicData uri="%s"><pic:pic>'
+            '<pic:nvPicPr><pic:cNvPr id="%d" name="%s"/><pic:cNvPicPr/></pic:nvPicPr>'
+            '<pic:blipFill><a:blip r:embed="%s"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>'
+            '<pic:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="%d" cy="%d"/></a:xfrm>'
+            '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></pic:spPr>'
+            "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>"
+            % (cx, cy, id_, nombre, PIC, id_, nombre, rid, cx, cy))
+
+
+def cabecera_pagina(ancho_util, segunda):
+    """The page header: the installation's logo (image1.png) on the left, the
+    second picture on the right."""
+    runs = (imagen("rId1", 1, "image1.png", 240, 64, 0.75) + tabulador()
+            + imagen("rId2", 2, segunda, 160, 64, 0.75))
+    return (DECL + '<w:hdr xmlns:w="%s" xmlns:r="%s" xmlns:wp="%s" xmlns:a="%s" xmlns:pic="%s">\n'
+            '<w:p><w:pPr><w:tabs><w:tab w:val="right" w:pos="%d"/></w:tabs>'
+            '<w:spacing w:before="0" w:after="0"/></w:pPr>%s</w:p>\n</w:hdr>\n'
+            % (W, R, WP, A, PIC, ancho_util, runs))
+
+
+# ---- the fixed parts of a package ---------------------------------------------
+
+
+def escribir(carpeta, nombre, contenido):
+    ruta = os.path.join(carpeta, nombre)
+    os.makedirs(os.path.dirname(ruta), exist_ok=True)
+    with open(ruta, "w", encoding="utf-8", newline="\n") as f:
+        f.write(contenido)
+
+
+def paquete(carpeta, titulo, cuerpo, apaisada, segunda):
+    ancho_util = (16838 if apaisada else 11906) - 2 * 850
+    tipo_segunda = "jpeg" if segunda.endswith(".jpeg") else "png"
+    escribir(carpeta, "[Content_Types].xml", DECL +
+             '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">\n'
+             '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>\n'
+             '<Default Extension="xml" ContentType="application/xml"/>\n'
+             '<Default Extension="png" ContentType="image/png"/>\n'
+             '<Default Extension="jpeg" ContentType="image/jpeg"/>\n'
+             '<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>\n'
+             '<Override PartName="/word/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"/>\n'
+             '<Override PartName="/word/settings.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"/>\n'
+             '<Override PartName="/word/header1.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"/>\n'
+             '<Override PartName="/docProps/core.xml" ContentType="application/vnd.openxmlformats-package.core-properties+xml"/>\n'
+             '<Override PartName="/docProps/app.xml" ContentType="application/vnd.openxmlformats-officedocument.extended-properties+xml"/>\n'
+             "</Types>\n")
+    escribir(carpeta, "_rels/.rels", DECL +
+             '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">\n'
+             '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>\n'
+             '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties" Target="docProps/core.xml"/>\n'
+             '<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties" Target="docProps/app.xml"/>\n'
+             "</Relationships>\n")
+    escribir(carpeta, "docProps/core.xml", DECL +
+             '<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/core-properties"'
+             ' xmlns:dc="http://purl.org/dc/elements/1.1/">\n<dc:title>%s</dc:title>\n'
+             "<dc:creator>Bexilo</dc:creator>\n</cp:coreProperties>\n" % escape(titulo))
+    escribir(carpeta, "docProps/app.xml", DECL +
+             '<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/extended-properties">\n'
+             "<Application>Bexilo</Application>\n</Properties>\n")
+    escribir(carpeta, "word/_rels/document.xml.rels", DECL +
+             '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">\n'
+             '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>\n'
+             '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings" Target="settings.xml"/>\n'
+             '<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" Target="header1.xml"/>\n'
+             "</Relationships>\n")
+    escribir(carpeta, "word/_rels/header1.xml.rels", DECL +
+             '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">\n'
+             '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image1.png"/>\n'
+             '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/%s"/>\n'
+             "</Relationships>\n" % segunda)
+    escribir(carpeta, "word/styles.xml", DECL +
+             '<w:styles xmlns:w="%s">\n<w:docDefaults><w:rPrDefault><w:rPr>'
+             '<w:rFonts w:ascii="Arial" w:hAnsi="Arial" w:eastAsia="Arial" w:cs="Arial"/>'
+             '<w:sz w:val="20"/><w:szCs w:val="20"/><w:lang w:val="es-ES"/></w:rPr></w:rPrDefault>'
+             '<w:pPrDefault><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr>'
+             "</w:pPrDefault></w:docDefaults>\n"
+             '<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>\n'
+             '<w:style w:type="table" w:default="1" w:styleId="TableNormal"><w:name w:val="Normal Table"/>'
+             '<w:tblPr><w:tblInd w:w="0" w:type="dxa"/><w:tblCellMar><w:top w:w="0" w:type="dxa"/>'
+             '<w:left w:w="108" w:type="dxa"/><w:bottom w:w="0" w:type="dxa"/>'
+             '<w:right w:w="108" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style>\n'
+             "</w:styles>\n" % W)
+    escribir(carpeta, "word/settings.xml", DECL +
+             '<w:settings xmlns:w="%s">\n<w:defaultTabStop w:val="708"/>\n'
+             '<w:characterSpacingControl w:val="doNotCompress"/>\n<w:compat>'
+             '<w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/>'
+             "</w:compat>\n</w:settings>\n" % W)
+    escribir(carpeta, "word/header1.xml", cabecera_pagina(ancho_util, segunda))
+    escribir(carpeta, "word/document.xml", documento(cuerpo, apaisada))
+    escribir(carpeta, "imagenes.lista",
+             "# Package entry, then the picture drawn by tools/imagenes.\n"
+             "word/media/image1.png Desarrollo/logoInicio.png\n"
+             "word/media/%s plantillas/emblema.%s\n" % (segunda, tipo_segunda))
+
+
+# ---- the resources the rows come from ------------------------------------------
+
+
+def filas_plan(nombre):
+    """The rows of a plan resource: the texts of its text cells, in order."""
+    raiz = ET.parse(os.path.join(DATOS, "PlanIndividualizado", nombre)).getroot()
+    filas = []
+    for f in raiz.findall("fila"):
+        filas.append([(c.text or "") for c in f.findall("columna") if c.find("tipo") is None])
+    return filas
+
+
+def preguntas():
+    raiz = ET.parse(os.path.join(DATOS, "CuestionarioSintomas", "cuestionarioSintomas.xml")).getroot()
+    secciones = []
+    for s in raiz.findall("seccion"):
+        items = []
+        for it in s.findall("item"):
+            valor = it.find("valor")
+            items.append((int(valor.get("id")), it.get("text"), valor.text or ""))
+        secciones.append((s.get("text"), items))
+    return secciones
+
+
+# ---- the documents ---------------------------------------------------------------
+
+GRIS = "D9D9D9"
+MORADO_CLARO = "E4D5F0"
+
+
+def plan(carpeta, titulo, filas, area_unica=None, filas_libres=()):
+    """One table: title, headers, then one row per plan row with its four
+    placeholders "@4n-3@" to "@4n@"."""
+    anchos = [2300, 5600, 1300, 1300, 2600, 2000]
+    cab = [
+        fila([celda(sum(anchos), [parrafo(texto_run(titulo, True, 24), "center", 60, 60)], span=6,
+                    sombra=MORADO_CLARO)], cabecera=True),
+        fila([celda(anchos[0], [parrafo(texto_run("OBJETIVOS", True), "center")], vmerge="inicio",
+                    sombra=GRIS, centro_vertical=True),
+              celda(sum(anchos[1:4]), [parrafo(texto_run("METODOLOGÍA", True), "center")], span=3,
+                    sombra=GRIS),
+              celda(anchos[4], [parrafo(texto_run("Profesional", True), "center")], vmerge="inicio",
+                    sombra=GRIS, centro_vertical=True),
+              celda(anchos[5], [parrafo(texto_run("Revisión", True), "center")], vmerge="inicio",
+                    sombra=GRIS, centro_vertical=True)], cabecera=True),
+        fila([celda(anchos[0], [], vmerge="sigue", sombra=GRIS),
+              celda(anchos[1], [parrafo(texto_run("indicador", True), "center")], sombra=GRIS),
+              celda(anchos[2], [parrafo(texto_run("individual", True), "center")], sombra=GRIS),
+              celda(anchos[3], [parrafo(texto_run("grupal", True), "center")], sombra=GRIS),
+              celda(anchos[4], [], vmerge="sigue", sombra=GRIS),
+              celda(anchos[5], [], vmerge="sigue", sombra=GRIS)], cabecera=True),
+    ]
+    cuerpo = []
+    for i, (area, lineas) in enumerate(filas):
+        n = i + 1
+        if area_unica is not None:
+            area, inicio = (area_unica, True) if i == 0 else ("", False)
+        else:
+            inicio = bool(area)
+        if n in filas_libres:
+            indicador = [parrafo(marcador("$%02d$" % n))]
+        else:
+            indicador = [parrafo(texto_run(lineas[0]))] + [
+                parrafo(texto_run(l), sangria=284) for l in lineas[1:]]
+        celdas = [celda(anchos[0], [parrafo(texto_run(area, True))] if inicio else [],
+                        vmerge="inicio" if inicio else "sigue", centro_vertical=True),
+                  celda(anchos[1], indicador)]
+        for k, a in zip(range(4, 0, -1), anchos[2:]):
+            celdas.append(celda(a, [parrafo(marcador("@%02d@" % (4 * n - k + 1)), "center")],
+                                centro_vertical=True))
+        cuerpo.append(fila(celdas))
+    paquete(carpeta, titulo, [tabla(anchos, cab + cuerpo)], True, "image2.png")
+
+
+def plan_mujer():
+    filas = []
+    for area, indicador in filas_plan("planIndividualizado.xml"):
+        lineas = [l.strip() for l in indicador.split("\n")]
+        if lineas[0].startswith("Gestión acompañamiento juicio"):
+            lineas = ["Gestión acompañamiento juicio (policía, Oficina atención víctima)"]
+        if lineas[0] == "Gestión prestaciones nacionales":
+            lineas = [lineas[0]] + [l.lstrip("\u2022").strip() for l in lineas[1:]]
+        filas.append((area, lineas))
+    libres = tuple(i + 1 for i, (_, l) in enumerate(filas) if l == ["Otros:"])
+    assert libres == (7, 16, 23, 33, 40, 45), libres
+    plan(os.path.join(PLANTILLAS, "PlanIndividualizado", "planIndividualizado.docx"),
+         "PLAN INDIVIDUALIZADO DE ATENCIÓN", filas, filas_libres=libres)
+
+
+def plan_menor():
+    filas = [("", [f[0].strip()]) for f in filas_plan("planIndividualizadoMenor.xml")]
+    plan(os.path.join(PLANTILLAS, "PlanIndividualizado", "planIndividualizadoMenor.docx"),
+         "PLAN INDIVIDUALIZADO DE ATENCIÓN AL MENOR", filas, area_unica="Afrontamiento psicológico")
+
+
+def titulo_documento(texto):
+    return parrafo(texto_run(texto, True, 28), "center", 0, 240)
+
+
+def cuestionario():
+    tabs = (5600,)
+    cuerpo = [
+        titulo_documento("CUESTIONARIO PARA EVALUAR SÍNTOMAS"),
+        parrafo(texto_run("Nombre madre: ", True) + marcador("$01$") + tabulador()
+                + texto_run("TL: ", True) + marcador("$02$"), despues=80, tabs=tabs),
+        parrafo(texto_run("Nombre menor: ", True) + marcador("$03$") + tabulador()
+                + texto_run("Edad: ", True) + marcador("$04$"), despues=80, tabs=tabs),
+        parrafo(texto_run("Xibune:", True) + tabulador() + texto_run("EXPT ", True)
+                + marcador("$05$"), despues=80, tabs=tabs),
+        parrafo(texto_run("Fecha inicio terapia: ", True) + marcador("$06$"), despues=240),
+    ]
+    anchos = [3000, 5806, 1400]
+    filas = []
+    for titulo, items in preguntas():
+        filas.append(fila([celda(sum(anchos), [parrafo(texto_run(titulo + ":", True), antes=40,
+                                                       despues=40)], span=3, sombra=GRIS)]))
+        for id_, texto, pregunta in items:
+            filas.append(fila([
+                celda(anchos[0], [parrafo(texto_run(texto, True))], centro_vertical=True),
+                celda(anchos[1], [parrafo(texto_run("%d.- %s" % (id_, pregunta))),
+                                  parrafo(marcador("$%d$" % (id_ + 10)), antes=60)]),
+                celda(anchos[2], [parrafo(marcador("$R%d$" % (id_ + 10)), "center")],
+                      centro_vertical=True)]))
+    cuerpo.append(tabla(anchos, filas))
+    paquete(os.path.join(PLANTILLAS, "CuestionarioSintomas", "cuestionarioSintomas.docx"),
+            "CUESTIONARIO PARA EVALUAR SÍNTOMAS", cuerpo, False, "image2.png")
+
+
+def seguimiento():
+    tabs = (5000, 6400)
+    anchos = [2600, 7606]
+    cuerpo = [
+        titulo_documento("HOJA DE SEGUIMIENTO"),
+        parrafo(texto_run("OP: ", True) + marcador("$01$") + tabulador()
+                + texto_run("EN VIGOR:", True) + tabulador() + marcador("$02$"), despues=80,
+                tabs=tabs),
+        parrafo(texto_run("FECHA INICIO: ", True) + marcador("$03$") + tabulador()
+                + texto_run("FECHA FINAL:", True) + tabulador() + marcador("$04$"), despues=240,
+                tabs=tabs),
+        tabla(anchos, [
+            fila([celda(anchos[0], [parrafo(texto_run("EXPEDIENTE Nº:", True), antes=40,
+                                            despues=40)], sombra=GRIS),
+                  celda(anchos[1], [parrafo(marcador("$05$"), antes=40, despues=40)])]),
+            fila([celda(anchos[0], [parrafo(texto_run("NOMBRE:", True), antes=40, despues=40)],
+                        sombra=GRIS),
+                  celda(anchos[1], [parrafo(marcador("$06$"), antes=40, despues=40)])]),
+        ]),
+        parrafo(antes=240),
+        parrafo(marcador("$08$")),
+    ]
+    paquete(os.path.join(PLANTILLAS, "Seguimiento", "HojaSeguimiento.docx"),
+            "HOJA DE SEGUIMIENTO", cuerpo, False, "image2.jpeg")
+
+
+if __name__ == "__main__":
+    plan_mujer()
+    plan_menor()
+    cuestionario()
+    seguimiento()
