@@ -1,5 +1,7 @@
 #include "ExportarWord/documentoPlanIndividualizado.h"
 
+#include "core/estadoFila.h"
+
 namespace {
 
 // The rows of the woman's plan whose indicator the professional writes
@@ -17,7 +19,7 @@ mapaMarcadores valoresPlan(const QList<objetoAuxiliar::datosPlanIndividualizado>
 {
     QList<objetoAuxiliar::datosPlanIndividualizado> filas;
     for (const auto &registro : plan)
-        if (registro.estadoEnBaseDatos != 3) // on its way out of the store
+        if (registro.estadoEnBaseDatos != estadoFila::Eliminar) // on its way out of the store
             filas << registro;
 
     mapaMarcadores valores;

@@ -33,8 +33,9 @@ struct documentoLeido
     {
         documentoLeido d;
         QByteArray salida;
-        d.abierto = pruebasOffice::ejecutarPython(QStringLiteral(BEXILO_TEST_DIR "/leer_docx.py"),
-                                                  {fichero}, &salida, &d.error);
+        d.abierto = pruebasOffice::ejecutarPython(
+            QStringLiteral(BEXILO_SOURCE_DIR "/tests/ExportarWord/leer_docx.py"), {fichero},
+            &salida, &d.error);
         if (!d.abierto)
             return d;
         const QJsonObject o = QJsonDocument::fromJson(salida).object();
