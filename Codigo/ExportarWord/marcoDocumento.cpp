@@ -172,6 +172,26 @@ void destinoExportacion::descartar()
     temporal.clear();
 }
 
+cursorEspera::cursorEspera()
+{
+    if (hayGui()) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        puesto = true;
+    }
+}
+
+cursorEspera::~cursorEspera()
+{
+    restaurar();
+}
+
+void cursorEspera::restaurar()
+{
+    if (puesto && hayGui())
+        QGuiApplication::restoreOverrideCursor();
+    puesto = false;
+}
+
 bool abrirDocumento(const QString &ruta)
 {
     if (!hayGui())

@@ -99,6 +99,21 @@ private:
     QString temporal;
 };
 
+// The wait cursor while it lives, where there is a GUI; restaurar() ends it
+// early (before the desktop is asked to open a document).
+class cursorEspera
+{
+public:
+    cursorEspera();
+    ~cursorEspera();
+    cursorEspera(const cursorEspera &) = delete;
+    cursorEspera &operator=(const cursorEspera &) = delete;
+    void restaurar();
+
+private:
+    bool puesto = false;
+};
+
 // Hands a finished document to the desktop's default handler (through
 // QDesktopServices, which tests replace with URL handlers); false when it is
 // refused or there is no desktop.

@@ -5,14 +5,16 @@
 #include <QDate>
 #include <QMessageBox>
 
+#include "ExportarWord/libroAtencionesProfesional.h"
+#include "ExportarWord/ventanas/dialogosDocumento.h"
 #include "core/areasAtencion.h"
 #include "reports/Memoria2022.h"
 #include "reports/Memoria2023.h"
 #include "reports/Memoria2024.h"
 #include "reports/Memoria2025.h"
+#include "reports/reglas/atencionesProfesional.h"
 #include "reports/ventanaTablaInforme.h"
 #include "settings.h"
-#include "shell/ventanaPendiente.h"
 
 using ventanaInformes::reglaBoton;
 
@@ -318,10 +320,25 @@ void vistaInformes::tablaSeguimientoMensual()
 
 void vistaInformes::exportarAtencionesProfesional()
 {
-    QDialog ventana(this);
-    prepararVentanaPendiente(&ventana, QStringLiteral("exportarAtencionesProfesional"),
-                             QStringLiteral("Atenciones por profesional"));
-    ventana.exec();
+    // The chooser's index is the professional's code.
+    const int profesional = ui->profesionalMesInforme->currentIndex();
+    const QList<datosAtencionProfesional> filas = ventanaInformes::atencionesProfesional(
+        registrosFiltrados, anno, periodo, ui->desdeFecha->date(), ui->hastaFecha->date(),
+        profesional);
+    if (filas.isEmpty()) {
+        objetoAuxiliar::mostrarMensaje(
+            QStringLiteral("Lista Vacia"),
+            QStringLiteral("No hay ninguna cita en las fechas que has seleccionado"),
+            QMessageBox::Information);
+        return;
+    }
+    const QString nombre = settings ? settings->mapaTipoProfesional.value(profesional) : QString();
+    const QString ruta
+        = pedirFicheroDestino(this, QStringLiteral("Atenciones Profesional ") + nombre,
+                              tr("Excel (*.xlsx)"), QStringLiteral("xlsx"));
+    if (ruta.isEmpty())
+        return;
+    objetoAuxiliar::mostrarResultadoExportacion(crearExcelAtencionesProfesionales(filas, ruta));
 }
 
 void vistaInformes::mostrarTabla(const QList<QList<QStandardItem *>> &filas,

@@ -9,6 +9,8 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFrame>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QTableView>
 
 #include "entornoPruebas.h"
+#include "pruebasOffice.h"
 #include "registrosPrueba.h"
 #include "reports/Memoria2022.h"
 #include "reports/Memoria2023.h"
@@ -402,13 +405,88 @@ private slots:
                                 "Personalizado 01/03/2022 - 30/09/2022"));
         QCOMPARE(filas.last().mid(0, 6), (QStringList{"Total", "1", "1", "0", "1", "1"}));
 
-        // One professional chosen: her attentions workbook instead.
+        // One professional chosen: her attentions workbook instead, whose
+        // save dialog opens.
         pruebas::escribir(ventana.get(), QStringLiteral("profesionalMesInforme"),
                           entorno->settings()->mapaTipoProfesional.value(5));
         titulo.clear();
-        QCOMPARE(pulsarYVer(QStringLiteral("seguimientoMensualButton")),
-                 QStringList{"exportarAtencionesProfesional"});
+        QString dialogo;
+        pruebas::ConductorDialogos conductor;
+        conductor.responder([&](QWidget *w) {
+            dialogo = w->windowTitle();
+            static_cast<QDialog *>(w)->reject();
+        });
+        pruebas::pulsar(ventana.get(), QStringLiteral("seguimientoMensualButton"));
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(dialogo, QStringLiteral("Fichero Destino"));
         QVERIFY(titulo.isEmpty());
+    }
+
+    // The workbook of one professional over the window's records: the empty
+    // selection box, then the saved workbook as a reader of .xlsx files sees it.
+    void libroProfesional()
+    {
+        abrir();
+        elegirAnno(QStringLiteral("2022"));
+        pruebas::escribir(ventana.get(), QStringLiteral("mesAtenciones"),
+                          QStringLiteral("Personalizado"));
+        pruebas::escribir(ventana.get(), QStringLiteral("desdeFecha"), QDate(2022, 1, 1));
+        pruebas::escribir(ventana.get(), QStringLiteral("hastaFecha"), QDate(2022, 12, 31));
+        const auto &profesionales = entorno->settings()->mapaTipoProfesional;
+
+        // The psychologist's only appointment is in September: none in the first half.
+        elegirPeriodo(1);
+        pruebas::escribir(ventana.get(), QStringLiteral("profesionalMesInforme"),
+                          profesionales.value(3));
+        QCOMPARE(
+            pulsarYVer(QStringLiteral("seguimientoMensualButton")),
+            QStringList{"Lista Vacia | No hay ninguna cita en las fechas que has seleccionado"});
+
+        elegirPeriodo(0);
+        QTemporaryDir carpeta;
+        QVERIFY(carpeta.isValid());
+        QString propuesto;
+        pruebas::ConductorDialogos conductor;
+        pruebas::CapturaUrls captura;
+        conductor.responder([&](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            QVERIFY(d);
+            QCOMPARE(d->windowTitle(), QStringLiteral("Fichero Destino"));
+            QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("Excel (*.xlsx)")});
+            propuesto = pruebas::leer(d, QStringLiteral("fileNameEdit"));
+            d->setDirectory(carpeta.path());
+            pruebas::escribir(d, QStringLiteral("fileNameEdit"), QStringLiteral("Psicologia"));
+            static_cast<QDialog *>(d)->accept();
+        });
+        pruebas::pulsar(ventana.get(), QStringLiteral("seguimientoMensualButton"));
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        QCOMPARE(propuesto, QStringLiteral("Atenciones Profesional ") + profesionales.value(3));
+        const QString ruta = carpeta.filePath(QStringLiteral("Psicologia.xlsx"));
+        QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
+
+        QByteArray salida;
+        QString error;
+        QVERIFY2(pruebasOffice::ejecutarPython(
+                     QStringLiteral(BEXILO_SOURCE_DIR "/tests/office/leer_libro.py"), {ruta},
+                     &salida, &error),
+                 qPrintable(error));
+        const QJsonObject celdas
+            = QJsonDocument::fromJson(salida).object().value("cells").toObject();
+        const auto valor = [&](const char *celda) {
+            return celdas.value(QStringLiteral("REGISTRO 2024!") + QLatin1String(celda))
+                .toObject()
+                .value("value")
+                .toVariant()
+                .toString();
+        };
+        QCOMPARE(
+            (QStringList{valor("A2"), valor("B2"), valor("C2"), valor("D2"), valor("E2"),
+                         valor("F2")}),
+            (QStringList{"1", "EXP-1", "Apellido , Nombre1", "Desconocida", "No", "10/09/2022"}));
+        QVERIFY(valor("A3").isEmpty());
+        QCOMPARE(valor("A4"), QStringLiteral("Total:"));
+        QCOMPARE(valor("E4"), QStringLiteral("1"));
     }
 };
 
