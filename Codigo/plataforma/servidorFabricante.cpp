@@ -1,5 +1,7 @@
 #include "plataforma/servidorFabricante.h"
 
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QUrlQuery>
 
 namespace servidorFabricante {
@@ -19,12 +21,32 @@ QString direccionBase()
     return base;
 }
 
-bool configurado()
+namespace {
+bool direccionConEsquema(const char *esquema)
 {
     const QUrl url(base, QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty()
-        && (esquema == QLatin1String("http") || esquema == QLatin1String("https"));
+        && url.scheme().compare(QLatin1String(esquema), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+bool configurado()
+{
+    return direccionConEsquema("https");
+}
+
+bool direccionInsegura()
+{
+    return direccionConEsquema("http");
+}
+
+QString textoDireccionInsegura()
+{
+    return QStringLiteral(
+               "La dirección del servidor del fabricante (%1) no usa HTTPS. Por seguridad no se "
+               "buscan actualizaciones ni se envía el feedback por una conexión sin cifrar: la "
+               "dirección de config.xml tiene que empezar por https://.")
+        .arg(base);
 }
 
 QUrl direccion(const QString &ruta, const QList<QPair<QString, QString>> &parametros)
@@ -57,6 +79,12 @@ QNetworkRequest peticion(const QUrl &url)
 {
     QNetworkRequest p(url);
     p.setTransferTimeout(limiteMs);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    p.setSslConfiguration(tls);
+    // A redirect is never followed: it could lead to plain HTTP.
+    p.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     return p;
 }
 

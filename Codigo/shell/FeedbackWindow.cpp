@@ -46,9 +46,11 @@ void FeedbackWindow::on_sendButton_clicked()
     }
     if (!servidorFabricante::configurado()) {
         // Dar las gracias sin haber podido enviar nada sería engañar al usuario.
-        mensaje(QStringLiteral(
-            "No se puede enviar el feedback: esta instalación no tiene configurado el "
-            "servidor del fabricante."));
+        // The session log never goes over a connection without encryption.
+        mensaje(servidorFabricante::direccionInsegura()
+                    ? servidorFabricante::textoDireccionInsegura()
+                    : QStringLiteral("No se puede enviar el feedback: esta instalación no tiene "
+                                     "configurado el servidor del fabricante."));
         return;
     }
     enviarFeedback(titulo, comentario, nombre, pathLog);

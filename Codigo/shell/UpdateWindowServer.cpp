@@ -17,6 +17,7 @@
 #include <QNetworkReply>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <cstdio>
@@ -128,7 +129,11 @@ void UpdateWindowServer::comprobarVersion()
         {{QStringLiteral("install_Programa_Build"), tipoCompilacion},
          {QStringLiteral("install_Program_Type"), tipoPrograma}});
     if (url.isEmpty()) {
-        // Instalación sin servidor de actualizaciones: el arranque sigue.
+        // Instalación sin servidor de actualizaciones: el arranque sigue. An
+        // http:// address is not used, and whoever runs the program is told.
+        if (servidorFabricante::direccionInsegura())
+            QMessageBox::warning(nullptr, textoErrorServidor,
+                                 servidorFabricante::textoDireccionInsegura());
         emit remaindLater(textoErrorServidor, {}, false);
         return;
     }
@@ -199,10 +204,10 @@ QString UpdateWindowServer::decodificarValor(const QJsonArray &valor)
     return QString::fromUtf8(bytes.constData());
 }
 
-QString UpdateWindowServer::rutaDescarga(const QString &nombre)
+QString UpdateWindowServer::carpetaDescargas()
 {
     return QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation).value(0)
-        + QLatin1Char('/') + nombre;
+        + QStringLiteral("/Descargas");
 }
 
 QString UpdateWindowServer::nombreFicheroDescarga(const QString &contentDisposition)
@@ -220,14 +225,32 @@ QString UpdateWindowServer::nombreFicheroDescarga(const QString &contentDisposit
     return nombre;
 }
 
-bool UpdateWindowServer::guardarEnDisco(const QString &ruta, QNetworkReply *respuesta)
+QString UpdateWindowServer::guardarInstalador(const QString &nombre, QNetworkReply *respuesta)
 {
+    if (nombre.isEmpty())
+        return QString();
+    const QString base = carpetaDescargas();
+    if (!QDir().mkpath(base)) {
+        std::fprintf(stderr, "Could not make %s\n", qPrintable(base));
+        return QString();
+    }
+    // QTemporaryDir makes a new folder, readable by its owner only, under a
+    // name nobody could have prepared; it stays once the installer is in it.
+    QTemporaryDir carpeta(base + QStringLiteral("/instalador-XXXXXX"));
+    if (!carpeta.isValid()) {
+        std::fprintf(stderr, "Could not make a folder in %s: %s\n", qPrintable(base),
+                     qPrintable(carpeta.errorString()));
+        return QString();
+    }
+    const QString ruta = carpeta.filePath(nombre);
     QFile fichero(ruta);
-    if (!fichero.open(QIODevice::WriteOnly)) {
+    if (!fichero.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         std::fprintf(stderr, "Could not open %s for writing: %s\n", qPrintable(ruta),
                      qPrintable(fichero.errorString()));
-        return false;
+        return QString();
     }
+    fichero.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                           | QFileDevice::ExeOwner);
     const QByteArray contenido = respuesta->readAll();
     const bool escrito = fichero.write(contenido) == contenido.size();
     fichero.close();
@@ -235,9 +258,10 @@ bool UpdateWindowServer::guardarEnDisco(const QString &ruta, QNetworkReply *resp
         // Un fichero a medias no es un instalador: no se da por guardado.
         std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(ruta),
                      qPrintable(fichero.errorString()));
-        return false;
+        return QString();
     }
-    return true;
+    carpeta.setAutoRemove(false);
+    return ruta;
 }
 
 QString UpdateWindowServer::formatoVelocidad(double bytesPorSegundo)
@@ -308,10 +332,9 @@ void UpdateWindowServer::downloadInstall()
 
     const QString nombre = nombreFicheroDescarga(
         QString::fromUtf8(respuesta->rawHeader(QByteArrayLiteral("Content-Disposition"))));
-    const QString ruta = rutaDescarga(nombre);
-    const bool guardado = guardarEnDisco(ruta, respuesta);
+    const QString ruta = guardarInstalador(nombre, respuesta);
     QApplication::restoreOverrideCursor();
-    if (!guardado)
+    if (ruta.isEmpty())
         return;
 
     const QString rutaVisible = QDir::toNativeSeparators(ruta);

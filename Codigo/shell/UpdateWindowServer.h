@@ -45,9 +45,14 @@ public:
     static qint64 divisorCodificacion();
 
     static QString decodificarValor(const QJsonArray &valor);
-    // Carpeta de datos de la aplicación + "/" + nombre.
-    static QString rutaDescarga(const QString &nombre);
-    static bool guardarEnDisco(const QString &ruta, QNetworkReply *respuesta);
+    // The application's data folder + "/Descargas": each download gets a new
+    // folder of its own inside it.
+    static QString carpetaDescargas();
+    // Saves the reply's bytes as nombre in a new folder of its own under
+    // carpetaDescargas(), both for their owner only, so that no file already
+    // there is ever replaced or reused; the path, or empty (and nothing left
+    // behind) when it cannot be written whole.
+    static QString guardarInstalador(const QString &nombre, QNetworkReply *respuesta);
     // Nombre de fichero de la cabecera Content-Disposition reducido a un nombre
     // simple: sin comillas, sin carpetas y nunca "." ni "..". Vacío si no queda nada.
     static QString nombreFicheroDescarga(const QString &contentDisposition);

@@ -50,8 +50,14 @@ private slots:
                                      << "";
         QTest::newRow("esquema que no es web") << "ftp://ejemplo.es"
                                                << "";
-        QTest::newRow("http") << "http://127.0.0.1:8080"
-                              << "http://127.0.0.1:8080/sw/lastVersion/";
+        // Plain HTTP is refused: the installer's checksum and the session log
+        // would travel where anyone on the way can change or read them.
+        QTest::newRow("http: rechazada") << "http://127.0.0.1:8080"
+                                         << "";
+        QTest::newRow("HTTP en mayúsculas: rechazada") << "HTTP://ejemplo.es"
+                                                       << "";
+        QTest::newRow("HTTPS en mayúsculas") << "HTTPS://ejemplo.es"
+                                             << "https://ejemplo.es/sw/lastVersion/";
         QTest::newRow("https con barra final") << "https://ejemplo.es/"
                                                << "https://ejemplo.es/sw/lastVersion/";
         QTest::newRow("con carpeta") << "https://ejemplo.es/bexilo"
@@ -65,11 +71,15 @@ private slots:
         servidorFabricante::setDireccionBase(base);
         QCOMPARE(servidorFabricante::configurado(), !esperada.isEmpty());
         QCOMPARE(servidorFabricante::direccion("lastVersion/").toString(), esperada);
+        QCOMPARE(servidorFabricante::direccionInsegura(),
+                 base.startsWith("http:", Qt::CaseInsensitive));
+        if (servidorFabricante::direccionInsegura())
+            QVERIFY(servidorFabricante::textoDireccionInsegura().contains(base));
     }
 
     void parametrosEnOrdenYTiempoMaximo()
     {
-        servidorFabricante::setDireccionBase("http://127.0.0.1:1");
+        servidorFabricante::setDireccionBase("https://127.0.0.1:1");
         const QUrl url = servidorFabricante::direccion("downloadBexilo/",
                                                        {{"install_Programa_Build", "64bits"},
                                                         {"install_Program_Type", "Bexilo"},

@@ -88,6 +88,12 @@ private:
     registroLanzador *registro;
 };
 
+QByteArray leerFichero(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString nuevaVersion()
 {
     return QStringLiteral("1.6.") + QString::number(261101);
@@ -201,10 +207,13 @@ private slots:
     {
         // El dato de la instalación llega a las peticiones por el controlador.
         Settings controlador;
-        controlador.setServidorActualizaciones(QStringLiteral(" http://127.0.0.1:9/ "));
-        QCOMPARE(controlador.urlServidorActualizaciones, QStringLiteral("http://127.0.0.1:9/"));
+        controlador.setServidorActualizaciones(QStringLiteral(" https://127.0.0.1:9/ "));
+        QCOMPARE(controlador.urlServidorActualizaciones, QStringLiteral("https://127.0.0.1:9/"));
         QCOMPARE(servidorFabricante::direccion("lastVersion/").toString(),
-                 QStringLiteral("http://127.0.0.1:9/sw/lastVersion/"));
+                 QStringLiteral("https://127.0.0.1:9/sw/lastVersion/"));
+        controlador.setServidorActualizaciones(QStringLiteral("http://127.0.0.1:9/"));
+        QVERIFY(!servidorFabricante::configurado());
+        QVERIFY(servidorFabricante::direccion("lastVersion/").isEmpty());
         controlador.setServidorActualizaciones(QString());
         QVERIFY(!servidorFabricante::configurado());
     }
@@ -327,11 +336,57 @@ private slots:
             servidorHttpPrueba apagado;
             puerto = apagado.puerto();
         }
-        servidorFabricante::setDireccionBase(QStringLiteral("http://127.0.0.1:%1/").arg(puerto));
+        servidorFabricante::setDireccionBase(QStringLiteral("https://127.0.0.1:%1/").arg(puerto));
         UpdateWindowServer w;
         const auto r = comprobar(w);
         QCOMPARE(r.avisos, 1);
         QCOMPARE(r.titulo, QStringLiteral("Error con el Servidor"));
+    }
+
+    // The version reply names the installer's checksum: it is asked for only
+    // over HTTPS from a server whose certificate is trusted and names it.
+    // Plain HTTP is refused before any request, with a message; a certificate
+    // that is not accepted ends the connection before any request is sent.
+    void servidorQueNoSeAcepta_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::newRow("http") << int(servidorHttpPrueba::modo::Http);
+        QTest::newRow("certificado en el que no se confía")
+            << int(servidorHttpPrueba::modo::HttpsNoConfiable);
+        QTest::newRow("certificado de otro servidor")
+            << int(servidorHttpPrueba::modo::HttpsOtroNombre);
+    }
+
+    void servidorQueNoSeAcepta()
+    {
+        QFETCH(int, modo);
+        const auto tipo = servidorHttpPrueba::modo(modo);
+        servidorHttpPrueba servidor(
+            [](const peticionHttp &) {
+                respuestaHttp r;
+                r.cuerpo = cuerpoVersion(UpdateWindowServer::estadoContinuar(), nuevaVersion(), "",
+                                         QString(64, 'a'));
+                return r;
+            },
+            tipo);
+        servidorFabricante::setDireccionBase(servidor.direccion());
+        vigilanteCajas cajas;
+        UpdateWindowServer w;
+        const auto r = comprobar(w);
+        QCOMPARE(r.avisos, 1);
+        QCOMPARE(r.titulo, QStringLiteral("Error con el Servidor"));
+        QVERIFY(!r.abrir);
+        QVERIFY(w.huellaInstalador.isEmpty());
+        if (tipo == servidorHttpPrueba::modo::Http) {
+            QCOMPARE(cajas.vistas.size(), 1);
+            QCOMPARE(cajas.vistas.first().texto, servidorFabricante::textoDireccionInsegura());
+            QVERIFY(cajas.vistas.first().texto.contains(QStringLiteral("no usa HTTPS")));
+            QTest::qWait(100);
+        } else {
+            QVERIFY(cajas.vistas.isEmpty());
+            QTRY_VERIFY(servidor.negociacionesFallidas > 0);
+        }
+        QVERIFY(servidor.peticiones.isEmpty());
     }
 
     void festivosYNotasDeLaRespuesta()
@@ -510,6 +565,14 @@ private slots:
         vigilanteCajas cajas;
         registroLanzador registro;
         registro.arranca = arranca;
+        // An earlier download of the same name.
+        const QString anterior = UpdateWindowServer::carpetaDescargas() + "/" + "BexiloSetup.exe";
+        QVERIFY(QDir().mkpath(UpdateWindowServer::carpetaDescargas()));
+        {
+            QFile f(anterior);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("descarga anterior");
+        }
 
         UpdateWindowServer w;
         w.setLanzador(std::make_unique<lanzadorFalso>(&registro));
@@ -532,22 +595,40 @@ private slots:
         QCOMPARE(consulta.at(2),
                  qMakePair(QStringLiteral("install_Program_Version"), nuevaVersion()));
 
-        // Sólo se escribe dentro de la carpeta de descargas, y sólo el fichero esperado.
-        const QStringList ficheros = QDir(carpetaDescargas).entryList(QDir::Files);
+        // Only the expected file is written, in a new folder of its own inside
+        // the downloads folder, for its owner only; the file of an earlier
+        // download with the same name is neither replaced nor started.
+        QCOMPARE(leerFichero(anterior), QByteArray("descarga anterior"));
+        QStringList ficheros;
+        QDirIterator it(carpetaDescargas, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ficheros << it.next();
+        ficheros.removeOne(anterior);
+        QString ruta;
         if (guardadoComo.isEmpty()) {
             QVERIFY(ficheros.isEmpty());
         } else {
-            QCOMPARE(ficheros, QStringList{guardadoComo});
-            QFile f(carpetaDescargas + "/" + guardadoComo);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(f.readAll(), instalador);
+            QCOMPARE(ficheros.size(), 1);
+            ruta = ficheros.first();
+            const QFileInfo fichero(ruta);
+            QCOMPARE(fichero.fileName(), guardadoComo);
+            QCOMPARE(fichero.absoluteDir().absolutePath(),
+                     QFileInfo(anterior).absoluteDir().absolutePath() + "/"
+                         + fichero.absoluteDir().dirName());
+            QVERIFY(fichero.absoluteDir().dirName().startsWith("instalador-"));
+            const auto ajenos = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+                | QFileDevice::ExeOther;
+            QCOMPARE(fichero.permissions() & ajenos, QFileDevice::Permissions());
+            QCOMPARE(QFileInfo(fichero.absolutePath()).permissions() & ajenos,
+                     QFileDevice::Permissions());
+            QCOMPARE(leerFichero(ruta), instalador);
             auto *barra = w.findChild<QProgressBar *>("progressBar");
             QCOMPARE(barra->maximum(), instalador.size());
             QCOMPARE(barra->value(), instalador.size());
         }
         QVERIFY(!QFile::exists(QDir(carpetaDescargas).absoluteFilePath("../../fuera.exe")));
 
-        const QString ruta = UpdateWindowServer::rutaDescarga(guardadoComo);
         QCOMPARE(registro.iniciados, lanzado ? QStringList{ruta} : QStringList());
         const bool instalado = lanzado && arranca;
         QCOMPARE(registro.terminados, instalado ? 1 : 0);
@@ -562,6 +643,52 @@ private slots:
             if (!guardadoComo.isEmpty()) // dice dónde quedó el fichero
                 QVERIFY(cajas.vistas.first().texto.endsWith(QDir::toNativeSeparators(ruta)));
         }
+    }
+
+    // The version check is answered by a trusted server, but the installer
+    // would come from one that is not: nothing is saved or started.
+    void descargaDeServidorQueNoSeAcepta_data() { servidorQueNoSeAcepta_data(); }
+
+    void descargaDeServidorQueNoSeAcepta()
+    {
+        QFETCH(int, modo);
+        const QString sha = QString::fromLatin1(
+            QCryptographicHash::hash("instalador", QCryptographicHash::Sha256).toHex());
+        servidorHttpPrueba version([&](const peticionHttp &) {
+            respuestaHttp r;
+            r.cuerpo
+                = cuerpoVersion(UpdateWindowServer::estadoContinuar(), nuevaVersion(), "", sha);
+            return r;
+        });
+        servidorHttpPrueba otro(
+            [](const peticionHttp &) {
+                respuestaHttp r;
+                r.cuerpo = "instalador";
+                r.cabeceras.append(qMakePair(QByteArray("Content-Disposition"),
+                                             QByteArray("attachment; filename=BexiloSetup.exe")));
+                return r;
+            },
+            servidorHttpPrueba::modo(modo));
+        servidorFabricante::setDireccionBase(version.direccion());
+        vigilanteCajas cajas;
+        registroLanzador registro;
+        UpdateWindowServer w;
+        w.setLanzador(std::make_unique<lanzadorFalso>(&registro));
+        QCOMPARE(comprobar(w).abrir, true);
+        QCOMPARE(w.huellaInstalador, sha);
+
+        servidorFabricante::setDireccionBase(otro.direccion());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.findChild<QPushButton *>("downloadAndInstall")->click();
+        QTRY_VERIFY(!QApplication::overrideCursor());
+        QCOMPARE(cajas.vistas.size(), 1);
+        QVERIFY2(cajas.vistas.first().texto.startsWith("Ha habido un error en la Descarga"),
+                 qPrintable(cajas.vistas.first().texto));
+        QVERIFY(otro.peticiones.isEmpty());
+        QVERIFY(registro.iniciados.isEmpty());
+        QVERIFY(
+            !QDirIterator(carpetaDescargas, QDir::Files, QDirIterator::Subdirectories).hasNext());
     }
 
     void botonesDeCierre_data()

@@ -255,15 +255,25 @@ private slots:
     }
 
     // The update server is an installation setting: config.xml names it, and a
-    // config.xml without it leaves the installation with no update server.
+    // config.xml without it leaves the installation with no update server. An
+    // http:// address is kept as written but never used.
     void servidorActualizaciones()
     {
         escribirFichero(ficheroConfig(),
-                        "<c><urlServidorActualizaciones> http://127.0.0.1:8080 "
+                        "<c><urlServidorActualizaciones> https://127.0.0.1:8080 "
+                        "</urlServidorActualizaciones></c>");
+        QCOMPARE(settings->leerConfig(), 2);
+        QCOMPARE(settings->urlServidorActualizaciones, QStringLiteral("https://127.0.0.1:8080"));
+        QVERIFY(servidorFabricante::configurado());
+
+        nuevoControlador();
+        escribirFichero(ficheroConfig(),
+                        "<c><urlServidorActualizaciones>http://127.0.0.1:8080"
                         "</urlServidorActualizaciones></c>");
         QCOMPARE(settings->leerConfig(), 2);
         QCOMPARE(settings->urlServidorActualizaciones, QStringLiteral("http://127.0.0.1:8080"));
-        QVERIFY(servidorFabricante::configurado());
+        QVERIFY(!servidorFabricante::configurado());
+        QVERIFY(servidorFabricante::direccionInsegura());
 
         nuevoControlador();
         escribirFichero(ficheroConfig(), "<c><tipoInstalacion>1</tipoInstalacion></c>");

@@ -167,25 +167,36 @@ private slots:
 
     void sinEnvio_data()
     {
-        QTest::addColumn<bool>("conServidor");
+        QTest::addColumn<QString>("servidor"); // "https", "ninguno", "http", "no confiable"
         QTest::addColumn<bool>("logLegible");
         QTest::addColumn<QString>("caja");
         QTest::newRow("registro ilegible: se agradece igual")
-            << true << false << QStringLiteral("Gracias por el Feedback\n");
+            << "https" << false << QStringLiteral("Gracias por el Feedback\n");
         QTest::newRow("instalación sin servidor: se dice, no se agradece")
-            << false << true
+            << "ninguno" << true
             << QStringLiteral("No se puede enviar el feedback: esta instalación no tiene "
                               "configurado el servidor del fabricante.");
+        // The session log goes with the feedback: never without encryption,
+        // never to a server whose certificate is not accepted.
+        QTest::newRow("dirección http: se dice, no se envía") << "http" << true << QString();
+        QTest::newRow("certificado en el que no se confía: no llega nada")
+            << "no confiable" << true << QStringLiteral("Gracias por el Feedback\n");
     }
 
     void sinEnvio()
     {
-        QFETCH(bool, conServidor);
+        QFETCH(QString, servidor);
         QFETCH(bool, logLegible);
         QFETCH(QString, caja);
-        servidorHttpPrueba servidor;
-        if (conServidor)
-            servidorFabricante::setDireccionBase(servidor.direccion());
+        using modo = servidorHttpPrueba::modo;
+        servidorHttpPrueba local({},
+                                 servidor == "http"               ? modo::Http
+                                     : servidor == "no confiable" ? modo::HttpsNoConfiable
+                                                                  : modo::Https);
+        if (servidor != "ninguno")
+            servidorFabricante::setDireccionBase(local.direccion());
+        if (servidor == "http")
+            caja = servidorFabricante::textoDireccionInsegura();
         vigilanteCajas cajas;
 
         FeedbackWindow w(logLegible ? pathLog : carpeta.filePath("no-existe.log"), nullptr);
@@ -194,8 +205,10 @@ private slots:
         w.findChild<QPushButton *>("sendButton")->click();
         QCOMPARE(cajas.vistas.size(), 1);
         QCOMPARE(cajas.vistas.first().texto, caja);
+        if (servidor == "no confiable")
+            QTRY_VERIFY(local.negociacionesFallidas > 0);
         QTest::qWait(150);
-        QVERIFY(servidor.peticiones.isEmpty());
+        QVERIFY(local.peticiones.isEmpty());
     }
 
     void cancelarNoEnvia()

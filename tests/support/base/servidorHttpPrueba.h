@@ -1,12 +1,19 @@
 #ifndef SERVIDORHTTPPRUEBA_H
 #define SERVIDORHTTPPRUEBA_H
 
-// Servidor HTTP mínimo en 127.0.0.1 para las pruebas: guarda cada petición
-// completa y contesta lo que diga el manejador (o no contesta nunca).
+// A small HTTP(S) server on 127.0.0.1 for the tests: it keeps every complete
+// request and answers what its handler says (or never answers).
+//
+// By default it speaks HTTPS with a certificate for 127.0.0.1 made when the
+// test runs, which this test process alone trusts (it is added to the
+// process's default TLS configuration, never to the system's). The other
+// modes serve plain HTTP, or HTTPS with a certificate the client must refuse.
 
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
@@ -16,12 +23,12 @@
 struct peticionHttp
 {
     QByteArray metodo;
-    QByteArray objetivo; // ruta y consulta tal como llegan
+    QByteArray objetivo; // path and query as they arrive
     QList<QPair<QByteArray, QByteArray>> cabeceras;
     QByteArray cuerpo;
 
-    QByteArray cabecera(const QByteArray &nombre) const; // sin distinguir mayúsculas
-    QUrl url() const;                                    // objetivo como URL relativa
+    QByteArray cabecera(const QByteArray &nombre) const; // case-insensitive
+    QUrl url() const;                                    // objetivo as a relative URL
 };
 
 struct respuestaHttp
@@ -29,34 +36,68 @@ struct respuestaHttp
     int estado = 200;
     QByteArray cuerpo;
     QList<QPair<QByteArray, QByteArray>> cabeceras;
-    bool sinRespuesta = false; // deja la conexión abierta sin contestar
+    bool sinRespuesta = false; // leaves the connection open without answering
 };
+
+// A self-signed certificate and its key, made with OpenSSL when asked for.
+struct certificadoPrueba
+{
+    QSslCertificate certificado;
+    QSslKey clave;
+};
+
+// A new certificate for nombre (an IP address or a host name), valid from an
+// hour ago for a day. Not trusted by anyone.
+certificadoPrueba crearCertificadoPrueba(const QString &nombre);
+
+// The certificate for 127.0.0.1 that this process trusts: made and added to
+// the process's default TLS configuration on the first call.
+const certificadoPrueba &certificadoConfiable();
 
 class servidorHttpPrueba
 {
 public:
+    enum class modo {
+        Https,            // trusted certificate for 127.0.0.1
+        Http,             // plain HTTP
+        HttpsNoConfiable, // a certificate for 127.0.0.1 nobody trusts
+        HttpsOtroNombre,  // a trusted certificate for another host name
+    };
     using manejador = std::function<respuestaHttp(const peticionHttp &)>;
 
-    explicit servidorHttpPrueba(manejador m = {});
+    explicit servidorHttpPrueba(manejador m = {}, modo tipo = modo::Https);
     ~servidorHttpPrueba();
 
     void setManejador(manejador m) { atender = std::move(m); }
-    // "http://127.0.0.1:<puerto>"
+    // "https://127.0.0.1:<port>" ("http://" in the plain mode)
     QString direccion() const;
     quint16 puerto() const { return servidor.serverPort(); }
     void cerrar();
 
     QList<peticionHttp> peticiones;
+    // TLS handshakes that failed (the client refused the certificate).
+    int negociacionesFallidas = 0;
 
 private:
+    class servidorTcp : public QTcpServer
+    {
+    public:
+        bool tls = false;
+        certificadoPrueba certificado;
+        std::function<void()> alFallar;
+
+    protected:
+        void incomingConnection(qintptr descriptor) override;
+    };
+
     void nuevaConexion();
 
-    QTcpServer servidor;
+    servidorTcp servidor;
     manejador atender;
 };
 
-// Partes de un cuerpo multipart/form-data: cabeceras en bruto (hasta la línea
-// en blanco) y cuerpo de cada parte, en orden. Vacío si no se puede leer.
+// The parts of a multipart/form-data body: raw headers (up to the blank
+// line) and body of each part, in order. Empty when it cannot be read.
 struct parteMultipart
 {
     QByteArray cabeceras;
