@@ -76,6 +76,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The update window first: it reports to this window and the controller.
+    actualizacionPropia.reset();
+    controladorPropio.reset();
     delete ui;
 }
 
@@ -85,7 +88,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::iniciarPrograma()
 {
-    settings = new Settings(nullptr);
+    controladorPropio = std::make_unique<Settings>(nullptr);
+    settings = controladorPropio.get();
     connect(settings, &Settings::finishRead, this, &MainWindow::continuarPrograma);
     connect(settings, &Settings::cerrarPrograma, this, &MainWindow::cerrarPrograma);
     if (alCrearControlador)
@@ -126,7 +130,8 @@ void MainWindow::iniciarPrograma()
 void MainWindow::actualizacionSoftware()
 {
     escribirLog(Eventos, QStringLiteral("Iniciando Actualizacion Software"), settings->pathLog);
-    ventanaActualizacion = new UpdateWindowServer(nullptr);
+    actualizacionPropia = std::make_unique<UpdateWindowServer>(nullptr);
+    ventanaActualizacion = actualizacionPropia.get();
     connect(ventanaActualizacion, &UpdateWindowServer::remaindLater, this,
             &MainWindow::remaindLater);
     ventanaActualizacion->comprobarVersion();

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "shell/reglas/listasInicio.h"
 #include "core/objetoAuxiliar.h"
@@ -61,6 +62,9 @@ public:
     // caller point its folders elsewhere (a test installation).
     std::function<void(Settings *)> alCrearControlador;
 
+    // The controller and the update window in use. Those iniciarPrograma makes
+    // belong to this window and go with it; one set from outside (a test's)
+    // stays its owner's.
     Settings *settings = nullptr;
     UpdateWindowServer *ventanaActualizacion = nullptr;
     QString textoVersion;
@@ -94,6 +98,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    std::unique_ptr<Settings> controladorPropio;
+    std::unique_ptr<UpdateWindowServer> actualizacionPropia;
+
     // Opens the case file of the woman of the item's row on the given tab.
     void abrirMujer(QTableWidgetItem *item, int tab);
     // Whether the session user may open a case file at all (a failed login may not).

@@ -342,7 +342,8 @@ void tst_arranque::arranqueCompleto()
     connect(&limite, &QTimer::timeout, [] { QApplication::exit(99); });
     limite.start(60000);
 
-    MainWindow ventana;
+    auto ventanaPropia = std::make_unique<MainWindow>();
+    MainWindow &ventana = *ventanaPropia;
     ventana.alCrearControlador = [&](Settings *s) {
         controlador = s;
         s->carpetaPrograma = programa.path();
@@ -418,6 +419,14 @@ void tst_arranque::arranqueCompleto()
     QVERIFY(lineas.contains(QStringLiteral("Software Version:1.5.261100")));
     QVERIFY(!lineas.contains(QStringLiteral("Error al crear la carpeta Log")));
     QVERIFY(!lineas.contains(QStringLiteral("Error al copiar el fichero")));
+
+    // The controller and the update window the start made go with the window.
+    QPointer<Settings> controladorVivo(controlador);
+    QPointer<UpdateWindowServer> actualizacionViva(ventana.ventanaActualizacion);
+    QVERIFY(controladorVivo && actualizacionViva);
+    ventanaPropia.reset();
+    QVERIFY(!controladorVivo);
+    QVERIFY(!actualizacionViva);
 }
 
 // The chain ends the program without a session: an unusable config.xml (only

@@ -1,0 +1,62 @@
+// The spreadsheet reader on a workbook whose parts come from the input
+// (workbook, its relationships, one sheet, shared strings, styles), and on the
+// input taken as a whole package.
+
+#include "comunFuzz.h"
+#include "office/libroExcel.h"
+#include "office/paqueteZip.h"
+
+namespace {
+
+void recorrer(const QString &ruta)
+{
+    xlsx::Document libro(ruta);
+    if (!libro.isLoadPackage())
+        return;
+    // The active sheet first, then one chosen by name.
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        if (vuelta == 1 && !libro.selectSheet(QStringLiteral("Hoja1")))
+            break;
+        const xlsx::CellRange rango = libro.dimension();
+        if (!rango.isValid())
+            continue;
+        const int ultimaFila = qMin(rango.lastRow(), rango.firstRow() + 50);
+        const int ultimaColumna = qMin(rango.lastColumn(), rango.firstColumn() + 50);
+        for (int f = rango.firstRow(); f <= ultimaFila; ++f)
+            for (int c = rango.firstColumn(); c <= ultimaColumna; ++c)
+                if (const xlsx::Cell *celda = libro.cellAt(f, c))
+                    (void)celda->value().toString();
+    }
+    // Writing into a hostile workbook and saving it must hold too.
+    if (libro.write(1, 1, QStringLiteral("x")))
+        libro.save();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo)
+{
+    const QList<QByteArray> p = comunFuzz::partes(datos, largo, 5);
+    escritorZip escritor(1);
+    escritor.anadirEntrada(
+        QStringLiteral("[Content_Types].xml"),
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>");
+    escritor.anadirEntrada(QStringLiteral("_rels/.rels"),
+                           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                           "relationships\"><Relationship Id=\"rId1\" "
+                           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                           "relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
+                           "</Relationships>");
+    escritor.anadirEntrada(QStringLiteral("xl/workbook.xml"), p.at(0));
+    escritor.anadirEntrada(QStringLiteral("xl/_rels/workbook.xml.rels"), p.at(1));
+    escritor.anadirEntrada(QStringLiteral("xl/worksheets/sheet1.xml"), p.at(2));
+    escritor.anadirEntrada(QStringLiteral("xl/sharedStrings.xml"), p.at(3));
+    escritor.anadirEntrada(QStringLiteral("xl/styles.xml"), p.at(4));
+    QByteArray paquete;
+    if (escritor.construir(paquete))
+        recorrer(comunFuzz::escribirFichero(paquete, QStringLiteral("libro.xlsx")));
+    recorrer(
+        comunFuzz::escribirFichero(QByteArray(reinterpret_cast<const char *>(datos), int(largo)),
+                                   QStringLiteral("entero.xlsx")));
+    return 0;
+}
