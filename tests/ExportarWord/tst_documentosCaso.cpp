@@ -4,6 +4,7 @@
 
 #include "ExportarWord/cuestionarioSintomas.h"
 #include "ExportarWord/documentoCuestionarioSintomas.h"
+#include "ExportarWord/documentoEscalaRiesgo.h"
 #include "ExportarWord/documentoHojaSeguimiento.h"
 #include "ExportarWord/documentoPlanIndividualizado.h"
 #include "ExportarWord/revisionPlantillaWord.h"
@@ -67,6 +68,13 @@ class tst_documentosCaso : public QObject
     static QSet<QString> marcadoresSeguimiento()
     {
         return numerados(QStringLiteral("$%1$"), 1, 6, 2) << QStringLiteral("$08$");
+    }
+
+    static QSet<QString> marcadoresEscalaRiesgo()
+    {
+        return numerados(QStringLiteral("$D%1$"), 1, 87, 2)
+            + numerados(QStringLiteral("$R%1$"), 1, 87, 2)
+            + numerados(QStringLiteral("$T%1$"), 1, 14, 2);
     }
 
     static objetoAuxiliar::datosPlanIndividualizado fila(int indice,
@@ -148,6 +156,9 @@ private slots:
         QTest::newRow("hoja de seguimiento")
             << ":/datos/Seguimiento/HojaSeguimiento.docx" << lista(marcadoresSeguimiento())
             << valoresHojaSeguimiento(mujer, desarrollo());
+        QTest::newRow("escala de riesgo")
+            << ":/datos/EscalaRiesgo/EscalaDeRiesgo.docx" << lista(marcadoresEscalaRiesgo())
+            << valoresEscalaRiesgo({});
     }
 
     void plantillas()
@@ -505,7 +516,7 @@ private slots:
     {
         QTest::addColumn<QString>("documento");
         QTest::addColumn<QString>("texto");
-        const QStringList documentos{"plan", "menor", "cuestionario", "seguimiento"};
+        const QStringList documentos{"plan", "menor", "cuestionario", "seguimiento", "riesgo"};
         const QList<QPair<const char *, QString>> textos{
             {"marcas", QStringLiteral("</w:t><w:br/> & &amp; <b>\"'")},
             {"marcadores", QStringLiteral("$16$ @01@ $R11$ $08$")},
@@ -553,6 +564,12 @@ private slots:
                 mujer, hijo, QStringLiteral("16||1||") + comentario + QLatin1Char(';'), fichero,
                 desarrollo());
             buscado.replace(QLatin1Char(';'), QLatin1Char('.'));
+        } else if (documento == QLatin1String("riesgo")) {
+            objetoAuxiliar::tipoEscalaRiesgo r;
+            r.indiceEscala = 44;
+            r.indiceRiesgo = 2;
+            r.descripcion = texto;
+            codigo = crearDocumentoEscalaRiesgo({r}, fichero, desarrollo());
         } else {
             mujer.citas << citaDe(QDateTime(QDate(2024, 1, 2), QTime(8, 0)), 1, 1, 2, 0, texto);
             codigo = crearDocumentoHojaSeguimiento(mujer, fichero, desarrollo());

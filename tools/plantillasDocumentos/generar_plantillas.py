@@ -1,9 +1,11 @@
 """Writes the unpacked parts of the per-case Word templates whose rows repeat:
-the two individual plans, the symptom questionnaire and the follow-up sheet.
+the two individual plans, the symptom questionnaire, the follow-up sheet and
+the risk scale.
 
-The row texts come from the program's own resources (the plan tables and the
-questionnaire), so a template and its table cannot drift apart. The output is
-committed; run this again after changing a resource or the layout:
+The row texts come from the program's own resources and tables (the plan
+tables, the questionnaire and the risk-scale indicators), so a template and
+its table cannot drift apart. The output is committed; run this again after
+changing a resource, a table or the layout:
 
     /usr/bin/python3 tools/plantillasDocumentos/generar_plantillas.py
 
@@ -368,8 +370,160 @@ def seguimiento():
             "HOJA DE SEGUIMIENTO", cuerpo, False, "image2.jpeg")
 
 
+# ---- the risk scale --------------------------------------------------------------
+
+
+def indicadores_riesgo():
+    """The indicator texts of the risk-scale table in Codigo/ExportarWord."""
+    import re
+    ruta = os.path.join(RAIZ, "Codigo", "ExportarWord", "itemsEscalaRiesgo.cpp")
+    textos = {}
+    with open(ruta, encoding="utf-8") as f:
+        for linea in f:
+            m = re.match(r'^\s*\{(\d+), "(.*)"\},\s*$', linea)
+            if m:
+                textos[int(m.group(1))] = m.group(2).replace('\\"', '"')
+    assert sorted(textos) == list(range(1, 88)), sorted(textos)
+    # The document words these three as risks.
+    textos[57] = "En caso de Separación, no cuenta con Apoyo Familiar:"
+    textos[58] = "En caso de Separación, no cuenta con Apoyo Social:"
+    textos[59] = "En caso de Separación, se encuentra en una situación de dificultad económica"
+    return textos
+
+
+def escala_riesgo():
+    textos = indicadores_riesgo()
+    anchos = [700, 7806, 1700]
+    total = sum(anchos)
+
+    def titulo_tabla(texto):
+        return fila([celda(total, [parrafo(texto_run(texto, True), "center", 40, 40)], span=3,
+                           sombra=MORADO_CLARO)], cabecera=True)
+
+    def fila_seccion(texto):
+        return fila([celda(total, [parrafo(texto_run(texto, True), antes=40, despues=40)], span=3,
+                           sombra=GRIS)])
+
+    def fila_a_mano(texto, detalle=""):
+        runs = texto_run(texto, True) + (texto_run(" " + detalle) if detalle else "")
+        return fila([celda(total, [parrafo(runs, antes=40, despues=40)], span=3)])
+
+    def fila_indicador(n):
+        return fila([
+            celda(anchos[0], [parrafo(texto_run(str(n), True), "center")], centro_vertical=True),
+            celda(anchos[1], [parrafo(texto_run(textos[n])),
+                              parrafo(marcador("$D%02d$" % n), antes=40)]),
+            celda(anchos[2], [parrafo(marcador("$R%02d$" % n), "center")], centro_vertical=True)])
+
+    def tabla_escala(titulo, bloques):
+        """bloques: (rows before, first, last) in order."""
+        filas = [titulo_tabla(titulo)]
+        for antes, primero, ultimo in bloques:
+            filas.extend(antes)
+            filas.extend(fila_indicador(n) for n in range(primero, ultimo + 1))
+        return tabla(anchos, filas)
+
+    def encabezado(texto):
+        return parrafo(texto_run(texto, True, 22), antes=360, despues=120)
+
+    cuerpo = [
+        parrafo(texto_run("PARTE IV: SEGURIDAD Y PROTECCIÓN", True, 24), "center", 0, 120),
+        parrafo(texto_run("VALORACIÓN DE RIESGO", True, 24), "center", 0, 120),
+        parrafo(texto_run("ESCALA DE INDICADORES DE RIESGO", True, 24), "center", 0, 240),
+    ]
+    resumen_anchos = [2200, 8006]
+    escalas = [("ESCALA 1", ["TIPOLOGÍA DE VIOLENCIA", "(1.1. Historia de la Relación; 1.2. Último Mes)"]),
+               ("ESCALA 2", ["SITUACIÓN ACTUAL DE LA RELACIÓN"]),
+               ("ESCALA 3", ["MEDIDAS PENALES DE PROTECCIÓN"]),
+               ("ESCALA 4", ["CARACTERÍSTICAS DEL PRESUNTO AGRESOR"]),
+               ("ESCALA 5", ["SITUACIÓN DE LA MUJER"])]
+    cuerpo.append(tabla(resumen_anchos, [
+        fila([celda(resumen_anchos[0], [parrafo(texto_run(e, True), antes=40, despues=40)],
+                    sombra=GRIS, centro_vertical=True),
+              celda(resumen_anchos[1], [parrafo(texto_run(l, i == 0), antes=40, despues=40)
+                                        for i, l in enumerate(lineas)])])
+        for e, lineas in escalas]))
+
+    cuerpo.append(encabezado("ESCALA 1: TIPOLOGÍA VIOLENCIA"))
+    tipologia = [fila_a_mano("Tipología de Violencia:", "_Psicológica   _ Control Social     _ Física"
+                             "     _ Económica   _Sexual    _ Hacia las/os Menores ")]
+    for titulo, base, limites in (
+            ("ESCALA 1.1.: TIPOLOGÍA DE VIOLENCIA EN LA HISTORIA DE LA RELACIÓN", tipologia,
+             [(1, 2), (3, 11), (12, 18), (19, 19), (20, 20)]),
+            ("ESCALA 1.2.: TIPOLOGÍA DE VIOLENCIA EN EL ÚLTIMO MES", [],
+             [(21, 22), (23, 31), (32, 38), (39, 40), (41, 41)])):
+        nombres = [None, "Amenazas", "Agresiones", "Estrategias de Control de Alta Intensidad",
+                   "Violencia Sexual"]
+        bloques = []
+        for i, (p, u) in enumerate(limites):
+            antes = base if i == 0 else [fila_seccion(nombres[i])]
+            bloques.append((antes, p, u))
+        cuerpo.append(tabla_escala(titulo, bloques))
+        cuerpo.append(parrafo(antes=120))
+
+    cuerpo.append(encabezado("ESCALA 2: SITUACIÓN ACTUAL DE LA RELACIÓN"))
+    cuerpo.append(tabla_escala("SITUACIÓN ACTUAL DE LA RELACIÓN",
+                               [([fila_a_mano("Convivencia:")], 42, 49)]))
+    cuerpo.append(encabezado("ESCALA 3: MEDIDAS PENALES DE PROTECCIÓN"))
+    cuerpo.append(tabla_escala("MEDIDAS PENALES DE PROTECCIÓN", [([], 50, 54)]))
+    cuerpo.append(encabezado("ESCALA 4: CARACTERÍSTICAS DEL PRESUNTO AGRESOR"))
+    cuerpo.append(tabla_escala("CARACTERÍSTICAS DEL PRESUNTO AGRESOR", [
+        ([fila_seccion("Situación Socioeconómica"), fila_a_mano("Edad:"),
+          fila_a_mano("Nacionalidad:")], 55, 59),
+        ([fila_seccion("Problemática Psicológica/ Psiquiátrica")], 60, 63),
+        ([fila_seccion("Armas")], 64, 65),
+        ([fila_seccion("Historia de Conductas Violentas")], 66, 68),
+        ([fila_seccion("Antecedentes Penales")], 69, 71)]))
+    cuerpo.append(encabezado("ESCALA 5: SITUACIÓN DE LA MUJER"))
+    cuerpo.append(tabla_escala("SITUACIÓN DE LA MUJER", [
+        ([fila_seccion("IDENTIFICACIÓN DE VIOLENCIA, PERCEPCIÓN DE RIESGO Y AUTOPROTECCIÓN"),
+          fila_seccion("Identificación y Conceptualización de la Violencia")], 72, 73),
+        ([fila_seccion("Toma de Decisiones")], 74, 74),
+        ([fila_seccion("Percepción de Riesgo")], 75, 77),
+        ([fila_seccion("Medidas de Autoprotección")], 78, 79),
+        ([fila_seccion("FACTORES DE VULNERABILIDAD")], 80, 87)]))
+
+    # The summary: per scale the serious and the plain risk counts.
+    cuerpo.append(parrafo(antes=360))
+    suma = [6006, 2200, 2000]
+    filas = []
+
+    def titulo_suma(texto, sombra):
+        filas.append(fila([celda(sum(suma), [parrafo(texto_run(texto, True), antes=40, despues=40)],
+                                 span=3, sombra=sombra)]))
+
+    def cuenta(etiqueta, n):
+        filas.append(fila([celda(suma[0], [parrafo(texto_run(etiqueta), antes=20, despues=20)]),
+                           celda(suma[1], []),
+                           celda(suma[2], [parrafo(marcador("$T%02d$" % n), "center")],
+                                 centro_vertical=True)]))
+
+    grupos = [("ESCALA 1: TIPOLOGÍA DE VIOLENCIA", None),
+              ("Escala 1.1: Tipología de Violencia en la Historia de la Relación", 1),
+              ("Escala 1.2: Tipología de Violencia en el Último Mes", 3),
+              ("ESCALA 2: SITUACIÓN ACTUAL DE LA RELACIÓN", 5),
+              ("ESCALA 3: MEDIDAS PENALES DE PROTECCIÓN", 7),
+              ("ESCALA 4: CARACTERÍSTICAS DEL PRESUNTO AGRESOR", 9),
+              ("ESCALA 5: MUJER", 11),
+              ("TOTAL Nº INDICADORES DE RIESGO", 13)]
+    for titulo, primero in grupos:
+        titulo_suma(titulo, MORADO_CLARO if titulo.isupper() else GRIS)
+        if primero is not None:
+            cuenta("Nº de Indicadores de Riesgo Grave", primero)
+            cuenta("Nº Total de Indicadores de Riesgo", primero + 1)
+    cuerpo.append(tabla(suma, filas))
+    cuerpo.append(parrafo(texto_run("Resumen Valoración de Riesgo", True, 22), antes=360, despues=120))
+    cuerpo.append(parrafo(texto_run("(Señalar los Indicadores de Riesgo de mayor relevancia; Exponer "
+                                    "la Valoración Profesional del Riesgo a partir de los "
+                                    "Indicadores detectados)"), despues=120))
+    cuerpo.extend(parrafo() for _ in range(6))
+    paquete(os.path.join(PLANTILLAS, "EscalaRiesgo", "EscalaDeRiesgo.docx"),
+            "ESCALA DE INDICADORES DE RIESGO", cuerpo, False, "image2.png")
+
+
 if __name__ == "__main__":
     plan_mujer()
     plan_menor()
     cuestionario()
     seguimiento()
+    escala_riesgo()
