@@ -234,4 +234,46 @@ resumenRiesgos contarRiesgos(const QList<objetoAuxiliar::tipoEscalaRiesgo> &list
     return resumen;
 }
 
+QList<objetoAuxiliar::tipoEscalaRiesgo>
+recogerRiesgos(const QHash<int, objetoAuxiliar::tipoEscalaRiesgo> &guardados,
+               const QMap<int, respuestaRiesgo> &respuestas, quint64 idMujer)
+{
+    QList<objetoAuxiliar::tipoEscalaRiesgo> lista;
+    for (int n = primerIndicador; n <= ultimoIndicador; ++n) {
+        const respuestaRiesgo respuesta = respuestas.value(n);
+        const auto guardado = guardados.constFind(n);
+        const bool hayGuardado = guardado != guardados.constEnd();
+        if (respuesta.descripcion.isEmpty() && respuesta.nivel == 0) {
+            // Cleared: a stored row is deleted at the save, a new one forgotten.
+            if (hayGuardado && guardado->indexDB != 0) {
+                objetoAuxiliar::tipoEscalaRiesgo borrado = *guardado;
+                borrado.estadoEnBaseDatos = estadoFila::Eliminar;
+                lista << borrado;
+            }
+            continue;
+        }
+        if (!hayGuardado) {
+            objetoAuxiliar::tipoEscalaRiesgo nuevo;
+            nuevo.indexDB = 0;
+            nuevo.estadoEnBaseDatos = estadoFila::Nueva;
+            nuevo.id = idMujer;
+            nuevo.indiceEscala = n;
+            nuevo.indiceRiesgo = respuesta.nivel;
+            nuevo.descripcion = respuesta.descripcion;
+            lista << nuevo;
+            continue;
+        }
+        objetoAuxiliar::tipoEscalaRiesgo registro = *guardado;
+        if (registro.descripcion != respuesta.descripcion
+            || registro.indiceRiesgo != respuesta.nivel
+            || registro.estadoEnBaseDatos == estadoFila::Eliminar) {
+            registro.estadoEnBaseDatos = estadoFila::Editada;
+            registro.descripcion = respuesta.descripcion;
+            registro.indiceRiesgo = respuesta.nivel;
+        }
+        lista << registro;
+    }
+    return lista;
+}
+
 } // namespace escalaRiesgoItems

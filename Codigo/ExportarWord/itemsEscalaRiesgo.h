@@ -6,7 +6,9 @@
 // One table serves the questionnaire window, the document and its template
 // generator (tools/plantillasDocumentos reads the indicator lines of the .cpp).
 
+#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -71,6 +73,25 @@ struct resumenRiesgos
     int totalGraves = 0;
 };
 resumenRiesgos contarRiesgos(const QList<objetoAuxiliar::tipoEscalaRiesgo> &lista);
+
+// What the questionnaire holds for one indicator.
+struct respuestaRiesgo
+{
+    QString descripcion;
+    int nivel = 0;
+};
+
+// The records the questionnaire hands back, in ascending indicator order, from
+// what it holds (respuestas, by indicator) and the records it was loaded with
+// (guardados, by indicator). An indicator with a description or a level gives
+// a new record (state 1, of idMujer), or its loaded record: unchanged as it
+// came, or edited (state 2) when the description (exactly) or the level
+// differs, or when the loaded record was marked for deletion. An empty
+// indicator gives nothing, except that a loaded record already stored
+// (indexDB not 0) comes back marked for deletion (3), so the save deletes it.
+QList<objetoAuxiliar::tipoEscalaRiesgo>
+recogerRiesgos(const QHash<int, objetoAuxiliar::tipoEscalaRiesgo> &guardados,
+               const QMap<int, respuestaRiesgo> &respuestas, quint64 idMujer);
 
 } // namespace escalaRiesgoItems
 

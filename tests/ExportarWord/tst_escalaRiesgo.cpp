@@ -117,6 +117,66 @@ private slots:
         QCOMPARE(cuentas(escalaRiesgoItems::contarRiesgos(riesgos)), esperado);
     }
 
+    // What the questionnaire hands back from what it was loaded with and what
+    // it holds now.
+    void recogida_data()
+    {
+        QTest::addColumn<Riesgos>("cargados");
+        QTest::addColumn<QString>("respuestas"); // "n:level:text;..."
+        QTest::addColumn<QString>("esperado");   // "n:state:indexDB:level:text;..."
+
+        auto guardado = [](int n, int nivel, const QString &texto, int estado = 0) {
+            objetoAuxiliar::tipoEscalaRiesgo r = riesgo(n, nivel, texto, estado);
+            r.indexDB = 100 + n;
+            return r;
+        };
+        QTest::newRow("nada") << Riesgos{} << ""
+                              << "";
+        QTest::newRow("nuevos en orden ascendente") << Riesgos{} << "9:0:solo texto;2:2:;5:1:b"
+                                                    << "2:1:0:2:;5:1:0:1:b;9:1:0:0:solo texto";
+        QTest::newRow("sin cambios conserva su estado")
+            << Riesgos{guardado(4, 1, "x"), riesgo(6, 2, "nueva")} << "4:1:x;6:2:nueva"
+            << "4:0:104:1:x;6:1:0:2:nueva";
+        QTest::newRow("cambios editan")
+            << Riesgos{guardado(4, 1, "x"), guardado(7, 2, "Texto"), riesgo(6, 2, "nueva")}
+            << "4:2:x;7:2:texto;6:1:nueva"
+            << "4:2:104:2:x;6:2:0:1:nueva;7:2:107:2:texto";
+        QTest::newRow("borrar uno guardado lo marca, uno nuevo desaparece")
+            << Riesgos{guardado(4, 1, "x"), riesgo(6, 2, "nueva")} << ""
+            << "4:3:104:1:x";
+        QTest::newRow("marcado de nuevo, o escrito otra vez")
+            << Riesgos{guardado(4, 1, "x", 3), guardado(8, 2, "y", 3)} << "8:2:y"
+            << "4:3:104:1:x;8:2:108:2:y";
+        QTest::newRow("los blancos cuentan como texto") << Riesgos{guardado(4, 0, " ")} << "4:0: "
+                                                        << "4:0:104:0: ";
+    }
+
+    void recogida()
+    {
+        QFETCH(Riesgos, cargados);
+        QFETCH(QString, respuestas);
+        QFETCH(QString, esperado);
+        QHash<int, objetoAuxiliar::tipoEscalaRiesgo> guardados;
+        for (const auto &r : cargados)
+            guardados.insert(r.indiceEscala, r);
+        QMap<int, escalaRiesgoItems::respuestaRiesgo> enVentana;
+        for (const QString &parte : respuestas.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList c = parte.split(QLatin1Char(':'));
+            enVentana.insert(c.at(0).toInt(), {c.at(2), c.at(1).toInt()});
+        }
+        QStringList vistos;
+        for (const auto &r : escalaRiesgoItems::recogerRiesgos(guardados, enVentana, 7)) {
+            QCOMPARE(r.id, quint64(7));
+            vistos << QStringLiteral("%1:%2:%3:%4:%5")
+                          .arg(r.indiceEscala)
+                          .arg(r.estadoEnBaseDatos)
+                          .arg(r.indexDB)
+                          .arg(r.indiceRiesgo)
+                          .arg(r.descripcion);
+        }
+        QCOMPARE(vistos.join(QLatin1Char(';')), esperado);
+    }
+
     // What each placeholder of the document receives.
     void valores_data()
     {
