@@ -14,7 +14,9 @@ struct indicador
     const char *texto;
 };
 
-// One line per indicator, blanks as the form has always shown them.
+// One line per indicator, blanks as the form has always shown them; kept one
+// per line because the template generator reads them from here.
+// clang-format off
 const indicador indicadores[] = {
     {1, "Escalada de Violencia:"},
     {2, "Episodios de Violencia Graves han tenido lugar fuera del Domicilio:"},
@@ -64,9 +66,7 @@ const indicador indicadores[] = {
     {46, "La mujer ha interpuesto Denuncia:"},
     {47, "Él conoce que la mujer ha recurrido a Ayuda Exterior para poner fin a la Violencia:"},
     {48, "Han retomado la Relación/ Convivencia tras una Ruptura:"},
-    {49,
-     "Conflictividad alta en relación con la guarda y custodia de las/os Hijas/os y/o con el "
-     "Régimen de Visitas:"},
+    {49, "Conflictividad alta en relación con la guarda y custodia de las/os Hijas/os y/o con el Régimen de Visitas:"},
     {50, "Separación sin Medidas Cautelares de Protección:"},
     {51, "Quebrantamiento de Prohibición de Comunicación:"},
     {52, "Quebrantamiento de Medida de Alejamiento:"},
@@ -85,17 +85,13 @@ const indicador indicadores[] = {
     {65, "Facilidad para el Acceso a Armas:"},
     {66, "Historia de Conductas Violentas con Parejas Anteriores:"},
     {67, "Historia de Conductas Violentas con otras Personas:"},
-    {68,
-     "Conducta amenazante y/o agresiva  en presencia de la Policía, Agentes Judiciales u otras "
-     "figuras de autoridad:"},
+    {68, "Conducta amenazante y/o agresiva  en presencia de la Policía, Agentes Judiciales u otras figuras de autoridad:"},
     {69, "Antecedentes Penales por Violencia de Género:"},
     {70, "Antecedes Penales por Delitos Violentos:"},
     {71, "Otro Tipo de Antecedentes Penales:"},
     {72, "Dificultades en la Identificación de la Violencia:"},
     {73, "Errores Atribucionales y Justificación de las Conductas del Agresor:"},
-    {74,
-     "En caso de separación, presenta Dificultades para el Mantenimiento de la Toma de "
-     "Decisiones:"},
+    {74, "En caso de separación, presenta Dificultades para el Mantenimiento de la Toma de Decisiones:"},
     {75, "Minimización/ Negación del Riesgo por parte de la Mujer:"},
     {76, "Siente Miedo:"},
     {77, "Se ha sentido en Peligro de Muerte:"},
@@ -110,6 +106,7 @@ const indicador indicadores[] = {
     {86, "Relaciones/ Situaciones de Violencia de Género Previas:"},
     {87, "Factores de Vulnerabilidad relacionados con Edad, Enfermedad u otras Variables:"},
 };
+// clang-format on
 
 } // namespace
 

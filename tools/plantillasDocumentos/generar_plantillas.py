@@ -1,9 +1,9 @@
 """Writes the unpacked parts of the per-case Word templates whose rows repeat:
-the two individual plans, the symptom questionnaire, the follow-up sheet and
-the risk scale.
+the two individual plans, the symptom questionnaire, the follow-up sheet, the
+risk scale and the initial evaluation (with its child section chunk).
 
 The row texts come from the program's own resources and tables (the plan
-tables, the questionnaire and the risk-scale indicators), so a template and
+tables, the questionnaire, the risk-scale indicators and the evaluation trees), so a template and
 its table cannot drift apart. The output is committed; run this again after
 changing a resource, a table or the layout:
 
@@ -521,9 +521,149 @@ def escala_riesgo():
             "ESCALA DE INDICADORES DE RIESGO", cuerpo, False, "image2.png")
 
 
+# ---- the initial evaluation --------------------------------------------------------
+
+EVALUACION = os.path.join(DATOS, "EvaluacionInicial")
+
+
+def claves_arbol(nombre):
+    """The question keys of an evaluation tree resource, in tree order."""
+    claves = []
+
+    def recorrer(item):
+        for p in item.findall("property"):
+            if p.get("name") == "whatsThis" and p.text:
+                claves.append(p.text)
+        for hijo in item.findall("item"):
+            recorrer(hijo)
+
+    for item in ET.parse(os.path.join(EVALUACION, nombre)).getroot().findall("item"):
+        recorrer(item)
+    return claves
+
+
+def evaluacion_inicial():
+    claves = claves_arbol("evaluacionInicial.xml")
+    assert len(claves) == 41, claves
+
+    def encabezado(texto):
+        return parrafo(texto_run(texto, True, 22), antes=240, despues=120)
+
+    def pregunta(texto, clave):
+        assert clave in claves, clave
+        claves.remove(clave)
+        return [parrafo(texto_run(texto, True), antes=120, sangria=284),
+                parrafo(marcador("$R%s$" % clave.upper()), despues=60, sangria=284)]
+
+    secciones = [
+        ("HISTORIA DE VIDA.", [("Eventos traumáticos/sucesos de vida estresantes.", "1a"),
+                               ("Violencia de género en el pasado.", "1b")]),
+        ("HISTORIA DE LA RELACIÓN (periodo de noviazgo, convivencia, rupturas) ", [("", "2a")]),
+        ("INDICADORES DE VIOLENCIA.", [("Física", "3a"), ("Psicológica", "3b"), ("Social", "3c"),
+                                       ("Sexual", "3g"), ("Económica", "3d"),
+                                       ("Hacia los menores y/o personas dependientes", "3f")]),
+        ("CARACTERISTICAS DEL AGRESOR ", [("Consumos.", "4a"), ("Problemas de salud mental.", "4b"),
+                                          ("Antecedentes penales, tenencia de armas...", "4c")]),
+        ("SITUACIÓN SOCIAL", [("Genograma.", "5a"), ("Ingresos.", "5b"), ("Vivienda.", "5c"),
+                              ("Situación jurídica de la mujer.", "5d"),
+                              ("Personas dependientes a su cargo.", "5e"),
+                              ("Personas de apoyo familiar/social.", "5f"),
+                              ("Otros recursos de atención social.", "5g")]),
+        ("EMPLEO", [("Formación/ Cualificación profesional.", "6a"),
+                    ("Situación laboral/horarios/ conciliación/satisfacción laboral.", "6b"),
+                    ("Búsqueda activa de empleo/ habilidades para la búsqueda.", "6c"),
+                    ("Participación en otros recursos de empleo", "6d")]),
+        ("OCUPACIONES (rutinas, actividades de la vida diaria, ocio)", [("", "7a")]),
+        ("SITUACION JURÍDICA", [("Denuncia.", "8a"), ("Medidas penales. Orden de protección.", "8b"),
+                                ("Separación/Divorcio.", "8c"), ("Medidas paternofiliares.", "8d"),
+                                ("Sentencia Penal.", "8e"), ("Ejecución de medidas civiles.", "8f"),
+                                ("Procedimiento de Jurisdicción voluntaria.", "8g"),
+                                ("Recursos.", "8h")]),
+        ("ÁREA PSICOLÓGICA", [("Sintomatologías.", "9a"),
+                              ("Creencias y conductas vinculadas a la violencia de género.", "9b"),
+                              ("Habilidades de afrontamiento.", "9c"),
+                              ("Salud: Enfermedades diagnosticadas y tratamientos actuales.", "9d1"),
+                              ("Seguimiento en Salud mental. Atención previa. Tratamiento "
+                               "farmacológico.", "9d2"),
+                              ("Riesgo Suicidio.", "9d3"), ("Discapacidad.", "9d4"),
+                              ("Consumo de tóxicos.", "9d5")]),
+        ("METODOLOGIA", [("", "10a")]),
+    ]
+    cuerpo = [titulo_documento("EVALUACIÓN INICIAL"),
+              parrafo(texto_run("Mujer", True, 26), antes=120, despues=120)]
+    for titulo, preguntas_seccion in secciones:
+        cuerpo.append(encabezado(titulo))
+        for texto, clave in preguntas_seccion:
+            if texto:
+                cuerpo.extend(pregunta(texto, clave))
+            else:
+                claves.remove(clave)
+                cuerpo.append(parrafo(marcador("$R%s$" % clave.upper()), despues=60, sangria=284))
+    assert not claves, claves
+    cuerpo.append(parrafo(texto_run("Hij@s", True, 26), antes=360, despues=120))
+    # The child slots: a paragraph directly in the body whose one run holds
+    # only the slot placeholder; a child's section replaces the run's text and
+    # the end of the paragraph (templateHijo.txt).
+    for n in range(11):
+        cuerpo.append("<w:p><w:pPr><w:spacing w:before=\"240\" w:after=\"60\"/></w:pPr>"
+                      "<w:r><w:rPr><w:b/><w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/></w:rPr>"
+                      "<w:t>$RH%d$</w:t></w:r></w:p>" % n)
+    paquete(os.path.join(PLANTILLAS, "EvaluacionInicial", "evaluacionInicial.docx"),
+            "EVALUACIÓN INICIAL", cuerpo, False, "image2.png")
+    plantilla_hijo()
+
+
+def plantilla_hijo():
+    """One child's section, from inside the slot's run to the end of its last
+    paragraph: the name, then each heading with the answer placeholders."""
+    claves = claves_arbol("evaluacionInicialHijo.xml")
+    assert len(claves) == 23, claves
+
+    def encabezado(texto):
+        return parrafo(texto_run(texto, True), antes=120, sangria=284)
+
+    def respuesta(clave, guion=False):
+        claves.remove(clave)
+        runs = (texto_run("- ") if guion else "") + marcador("$H%s$" % clave.upper())
+        return parrafo(runs, despues=60, sangria=568)
+
+    partes = [encabezado("INDICADORES DE VIOLENCIA."), respuesta("1a"),
+              encabezado("OCUPACIONES (rutinas, actividades de la vida diaria, ocio)"),
+              respuesta("2a"),
+              encabezado("SITUACIÓN JURÍDICA. (convenio regular medidas civiles, OP, otros "
+                         "procedimientos judiciales) "), respuesta("3a"),
+              encabezado("FORMACIÓN/ EMPLEO."), respuesta("4a"),
+              encabezado("ÁREA EDUCATIVA."),
+              parrafo(texto_run("Escolarización:"), sangria=568), respuesta("5a"),
+              parrafo(texto_run("Profesionales de referencia:"), sangria=568), respuesta("5b"),
+              encabezado("ÁREA PSICOLÓGICA. "),
+              parrafo(texto_run("Sintomatología:"), sangria=568), respuesta("6a"),
+              parrafo(texto_run("Creencias y conductas vinculadas a la violencia de género:"),
+                      sangria=568), respuesta("6b"),
+              parrafo(texto_run("Habilidades de afrontamiento:"), sangria=568), respuesta("6c"),
+              parrafo(texto_run("Afrontamiento régimen de visitas:"), sangria=568)]
+    for clave in ("6d1", "6d2", "6d3", "6d4"):
+        partes.append(respuesta(clave))
+    partes.append(parrafo(texto_run("Vínculo maternofilial, puntos débiles:"), sangria=568))
+    for clave in ("6e1", "6e2", "6e3", "6e4"):
+        partes.append(respuesta(clave, guion=True))
+    partes.append(parrafo(texto_run("Salud:"), sangria=568))
+    for clave in ("6f1", "6f2", "6f3", "6f4", "6f5"):
+        partes.append(respuesta(clave))
+    partes += [encabezado("METODOLOGIA."), respuesta("7a")]
+    assert not claves, claves
+    # It starts inside the slot's run (the name completes it) and ends with the
+    # close of its last paragraph.
+    texto = ("<w:t>$H1$</w:t></w:r><w:r><w:rPr><w:b/><w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/>"
+             "</w:rPr><w:t>:</w:t></w:r></w:p>" + "".join(partes))
+    assert texto.endswith("</w:r></w:p>")
+    escribir(EVALUACION, "templateHijo.txt", texto + "\n")
+
+
 if __name__ == "__main__":
     plan_mujer()
     plan_menor()
     cuestionario()
     seguimiento()
     escala_riesgo()
+    evaluacion_inicial()
