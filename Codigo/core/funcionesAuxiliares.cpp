@@ -1,6 +1,7 @@
 // Cálculos pequeños que comparten las ventanas, los informes y el importador.
 #include "core/objetoAuxiliar.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QLocale>
 
@@ -201,4 +202,30 @@ int objetoAuxiliar::horasEntre(const QTime &inicio, const QTime &fin)
         return 1;
     const int filas = (diferencia > 0 ? diferencia : diferencia + 24) + 1;
     return fin.minute() == 0 ? filas - 1 : filas;
+}
+
+QColor objetoAuxiliar::colorProfesional(int posicion, bool claro)
+{
+    // Un tono claro y uno oscuro fijos por tipo de profesional.
+    struct ParColores
+    {
+        QRgb claro;
+        QRgb oscuro;
+    };
+    static const ParColores colores[] = {
+        {qRgb(216, 216, 216), qRgb(169, 169, 169)}, {qRgb(255, 245, 225), qRgb(255, 214, 153)},
+        {qRgb(195, 230, 203), qRgb(162, 217, 169)}, {qRgb(164, 221, 237), qRgb(127, 179, 213)},
+        {qRgb(224, 187, 228), qRgb(192, 132, 192)}, {qRgb(255, 211, 186), qRgb(255, 160, 122)},
+        {qRgb(255, 127, 127), qRgb(255, 82, 82)},   {qRgb(247, 202, 201), qRgb(229, 152, 155)},
+        {qRgb(176, 196, 222), qRgb(119, 136, 153)}, {qRgb(127, 255, 212), qRgb(64, 224, 208)},
+        {qRgb(230, 230, 250), qRgb(138, 43, 226)},  {qRgb(255, 229, 180), qRgb(255, 187, 119)},
+        {qRgb(255, 127, 80), qRgb(255, 99, 71)},    {qRgb(230, 230, 250), qRgb(147, 112, 219)},
+        {qRgb(176, 196, 222), qRgb(119, 136, 153)}, {qRgb(152, 251, 152), qRgb(0, 255, 127)},
+        {qRgb(210, 180, 140), qRgb(160, 82, 45)},   {qRgb(175, 238, 238), qRgb(64, 224, 208)},
+        {qRgb(255, 250, 205), qRgb(255, 215, 0)},   {qRgb(224, 255, 255), qRgb(0, 255, 255)},
+    };
+    const int cantidad = int(sizeof(colores) / sizeof(colores[0]));
+    if (posicion < 0 || posicion >= cantidad)
+        return QColor(255, 255, 255);
+    return QColor(claro ? colores[posicion].claro : colores[posicion].oscuro);
 }

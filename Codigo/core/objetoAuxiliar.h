@@ -945,9 +945,11 @@ public:
     static QString capitalizarPalabras(const QString &texto);
     static QString nombreMes(int mes); // en español; fuera de 1..11 da "Diciembre"
     static int horasEntre(const QTime &inicio, const QTime &fin);
+    // The fixed light or dark shade of a professional code; white for any
+    // other code. A plain value, so the widget-free rules use it too.
+    static QColor colorProfesional(int posicion, bool claro);
 
     // --- Ayudas de interfaz (solo hilo de la GUI) --------------------------
-    static QColor colorProfesional(int posicion, bool claro);
     static QIcon iconoDosColores(const QColor &izquierda, const QColor &derecha, int tamanno);
     // icono is a QMessageBox::Icon; the record header stays free of widget headers.
     static void mostrarMensaje(const QString &texto, const QString &textoInformativo, int icono);
