@@ -1,0 +1,73 @@
+#ifndef NUEVOEVENTOCALENDARIO_H
+#define NUEVOEVENTOCALENDARIO_H
+
+#include <QColor>
+#include <QDateTime>
+#include <QDialog>
+#include <QList>
+
+#include "core/objetoAuxiliar.h"
+#include "calendar/reglas/recurrencia.h"
+
+class Settings;
+
+namespace Ui {
+class nuevoEventoCalendario;
+}
+
+// The editor of one calendar event, or of a series of events by a recurrence
+// rule. It checks the input, hands what it built to its caller in one
+// addEventos signal and closes; it never writes to the database itself.
+class nuevoEventoCalendario : public QDialog
+{
+    Q_OBJECT
+
+public:
+    nuevoEventoCalendario(Settings *settings, const QDateTime &fechaHora,
+                          QWidget *parent = nullptr);
+    ~nuevoEventoCalendario() override;
+
+    // Edit mode on one stored event.
+    void cargarEvento(objetoAuxiliar::datosEventos evento);
+    // Shows the event without a way to save it (a user without the right to
+    // change it).
+    void setSoloLectura(bool soloLectura);
+
+    // The rule the repetition widgets hold, and its occurrences with a new series id.
+    recurrencia::Regla reglaRepeticion() const;
+    QList<objetoAuxiliar::datosEventos> generarEventosRepetidos();
+    QTime calcularHoraFin(QTime inicio, int cantidad, QString unidad) const;
+    void actualizarResumenRepeticion();
+    // The colour the colour button shows.
+    QColor colorEvento() const;
+
+signals:
+    void addEventos(QList<objetoAuxiliar::datosEventos> datosEventos);
+    void cancel();
+
+private slots:
+    void on_cancelarEvento_clicked();
+    void on_addEvento_clicked();
+    void on_repetirCheckbox_clicked(bool checked);
+    void on_repetirComboBox_currentIndexChanged(int index);
+    void on_tipoEventoCombo_currentIndexChanged(int index);
+    void on_colorEvento_clicked();
+    void on_tipoEventosGrupales_currentIndexChanged(int index);
+    void on_fechaFinRepeticion_editingFinished();
+
+private:
+    // The event the panel describes (no repetition), with the given state and key.
+    objetoAuxiliar::datosEventos eventoDelFormulario() const;
+    void fijarColor(const QColor &color, bool conPuntoYComa = true);
+    QColor colorDelUsuario() const;
+    void mostrarAviso(const QString &texto, const QString &informativo);
+
+    Settings *settings;
+    Ui::nuevoEventoCalendario *ui;
+    int modo = 1;
+    int indexDBCargado = 0;
+    QColor colorActual;
+    bool edicionBloqueada = false;
+};
+
+#endif // NUEVOEVENTOCALENDARIO_H
