@@ -1,0 +1,284 @@
+// Tipos de instalacion: 0 3
+// The participants of a group event: who the calendar gathers (group type,
+// start time, the group's name), attendance bound to each appointment and only
+// the changed ones written, the "Cerrar" question, blind-copy mail with the
+// event in the subject, a failed store that keeps the dialog open, the
+// calendar's refresh, and record text shown as plain text.
+
+#include <QtTest>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSqlQuery>
+
+#include "calendar/CalendarioMujeres.h"
+#include "calendar/listaParticipantes.h"
+#include "calendarioPrueba.h"
+#include "entornoPruebas.h"
+#include "settings.h"
+#include "widgetsPrueba.h"
+
+using namespace calendarioPrueba;
+using pruebas::leer;
+using pruebas::pulsar;
+using pruebas::widget;
+
+namespace {
+
+const quint64 idAna = 1710000000001ULL, idBea = 1710000000002ULL, idCris = 1710000000003ULL,
+              idDora = 1710000000004ULL, idEva = 1710000000005ULL, idFe = 1710000000006ULL,
+              idGala = 1710000000007ULL;
+
+QDateTime hoyA(int hora, int minuto = 0)
+{
+    return QDateTime(QDate::currentDate(), QTime(hora, minuto));
+}
+
+QStringList nombres(QWidget *dialogo)
+{
+    return columna(widget<QTableWidget>(dialogo, "tablaAsistentes"), 0);
+}
+
+QComboBox *acude(QWidget *dialogo, int fila)
+{
+    return qobject_cast<QComboBox *>(
+        widget<QTableWidget>(dialogo, "tablaAsistentes")->cellWidget(fila, 1));
+}
+
+// The stored attendance of a woman's appointments, by hour "HH:mm".
+int acudeGuardado(QSqlDatabase db, int indexDB)
+{
+    QSqlQuery q(db);
+    q.prepare("SELECT acude FROM Citas WHERE indexDB = ?");
+    q.addBindValue(indexDB);
+    if (!q.exec() || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+const QStringList mesesMinuscula{"enero",      "febrero", "marzo",     "abril",
+                                 "mayo",       "junio",   "julio",     "agosto",
+                                 "septiembre", "octubre", "noviembre", "diciembre"};
+
+} // namespace
+
+class tst_listaParticipantes : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<pruebas::EntornoSettings> entorno;
+    OA::datosEventos grupal;
+    OA::datosEventos taller;
+
+    int indiceCita(quint64 idMujer) const
+    {
+        return entorno->settings()->mapaMujeres.value(idMujer).citas.value(0).indexDB;
+    }
+
+    void seleccionar(QWidget *cal, const QString &comentario)
+    {
+        auto *t = widget<QTableWidget>(cal, "tablaEventos");
+        const int f = filaDeComentario(t, comentario);
+        QVERIFY2(f >= 0, qPrintable(comentario));
+        t->selectRow(f);
+    }
+
+private slots:
+    void init()
+    {
+        entorno.reset(
+            new pruebas::EntornoSettings(OA::User, pruebas::tipoInstalacionPrueba(), psicologa1));
+        OA::datosCita bea = citaGrupal(idBea, hoyA(10), psicologa1, 1);
+        bea.acude = OA::No;
+        QVERIFY(pruebas::sembrarMujeres(
+            *entorno,
+            {mujer(idAna, "Ana", "López", {citaGrupal(idAna, hoyA(10), psicologa1, 1)}, "ana@x.es"),
+             mujer(idBea, "Bea", "Ruiz", {bea}),
+             mujer(idCris, "Cris", "Sanz", {citaGrupal(idCris, hoyA(10, 30), psicologa1, 1)},
+                   "cris@x.es"),
+             mujer(idDora, "Dora", "Gil", {citaGrupal(idDora, hoyA(10), psicologa1, 2)}),
+             mujer(idEva, "Eva", "Mora", {citaGrupal(idEva, hoyA(10), psicologa2, 1)}),
+             mujer(idFe, "Fe", "<i>Paz</i>",
+                   {citaGrupal(idFe, hoyA(16), psicologa1, otroGrupo, "<b>Taller</b>")},
+                   "fe+1@x.es"),
+             mujer(idGala, "Gala", "Vera",
+                   {citaGrupal(idGala, hoyA(16), psicologa1, otroGrupo, "Costura")})}));
+        grupal = eventoGrupal(QDate::currentDate(), QTime(10, 0), psicologa1, 1);
+        taller = eventoGrupal(QDate::currentDate(), QTime(16, 0), psicologa1, otroGrupo,
+                              "<b>Taller</b>");
+        QVERIFY(pruebas::sembrarEventos(
+            *entorno,
+            {grupal, taller,
+             evento(QDate::currentDate(), QTime(8, 0), QTime(9, 0), psicologa1, "Reunion")}));
+        QVERIFY(!entorno->settings()->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+        for (const OA::datosEventos &e : qAsConst(entorno->settings()->mapaEventos)) {
+            if (e.horaInicio == QTime(10, 0))
+                grupal = e;
+            if (e.horaInicio == QTime(16, 0))
+                taller = e;
+        }
+    }
+    void cleanup() { entorno.reset(); }
+
+    // Gathered from the calendar; only the changed attendance is written and
+    // the calendar reads the women again.
+    void desdeElCalendario()
+    {
+        CalendarioMujeres cal(entorno->settings(), 0);
+        QSqlDatabase otra = entorno->conexionAparte();
+        // Changed behind the dialog's back: a row it does not change stays so.
+        QVERIFY(QSqlQuery(otra).exec(
+            QString("UPDATE Citas SET acude = 0 WHERE indexDB = %1").arg(indiceCita(idBea))));
+        const QString relectura = "Buscando DB Ultima Actualizacion Citas y Eventos";
+        const int lecturas = entorno->vecesEnLog(relectura);
+
+        seleccionar(&cal, "A. Grupal - Grupo Psicosocial");
+        pruebas::ConductorDialogos conductor;
+        conductor.responder([&](QWidget *w) {
+            QVERIFY(qobject_cast<listaParticipantes *>(w));
+            QCOMPARE(w->windowTitle(), QString("Lista de Participantes en un Evento"));
+            QCOMPARE(leer(w, "nombreEvento"), QString("Atencion Grupal - Grupo Psicosocial"));
+            QVERIFY(!widget<QWidget>(w, "imprimirLista")->isVisibleTo(w));
+            QCOMPARE(nombres(w), (QStringList{"Ana López", "Bea Ruiz"}));
+            QCOMPARE(acude(w, 0)->currentText(), QString("Desconocido"));
+            QCOMPARE(acude(w, 1)->currentIndex(), int(OA::No));
+            acude(w, 0)->setCurrentIndex(OA::Si);
+            pulsar(w, "guardar");
+            QCOMPARE(entorno->vecesEnLog(relectura), lecturas + 1);
+            QVERIFY(w->isVisible());
+            pulsar(w, "guardarycerrar");
+        });
+        pulsar(&cal, "listaParticipantes");
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
+        QCOMPARE(acudeGuardado(otra, indiceCita(idAna)), int(OA::Si));
+        QCOMPARE(acudeGuardado(otra, indiceCita(idBea)), 0);
+        QCOMPARE(entorno->vecesEnLog(relectura), lecturas + 2);
+        QCOMPARE(entorno->settings()->mapaMujeres.value(idAna).citas.value(0).acude, int(OA::Si));
+    }
+
+    // "Otro Grupo" gathers by the group's name; the name and the mail
+    // subject carry it as it is.
+    void otroGrupoCorreoYCerrar()
+    {
+        CalendarioMujeres cal(entorno->settings(), 0);
+        pruebas::CapturaUrls urls;
+        seleccionar(&cal, "A. Grupal - <b>Taller</b>");
+        pruebas::ConductorDialogos conductor;
+        bool abiertoTrasNo = false;
+        conductor.responder([&](QWidget *w) {
+            QCOMPARE(nombres(w), QStringList{"Fe <i>Paz</i>"});
+            auto *nombre = widget<QLabel>(w, "nombreEvento");
+            QCOMPARE(nombre->text(), QString("Atencion Grupal - <b>Taller</b>"));
+            QCOMPARE(nombre->textFormat(), Qt::PlainText);
+            pulsar(w, "enviarEmail");
+            pulsar(w, "cerrarLista");
+            abiertoTrasNo = w->isVisible();
+            pulsar(w, "cerrarLista");
+        });
+        conductor.responderMensaje("No");
+        conductor.responderMensaje("Sí");
+        pulsar(&cal, "listaParticipantes");
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
+        QVERIFY(abiertoTrasNo);
+        QCOMPARE(conductor.mensajes.size(), 2);
+        QCOMPARE(conductor.mensajes.first(),
+                 QString("Si cierras sin guardar se perderan los cambios. | ¿Quieres Cerrar?"));
+
+        const QDate hoy = QDate::currentDate();
+        const QString asunto = "Atencion Grupal - <b>Taller</b> del " + hoy.toString("dd") + " de "
+            + mesesMinuscula.at(hoy.month() - 1);
+        QCOMPARE(urls.urls.size(), 1);
+        QCOMPARE(urls.urls.first().toEncoded(),
+                 "mailto:?bcc=fe%2B1@x.es;&subject=" + QUrl::toPercentEncoding(asunto));
+    }
+
+    void sinParticipantes()
+    {
+        CalendarioMujeres cal(entorno->settings(), 0);
+        seleccionar(&cal, "Reunion");
+        pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje();
+        pulsar(&cal, "listaParticipantes");
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(conductor.mensajes,
+                 QStringList{"Lista de participantes vacia | No hay "
+                             "participantes aun en el evento seleccionado"});
+    }
+
+    // A store that fails keeps the dialog open and the row edited, named in
+    // one warning; the next store writes it.
+    void fallosQuedanPendientes()
+    {
+        const auto mujeres = entorno->settings()->mapaMujeres;
+        listaParticipantes dialogo(
+            entorno->settings(), grupal,
+            {mujeres.value(idAna), mujeres.value(idEva), mujeres.value(idBea)});
+        QCOMPARE(nombres(&dialogo), (QStringList{"Ana López", "Bea Ruiz"}));
+        QSignalSpy espia(&dialogo, &listaParticipantes::actualizarMujeres);
+        dialogo.show();
+        QSqlDatabase otra = entorno->conexionAparte();
+        QVERIFY(QSqlQuery(otra).exec(QString("CREATE TRIGGER fallo BEFORE UPDATE ON Citas "
+                                             "WHEN NEW.indexDB = %1 "
+                                             "BEGIN SELECT RAISE(ABORT, 'fallo'); END")
+                                         .arg(indiceCita(idAna))));
+        acude(&dialogo, 0)->setCurrentIndex(OA::Si);
+        acude(&dialogo, 1)->setCurrentIndex(OA::Si);
+
+        pruebas::ConductorDialogos conductor;
+        Qt::TextFormat formato = Qt::AutoText;
+        conductor.responder([&](QWidget *w) {
+            auto *caja = qobject_cast<QMessageBox *>(w);
+            QVERIFY(caja);
+            formato = caja->textFormat();
+            conductor.mensajes << caja->text();
+            caja->accept();
+        });
+        pulsar(&dialogo, "guardarycerrar");
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(formato, Qt::PlainText);
+        QCOMPARE(conductor.mensajes, QStringList{"No se ha guardado la asistencia de:\nAna López"});
+        QVERIFY(dialogo.isVisible());
+        QCOMPARE(espia.size(), 1);
+        QCOMPARE(acudeGuardado(otra, indiceCita(idAna)), 0);
+        QCOMPARE(acudeGuardado(otra, indiceCita(idBea)), int(OA::Si));
+
+        QVERIFY(QSqlQuery(otra).exec("DROP TRIGGER fallo"));
+        QVERIFY(QSqlQuery(otra).exec(
+            QString("UPDATE Citas SET acude = 0 WHERE indexDB = %1").arg(indiceCita(idBea))));
+        pulsar(&dialogo, "guardarycerrar");
+        QVERIFY(!dialogo.isVisible());
+        QCOMPARE(espia.size(), 2);
+        QCOMPARE(acudeGuardado(otra, indiceCita(idAna)), int(OA::Si));
+        // Stored before: not written again.
+        QCOMPARE(acudeGuardado(otra, indiceCita(idBea)), 0);
+        QVERIFY(conductor.inesperados.isEmpty());
+    }
+
+    // A woman handed in twice: two rows on one appointment, the last change
+    // stored; one set back to its first value is written with it.
+    void mismaMujerDosVeces()
+    {
+        const auto mujeres = entorno->settings()->mapaMujeres;
+        listaParticipantes dialogo(entorno->settings(), grupal,
+                                   {mujeres.value(idAna), mujeres.value(idAna)});
+        QCOMPARE(nombres(&dialogo).size(), 2);
+        QCOMPARE(acude(&dialogo, 0)->accessibleName(), acude(&dialogo, 1)->accessibleName());
+        acude(&dialogo, 1)->setCurrentIndex(OA::Si);
+        acude(&dialogo, 0)->setCurrentIndex(OA::No);
+        pulsar(&dialogo, "guardar");
+        QSqlDatabase otra = entorno->conexionAparte();
+        QCOMPARE(acudeGuardado(otra, indiceCita(idAna)), int(OA::No));
+
+        acude(&dialogo, 0)->setCurrentIndex(OA::Si);
+        acude(&dialogo, 0)->setCurrentIndex(OA::Desconocido);
+        QVERIFY(QSqlQuery(otra).exec(
+            QString("UPDATE Citas SET acude = 2 WHERE indexDB = %1").arg(indiceCita(idAna))));
+        pulsar(&dialogo, "guardar");
+        QCOMPARE(acudeGuardado(otra, indiceCita(idAna)), int(OA::Desconocido));
+    }
+};
+
+QTEST_MAIN(tst_listaParticipantes)
+#include "tst_listaParticipantes.moc"
