@@ -119,6 +119,9 @@ public:
     objetoAuxiliar::datosMujer leerMujer(quint64 id);
     int guardarCita(objetoAuxiliar::datosCita cita);
     objetoAuxiliar::tipoErrorBaseDatos eliminarMujer(objetoAuxiliar::datosMujer datos);
+    // The folder under which the store keeps attached files (in its "Ficheros"
+    // folder), by the store's own rule for this installation; empty when unknown.
+    QString carpetaRaizFicheros() const;
 
     // ---- Calendar events (synchronous, GUI thread) -----------------------
     // Each opens the connection, writes through one writer and closes it again.

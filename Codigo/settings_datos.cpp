@@ -278,6 +278,11 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista)
     return todas;
 }
 
+QString Settings::carpetaRaizFicheros() const
+{
+    return guardarBaseDatos(baseDatos, datosInstalacion, pathLog, pathDb).carpetaRaizFicheros();
+}
+
 objetoAuxiliar::datosMujer Settings::leerMujer(quint64 id)
 {
     if (leerDatos(objetoAuxiliar::tipoLecturaDatos::LastUpdate, QDate::currentDate()))

@@ -192,6 +192,36 @@ void NuevoRegistroView::cargarMujer(objetoAuxiliar::datosMujer mujer, int tab)
     setWindowTitle(QStringLiteral("Editar Mujer"));
     ui->idBox->setText(QString::number(mujer.id));
 
+    // The working lists become copies of the stored ones, marked records included.
+    listaDependientes = mujer.dependientes;
+    listaAgresores = mujer.agresores;
+    listaCitas = mujer.citas;
+    listaOrdenesJudiciales = mujer.ordenesJudiciales;
+    listaDerivaciones = mujer.derivaciones;
+    listaViolencias = mujer.tipoViolencias;
+    listaAyudas = mujer.ayudas;
+    listaIncidenciasAtenpro = mujer.incidenciasAtenpro;
+    listaCentrosEmergencia = mujer.centrosEmergencia;
+    listaFicheros = mujer.ficheros;
+    listaRiesgos = mujer.escalaRiesgo;
+    listaPlanIndividualizado = mujer.planIndividualizado;
+    listaPlanIndividualizadoMenor = mujer.planIndividualizadoMenor;
+    listaEvaluacionInicial = mujer.evaluacionInicial;
+    mostrarResumenRiesgos();
+    cargarPlanIndividualizado();
+    cargarPlanIndividualizadoMenor();
+    cargarEvaluacionesHijos();
+    rellenarTablaDependientes();
+    rellenarTablaAgresores();
+    rellenarTablaCitas();
+    rellenarTablaOrdenesJudiciales();
+    rellenarTablaDerivaciones();
+    rellenarTablaViolencias();
+    rellenarTablaAyudas();
+    rellenarTablaIncidenciasAtenpro();
+    rellenarTablaCentrosEmergencia();
+    rellenarTablaFicheros();
+
     ui->bajaButton->show();
     if (mujer.baja.baja)
         ui->bajaButton->setText(QStringLiteral("Dar de Alta"));

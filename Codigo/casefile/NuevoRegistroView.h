@@ -8,10 +8,12 @@
 
 #include "core/objetoAuxiliar.h"
 
+class QFont;
 class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
 class QTreeWidgetItem;
+class QXmlStreamReader;
 class Settings;
 
 namespace Ui {
@@ -170,6 +172,36 @@ private:
     int tipoInstalacion() const;
     QString rutaLog() const;
 
+    // The tables of the child lists, each rebuilt from its list: row i shows
+    // record i, struck out while it is marked for deletion.
+    void rellenarTablaDependientes();
+    void rellenarTablaAgresores();
+    void rellenarTablaOrdenesJudiciales();
+    void rellenarTablaDerivaciones();
+    void rellenarTablaViolencias();
+    void rellenarTablaAyudas();
+    void rellenarTablaFicheros();
+    void rellenarTablaIncidenciasAtenpro();
+    void rellenarTablaCentrosEmergencia();
+    // The appointments the filter shows, latest first, the waiting list last.
+    void rellenarTablaCitas();
+    // A copy of the font with strike-out on or off.
+    static QFont fuenteTachada(QFont fuente, bool tachada);
+    // Runs a child dialog for a new record (fila -1) or for the record of a
+    // row, and ends the edit however the run ends.
+    template <typename Dialogo, typename R>
+    void ejecutarDialogo(Dialogo &dialogo, const QList<R> &lista, int fila,
+                         void (Dialogo::*devolver)(R), void (NuevoRegistroView::*fusionar)(R));
+    // Whether the session user sees appointments' follow-up notes.
+    bool verSeguimiento() const;
+
+    // Risk scale, plans and initial evaluation.
+    void mostrarResumenRiesgos();
+    void cargarPlanIndividualizado();
+    void cargarPlanIndividualizadoMenor();
+    QString valorEvaluacionInicial(QString clave, QString hijo);
+    void leerItemsXml(QXmlStreamReader *reader, QTreeWidgetItem *padre);
+
     // Case documents: plan tables, initial evaluation.
     void cargarTablaPlanIndividualizado();
     void cargarTablaPlanIndividualizadoMenor();
@@ -202,6 +234,8 @@ private:
     objetoAuxiliar::datosMujer mujerActual;
     // Set by modoVistaPrevia: the import preview books no appointment.
     bool vistaPrevia = false;
+    // The last row key given to a dependant (each fill gives later ones).
+    qint64 ultimaClaveFila = 0;
     // The ten tables with the copy menu, in the order they were given it.
     QList<QTableWidget *> tablasCopiables;
 };

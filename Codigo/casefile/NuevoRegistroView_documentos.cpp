@@ -73,12 +73,6 @@ void NuevoRegistroView::cargarEvaluacionInicial()
 void NuevoRegistroView::cargarEvaluacionesHijos()
 { }
 
-void NuevoRegistroView::editarCeldaOtros(int, int)
-{ }
-
-void NuevoRegistroView::prefijarOtros(QTableWidgetItem *)
-{ }
-
 void NuevoRegistroView::on_treeWidget_itemDoubleClicked(QTreeWidgetItem *, int)
 { }
 

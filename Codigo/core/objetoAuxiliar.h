@@ -671,6 +671,9 @@ public:
         QString parentescoOtro;
         quint8 custodia = 0;
         QString custodiaComentarios;
+        // No column: the key of the dependant's row in the editor's table,
+        // given anew at every fill of that table.
+        QString claveFila;
     };
 
     struct datosCita
