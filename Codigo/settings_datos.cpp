@@ -287,6 +287,12 @@ objetoAuxiliar::datosMujer Settings::leerMujer(quint64 id)
 {
     if (leerDatos(objetoAuxiliar::tipoLecturaDatos::LastUpdate, QDate::currentDate()))
         avisarErrorLectura();
+    // A reader that holds no stamped woman yet (the first case file of an empty
+    // database) has no change time to compare with: the women stored since its
+    // last row are read instead, so a case file saved here is found.
+    if (!mapaMujeres.contains(id)
+        && leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujeres, QDate::currentDate()))
+        avisarErrorLectura();
     return mapaMujeres.value(id, objetoAuxiliar::datosMujer());
 }
 

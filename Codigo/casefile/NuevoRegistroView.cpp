@@ -5,9 +5,11 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QShortcut>
 #include <QTableWidget>
 
+#include "casefile/reglas/camposExpediente.h"
 #include "casefile/reglas/reglasDialogos.h"
 #include "casefile/reglas/reglasExpediente.h"
 #include "core/estadoFila.h"
@@ -192,6 +194,15 @@ void NuevoRegistroView::cargarMujer(objetoAuxiliar::datosMujer mujer, int tab)
     setWindowTitle(QStringLiteral("Editar Mujer"));
     ui->idBox->setText(QString::number(mujer.id));
 
+    // Installations whose case numbers end with the year show the date of
+    // first attention in that year; the record keeps the stored date until a
+    // save reads the widget.
+    objetoAuxiliar::datosMujer mostrada = mujer;
+    if (camposExpediente::corrigeAnnoExpediente(tipoInstalacion()))
+        mostrada.fechaPrimeraAtencion = camposExpediente::fechaPorAnnoExpediente(
+            mujer.fechaPrimeraAtencion, mujer.numeroExpedienteMunicipal, QDate::currentDate());
+    escribirCampos(mostrada);
+
     // The working lists become copies of the stored ones, marked records included.
     listaDependientes = mujer.dependientes;
     listaAgresores = mujer.agresores;
@@ -222,6 +233,8 @@ void NuevoRegistroView::cargarMujer(objetoAuxiliar::datosMujer mujer, int tab)
     rellenarTablaCentrosEmergencia();
     rellenarTablaFicheros();
 
+    aplicarReglasCargadas();
+
     ui->bajaButton->show();
     if (mujer.baja.baja)
         ui->bajaButton->setText(QStringLiteral("Dar de Alta"));
@@ -245,6 +258,16 @@ void NuevoRegistroView::recargarMujer()
     const int tab = ui->tabWidget->currentIndex();
     const objetoAuxiliar::datosMujer mujer
         = settings ? settings->leerMujer(mujerActual.id) : objetoAuxiliar::datosMujer();
+    // Editing an empty record instead would write rows for woman 0 at the next save.
+    if (mujer.id == 0) {
+        objetoAuxiliar::mostrarMensaje(
+            QStringLiteral("Error al leer"),
+            QStringLiteral(
+                "La mujer se ha guardado, pero no se ha podido leer de nuevo. Se cierra la ficha."),
+            QMessageBox::Warning);
+        close();
+        return;
+    }
     cargarMujer(mujer, tab);
 }
 

@@ -41,6 +41,9 @@ public:
     // The import preview: no save, closure or document buttons; the fields
     // stay editable and nothing can be booked.
     void modoVistaPrevia(bool vistaPrevia);
+    // Every opener of a case file asks first: a session that may not open one
+    // gets the refusal box and one log line.
+    static bool permitirAbrir(Settings *settings);
 
 signals:
     // After each successful save of the woman.
@@ -194,6 +197,14 @@ private:
                          void (Dialogo::*devolver)(R), void (NuevoRegistroView::*fusionar)(R));
     // Whether the session user sees appointments' follow-up notes.
     bool verSeguimiento() const;
+
+    // The case file's own fields into their widgets and back (one table).
+    void escribirCampos(const objetoAuxiliar::datosMujer &mujer);
+    void leerCampos(objetoAuxiliar::datosMujer &mujer) const;
+    // The field rules of the values a load left on screen.
+    void aplicarReglasCargadas();
+    // The whole case file as the save hands it to the store.
+    objetoAuxiliar::datosMujer construirRegistro();
 
     // Risk scale, plans and initial evaluation.
     void mostrarResumenRiesgos();

@@ -666,5 +666,3 @@ void NuevoRegistroView::on_generarInformeRiesgos_clicked()
     });
 }
 
-void NuevoRegistroView::on_nuevoRegistro_clicked()
-{ }

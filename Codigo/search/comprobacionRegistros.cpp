@@ -105,7 +105,7 @@ void comprobacionRegistros::on_tablaValores_itemDoubleClicked(QTableWidgetItem *
     const QTableWidgetItem *primera = ui->tablaValores->item(item->row(), 0);
     const quint64 clave = primera ? primera->data(Qt::WhatsThisRole).toULongLong() : 0;
     // The shared list only shows its groups; nothing opens from it.
-    if (modo != 2)
+    if (modo != 2 || !NuevoRegistroView::permitirAbrir(controlador))
         return;
     {
         NuevoRegistroView editor(controlador, nullptr);

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QMenu>
+#include <QMessageBox>
 #include <QShortcut>
 #include <QUrl>
 
@@ -67,7 +68,7 @@ void listaBaseDatos::mostrarEnviarMail()
 
 void listaBaseDatos::on_tableWidget_itemDoubleClicked(QTableWidgetItem *item)
 {
-    if (!item || !settings)
+    if (!item || !settings || !NuevoRegistroView::permitirAbrir(settings))
         return;
     const QTableWidgetItem *celdaId = ui->tableWidget->item(item->row(), 0);
     const quint64 id = celdaId ? celdaId->text().toULongLong() : 0;
@@ -75,6 +76,13 @@ void listaBaseDatos::on_tableWidget_itemDoubleClicked(QTableWidgetItem *item)
     // The file opens as it is stored now, not as the search found it; a failed
     // read reports itself and the editor gets what the map holds.
     settings->leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujer, encontrada.indexDB);
+    if (!settings->mapaMujeres.contains(encontrada.id)) {
+        objetoAuxiliar::mostrarMensaje(
+            QStringLiteral("No se encuentra el expediente"),
+            QStringLiteral("La mujer ya no está en la base de datos. Actualice las listas."),
+            QMessageBox::Warning);
+        return;
+    }
     const objetoAuxiliar::datosMujer mujer = settings->mapaMujeres.value(encontrada.id);
     {
         NuevoRegistroView editor(settings, nullptr);

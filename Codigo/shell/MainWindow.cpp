@@ -413,7 +413,7 @@ void MainWindow::copy()
 
 bool MainWindow::puedeAbrirExpedientes() const
 {
-    return settings && reglasExpediente::derechos(settings->usuarioActual.tipoUsuario).abrir;
+    return NuevoRegistroView::permitirAbrir(settings);
 }
 
 void MainWindow::abrirMujer(QTableWidgetItem *item, int tab)
@@ -428,6 +428,13 @@ void MainWindow::abrirMujer(QTableWidgetItem *item, int tab)
     // its missing records for new ones.
     if (settings->leerDatos(tipoLectura::Mujer, indexDB)) {
         settings->avisarErrorLectura();
+        return;
+    }
+    if (!settings->mapaMujeres.contains(id)) {
+        objetoAuxiliar::mostrarMensaje(
+            QStringLiteral("No se encuentra el expediente"),
+            QStringLiteral("La mujer ya no está en la base de datos. Actualice las listas."),
+            QMessageBox::Warning);
         return;
     }
     const objetoAuxiliar::datosMujer mujer = settings->mapaMujeres.value(id);

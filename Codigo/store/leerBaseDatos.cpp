@@ -247,8 +247,20 @@ void leerBaseDatos::leerMujerCompleta(QSqlDatabase db, int indexDB)
 {
     bool leida = false;
     const objetoAuxiliar::datosMujer m = leerFilaMujer(db, indexDB, &leida);
-    if (leida)
+    if (leida) {
         completarMujer(db, m);
+        return;
+    }
+    // Deleted since the last read (here or at another workstation): it must not
+    // stay in memory to be opened and saved again as if it were stored.
+    if (!lecturaFallida) {
+        for (auto it = mujeresLeidas.begin(); it != mujeresLeidas.end();) {
+            if (it->indexDB == indexDB)
+                it = mujeresLeidas.erase(it);
+            else
+                ++it;
+        }
+    }
 }
 
 void leerBaseDatos::completarMujer(QSqlDatabase db, objetoAuxiliar::datosMujer mujer)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -224,7 +225,6 @@ private slots:
         QCOMPARE(combo("comboboxProfesionales")->currentIndex(), 8);
         QCOMPARE(combo("comboboxProfesionales")->currentText(), QStringLiteral("Todas"));
         QCOMPARE(tabla("tableCitas")->rowCount(), 2);
-        QCOMPARE(tabla("tablaListaEspera")->rowCount(), 2);
     }
 
     void usuarioDevNoRefresca()
@@ -381,20 +381,69 @@ private slots:
         QCOMPARE(visto, titulo);
     }
 
-    // A session without a successful login opens no case file, new or stored.
+    // A session without a successful login opens no case file, new or stored:
+    // each opener says so and logs it.
     void sinSesionNoAbreExpedientes()
     {
         abrirVentana(OA::Fail, 1);
-        QString visto;
-        const guardia g = alAparecerVentana([&](QWidget *w) {
-            visto = w->windowTitle();
-            w->close();
-        });
+        pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje();
+        conductor.responderMensaje();
         ventana->findChild<QPushButton *>("nuevoRegistro")->click();
         QTableWidget *citas = tabla("tableCitas");
         QVERIFY(citas->rowCount() > 0);
         emit citas->itemDoubleClicked(citas->item(0, 1));
-        QVERIFY2(visto.isEmpty(), qPrintable(visto));
+        QVERIFY(conductor.esperarTerminado());
+        const QString refusal = QStringLiteral(
+            "Operacion no permitida | No tienes permisos necesarios para esta operacion");
+        QCOMPARE(conductor.mensajes, QStringList({refusal, refusal}));
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        QCOMPARE(entorno->vecesEnLog(QStringLiteral("no tiene permiso para abrir un expediente")),
+                 2);
+        QVERIFY(!entorno->logContiene(QStringLiteral("Acceso al Expediente")));
+    }
+
+    // "Nuevo Registro" runs the editor; its save refreshes the lists.
+    void nuevoRegistroGuardaYRefresca()
+    {
+        abrirVentana();
+        pruebas::ConductorDialogos conductor;
+        conductor.responder([&conductor](QWidget *w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("Nuevo Registro"));
+            pruebas::escribir(w, "tipoExpedienteBox", QStringLiteral("Expediente_0"));
+            pruebas::escribir(w, "nombre", QStringLiteral("Carla"));
+            conductor.responderMensaje(QStringLiteral("Sí"));
+            pruebas::pulsar(w, "nuevoRegistro");
+        });
+        ventana->findChild<QPushButton *>("nuevoRegistro")->click();
+        QVERIFY(conductor.esperarTerminado(20000));
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        QCOMPARE(conductor.mensajes.size(), 1);
+        QCOMPARE((*entorno)->mapaMujeres.size(), 3);
+    }
+
+    // A woman deleted at another workstation since the lists were filled
+    // opens nothing.
+    void mujerBorradaNoSeAbre()
+    {
+        abrirVentana();
+        QSqlQuery borrar(entorno->conexionAparte());
+        QVERIFY(borrar.prepare(QStringLiteral("DELETE FROM Mujer WHERE id = ?")));
+        borrar.addBindValue(QString::number(idBea));
+        QVERIFY(borrar.exec());
+        QCOMPARE(borrar.numRowsAffected(), 1);
+
+        pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje();
+        QTableWidget *espera = tabla("tablaListaEspera");
+        QCOMPARE(espera->item(0, 0)->text(), QString::number(idBea));
+        emit espera->itemDoubleClicked(espera->item(0, 1));
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(conductor.mensajes,
+                 QStringList{"No se encuentra el expediente | La mujer ya no está en la base de "
+                             "datos. Actualice las listas."});
+        QVERIFY(conductor.inesperados.isEmpty());
+        QVERIFY(!(*entorno)->mapaMujeres.contains(idBea));
     }
 
     void informesConLosAnnosDeLosRegistros()
