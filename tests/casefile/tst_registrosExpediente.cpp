@@ -802,6 +802,34 @@ private slots:
         QCOMPARE(revision->currentIndex(), 4);
     }
 
+    // The rows built from the plan resource: its free-text cells take the
+    // prefix as typed, its other cells stay as typed.
+    void prefijoEnLaTablaConstruida()
+    {
+        NuevoRegistroView editor(settings());
+        auto *tabla = widget<QTableWidget>(&editor, "tablaPlanIndividualizado");
+        QTableWidgetItem *libre = nullptr;
+        QTableWidgetItem *otra = nullptr;
+        for (int f = 0; f < tabla->rowCount(); ++f) {
+            QTableWidgetItem *item = tabla->item(f, 1);
+            if (!item)
+                continue;
+            if (item->data(listasExpediente::rolCeldaOtros).toBool()) {
+                if (!libre)
+                    libre = item;
+            } else if (!otra && !item->text().isEmpty()) {
+                otra = item;
+            }
+        }
+        QVERIFY(libre);
+        QVERIFY(otra);
+        libre->setText(QStringLiteral("apoyo escolar"));
+        QCOMPARE(libre->text(), QStringLiteral("Otros: apoyo escolar"));
+        const QString texto = otra->text() + QStringLiteral(" cambiado");
+        otra->setText(texto);
+        QCOMPARE(otra->text(), texto);
+    }
+
     // The evaluation trees' reader: nesting, both properties, a property of
     // the parent itself, unknown elements skipped whole, a missing text.
     void arbolDeEvaluacion()

@@ -18,6 +18,7 @@
 
 #include <array>
 
+#include "casefile/reglas/reglasPlanIndividualizado.h"
 #include "core/estadoFila.h"
 #include "core/objetoAuxiliar.h"
 
@@ -164,8 +165,8 @@ resumenRiesgos contarRiesgos(const QList<objetoAuxiliar::tipoEscalaRiesgo> &list
 // ---- Individual plans ------------------------------------------------------------------
 
 // Item data role that marks the free-text ("Otros:") indicator cells of the
-// adult plan table; the table's builder sets it to true on those cells.
-constexpr int rolCeldaOtros = Qt::UserRole + 1;
+// adult plan table: the one role the table's builder sets on those cells.
+constexpr int rolCeldaOtros = rolCeldaTextoLibre;
 
 // Whether a text already carries the free-text prefix "Otros:" (same case).
 bool tienePrefijoOtros(const QString &texto);

@@ -638,7 +638,7 @@ void tst_listasExpediente::filaDeUnItemDelPlan()
     QFETCH(int, indice);
     QFETCH(int, estado);
     QFETCH(int, base);
-    QTEST(filaPlan(planItem(indice, estado), base, 45), "fila");
+    QTEST(listasExpediente::filaPlan(planItem(indice, estado), base, 45), "fila");
 }
 
 void tst_listasExpediente::prefijoOtros_data()
