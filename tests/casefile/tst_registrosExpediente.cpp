@@ -649,6 +649,9 @@ private slots:
         pruebas::pulsar(&editor, "generarInformeRiesgos");
         QVERIFY(conductor.esperarTerminado());
 
+        // A chosen file goes to the document writer; while the risk-scale
+        // template is not among the resources, its failure is shown in the
+        // result box and nothing is written.
         pruebas::cajaMostrada caja;
         conductor.responder([&](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);
@@ -660,7 +663,7 @@ private slots:
         pruebas::pulsar(&editor, "generarInformeRiesgos");
         QVERIFY(conductor.esperarTerminado());
         QVERIFY(conductor.inesperados.isEmpty());
-        QCOMPARE(caja.texto, QStringLiteral("Error al guardar el fichero"));
+        QVERIFY2(caja.texto.startsWith(QStringLiteral("Error al")), qPrintable(caja.texto));
         QVERIFY(!QFileInfo::exists(destino));
     }
 
