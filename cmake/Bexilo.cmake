@@ -150,9 +150,10 @@ endfunction()
 
 # bexilo_tests(<folder>): every tst_*.cpp in tests/<folder> becomes one Qt Test
 # executable registered with CTest as <folder>.<name>, run headless.
-# A test file with a line "// Tipos de instalacion: 0 3" is registered once more
+# A test file with a line "// Installation kinds: 0 3" (or the older
+# "// Tipos de instalacion: 0 3") is registered once more
 # for each kind listed, as <folder>.<name>.tipo<k>, with BEXILO_TIPO_INSTALACION=<k>
-# in its environment (kinds 0, 2, 3 run through ODBC, see tests/support/odbcPrueba.h).
+# in its environment (kinds 0, 2, 3 run through ODBC, see tests/support/base/odbcPrueba.h).
 # The tests of a folder's rules, tests/<folder>/reglas/tst_*.cpp, are registered as
 # <folder>.reglas.<name> and link only the rules library and the widget-free part
 # of the test support: they build and run without any widget module.
@@ -196,9 +197,9 @@ function(bexilo_un_test prefijo carpeta fuente extra)
     file(MAKE_DIRECTORY "${home}")
     set(entorno "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=Europe/Madrid;HOME=${home};XDG_DATA_HOME=${home}/.local/share;XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache")
     set_tests_properties("${prefijo}.${name}" PROPERTIES ENVIRONMENT "${entorno}" TIMEOUT 600)
-    file(STRINGS "${fuente}" linea_tipos REGEX "^// Tipos de instalacion:" LIMIT_COUNT 1)
+    file(STRINGS "${fuente}" linea_tipos REGEX "^// (Installation kinds|Tipos de instalacion):" LIMIT_COUNT 1)
     if(linea_tipos)
-        string(REGEX REPLACE "^// Tipos de instalacion:[ ]*" "" tipos "${linea_tipos}")
+        string(REGEX REPLACE "^// (Installation kinds|Tipos de instalacion):[ ]*" "" tipos "${linea_tipos}")
         string(REGEX MATCHALL "[0-9]+" tipos "${tipos}")
         foreach(tipo IN LISTS tipos)
             set(home_tipo "${home}.tipo${tipo}")

@@ -3,16 +3,16 @@
 
 #include <QtGlobal>
 
-// Resultado de una exportación de documento (documentos de un expediente e
-// informe). Es un solo byte: quien lo recibe mira solo el byte bajo.
+// The result of a document export (a case file's documents and the reports).
+// It is one byte: whoever receives it looks at the low byte only.
 typedef quint8 codigoExportacion;
 
 enum : codigoExportacion {
-    Exportacion_Correcta = 0,     // hecho
-    Exportacion_Error_Crear = 1,  // no se pudo crear el fichero en la ubicación elegida
-    Exportacion_Sin_Permiso = 2,  // sin permiso de escritura en la carpeta elegida
-    Exportacion_Error_Abrir = 3,  // guardado, pero no se pudo abrir
-    Exportacion_Error_Guardar = 4 // no se guardó correctamente
+    Exportacion_Correcta = 0,     // done
+    Exportacion_Error_Crear = 1,  // the file could not be made where chosen
+    Exportacion_Sin_Permiso = 2,  // no write permission in the folder chosen
+    Exportacion_Error_Abrir = 3,  // saved, but it could not be opened
+    Exportacion_Error_Guardar = 4 // not saved correctly
 };
 
 #endif // CODIGOEXPORTACION_H

@@ -4,7 +4,7 @@ namespace fechasTexto {
 
 namespace {
 
-// Valor de n cifras ASCII seguidas, o -1 si alguna no lo es.
+// The value of n ASCII digits in a row, or -1 when one is not a digit.
 int cifras(const QChar *p, int n)
 {
     int valor = 0;
@@ -17,9 +17,9 @@ int cifras(const QChar *p, int n)
     return valor;
 }
 
-// "dd/MM/yyyy" desde p (10 caracteres); false si no tiene esa forma. La fecha
-// queda nula cuando el día, el mes o el año (0 incluido) no forman una fecha,
-// igual que en Qt.
+// "dd/MM/yyyy" from p (10 characters); false when it does not have that form.
+// The date is null when the day, month or year (0 included) make no date, as
+// in Qt.
 bool fechaEn(const QChar *p, QDate &resultado)
 {
     if (p[2] != QLatin1Char('/') || p[5] != QLatin1Char('/'))
@@ -33,7 +33,7 @@ bool fechaEn(const QChar *p, QDate &resultado)
     return true;
 }
 
-// "HH:mm" desde p (5 caracteres); la hora queda nula fuera de 00:00–23:59.
+// "HH:mm" from p (5 characters); the time is null outside 00:00–23:59.
 bool horaEn(const QChar *p, QTime &resultado)
 {
     if (p[2] != QLatin1Char(':'))
@@ -69,8 +69,8 @@ QDateTime fechaHora(const QString &texto)
         && p[12] == QLatin1Char(' ') && fechaEn(p, dia) && horaEn(p + 13, reloj)) {
         if (!dia.isValid() || !reloj.isValid())
             return QDateTime();
-        // Una hora que el cambio al horario de verano se salta no existe en
-        // hora local; lo que Qt hace con ella se deja a Qt.
+        // A time the change to summer time skips does not exist in local
+        // time; what Qt makes of it is left to Qt.
         const QDateTime resultado(dia, reloj);
         if (resultado.isValid())
             return resultado;

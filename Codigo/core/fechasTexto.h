@@ -6,18 +6,17 @@
 #include <QString>
 #include <QTime>
 
-// Lectura de las formas fijas en que se guardan fechas y horas. Cada función da
-// exactamente lo mismo que QDate/QTime/QDateTime::fromString con su formato,
-// para cualquier texto: la forma guardada (cifras ASCII en sus posiciones) y el
-// texto vacío se leen a mano, sin el analizador de formatos de Qt, que relee la
-// zona horaria del sistema en cada llamada; cualquier otro texto pasa a Qt tal
-// cual, porque Qt admite también, según el idioma por defecto, cifras de otras
-// escrituras.
+// Reading of the fixed forms in which dates and times are stored. Each function
+// gives exactly what QDate/QTime/QDateTime::fromString gives with its format,
+// for any text: the stored form (ASCII digits in their places) and the empty
+// text are read by hand, without Qt's format parser, which reads the system's
+// time zone again on every call; any other text goes to Qt as it is, because
+// Qt also accepts, depending on the default locale, digits of other scripts.
 namespace fechasTexto {
 
 // "dd/MM/yyyy"
 QDate fecha(const QString &texto);
-// "dd/MM/yyyy - HH:mm", en hora local
+// "dd/MM/yyyy - HH:mm", in local time
 QDateTime fechaHora(const QString &texto);
 // "HH:mm"
 QTime hora(const QString &texto);

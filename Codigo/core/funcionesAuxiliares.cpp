@@ -1,4 +1,4 @@
-// Cálculos pequeños que comparten las ventanas, los informes y el importador.
+// Small calculations shared by the windows, the reports and the importer.
 #include "core/objetoAuxiliar.h"
 
 #include <QColor>
@@ -7,7 +7,7 @@
 
 int objetoAuxiliar::calcularRangoEdad(int annoNacimiento)
 {
-    // Solo cuenta el año; una fecha sin poner (1900) cae en el tramo más alto.
+    // Only the year counts; a date never set (1900) falls in the highest band.
     const int edad = QDate::currentDate().year() - annoNacimiento;
     if (edad <= 13)
         return Hasta_13;
@@ -31,8 +31,8 @@ qint64 objetoAuxiliar::tiempoActualMs()
 
 bool objetoAuxiliar::fechaEnPeriodo(const QDate &fecha, int anno, int periodo)
 {
-    // Periodo 0: año completo; 1: enero a junio; 2: julio a diciembre.
-    // El año 0 vale por cualquier año.
+    // Period 0: the whole year; 1: January to June; 2: July to December.
+    // Year 0 stands for any year.
     if (fecha.year() == anno) {
         switch (periodo) {
         case 0: return true;
@@ -56,8 +56,8 @@ bool objetoAuxiliar::datosMujer::atendidaEnPeriodo(int anno, int periodo, int ti
     if (fechaEnPeriodo(fechaPrimeraAtencion, anno, periodo))
         return true;
     if (tipoInstalacion == 3) {
-        // Estas instalaciones numeran el expediente como "…/aa" o "…/aaaa":
-        // el año de alta cuenta entero, sin mirar el semestre.
+        // These installations number the case file as "…/yy" or "…/yyyy": the
+        // year it was opened counts whole, whatever the half-year.
         QString annoExpediente = numeroExpedienteMunicipal.split(QLatin1Char('/')).last();
         if (annoExpediente.size() == 2)
             annoExpediente.prepend(QStringLiteral("20"));
@@ -76,7 +76,7 @@ QString objetoAuxiliar::normalizarNacionalidad(const QString &nacionalidad)
         .replace(QChar(0x00F3), QLatin1Char('o'))
         .replace(QChar(0x00FA), QLatin1Char('u'));
 
-    // Variantes escritas a mano en los expedientes y el país al que se agrupan.
+    // Variants typed by hand in the case files and the country they group under.
     struct Variante
     {
         QStringList formas;
@@ -122,7 +122,7 @@ QString objetoAuxiliar::normalizarNacionalidad(const QString &nacionalidad)
 
 namespace {
 
-// Mayor valor primero; a igual valor, los nombres en orden de texto descendente.
+// Highest value first; equal values by name in descending text order.
 template <typename Valor> QStringList ordenarNombresPorValor(const QMap<QString, Valor> &mapa)
 {
     QMap<Valor, QStringList> porValor;
@@ -155,7 +155,7 @@ QStringList objetoAuxiliar::ordenarPorValor(const QMap<QString, std::array<int, 
 
 int objetoAuxiliar::sumaLista(const QList<int> &lista)
 {
-    // Suma sin signo para que un desbordamiento dé la vuelta en vez de ser indefinido.
+    // An unsigned sum, so that an overflow wraps round instead of being undefined.
     quint32 suma = 0;
     for (int valor : lista)
         suma += static_cast<quint32>(valor);
@@ -183,7 +183,7 @@ QString objetoAuxiliar::capitalizarPalabras(const QString &texto)
 
 QString objetoAuxiliar::nombreMes(int mes)
 {
-    // Siempre en español, sea cual sea el idioma del equipo.
+    // Always in Spanish, whatever the computer's language.
     if (mes < 1 || mes > 11)
         mes = 12;
     const QString nombre
@@ -195,8 +195,8 @@ QString objetoAuxiliar::nombreMes(int mes)
 
 int objetoAuxiliar::horasEntre(const QTime &inicio, const QTime &fin)
 {
-    // Filas de una hora de la rejilla semanal que ocupa el evento; una hora de
-    // fin en punto no ocupa su propia fila.
+    // Hour rows of the weekly grid the event takes; an end time on the hour
+    // does not take its own row.
     const int diferencia = fin.hour() - inicio.hour();
     if (diferencia == 0)
         return 1;

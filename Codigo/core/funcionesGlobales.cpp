@@ -8,7 +8,7 @@ namespace {
 const char *const kCodigoCompilacion = "261100";
 const char *const kVersionMayor = "1.5";
 
-// Lee una lista de texto de los recursos: UTF-8, una entrada por línea (CRLF).
+// Reads a text list of the resources: UTF-8, one entry per line (CRLF).
 QStringList leerListaRecurso(const QString &ruta)
 {
     QStringList lista;

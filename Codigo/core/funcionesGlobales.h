@@ -6,19 +6,19 @@
 
 class QXmlStreamWriter;
 
-// Código de compilación que la comprobación de actualizaciones compara como número.
+// The build code the update check compares as a number.
 QString versionPrograma();
-// Texto de versión completo: "1.5." seguido del código de compilación.
+// The whole version text: "1.5." followed by the build code.
 QString textoVersionPrograma();
-// Nombre del programa en la barra de título.
+// The program's name in the title bar.
 QString tituloPrograma();
 
-// Listas de los recursos ":/datos/ListaPaises.txt" y ":/datos/ListaProvincias.txt",
-// una entrada por línea y en el orden del fichero; vacías si el recurso no se abre.
+// The lists of the resources ":/datos/ListaPaises.txt" and ":/datos/ListaProvincias.txt",
+// one entry per line in the file's order; empty when the resource does not open.
 QStringList listaPaises();
 QStringList listaProvincias();
 
-// Escribe <nombre>contenido</nombre> en el escritor (el contenido se escapa).
+// Writes <nombre>contenido</nombre> to the writer (the content escaped).
 void escribirElementoXml(QXmlStreamWriter &escritor, const QString &nombre,
                          const QString &contenido);
 

@@ -3,7 +3,7 @@
 #include <iterator>
 
 // ----------------------------------------------------------------------
-// Claves y etiquetas
+// Keys and labels
 // ----------------------------------------------------------------------
 
 QMetaEnum objetoAuxiliar::enumeracion(const char *nombreEnumeracion)
@@ -20,15 +20,15 @@ QString objetoAuxiliar::claveDeValor(const char *nombreEnumeracion, int valor)
     const QMetaEnum e = enumeracion(nombreEnumeracion);
     if (!e.isValid())
         return QString();
-    // Las claves son identificadores de C++: ASCII puro.
+    // Keys are C++ identifiers: plain ASCII.
     return QString::fromLatin1(e.valueToKey(valor));
 }
 
 int objetoAuxiliar::valorDeClave(const char *nombreEnumeracion, const QString &clave)
 {
     const QMetaEnum e = enumeracion(nombreEnumeracion);
-    // QMetaEnum acepta además claves con ámbito ("objetoAuxiliar::Clave");
-    // aquí solo valen las claves tal cual.
+    // QMetaEnum also takes scoped keys ("objetoAuxiliar::Clave"); here only
+    // the bare keys count.
     if (!e.isValid() || clave.isEmpty() || clave.contains(QLatin1Char(':')))
         return -1;
     bool ok = false;
@@ -49,11 +49,10 @@ int objetoAuxiliar::valorDeEtiqueta(const char *nombreEnumeracion, const QString
 }
 
 // ----------------------------------------------------------------------
-// Orden de los desplegables
+// Order of the combo boxes
 //
-// Cada tabla da, por posición del desplegable, el código guardado. La
-// conversión inversa se busca en la misma tabla, así las dos direcciones
-// no pueden desacordarse.
+// Each table gives, by combo-box position, the stored code. The reverse
+// conversion looks in the same table, so the two directions cannot disagree.
 // ----------------------------------------------------------------------
 
 namespace {
@@ -114,7 +113,7 @@ int objetoAuxiliar::posicionDesdeCodigoEstadoVivienda(quint8 codigo)
 }
 
 // ----------------------------------------------------------------------
-// Tipos para señales en cola y QVariant
+// Types for queued signals and QVariant
 // ----------------------------------------------------------------------
 
 namespace {
@@ -162,9 +161,9 @@ void objetoAuxiliar::registrarTipos()
 #undef BEXILO_REGISTRAR_REGISTRO
 
 namespace {
-// Registro al cargar el programa, para que ningún camino (una prueba con
-// QSignalSpy, una conexión hecha antes que el lector) dependa de haber
-// llamado antes a registrarTipos().
+// Registered when the program loads, so that no path (a test with
+// QSignalSpy, a connection made before the reader) depends on an earlier call
+// to registrarTipos().
 void registrarTiposAlCargar()
 {
     objetoAuxiliar::registrarTipos();

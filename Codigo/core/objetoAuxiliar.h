@@ -1,13 +1,13 @@
 #ifndef OBJETOAUXILIAR_H
 #define OBJETOAUXILIAR_H
 
-// Vocabulario común del programa: los registros de un expediente, las
-// enumeraciones de sus categorías y las operaciones compartidas.
+// The program's shared vocabulary: the records of a case file, the
+// enumerations of their categories and the shared operations.
 //
-// Los registros son valores planos (copiables, sin punteros ni recursos
-// propios). Los miembros se declaran en el orden en que el almacén los lee y
-// escribe; no reordenar. Los códigos de una sola categoría son quint8: un valor
-// leído de la base de datos que no cabe se queda con su byte bajo.
+// Records are plain values (copyable, no pointers or resources of their own).
+// Members are declared in the order the store has always read and written
+// them; do not reorder. Codes of a single category are quint8: a value read
+// from the database that does not fit keeps its low byte.
 
 #include <QColor>
 #include <QDate>
@@ -37,14 +37,13 @@ class objetoAuxiliar : public QObject
 
 public:
     // ------------------------------------------------------------------
-    // Enumeraciones de categorías. Los valores son los códigos guardados;
-    // las claves son también el origen de las etiquetas que ve el usuario
-    // (cada "_" se lee como un blanco), así que su forma exacta importa.
+    // Category enumerations. The values are the stored codes; the keys are
+    // also where the labels the user sees come from (each "_" read as a
+    // blank), so their exact form matters.
     //
-    // tipoLecturaDatos es una enumeración con ámbito porque su clave
-    // "Mujer" coincide con la de tipoSexo: se escribe
-    // objetoAuxiliar::tipoLecturaDatos::Mujer. El metaobjeto la registra
-    // igual que a las demás, con las mismas claves.
+    // tipoLecturaDatos is a scoped enumeration because its key "Mujer" is
+    // also one of tipoSexo: it is written objetoAuxiliar::tipoLecturaDatos::Mujer.
+    // The meta-object registers it like the others, with the same keys.
     // ------------------------------------------------------------------
 
     enum tipoErrorBaseDatos {
@@ -509,7 +508,7 @@ public:
 
     struct datosAtenpro
     {
-        // Sin columna: solo lo rellena quien saca el registro de su mujer.
+        // No column: only code that takes the record out of its woman fills it.
         quint64 idMujer = 0;
         int id = 0;
         int estadoEnBaseDatos = 0;
@@ -543,9 +542,9 @@ public:
     };
 
     // ------------------------------------------------------------------
-    // Registros hijos (uno a muchos): cabecera indexDB (clave de la fila,
-    // 0 mientras no se ha guardado), estadoEnBaseDatos e id de la mujer,
-    // salvo donde se indica otro orden.
+    // Child records (one to many): they begin with indexDB (the row's key, 0
+    // while never stored), estadoEnBaseDatos and the woman's id, unless
+    // another order is shown.
     // ------------------------------------------------------------------
 
     struct datosViolencia
@@ -586,7 +585,7 @@ public:
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
         quint64 id = 0;
-        QDateTime fechaIncidencia; // nula mientras no se fija
+        QDateTime fechaIncidencia; // null until set
         QString comentarioIncidencia;
     };
 
@@ -595,7 +594,7 @@ public:
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
         quint64 id = 0;
-        QDate fechaSolicitud; // nula mientras no se fija
+        QDate fechaSolicitud; // null until set
         QString comentario;
         quint8 estadoSolicitud = 0;
     };
@@ -642,7 +641,7 @@ public:
         quint8 abogadoTipo = 0;
         QString nombreAbogado;
         QString telefonoAbogado;
-        // Las fechas de una orden sin fijar son 2000-01-01, no 1900-01-01.
+        // An order's dates not set are 2000-01-01, not 1900-01-01.
         QDate inicioOrden{2000, 1, 1};
         QDate finOrden{2000, 1, 1};
         bool denuncia = false;
@@ -666,7 +665,7 @@ public:
         bool discapacidadPsiquicaEnfermedad = false;
         QString discapacidadDescripcion;
         int cuestionarioSintomas = 0;
-        // Una entrada por ítem respondido: clave||índice||texto;
+        // One entry per item answered: key||index||text;
         QString cuestionarioSintomasResultado;
         QString parentescoOtro;
         quint8 custodia = 0;
@@ -682,14 +681,14 @@ public:
         int estadoEnBaseDatos = 0;
         quint64 id = 0;
         QDate fechaCreacion{1900, 1, 1};
-        QDateTime fechaCita; // nula mientras no se fija
+        QDateTime fechaCita; // null until set
         int profesional = 0;
         int tipoCita = 0;
         QString tipoCitaOtra;
         int tipoCitaGrupal = 0;
         int acude = 0;
         QString seguimiento;
-        // 0 es Presencial: una cita nueva es presencial salvo que se diga otra cosa.
+        // 0 is Presencial: a new appointment is in person unless told otherwise.
         int modalidadCita = 0;
         bool listaEspera = false;
         QString comentarioEmergencia;
@@ -708,7 +707,7 @@ public:
         QString comentarios;
         int profesional = 0;
         QString pathFichero;
-        // Sin columna: true cuando el fichero ya está en la carpeta del almacén.
+        // No column: true when the file already lies in the store's folder.
         bool guardado = false;
     };
 
@@ -727,7 +726,7 @@ public:
         int indexDB = 0;
         quint64 id = 0;
         int estadoEnBaseDatos = 0;
-        // 99 o menos: plan de la mujer adulta; 100 o más: plan de menores.
+        // 99 or less: the adult woman's plan; 100 or more: the minors' plan.
         int indice_plan = -1;
         QString metodologia_indicador;
         bool metodologia_individual = false;
@@ -747,14 +746,14 @@ public:
     };
 
     // ------------------------------------------------------------------
-    // El expediente completo de una mujer.
+    // A woman's whole case file.
     // ------------------------------------------------------------------
 
     struct datosMujer
     {
         int indexDB = 0;
         int estadoEnBaseDatos = 0;
-        quint64 id = 0; // momento de creación en ms; no cambia
+        quint64 id = 0; // creation time in ms; never changes
         quint64 lastUpdate = 0;
         QString numeroExpedienteMunicipal;
         QString nombre;
@@ -812,7 +811,7 @@ public:
         objetoAuxiliar::datosAsistencia asesoriaPsicologicaItinerante;
         objetoAuxiliar::datosAsistencia asesoriaPsicologicaMunicipal;
         objetoAuxiliar::datosAsistencia asesoriaAtencionSocial;
-        // Tipos calificados a propósito: dos miembros llevan el nombre de su tipo.
+        // Qualified types on purpose: two members bear the name of their type.
         QList<objetoAuxiliar::datosViolencia> tipoViolencias;
         QList<objetoAuxiliar::derivaciones> derivaciones;
         QList<objetoAuxiliar::ayudasEconomicas> ayudas;
@@ -829,23 +828,23 @@ public:
             planIndividualizadoMenor; // indice_plan >= 100
         QList<objetoAuxiliar::datosEvaluacionInicial> evaluacionInicial;
 
-        // Si la mujer cuenta en el periodo de un informe (año; periodo 0 año
-        // completo, 1 primer semestre, 2 segundo semestre).
+        // Whether the woman counts in a report's period (year; period 0 the
+        // whole year, 1 first half, 2 second half).
         bool atendidaEnPeriodo(int anno, int periodo, int tipoInstalacion,
                                bool incluirExpediente0) const;
     };
 
     // ------------------------------------------------------------------
-    // Otros registros.
+    // Other records.
     // ------------------------------------------------------------------
 
-    // Un evento del calendario; las filas de un evento periódico comparten id.
+    // A calendar event; the rows of a recurring event share their id.
     struct datosEventos
     {
         int indexDB = 0;
         quint64 id = 0;
         int estadoEnBaseDatos = 0;
-        QDate fecha; // nula mientras no se fija
+        QDate fecha; // null until set
         QTime horaInicio;
         QTime horaFin;
         int profesional = 0;
@@ -856,29 +855,29 @@ public:
         int prioridad = 0;
     };
 
-    // El usuario de la sesión. No guarda la contraseña.
+    // The session user. The password is not kept.
     struct datosUsuario
     {
         int indexDB = 0;
         QString nombreUsuario;
-        quint8 tipoUsuario = Fail; // no viene de un inicio de sesión correcto
+        quint8 tipoUsuario = Fail; // not from a successful login
         int tipoProfesional = 0;
         int resetPassword = 0;
         QDate ultimoReseteo{1900, 1, 1};
         QString carpetaFicheros;
     };
 
-    // Un festivo de la respuesta de actualización.
+    // A holiday of the update answer.
     struct datosFestivos
     {
-        QDate fecha; // nula mientras no se fija
+        QDate fecha; // null until set
         int profesional = 0;
         QString nombre;
         QColor color{Qt::red};
         QString tipo;
     };
 
-    // Datos de la instalación.
+    // The installation's data.
     struct datosAyuntamiento
     {
         QString nombreAyuntamiento;
@@ -887,26 +886,25 @@ public:
     };
 
     // ------------------------------------------------------------------
-    // Claves y etiquetas de las enumeraciones. La enumeración se busca por
-    // su nombre ("tipoCitaConjunta") en el metaobjeto de esta clase.
+    // Keys and labels of the enumerations. An enumeration is looked up by
+    // its name ("tipoCitaConjunta") in this class's meta-object.
     // ------------------------------------------------------------------
 
-    // La enumeración de ese nombre; inválida si no existe.
+    // The enumeration of that name; invalid when there is none.
     static QMetaEnum enumeracion(const char *nombreEnumeracion);
-    // Clave de un valor; vacía si el valor no tiene clave.
+    // The key of a value; empty when the value has no key.
     static QString claveDeValor(const char *nombreEnumeracion, int valor);
-    // Valor de una clave (comparación exacta); -1 si no existe.
+    // The value of a key (exact comparison); -1 when there is none.
     static int valorDeClave(const char *nombreEnumeracion, const QString &clave);
-    // Etiqueta de un valor: la clave con cada "_" leído como blanco.
+    // The label of a value: its key with each "_" read as a blank.
     static QString etiquetaDeValor(const char *nombreEnumeracion, int valor);
-    // Valor de una etiqueta: se recorta, cada blanco pasa a "_" y se busca
-    // como clave; -1 si no coincide con ninguna.
+    // The value of a label: trimmed, each blank turned into "_" and looked
+    // up as a key; -1 when it matches none.
     static int valorDeEtiqueta(const char *nombreEnumeracion, const QString &etiqueta);
 
     // ------------------------------------------------------------------
-    // Orden de los desplegables del expediente frente a los códigos
-    // guardados. Posición 0 y código 0 se corresponden; cualquier
-    // argumento fuera de la tabla da 0.
+    // Order of the case-file combo boxes against the stored codes. Position
+    // 0 and code 0 go together; any argument outside the table gives 0.
     // ------------------------------------------------------------------
 
     static quint8 codigoProcedenciaDesdePosicion(int posicion);
@@ -917,42 +915,42 @@ public:
     static int posicionDesdeCodigoEstadoVivienda(quint8 codigo);
 
     // ------------------------------------------------------------------
-    // Tipos de registro para señales en cola y QVariant. Se puede llamar
-    // cuantas veces se quiera; también se hace una vez al cargar el programa.
+    // Record types for queued signals and QVariant. May be called any number
+    // of times; it is also done once when the program loads.
     // ------------------------------------------------------------------
     static void registrarTipos();
 
-    // --- Listas de parámetros de la instalación ---------------------------
-    // Leen ":/datos/ParametrosEspecificos/<codigoAyuntamiento>.xml" en cada
-    // llamada. Un nombre o posición que no está da 0 o el texto vacío.
+    // --- The installation's parameter lists ---------------------------------
+    // Each call reads ":/datos/ParametrosEspecificos/<codigoAyuntamiento>.xml".
+    // A name or position that is not there gives 0 or the empty text.
     static int indiceTipoProfesional(const QString &nombre, datosAyuntamiento ayuntamiento);
     static QString nombreTipoProfesional(int posicion, datosAyuntamiento ayuntamiento);
     static QString nombreCentroSalud(int posicion, datosAyuntamiento ayuntamiento);
     static int indiceTipoCitaGrupal(const QString &nombre, datosAyuntamiento ayuntamiento);
     static QString nombreTipoCitaGrupal(int posicion, datosAyuntamiento ayuntamiento);
-    // Posición del centro de salud "otro" según la clase de instalación (0: no hay).
+    // Position of the "other" health centre by installation kind (0: none).
     static int posicionCentroSaludOtro(int tipoInstalacion);
 
-    // --- Funciones auxiliares ---------------------------------------------
-    static int calcularRangoEdad(int annoNacimiento); // código de tipoRangoEdad
+    // --- Helpers --------------------------------------------------------------
+    static int calcularRangoEdad(int annoNacimiento); // a tipoRangoEdad code
     static qint64 tiempoActualMs();
-    // periodo: 0 año completo, 1 primer semestre, 2 segundo semestre; anno 0 = cualquier año.
+    // periodo: 0 whole year, 1 first half, 2 second half; anno 0 = any year.
     static bool fechaEnPeriodo(const QDate &fecha, int anno, int periodo);
     static QString normalizarNacionalidad(const QString &nacionalidad);
-    // Mayor valor primero; a igual valor, nombres en orden de texto descendente.
-    // Los pares y ternas se comparan elemento a elemento.
+    // Highest value first; equal values by name in descending text order.
+    // Pairs and triples compare element by element.
     static QStringList ordenarPorValor(const QMap<QString, int> &mapa);
     static QStringList ordenarPorValor(const QMap<QString, QPair<int, int>> &mapa);
     static QStringList ordenarPorValor(const QMap<QString, std::array<int, 3>> &mapa);
     static int sumaLista(const QList<int> &lista);
     static QString capitalizarPalabras(const QString &texto);
-    static QString nombreMes(int mes); // en español; fuera de 1..11 da "Diciembre"
+    static QString nombreMes(int mes); // in Spanish; outside 1..11 gives "Diciembre"
     static int horasEntre(const QTime &inicio, const QTime &fin);
     // The fixed light or dark shade of a professional code; white for any
     // other code. A plain value, so the widget-free rules use it too.
     static QColor colorProfesional(int posicion, bool claro);
 
-    // --- Ayudas de interfaz (solo hilo de la GUI) --------------------------
+    // --- Interface helpers (GUI thread only) --------------------------------
     static QIcon iconoDosColores(const QColor &izquierda, const QColor &derecha, int tamanno);
     // icono is a QMessageBox::Icon; the record header stays free of widget headers.
     static void mostrarMensaje(const QString &texto, const QString &textoInformativo, int icono);
@@ -966,8 +964,8 @@ public:
     static void addItemComboBoxCelda(QWidget *celda, const QString &texto);
 
     // ------------------------------------------------------------------
-    // Cifrado de campos (implementado en cifrado.cpp). modo es el tipo de
-    // instalación; ninguno de los dos informa de fallos.
+    // Field cipher (in cifrado.cpp). modo is the installation kind (see
+    // core/tiposInstalacion.h); neither reports failures.
     // ------------------------------------------------------------------
     static QString cifrarTexto(QString texto, int modo);
     static QString descifrarTexto(QString texto, int modo);

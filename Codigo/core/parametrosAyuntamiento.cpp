@@ -1,6 +1,6 @@
-// Listas de parámetros de cada instalación (centros de salud, tipos de
-// profesional y tipos de cita grupal). Cada consulta vuelve a leer el fichero
-// de recursos: es pequeño y así no hay estado que mantener.
+// The parameter lists of each installation (health centres, professional
+// types and group appointment types). Each lookup reads the resource file
+// again: it is small, and so there is no state to keep.
 #include "core/objetoAuxiliar.h"
 
 #include <QDomDocument>
@@ -12,8 +12,8 @@ const QString kListaCentrosSalud = QStringLiteral("CentrosSalud");
 const QString kListaTipoProfesional = QStringLiteral("TipoProfesional");
 const QString kListaTipoCitaGrupal = QStringLiteral("TipoCitaGrupal");
 
-// Los elementos <item> de la lista pedida, en orden del documento. Vacío si el
-// fichero de la instalación no existe o no se puede analizar.
+// The <item> elements of the list asked for, in document order. Empty when
+// the installation's file does not exist or cannot be parsed.
 QList<QDomElement> itemsDeLista(const QString &codigoAyuntamiento, const QString &lista)
 {
     QList<QDomElement> items;
@@ -33,8 +33,8 @@ QList<QDomElement> itemsDeLista(const QString &codigoAyuntamiento, const QString
     return items;
 }
 
-// Posición (desde 0) del primer <valor> cuyo texto coincide exactamente; 0
-// ("Desconocido") cuando no está.
+// Position (from 0) of the first <valor> whose text matches exactly; 0
+// ("Desconocido") when there is none.
 int indiceEnLista(const QString &nombre, const QString &codigoAyuntamiento, const QString &lista)
 {
     for (const QDomElement &item : itemsDeLista(codigoAyuntamiento, lista)) {
@@ -47,7 +47,7 @@ int indiceEnLista(const QString &nombre, const QString &codigoAyuntamiento, cons
     return 0;
 }
 
-// Texto del <valor> en esa posición; vacío cuando ninguna lista la tiene.
+// Text of the <valor> at that position; empty when no list has it.
 QString nombreEnLista(int posicion, const QString &codigoAyuntamiento, const QString &lista)
 {
     if (posicion < 0)
@@ -89,8 +89,8 @@ QString objetoAuxiliar::nombreTipoCitaGrupal(int posicion, datosAyuntamiento ayu
 
 int objetoAuxiliar::posicionCentroSaludOtro(int tipoInstalacion)
 {
-    // El centro "otro" de cada clase de instalación está en una posición fija
-    // de su lista; las demás clases no tienen entrada "otro".
+    // Each installation kind's "other" centre has a fixed position in its
+    // list; the other kinds have no "other" entry.
     switch (tipoInstalacion) {
     case 1: return 3;
     case 3: return 7;

@@ -15,7 +15,7 @@ QString nombreHost()
 
 QString idMaquina()
 {
-    // Se lee como texto: lo que venga tras un byte cero no cuenta.
+    // Read as text: whatever follows a zero byte does not count.
     return QString::fromUtf8(QSysInfo::machineUniqueId().constData());
 }
 

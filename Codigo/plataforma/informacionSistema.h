@@ -1,8 +1,8 @@
 #ifndef INFORMACIONSISTEMA_H
 #define INFORMACIONSISTEMA_H
 
-// Datos del equipo y del sistema operativo que llevan las líneas de arranque
-// del registro de sesión y el formulario de feedback.
+// Data of the computer and its operating system, carried by the start-up lines
+// of the session log and by the feedback form.
 
 #include <QList>
 #include <QString>
@@ -12,25 +12,25 @@ namespace informacionSistema {
 
 struct interfazRed
 {
-    QString nombre;    // nombre de la interfaz
-    QString direccion; // dirección IPv4 en texto
-    QString hardware;  // dirección física (MAC)
+    QString nombre;    // the interface's name
+    QString direccion; // IPv4 address as text
+    QString hardware;  // physical address (MAC)
 };
 
-QString nombreHost();          // nombre del equipo en la red
-QString idMaquina();           // identificador único del equipo, hasta el primer byte cero
-QString nombreUsuarioEquipo(); // última parte de la carpeta personal del usuario
-QString tipoSistema();         // tipo de producto del sistema ("windows", "debian"...)
-QString versionSistema();      // versión del sistema
-QString nombreSistema();       // nombre completo del sistema, para mostrarlo
-QString arquitectura();        // arquitectura del procesador
+QString nombreHost();          // the computer's network name
+QString idMaquina();           // the computer's unique id, up to the first zero byte
+QString nombreUsuarioEquipo(); // last part of the user's home folder
+QString tipoSistema();         // the system's product type ("windows", "debian"...)
+QString versionSistema();      // the system's version
+QString nombreSistema();       // the system's full name, for display
+QString arquitectura();        // the processor's architecture
 
-// Cada dirección IPv4 no nula distinta de 127.0.0.1, por interfaz y en el
-// orden en que el sistema las da.
+// Every non-null IPv4 address other than 127.0.0.1, by interface, in the
+// order the system gives them.
 QList<interfazRed> interfacesIPv4();
 
-// Textos de las líneas de arranque del registro, en orden: la cabecera, la
-// versión del programa, los datos del equipo y una línea por dirección IPv4.
+// Texts of the log's start-up lines, in order: the header, the program's
+// version, the computer's data and one line per IPv4 address.
 QStringList textosArranque(const QString &textoVersion);
 
 } // namespace informacionSistema

@@ -1,8 +1,8 @@
 #ifndef LANZADORINSTALADOR_H
 #define LANZADORINSTALADOR_H
 
-// Arranca un instalador descargado sólo si es el que anunció el servidor: su
-// SHA-256 tiene que coincidir con el de la respuesta de versión.
+// Starts a downloaded installer only when it is the one the server announced:
+// its SHA-256 must match the one of the version answer.
 
 #include <QString>
 
@@ -10,23 +10,23 @@ class lanzadorInstalador
 {
 public:
     enum class resultado {
-        Iniciado,       // huella correcta y el instalador arrancó
-        SinHuella,      // el servidor no dio huella: no se arranca nada
-        HuellaDistinta, // el fichero guardado no es el anunciado: no se arranca
-        NoIniciado      // huella correcta pero el proceso no arrancó
+        Iniciado,       // digest matches and the installer started
+        SinHuella,      // the server gave no digest: nothing starts
+        HuellaDistinta, // the saved file is not the one announced: not started
+        NoIniciado      // digest matches but the process did not start
     };
 
     virtual ~lanzadorInstalador();
 
-    // Comprueba el fichero contra la huella (hexadecimal, mayúsculas o
-    // minúsculas) y sólo entonces lo arranca.
+    // Checks the file against the digest (hexadecimal, upper or lower case)
+    // and only then starts it.
     resultado lanzar(const QString &ruta, const QString &sha256Esperado);
 
-    // Termina el programa para que el instalador pueda sustituirlo; sólo este
-    // proceso.
+    // Ends the program so that the installer can replace it; this process
+    // only.
     virtual void terminarPrograma();
 
-    // SHA-256 del fichero en hexadecimal en minúsculas; vacío si no se puede leer.
+    // The file's SHA-256 in lower-case hexadecimal; empty when it cannot be read.
     static QString sha256Fichero(const QString &ruta);
 
 protected:

@@ -1,19 +1,19 @@
 #ifndef PROCESOS_H
 #define PROCESOS_H
 
-// Arranque y fin de procesos. Nunca se termina un proceso por su nombre:
-// sólo este mismo proceso.
+// Starting and ending processes. No process is ever ended by its name: only
+// this very process.
 
 #include <QString>
 
 namespace procesos {
 
-// Arranca el programa como proceso independiente, sin argumentos y sin pasar
-// por un intérprete de órdenes. false si no arrancó.
+// Starts the program as a detached process, without arguments and without a
+// shell. false when it did not start.
 bool iniciarDesacoplado(const QString &programa);
 
-// Termina este proceso en el acto con el código dado. No cierra ventanas: quien
-// necesite cerrarlas (y archivar el registro) lo hace antes.
+// Ends this process at once with the code given. It closes no window: whoever
+// needs them closed (and the log archived) does so first.
 [[noreturn]] void terminarEsteProceso(int codigo = 0);
 
 } // namespace procesos

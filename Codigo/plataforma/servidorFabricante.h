@@ -1,9 +1,9 @@
 #ifndef SERVIDORFABRICANTE_H
 #define SERVIDORFABRICANTE_H
 
-// El servidor web del fabricante: comprobación de versión, descarga del
-// instalador y envío del feedback. Su dirección es un dato de la instalación
-// (vacía: la instalación no tiene servidor y no se pide nada).
+// The maker's web server: version check, installer download and feedback. Its
+// address is part of the installation's data (empty: the installation has no
+// server and nothing is asked).
 //
 // Only HTTPS, with the peer's certificate checked against the trusted ones:
 // the version reply carries the installer's checksum, so whoever can change
@@ -18,12 +18,12 @@
 
 namespace servidorFabricante {
 
-// Dirección base, p. ej. "https://actualizaciones.ejemplo.es"; las peticiones
-// cuelgan de su ruta "/sw/".
+// The base address, e.g. "https://actualizaciones.ejemplo.es"; requests hang
+// from its path "/sw/".
 void setDireccionBase(const QString &direccion);
 QString direccionBase();
 
-// true cuando la dirección es una URL https con servidor.
+// true when the address is an https URL with a host.
 bool configurado();
 
 // true when the address is an http:// URL with a host: refused, and the user
@@ -31,16 +31,16 @@ bool configurado();
 bool direccionInsegura();
 QString textoDireccionInsegura();
 
-// Dirección base + "/sw/" + ruta, con los parámetros en el orden dado.
-// URL vacía cuando no hay servidor configurado.
+// Base address + "/sw/" + ruta, with the parameters in the order given. An
+// empty URL when no server is configured.
 QUrl direccion(const QString &ruta, const QList<QPair<QString, QString>> &parametros = {});
 
-// Tiempo máximo de cada petición; un servidor que no contesta en ese tiempo
-// cuenta como error. 30 segundos salvo que se cambie.
+// Longest time of each request; a server that does not answer within it
+// counts as an error. 30 seconds unless changed.
 void setTiempoMaximo(int milisegundos);
 int tiempoMaximo();
 
-// Petición a la dirección con el tiempo máximo ya puesto, TLS 1.2 or later
+// A request to the address with the longest time already set, TLS 1.2 or later
 // and the server's certificate checked (never ignored).
 QNetworkRequest peticion(const QUrl &url);
 

@@ -45,7 +45,7 @@ void FeedbackWindow::on_sendButton_clicked()
         return;
     }
     if (!servidorFabricante::configurado()) {
-        // Dar las gracias sin haber podido enviar nada sería engañar al usuario.
+        // Thanking the user when nothing could be sent would mislead them.
         // The session log never goes over a connection without encryption.
         mensaje(servidorFabricante::direccionInsegura()
                     ? servidorFabricante::textoDireccionInsegura()
@@ -101,7 +101,7 @@ void enviarFeedback(QString title, QString comment, QString name, QString pathLo
         return;
     }
     QHttpPart parteLog;
-    // Cabeceras en crudo y en UTF-8: una ruta con acentos no debe perder letras.
+    // Raw headers in UTF-8: a path with accents must not lose letters.
     parteLog.setRawHeader(QByteArrayLiteral("Content-Type"),
                           QByteArrayLiteral("application/x-www-form-urlencoded"));
     parteLog.setRawHeader(QByteArrayLiteral("Content-Disposition"),
@@ -111,8 +111,8 @@ void enviarFeedback(QString title, QString comment, QString name, QString pathLo
     registro.close();
     mensajeForm->append(parteLog);
 
-    // Ni el cliente ni la respuesta pertenecen a una ventana: el envío sigue
-    // aunque el diálogo se cierre. Al terminar, bien o mal, se liberan.
+    // Neither the client nor the answer belongs to a window: the sending goes
+    // on when the dialog closes. When it ends, well or badly, both are freed.
     auto *red = new QNetworkAccessManager;
     QNetworkReply *respuesta = red->post(servidorFabricante::peticion(url), mensajeForm);
     mensajeForm->setParent(respuesta);

@@ -10,8 +10,8 @@ namespace Ui {
 class FeedbackWindow;
 }
 
-// Comentarios y errores para el fabricante. Se envían con el registro de la
-// sesión adjunto; la ventana lo dice antes de enviar.
+// Comments and bug reports for the maker. They are sent with the session log
+// attached; the window says so before sending.
 class FeedbackWindow : public QDialog
 {
     Q_OBJECT
@@ -30,11 +30,11 @@ private:
     Ui::FeedbackWindow *ui;
 };
 
-// Envía el formulario al servidor del fabricante en segundo plano; la respuesta
-// no se mira. Sin registro legible o sin servidor no se envía nada.
+// Sends the form to the maker's server in the background; the answer is not
+// looked at. Without a readable log or without a server nothing is sent.
 void enviarFeedback(QString title, QString comment, QString name, QString pathLog);
 
-// Añade una parte de texto con su cabecera Content-Disposition.
+// Adds a text part with its Content-Disposition header.
 void crearParteTexto(QHttpMultiPart *mensaje, const QString &nombreParte, const QString &valor);
 
 #endif // FEEDBACKWINDOW_H

@@ -27,8 +27,8 @@ namespace {
 const QString textoErrorServidor = QStringLiteral("Error con el Servidor");
 const QString textoActualizado = QStringLiteral("Actualizado");
 
-// Número de compilación: la última parte de una versión "a.b.c" (o el texto
-// entero sin puntos); 0 cuando no es un número.
+// The build number: the last part of a version "a.b.c" (or the whole text
+// without dots); 0 when it is no number.
 qint64 numeroCompilacion(const QString &version)
 {
     return version.section(QLatin1Char('.'), -1).toLongLong(nullptr, 10);
@@ -53,8 +53,8 @@ QList<objetoAuxiliar::datosFestivos> leerFestivos(const QJsonArray &lista)
     return festivos;
 }
 
-// Una huella SHA-256 válida son 64 cifras hexadecimales; cualquier otra cosa es
-// como no tenerla.
+// A valid SHA-256 digest is 64 hexadecimal digits; anything else is as good as
+// none.
 QString leerHuella(const QJsonValue &v)
 {
     const QString h = v.toString().trimmed().toLower();
@@ -66,8 +66,8 @@ QString leerHuella(const QJsonValue &v)
     return h;
 }
 
-// La respuesta que acaba de terminar (la que envía la señal o, si el slot se
-// llama a mano, la pendiente). Ella y su gestor se liberan al volver al bucle.
+// The answer that has just finished (the signal's sender or, when the slot is
+// called by hand, the pending one). It and its manager are freed back in the loop.
 QNetworkReply *tomarRespuesta(QObject *emisor, QNetworkReply *&pendiente)
 {
     QNetworkReply *respuesta = qobject_cast<QNetworkReply *>(emisor);
@@ -129,7 +129,7 @@ void UpdateWindowServer::comprobarVersion()
         {{QStringLiteral("install_Programa_Build"), tipoCompilacion},
          {QStringLiteral("install_Program_Type"), tipoPrograma}});
     if (url.isEmpty()) {
-        // Instalación sin servidor de actualizaciones: el arranque sigue. An
+        // An installation without an update server: the start goes on. An
         // http:// address is not used, and whoever runs the program is told.
         if (servidorFabricante::direccionInsegura())
             QMessageBox::warning(nullptr, textoErrorServidor,
@@ -196,7 +196,7 @@ QString UpdateWindowServer::decodificarValor(const QJsonArray &valor)
     QString hex;
     for (const QJsonValue &v : valor) {
         const qint64 n = v.toString().toLongLong(nullptr, 10);
-        const qint64 trozo = n / divisor; // la división de C++ trunca hacia cero
+        const qint64 trozo = n / divisor; // C++ division truncates towards zero
         hex += trozo < 0 ? QStringLiteral("-") + QString::number(-trozo, 16)
                          : QString::number(trozo, 16);
     }
@@ -215,7 +215,7 @@ QString UpdateWindowServer::nombreFicheroDescarga(const QString &contentDisposit
     QString nombre = contentDisposition.section(QLatin1Char('='), -1);
     nombre.remove(QLatin1Char('"'));
     nombre = nombre.trimmed();
-    // Sólo el último trozo: ni carpetas ni unidades.
+    // Only the last piece: neither folders nor drives.
     const int corte
         = std::max({nombre.lastIndexOf(QLatin1Char('/')), nombre.lastIndexOf(QLatin1Char('\\')),
                     nombre.lastIndexOf(QLatin1Char(':'))});
@@ -255,7 +255,7 @@ QString UpdateWindowServer::guardarInstalador(const QString &nombre, QNetworkRep
     const bool escrito = fichero.write(contenido) == contenido.size();
     fichero.close();
     if (!escrito || fichero.error() != QFileDevice::NoError) {
-        // Un fichero a medias no es un instalador: no se da por guardado.
+        // A half-written file is no installer: it does not count as saved.
         std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(ruta),
                      qPrintable(fichero.errorString()));
         return QString();
@@ -294,8 +294,8 @@ void UpdateWindowServer::on_downloadAndInstall_clicked()
          {QStringLiteral("install_Program_Type"), tipoPrograma},
          {QStringLiteral("install_Program_Version"), versionDisponible}});
     auto *red = new QNetworkAccessManager(this);
-    // Sin servidor la petición sale vacía y termina con error: se avisa igual que
-    // de cualquier fallo de la descarga.
+    // Without a server the request goes out empty and ends in an error: it is
+    // told like any failure of the download.
     respuestaDescarga = red->get(servidorFabricante::peticion(url));
     connect(respuestaDescarga, SIGNAL(downloadProgress(qint64, qint64)), this,
             SLOT(updateProgress(qlonglong, qlonglong)));
@@ -306,7 +306,7 @@ void UpdateWindowServer::updateProgress(qlonglong read, qlonglong total)
 {
     const qint64 ms = tiempoDescarga.isValid() ? tiempoDescarga.elapsed() : 0;
     if (ms > 0) {
-        // Sin tiempo transcurrido no hay velocidad: se deja la anterior.
+        // With no time elapsed there is no speed: the previous one stays.
         textoVelocidad = formatoVelocidad(double(read) * 1000.0 / double(ms));
     }
     ui->progressBar->setMaximum(int(qBound<qlonglong>(0, total, INT_MAX)));

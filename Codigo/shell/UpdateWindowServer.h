@@ -20,10 +20,10 @@ namespace Ui {
 class UpdateWindowServer;
 }
 
-// Actualización del programa. Al arrancar pregunta al servidor del fabricante
-// por la última versión (con ella llegan los festivos) y avisa del resultado con
-// remaindLater; si hay versión nueva, el diálogo descarga el instalador, lo
-// guarda y se lo pasa al lanzador.
+// The program's update. At start it asks the maker's server for the latest
+// version (the holidays come with it) and tells the result with remaindLater;
+// when there is a new version the dialog downloads the installer, saves it and
+// hands it to the launcher.
 class UpdateWindowServer : public QDialog
 {
     Q_OBJECT
@@ -32,16 +32,16 @@ public:
     explicit UpdateWindowServer(QWidget *parent = nullptr);
     ~UpdateWindowServer() override;
 
-    // Pide la última versión y espera la respuesta en el diálogo de espera.
-    // Sin servidor configurado avisa en el acto de "Error con el Servidor".
+    // Asks for the latest version and waits for the answer in the busy dialog.
+    // Without a configured server it tells "Error con el Servidor" at once.
     void comprobarVersion();
 
-    // Cambia el lanzador del instalador (las pruebas ponen uno que no arranca nada).
+    // Replaces the installer launcher (tests set one that starts nothing).
     void setLanzador(std::unique_ptr<lanzadorInstalador> nuevo);
 
-    // Palabra de estado con la que el servidor anuncia los datos de la versión.
+    // The status word with which the server announces the version data.
     static QString estadoContinuar();
-    // Divisor compartido con el servidor para enmascarar los valores.
+    // The divisor shared with the server to mask the values.
     static qint64 divisorCodificacion();
 
     static QString decodificarValor(const QJsonArray &valor);
@@ -53,16 +53,16 @@ public:
     // there is ever replaced or reused; the path, or empty (and nothing left
     // behind) when it cannot be written whole.
     static QString guardarInstalador(const QString &nombre, QNetworkReply *respuesta);
-    // Nombre de fichero de la cabecera Content-Disposition reducido a un nombre
-    // simple: sin comillas, sin carpetas y nunca "." ni "..". Vacío si no queda nada.
+    // The file name of the Content-Disposition header reduced to a plain name:
+    // no quotes, no folders and never "." or "..". Empty when nothing is left.
     static QString nombreFicheroDescarga(const QString &contentDisposition);
-    // "<velocidad> bytes/sec", "KB/sec" o "MB/sec".
+    // "<velocidad> bytes/sec", "KB/sec" or "MB/sec".
     static QString formatoVelocidad(double bytesPorSegundo);
 
     QString tipoCompilacion;   // install_Programa_Build
     QString tipoPrograma;      // install_Program_Type
-    QString versionDisponible; // versión de la última respuesta
-    QString huellaInstalador;  // SHA-256 del instalador según la última respuesta
+    QString versionDisponible; // version of the last answer
+    QString huellaInstalador;  // the installer's SHA-256 by the last answer
     QElapsedTimer tiempoDescarga;
     QString textoVelocidad;
     processImport *dialogoEspera;

@@ -2,9 +2,9 @@
 
 #include "core/objetoAuxiliar.h"
 
-// Enumeraciones de categorías: el metaobjeto las conoce por su nombre, las
-// etiquetas salen de las claves y el importador vuelve de la etiqueta al
-// código; los desplegables del expediente usan otro orden que los códigos.
+// Category enumerations: the meta-object knows them by name, the labels come
+// from the keys and the importer goes back from the label to the code; the
+// case file's combo boxes use another order than the codes.
 class tst_enumeraciones : public QObject
 {
     Q_OBJECT
@@ -34,9 +34,8 @@ struct EnumEsperada
     int ultimoValor;
 };
 
-// Nombre, número de claves y última clave de cada enumeración: una clave
-// perdida, repetida o con otro valor cambia las etiquetas de informes y
-// exportaciones.
+// Name, number of keys and last key of each enumeration: a key lost, repeated
+// or with another value changes the labels of reports and exports.
 const EnumEsperada kEnumeraciones[] = {
     {"tipoErrorBaseDatos", 4, "Error_Ejecutar_Query", 3},
     {"tipoLecturaDatos", 7, "LastCitasYEventos", 6},
@@ -97,8 +96,8 @@ void tst_enumeraciones::todasLasEnumeracionesRegistradas()
     QVERIFY(!objetoAuxiliar::enumeracion(nullptr).isValid());
 }
 
-// Los informes recorren los códigos de 0 al número de claves menos uno y
-// toman la clave de cada uno: el código i debe ser la clave i.
+// Reports walk the codes from 0 to the number of keys less one and take each
+// one's key: code i must be key i.
 void tst_enumeraciones::codigosSinHuecos()
 {
     for (const EnumEsperada &e : kEnumeraciones) {
@@ -200,13 +199,13 @@ void tst_enumeraciones::valorDeEtiqueta()
     QCOMPARE(objetoAuxiliar::valorDeEtiqueta(enumeracion.constData(), texto), valor);
 }
 
-// Cada clave con su valor, en el orden declarado: las claves son a la vez las
-// etiquetas que ven los informes y las hojas exportadas y lo que el importador
-// vuelve a leer, así que una letra cambiada en cualquiera de ellas es un fallo.
+// Every key with its value, in declared order: the keys are at once the labels
+// of reports and exported sheets and what the importer reads back, so one
+// letter changed in any of them is a fault.
 void tst_enumeraciones::clavesCompletas_data()
 {
     QTest::addColumn<QByteArray>("nombre");
-    QTest::addColumn<QString>("claves"); // "valor=clave" separados por blancos
+    QTest::addColumn<QString>("claves"); // "valor=clave" separated by blanks
     QTest::newRow("tipoErrorBaseDatos")
         << QByteArray("tipoErrorBaseDatos")
         << QStringLiteral("0=Error_Base_Datos 1=Mujer_Existe 2=Mujer_Guardada_Correctamente "
@@ -448,7 +447,7 @@ void tst_enumeraciones::clavesCompletas()
     }
 }
 
-// Toda etiqueta que el programa muestra vuelve a su código.
+// Every label the program shows goes back to its code.
 void tst_enumeraciones::etiquetaIdaYVuelta()
 {
     for (const EnumEsperada &e : kEnumeraciones) {
@@ -485,8 +484,8 @@ const Remapeo kRemapeos[] = {
 
 } // namespace
 
-// Cada par es una biyección de 1..N en sí mismo, inversa en ambos sentidos,
-// y todo lo que cae fuera (0 incluido) da 0.
+// Each pair is a bijection of 1..N onto itself, inverse both ways, and
+// everything outside (0 included) gives 0.
 void tst_enumeraciones::remapeosDesplegables()
 {
     for (const Remapeo &r : kRemapeos) {
@@ -510,7 +509,7 @@ void tst_enumeraciones::remapeosDesplegables()
 
 void tst_enumeraciones::remapeosCasosConocidos()
 {
-    // Procedencia_SAVG (16) va sexta en el desplegable.
+    // Procedencia_SAVG (16) is sixth in the combo box.
     QCOMPARE(int(objetoAuxiliar::codigoProcedenciaDesdePosicion(6)),
              int(objetoAuxiliar::Procedencia_SAVG));
     QCOMPARE(int(objetoAuxiliar::codigoProcedenciaDesdePosicion(7)), 6);
@@ -518,7 +517,7 @@ void tst_enumeraciones::remapeosCasosConocidos()
     QCOMPARE(int(objetoAuxiliar::codigoProcedenciaDesdePosicion(21)), 0);
     QCOMPARE(objetoAuxiliar::posicionDesdeCodigoProcedencia(16), 6);
     QCOMPARE(objetoAuxiliar::posicionDesdeCodigoProcedencia(15), 16);
-    // Pareja_de_hecho (7) va quinta, antes de Viuda y Otro_Estado_Civil.
+    // Pareja_de_hecho (7) is fifth, before Viuda and Otro_Estado_Civil.
     QCOMPARE(int(objetoAuxiliar::codigoEstadoCivilDesdePosicion(5)),
              int(objetoAuxiliar::Pareja_de_hecho));
     QCOMPARE(int(objetoAuxiliar::codigoEstadoCivilDesdePosicion(7)),
@@ -526,7 +525,7 @@ void tst_enumeraciones::remapeosCasosConocidos()
     QCOMPARE(int(objetoAuxiliar::codigoEstadoCivilDesdePosicion(8)), 0);
     QCOMPARE(objetoAuxiliar::posicionDesdeCodigoEstadoCivil(7), 5);
     QCOMPARE(objetoAuxiliar::posicionDesdeCodigoEstadoCivil(5), 6);
-    // Otro_Estado (6) va la última.
+    // Otro_Estado (6) is last.
     QCOMPARE(int(objetoAuxiliar::codigoEstadoViviendaDesdePosicion(10)),
              int(objetoAuxiliar::Otro_Estado));
     QCOMPARE(int(objetoAuxiliar::codigoEstadoViviendaDesdePosicion(6)), 7);
@@ -534,13 +533,13 @@ void tst_enumeraciones::remapeosCasosConocidos()
     QCOMPARE(objetoAuxiliar::posicionDesdeCodigoEstadoVivienda(11), 0);
 }
 
-// Las tablas enteras de posición a código de los tres desplegables.
+// The whole position-to-code tables of the three combo boxes.
 void tst_enumeraciones::remapeosTablasCompletas()
 {
     const struct
     {
         const Remapeo *remapeo;
-        QVector<int> codigos; // código de las posiciones 1, 2, 3...
+        QVector<int> codigos; // the code of positions 1, 2, 3...
     } tablas[] = {
         {&kRemapeos[0], {1, 2, 3, 4, 5, 16, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20}},
         {&kRemapeos[1], {1, 2, 3, 4, 7, 5, 6}},

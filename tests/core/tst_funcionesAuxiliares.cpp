@@ -39,7 +39,7 @@ private slots:
     void elementoXml();
 };
 
-// La edad se cuenta en años enteros desde el año de nacimiento hasta el actual.
+// Age counts in whole years from the year of birth to the current one.
 void tst_funcionesAuxiliares::rangoEdad_data()
 {
     QTest::addColumn<int>("edad");
@@ -65,7 +65,7 @@ void tst_funcionesAuxiliares::tiempoActual()
     const qint64 ahora = objetoAuxiliar::tiempoActualMs();
     QVERIFY(ahora >= antes);
     QVERIFY(ahora - antes < 60000);
-    QVERIFY(ahora > qint64(1) << 32); // no cabe en 32 bits: necesita los 64
+    QVERIFY(ahora > qint64(1) << 32); // does not fit in 32 bits: it needs all 64
 }
 
 void tst_funcionesAuxiliares::fechaEnPeriodo_data()
@@ -87,7 +87,7 @@ void tst_funcionesAuxiliares::fechaEnPeriodo_data()
     QTest::newRow("cualquier año, semestre 1") << QDate(2019, 11, 5) << 0 << 1 << true;
     QTest::newRow("cualquier año, semestre 2") << QDate(2019, 2, 5) << 0 << 2 << true;
     QTest::newRow("cualquier año, periodo 7") << QDate(2019, 2, 5) << 0 << 7 << true;
-    // Una fecha nula tiene año 0 y mes 0.
+    // A null date has year 0 and month 0.
     QTest::newRow("nula, cualquier año, semestre 1") << QDate() << 0 << 1 << true;
     QTest::newRow("nula, cualquier año, semestre 2") << QDate() << 0 << 2 << false;
     QTest::newRow("nula, año 2024") << QDate() << 2024 << 0 << false;
@@ -165,7 +165,7 @@ void tst_funcionesAuxiliares::atendidaEnPeriodo()
     mujer.fechaPrimeraAtencion = primeraAtencion;
     mujer.numeroExpedienteMunicipal = numeroExpediente;
     if (fechaCita.isValid()) {
-        objetoAuxiliar::datosCita otraCita; // sin fecha: no cuenta en ningún periodo con año
+        objetoAuxiliar::datosCita otraCita; // no date: counts in no period with a year
         otraCita.acude = 2;
         objetoAuxiliar::datosCita cita;
         cita.fechaCita = QDateTime(fechaCita, QTime(10, 30));
@@ -258,13 +258,13 @@ void tst_funcionesAuxiliares::ordenarPorValor()
         pares[it.key()] = qMakePair(it.value().toInt(), 5);
         ternas[it.key()] = {it.value().toInt(), 5, 5};
     }
-    // Las tres formas siguen la misma regla cuando el resto de cuentas coincide.
+    // The three forms follow the same rule when the other counts are equal.
     QCOMPARE(objetoAuxiliar::ordenarPorValor(mapa), orden);
     QCOMPARE(objetoAuxiliar::ordenarPorValor(pares), orden);
     QCOMPARE(objetoAuxiliar::ordenarPorValor(ternas), orden);
 }
 
-// Con varias cuentas por nombre decide la primera y, a igualdad, las siguientes.
+// With several counts per name the first decides and, when equal, the next ones.
 void tst_funcionesAuxiliares::ordenarPorValorVariosAnnos()
 {
     const QMap<QString, QPair<int, int>> pares
@@ -337,7 +337,7 @@ void tst_funcionesAuxiliares::nombreMes()
     QCOMPARE(objetoAuxiliar::nombreMes(mes), nombre);
 }
 
-// El idioma del equipo no cambia los nombres de los meses.
+// The computer's language does not change the month names.
 void tst_funcionesAuxiliares::nombreMesConOtroIdioma()
 {
     const QLocale anterior;
@@ -397,8 +397,8 @@ void tst_funcionesAuxiliares::listaPaises()
     }
 }
 
-// Orden alfabético por la palabra principal: sin artículo ni "Santa Cruz de",
-// sin acentos.
+// Alphabetical order by the main word: without article or "Santa Cruz de",
+// without accents.
 void tst_funcionesAuxiliares::listaProvincias()
 {
     const QStringList provincias = ::listaProvincias();

@@ -7,8 +7,8 @@
 
 #include "core/objetoAuxiliar.h"
 
-// Las listas de parámetros de una instalación se leen del fichero de recursos
-// que nombra su código; la posición de una entrada es su orden en el fichero.
+// An installation's parameter lists are read from the resource file its code
+// names; an entry's position is its order in the file.
 class tst_parametros : public QObject
 {
     Q_OBJECT
@@ -25,7 +25,7 @@ class tst_parametros : public QObject
     }
 
     QTemporaryDir carpeta;
-    QString recursoPrueba; // fichero .rcc con parámetros de prueba, si se pudo compilar
+    QString recursoPrueba; // .rcc file with test parameters, when it could be compiled
 
 private slots:
     void initTestCase();
@@ -45,9 +45,9 @@ private slots:
     void centroSaludOtro();
 };
 
-// Un recurso de prueba con ficheros de parámetros a medida (orden distinto de
-// los id, lista repetida, atributo ausente, XML roto), montado bajo el mismo
-// prefijo que los de las instalaciones.
+// A test resource with parameter files made to measure (an order other than
+// the ids', a repeated list, a missing attribute, broken XML), mounted under
+// the same prefix as the installations' files.
 void tst_parametros::initTestCase()
 {
     QVERIFY(carpeta.isValid());
@@ -141,9 +141,9 @@ void tst_parametros::ficheroGenericoCompleto_data()
                        "RED-Conecta"};
 }
 
-// Cada posición del fichero genérico da su texto, y ese texto vuelve a su
-// posición (donde hay operación de nombre a posición); la posición siguiente
-// a la última no existe.
+// Each position of the generic file gives its text, and that text goes back to
+// its position (where there is a name-to-position operation); the position
+// after the last does not exist.
 void tst_parametros::ficheroGenericoCompleto()
 {
     QFETCH(QString, lista);
@@ -169,8 +169,8 @@ void tst_parametros::ficheroGenericoCompleto()
     }
 }
 
-// Forma del fichero: sin declaración, listas en orden fijo, sangría de cuatro
-// espacios por nivel y cada id igual a su posición.
+// The file's form: no declaration, lists in a fixed order, four spaces of
+// indent per level and each id equal to its position.
 void tst_parametros::ficheroGenericoForma()
 {
     QFile f(QStringLiteral(":/datos/ParametrosEspecificos/000000000000.xml"));
@@ -254,7 +254,7 @@ void tst_parametros::posicionANombre()
     QCOMPARE(obtenido, nombre);
 }
 
-// Un código que no nombra ningún fichero no encuentra nada.
+// A code that names no file finds nothing.
 void tst_parametros::codigoSinFichero()
 {
     for (const QString &codigo : {QStringLiteral("999999999999"), QString()}) {
@@ -273,7 +273,7 @@ void tst_parametros::ficheroDePrueba_data()
     QTest::addColumn<QString>("consulta");
     QTest::addColumn<QVariant>("argumento");
     QTest::addColumn<QVariant>("esperado");
-    // El orden de los elementos manda; el atributo id no se lee.
+    // The elements' order rules; the id attribute is not read.
     QTest::newRow("posición por orden, no por id")
         << "prueba1"
         << "nombreTipoProfesional" << QVariant(0) << QVariant("Desconocido");
@@ -283,8 +283,8 @@ void tst_parametros::ficheroDePrueba_data()
     QTest::newRow("texto con acento")
         << "prueba1"
         << "indiceTipoProfesional" << QVariant("Psicóloga") << QVariant(2);
-    // Con dos listas del mismo nombre, la posición que la primera no tiene se
-    // busca en la siguiente.
+    // With two lists of the same name, a position the first lacks is looked
+    // for in the next.
     QTest::newRow("segunda lista del mismo nombre")
         << "prueba1"
         << "nombreCentroSalud" << QVariant(2) << QVariant("Centro Sur");

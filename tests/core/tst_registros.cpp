@@ -3,16 +3,16 @@
 
 #include "core/objetoAuxiliar.h"
 
-// Registros del expediente: valores por defecto en los que se apoya el resto
-// del programa, orden de la cabecera, copias independientes y paso por
-// señales en cola entre el hilo de lectura y el de la interfaz.
+// Case-file records: the defaults the rest of the program relies on, the
+// order of the header, independent copies, and passing through queued
+// signals between the reading thread and the interface thread.
 
 namespace {
 
 const QDate kSinFecha(1900, 1, 1);
 
-// Hace de lector: vive en otro hilo, recibe la orden de lectura en cola y
-// contesta con las listas de registros, también en cola.
+// Plays the reader: lives in another thread, receives the read request queued
+// and answers with the lists of records, also queued.
 class LectorDePrueba : public QObject
 {
     Q_OBJECT
@@ -49,7 +49,7 @@ public:
     QThread *hiloLectura = nullptr;
 };
 
-// Hace de controlador: pide la lectura y recibe la respuesta en su hilo.
+// Plays the controller: asks for the read and receives the answer in its thread.
 class ControladorDePrueba : public QObject
 {
     Q_OBJECT
@@ -92,8 +92,8 @@ private slots:
     void registroEnQSignalSpy();
 };
 
-// Las conexiones en cola y QSignalSpy buscan el tipo por su nombre: deben
-// estar registrados sin que nadie haya llamado aún a registrarTipos().
+// Queued connections and QSignalSpy look a type up by name: the types must be
+// registered before anyone has called registrarTipos().
 void tst_registros::tiposRegistradosAlCargar()
 {
     for (const char *nombre :
@@ -105,7 +105,7 @@ void tst_registros::tiposRegistradosAlCargar()
     }
     QCOMPARE(QMetaType::type("objetoAuxiliar::datosMujer"),
              qMetaTypeId<objetoAuxiliar::datosMujer>());
-    // Llamarla otra vez no cambia nada.
+    // Calling it again changes nothing.
     objetoAuxiliar::registrarTipos();
     QCOMPARE(QMetaType::type("QList<objetoAuxiliar::datosCita>"),
              qMetaTypeId<QList<objetoAuxiliar::datosCita>>());
@@ -135,7 +135,7 @@ void tst_registros::mujerPorDefecto()
                              m.paisOrigen, m.centroSaludOtro, m.email})
         QVERIFY(t.isEmpty());
 
-    // Sub-registros uno a uno: sin guardar y con todas las fechas sin fijar.
+    // One-to-one sub-records: never stored, every date not set.
     QCOMPARE(m.vivienda.id, 0);
     QCOMPARE(m.vivienda.fechaActivacionVIOPET, kSinFecha);
     QCOMPARE(m.atenpro.idMujer, quint64(0));
@@ -156,7 +156,7 @@ void tst_registros::mujerPorDefecto()
         QCOMPARE(a.bajaFecha, kSinFecha);
     }
 
-    // Las catorce listas, vacías.
+    // The fourteen lists, empty.
     const QList<int> tamanos = {m.tipoViolencias.size(),
                                 m.derivaciones.size(),
                                 m.ayudas.size(),
@@ -214,8 +214,8 @@ void tst_registros::otrosRegistrosPorDefecto()
     QCOMPARE(objetoAuxiliar::datosAyuntamiento().tipoInstalacion, 0);
 }
 
-// La cabecera se rellena por posición: el orden de los primeros miembros
-// es parte del contrato con el almacén.
+// The header is filled by position: the order of the first members is part
+// of the contract with the store.
 void tst_registros::ordenDeLaCabecera()
 {
     const objetoAuxiliar::datosMujer m{11, 2, 1700000000000ULL, 1700000000999ULL};
@@ -229,7 +229,7 @@ void tst_registros::ordenDeLaCabecera()
     QCOMPARE(c.estadoEnBaseDatos, 1);
     QCOMPARE(c.id, quint64(77));
 
-    // Estos tres llevan el id de la mujer (o de la serie) antes del estado.
+    // These three carry the woman's (or the series') id before the state.
     const objetoAuxiliar::datosPlanIndividualizado p{4, 88, 3};
     QCOMPARE(p.indexDB, 4);
     QCOMPARE(p.id, quint64(88));
@@ -242,7 +242,7 @@ void tst_registros::ordenDeLaCabecera()
     QCOMPARE(e.id, quint64(99));
     QCOMPARE(e.estadoEnBaseDatos, 1);
 
-    // Uno a uno: su propia clave y el estado; ATENPRO lleva antes el id de la mujer.
+    // One-to-one: its own key and the state; ATENPRO carries the woman's id first.
     const objetoAuxiliar::datosAtenpro a{123, 6, 2};
     QCOMPARE(a.idMujer, quint64(123));
     QCOMPARE(a.id, 6);
@@ -305,7 +305,7 @@ void tst_registros::registrosPorSenalEnColaEntreHilos()
     ControladorDePrueba controlador;
     QVERIFY(connect(&controlador, &ControladorDePrueba::startLectura, &lector,
                     &LectorDePrueba::startLectura, Qt::QueuedConnection));
-    // Por nombre, como las conexiones con SIGNAL/SLOT: necesita el registro por nombre.
+    // By name, as SIGNAL/SLOT connections do: it needs the registration by name.
     QVERIFY(connect(&lector,
                     SIGNAL(finishRead(QList<objetoAuxiliar::datosMujer>,
                                       QList<objetoAuxiliar::datosEventos>, bool)),
@@ -337,7 +337,7 @@ void tst_registros::registrosPorSenalEnColaEntreHilos()
     QCOMPARE(controlador.eventos.size(), 1);
     QCOMPARE(controlador.eventos[0].color, QColor(Qt::blue));
 
-    // El espía también guardó la respuesta como QVariant.
+    // The spy kept the answer as a QVariant too.
     QCOMPARE(respuesta.count(), 1);
     const auto mujeres = respuesta.at(0).at(0).value<QList<objetoAuxiliar::datosMujer>>();
     QCOMPARE(mujeres.value(0).citas.size(), 1);

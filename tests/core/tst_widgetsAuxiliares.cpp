@@ -15,7 +15,7 @@
 #include "entornoPruebas.h"
 #include "core/objetoAuxiliar.h"
 
-// Lo que mostró un cuadro de mensaje modal antes de que la prueba lo cerrara.
+// What a modal message box showed before the test closed it.
 struct MensajeVisto
 {
     bool visto = false;
@@ -27,7 +27,7 @@ struct MensajeVisto
     int botones = 0;
 };
 
-// Anota lo que muestra el cuadro de mensaje y lo acepta.
+// Notes what the message box shows and accepts it.
 static pruebas::ConductorDialogos::Accion anotarMensaje(MensajeVisto *visto)
 {
     return [visto](QWidget *ventana) {
@@ -94,15 +94,15 @@ void tst_widgetsAuxiliares::colorProfesional()
 void tst_widgetsAuxiliares::iconoDosColores_data()
 {
     QTest::addColumn<int>("tamanno");
-    QTest::addColumn<int>("finIzquierda"); // última columna del color izquierdo
-    QTest::addColumn<int>("finDerecha");   // última columna del color derecho
+    QTest::addColumn<int>("finIzquierda"); // last column of the left colour
+    QTest::addColumn<int>("finDerecha");   // last column of the right colour
     QTest::newRow("16") << 16 << 7 << 15;
     QTest::newRow("15") << 15 << 6 << 13;
     QTest::newRow("2") << 2 << 0 << 1;
 }
 
-// Mitad izquierda de un color, mitad derecha del otro; con tamaño impar la
-// última columna queda transparente.
+// The left half one colour, the right half the other; with an odd size the
+// last column stays transparent.
 void tst_widgetsAuxiliares::iconoDosColores()
 {
     QFETCH(int, tamanno);
@@ -166,7 +166,7 @@ void tst_widgetsAuxiliares::resultadoExportacion_data()
            "problema contacte con soporte";
     QTest::newRow("5 desconocido") << 5 << ""
                                    << "";
-    // Solo cuenta el byte bajo: 258 es 2.
+    // Only the low byte counts: 258 is 2.
     QTest::newRow("258 byte bajo") << 258 << "Error al Exportar"
                                    << "El programa no tiene permisos para guardar en esa carpeta, "
                                       "intentelo en otra ubicacion.";
@@ -178,8 +178,8 @@ void tst_widgetsAuxiliares::resultadoExportacion()
     QFETCH(QString, texto);
     QFETCH(QString, informativo);
     MensajeVisto visto;
-    // Sin aviso esperado no se pone respuesta: uno que apareciera queda anotado
-    // entre los inesperados.
+    // With no notice expected no answer is queued: one that appeared would be
+    // noted among the unexpected.
     pruebas::ConductorDialogos conductor;
     if (!texto.isEmpty())
         conductor.responder(anotarMensaje(&visto));
@@ -205,7 +205,7 @@ void tst_widgetsAuxiliares::ajustarCabecera()
     objetoAuxiliar::ajustarCabecera(cabecera);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(cabecera->sectionResizeMode(i), QHeaderView::Stretch);
-    objetoAuxiliar::ajustarCabecera(nullptr); // sin cabecera no hace nada
+    objetoAuxiliar::ajustarCabecera(nullptr); // without a header it does nothing
 }
 
 void tst_widgetsAuxiliares::cabecerasTabla()
@@ -221,14 +221,14 @@ void tst_widgetsAuxiliares::cabecerasTabla()
              (QStringList{QString(), QString(), QString()}));
 
     modelo.setHorizontalHeaderLabels({"Nombre", "DNI", "Fecha"});
-    vista.setColumnHidden(1, true); // las ocultas también cuentan: es el modelo
+    vista.setColumnHidden(1, true); // hidden ones count too: it is the model
     QCOMPARE(objetoAuxiliar::cabecerasTabla(&vista), (QStringList{"Nombre", "DNI", "Fecha"}));
 }
 
 void tst_widgetsAuxiliares::checkBoxCelda()
 {
-    // Celda como la construyen el expediente y las citas grupales: un widget
-    // con layout cuyo primer elemento es la casilla.
+    // A cell as the case file and the group appointments build it: a widget
+    // with a layout whose first item is the check box.
     QWidget celda;
     auto *layout = new QHBoxLayout(&celda);
     auto *casilla = new QCheckBox;
@@ -240,7 +240,7 @@ void tst_widgetsAuxiliares::checkBoxCelda()
     objetoAuxiliar::fijarCheckBoxCelda(&celda, false);
     QVERIFY(!objetoAuxiliar::checkBoxCeldaMarcado(&celda));
 
-    // Lo que no es esa forma de celda se lee como no marcado y no se toca.
+    // Anything not of that cell's form reads as unchecked and is left alone.
     QVERIFY(!objetoAuxiliar::checkBoxCeldaMarcado(nullptr));
     objetoAuxiliar::fijarCheckBoxCelda(nullptr, true);
     QWidget sinLayout;
@@ -257,7 +257,7 @@ void tst_widgetsAuxiliares::checkBoxCelda()
     otroLayout->addWidget(new QCheckBox);
     objetoAuxiliar::fijarCheckBoxCelda(&otraClase, true);
     QVERIFY(!objetoAuxiliar::checkBoxCeldaMarcado(&otraClase));
-    QCheckBox sueltaMarcada; // la celda es la propia casilla, sin layout
+    QCheckBox sueltaMarcada; // the cell is the check box itself, no layout
     sueltaMarcada.setChecked(true);
     QVERIFY(!objetoAuxiliar::checkBoxCeldaMarcado(&sueltaMarcada));
 }
@@ -285,8 +285,7 @@ void tst_widgetsAuxiliares::comboBoxCelda()
     objetoAuxiliar::addItemComboBoxCelda(nullptr, QStringLiteral("x"));
 }
 
-// La rejilla semanal pone una celda propia por hora ocupada; la tabla se
-// queda con ella.
+// The weekly grid puts a cell of its own per busy hour; the table keeps it.
 void tst_widgetsAuxiliares::celdaPersonalizada()
 {
     QTableWidget tabla(2, 2);

@@ -10,7 +10,7 @@
 
 namespace {
 
-// Lanzador que comprueba la huella como el de verdad pero no arranca nada.
+// A launcher that checks the digest as the real one does but starts nothing.
 class lanzadorFalso : public lanzadorInstalador
 {
 public:
@@ -41,7 +41,7 @@ private slots:
     void direccionesDelServidor_data()
     {
         QTest::addColumn<QString>("base");
-        QTest::addColumn<QString>("esperada"); // "" = sin servidor
+        QTest::addColumn<QString>("esperada"); // "" = no server
         QTest::newRow("vacía: sin servidor") << ""
                                              << "";
         QTest::newRow("blancos: sin servidor") << "   "
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(servidorFabricante::peticion(url).transferTimeout(), 30000);
         servidorFabricante::setTiempoMaximo(250);
         QCOMPARE(servidorFabricante::peticion(url).transferTimeout(), 250);
-        servidorFabricante::setTiempoMaximo(0); // sin límite no vale: vuelve al de siempre
+        servidorFabricante::setTiempoMaximo(0); // no limit is not allowed: back to the usual one
         QCOMPARE(servidorFabricante::tiempoMaximo(), 30000);
     }
 

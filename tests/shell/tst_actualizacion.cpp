@@ -24,8 +24,8 @@ Q_DECLARE_METATYPE(Festivos)
 
 namespace {
 
-// Lo que hace el servidor con un texto: cifras hexadecimales de sus bytes UTF-8,
-// cada una multiplicada por el divisor más un resto menor que él.
+// What the server does with a text: the hexadecimal digits of its UTF-8 bytes,
+// each one times the divisor plus a remainder below it.
 QJsonArray codificar(const QString &texto)
 {
     const qint64 divisor = UpdateWindowServer::divisorCodificacion();
@@ -68,7 +68,7 @@ struct registroLanzador
     bool arranca = true;
 };
 
-// Comprueba la huella como el de verdad, pero no arranca ni termina nada.
+// Checks the digest as the real one does, but starts and ends nothing.
 class lanzadorFalso : public lanzadorInstalador
 {
 public:
@@ -174,11 +174,11 @@ private slots:
         QTest::newRow("vacío") << QJsonArray() << QString();
         QTest::newRow("ida y vuelta con acentos")
             << codificar("Actualización ñ") << QStringLiteral("Actualización ñ");
-        // "A" = 0x41: un trozo de dos cifras sin cero delante, en los dos extremos del intervalo.
+        // "A" = 0x41: a two-digit piece without a leading zero, at both ends of the range.
         QTest::newRow("trozo 41, extremo bajo") << QJsonArray{QString::number(0x41 * d)} << "A";
         QTest::newRow("trozo 41, extremo alto")
             << QJsonArray{QString::number(0x41 * d + d - 1)} << "A";
-        // Un elemento que no es texto, o un texto que no es número, vale 0: "4" "0" "4" "1" es
+        // An element that is no text, or a text that is no number, is 0: "4" "0" "4" "1" is
         // "@A".
         QTest::newRow("elemento que no es texto vale 0")
             << QJsonArray{QString::number(4 * d), 5, QString::number(4 * d), QString::number(1 * d)}
@@ -187,7 +187,7 @@ private slots:
             << QJsonArray{QString::number(4 * d), "x", QString::number(4 * d),
                           QString::number(1 * d)}
             << "@A";
-        // Un negativo añade "-", que fromHex salta.
+        // A negative adds "-", which fromHex skips.
         QTest::newRow("negativo") << QJsonArray{QString::number(-4 * d), QString::number(1 * d)}
                                   << "A";
         QTest::newRow("se corta en el primer byte cero")
@@ -205,7 +205,7 @@ private slots:
 
     void direccionDesdeLaConfiguracion()
     {
-        // El dato de la instalación llega a las peticiones por el controlador.
+        // The installation's value reaches the requests through the controller.
         Settings controlador;
         controlador.setServidorActualizaciones(QStringLiteral(" https://127.0.0.1:9/ "));
         QCOMPARE(controlador.urlServidorActualizaciones, QStringLiteral("https://127.0.0.1:9/"));
@@ -316,7 +316,7 @@ private slots:
         QVERIFY(!w.dialogoEspera->isVisible());
         QVERIFY(cajas.vistas.isEmpty());
 
-        // La petición: GET a /sw/lastVersion/ con dos parámetros, en su orden.
+        // The request: GET to /sw/lastVersion/ with two parameters, in their order.
         QCOMPARE(servidor.peticiones.size(), 1);
         const peticionHttp &p = servidor.peticiones.first();
         QCOMPARE(p.metodo, QByteArray("GET"));
@@ -406,7 +406,7 @@ private slots:
         QCOMPARE(w.findChild<QPlainTextEdit *>("logVersionsText")->toPlainText(),
                  QStringLiteral("Mejoras:\n- Calendario más rápido"));
 
-        // El elemento que no es objeto se salta; los demás, en orden.
+        // The element that is no object is skipped; the rest, in order.
         QCOMPARE(r.festivos.size(), 2);
         QCOMPARE(r.festivos.at(0).nombre, QStringLiteral("Año Nuevo"));
         QCOMPARE(r.festivos.at(0).fecha, QDate(2025, 1, 1));
@@ -494,10 +494,10 @@ private slots:
         QTest::addColumn<int>("estadoHttp");
         QTest::addColumn<QByteArray>("disposicion");
         QTest::addColumn<QString>("huella");       // "buena", "mala" o ""
-        QTest::addColumn<bool>("arranca");         // lo que contesta el sistema al arrancarlo
-        QTest::addColumn<QString>("guardadoComo"); // "" = no se guarda
+        QTest::addColumn<bool>("arranca");         // what the system answers when starting it
+        QTest::addColumn<QString>("guardadoComo"); // "" = not saved
         QTest::addColumn<bool>("lanzado");
-        QTest::addColumn<QString>("caja"); // comienzo del texto de la caja, "" = ninguna
+        QTest::addColumn<QString>("caja"); // start of the box's text, "" = none
 
         QTest::newRow("huella correcta: se instala")
             << 200 << QByteArray("attachment; filename=\"BexiloSetup.exe\"") << "buena" << true
@@ -582,7 +582,7 @@ private slots:
         w.findChild<QPushButton *>("downloadAndInstall")->click();
         QVERIFY(!w.findChild<QWidget *>("downloadBox")->isHidden());
         QTRY_COMPARE(servidor.peticiones.size(), 2);
-        QTRY_VERIFY(!QApplication::overrideCursor()); // la descarga terminó y el cursor vuelve
+        QTRY_VERIFY(!QApplication::overrideCursor()); // the download ended and the cursor is back
         QTest::qWait(50);
 
         const peticionHttp &p = servidor.peticiones.at(1);
@@ -640,7 +640,7 @@ private slots:
             QCOMPARE(cajas.vistas.size(), 1);
             QVERIFY2(cajas.vistas.first().texto.startsWith(caja),
                      qPrintable(cajas.vistas.first().texto));
-            if (!guardadoComo.isEmpty()) // dice dónde quedó el fichero
+            if (!guardadoComo.isEmpty()) // says where the file was left
                 QVERIFY(cajas.vistas.first().texto.endsWith(QDir::toNativeSeparators(ruta)));
         }
     }

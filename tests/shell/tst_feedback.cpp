@@ -12,7 +12,7 @@
 #include "plataforma/servidorFabricante.h"
 #include "servidorHttpPrueba.h"
 
-// El formulario de feedback contra un servidor local que guarda el POST.
+// The feedback form against a local server that keeps the POST.
 class tst_feedback : public QObject
 {
     Q_OBJECT
@@ -33,7 +33,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(carpeta.isValid());
-        // Un registro con acentos, saltos CRLF, un byte cero y algo que parece una frontera.
+        // A log with accents, CRLF breaks, a zero byte and something like a boundary.
         pathLog = carpeta.filePath("Log_Sesión 12-03-2025.log");
         contenidoLog = QByteArray("12-03-2025 10:00:00,001 - [ INICIALIZACION ] - Create File\r\n"
                                   "--frontera falsa\r\n\r\nlínea con ñ\n")
@@ -55,8 +55,8 @@ private slots:
         QCOMPARE(w.findChild<QLabel *>("label")->text(), QStringLiteral("Titulo:"));
         QCOMPARE(w.findChild<QLabel *>("label_2")->text(), QStringLiteral("Comentario or Bug:"));
         QVERIFY(w.findChild<QPushButton *>("sendButton")->isDefault());
-        // Antes de enviar, la ventana ya avisa de que el registro de la sesión va con el
-        // comentario.
+        // Before sending, the window already says that the session log goes with the
+        // comment.
         QVERIFY(
             w.findChild<QLabel *>("avisoLog")->text().contains("registro (log) de esta sesión"));
     }
@@ -69,7 +69,7 @@ private slots:
 
         FeedbackWindow w(pathLog, nullptr);
         w.show();
-        const QString titulo = QStringLiteral("   "); // sólo blancos cuenta como escrito
+        const QString titulo = QStringLiteral("   "); // blanks only count as written
         const QString comentario = QStringLiteral("El calendario no abre.\nSegunda línea: «ñandú»");
         const QString nombre = QStringLiteral("ana@ejemplo.es");
         rellenar(w, nombre, titulo, comentario);
@@ -228,7 +228,7 @@ private slots:
 
     void elEnvioSobreviveALaVentana()
     {
-        // El envío no es de la ventana: sigue aunque la ventana ya no exista.
+        // The sending is not the window's: it goes on after the window is gone.
         servidorHttpPrueba servidor;
         servidorFabricante::setDireccionBase(servidor.direccion());
         enviarFeedback("t", "c", "n", pathLog);

@@ -1,4 +1,4 @@
-// Tipos de instalacion: 0 3
+// Installation kinds: 0 3
 // The controller's calendar operations (event saves and deletes, the calendar
 // query), the PRAGMA rule of the installation kinds, and two workstations on
 // one shared database (the second one is this program run again as a child

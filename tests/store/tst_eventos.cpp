@@ -1,4 +1,4 @@
-// Tipos de instalacion: 0 3
+// Installation kinds: 0 3
 // Calendar events: the writer's series save and delete and its one-event save,
 // the stored JSON form, and the reader's window read with its batches.
 

@@ -1,4 +1,4 @@
-// Tipos de instalacion: 0 3
+// Installation kinds: 0 3
 #include <QtTest>
 #include <QTemporaryDir>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #ifndef CAJASMENSAJE_H
 #define CAJASMENSAJE_H
 
-// Vigilante de cajas de mensaje para pruebas de ventanas: mientras existe,
-// cierra cada QMessageBox modal que aparezca pulsando su botón por defecto (o
-// el primero) y guarda lo que decía. Así ninguna prueba se queda esperando.
+// A message-box watcher for window tests: while it lives, it closes every modal
+// QMessageBox that appears by clicking its default (or first) button, and keeps
+// what it said. So no test is ever left waiting.
 
 #include <QList>
 #include <QMessageBox>

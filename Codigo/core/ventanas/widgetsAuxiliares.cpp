@@ -1,4 +1,4 @@
-// Operaciones de interfaz que comparten varias ventanas. Solo en el hilo de la GUI.
+// Interface operations several windows share. GUI thread only.
 #include "core/objetoAuxiliar.h"
 
 #include <QMessageBox>
@@ -19,7 +19,7 @@ QIcon objetoAuxiliar::iconoDosColores(const QColor &izquierda, const QColor &der
     {
         QPainter pintor(&imagen);
         pintor.setRenderHint(QPainter::Antialiasing, true);
-        // Con tamaño impar la última columna queda transparente.
+        // With an odd size the last column stays transparent.
         const int mitad = tamanno / 2;
         pintor.fillRect(QRect(0, 0, mitad, tamanno), izquierda);
         pintor.fillRect(QRect(mitad, 0, mitad, tamanno), derecha);
@@ -40,7 +40,7 @@ void objetoAuxiliar::mostrarMensaje(const QString &texto, const QString &textoIn
 
 namespace {
 
-// Texto y texto informativo del aviso de cada código; falso cuando no hay aviso.
+// Text and informative text of each code's notice; false when there is none.
 bool textosResultadoExportacion(codigoExportacion codigo, QString &texto, QString &textoInformativo)
 {
     switch (codigo) {
@@ -101,7 +101,7 @@ QStringList objetoAuxiliar::cabecerasTabla(QAbstractItemView *vista)
 
 namespace {
 
-// La casilla de una celda es el primer elemento del layout del widget de celda.
+// A cell's check box is the first item of the cell widget's layout.
 QCheckBox *checkBoxDeCelda(QWidget *celda)
 {
     if (!celda || !celda->layout())

@@ -197,7 +197,7 @@ void servidorHttpPrueba::nuevaConexion()
             }
             const int largo = p.cabecera("Content-Length").toInt();
             if (leido->size() < fin + 4 + largo)
-                return; // falta cuerpo
+                return; // body still missing
             p.cuerpo = leido->mid(fin + 4, largo);
             leido->remove(0, fin + 4 + largo);
             peticiones.append(p);
@@ -234,8 +234,8 @@ QList<parteMultipart> partesMultipart(const peticionHttp &peticion)
     while (pos >= 0) {
         int inicio = pos + separador.size();
         if (c.mid(inicio, 2) == "--")
-            break;   // cierre
-        inicio += 2; // CRLF tras el separador
+            break;   // closing one
+        inicio += 2; // CRLF after the boundary
         const int siguiente = c.indexOf("\r\n" + separador, inicio);
         if (siguiente < 0)
             return {};
