@@ -92,14 +92,16 @@ private slots:
         escalaRiesgo v(42);
         // Out of order; 90 is outside the scale; the later 30 wins; 12 is on
         // its way out of the store and shows empty.
-        v.cargarRiesgos({guardado(60, 1, "sin cambios"), guardado(90, 2, "fuera"),
-                         guardado(30, 1, "primera"), guardado(30, 2, "segunda"),
-                         guardado(3, 2, "se borra"), guardado(12, 1, "marcada", 3),
-                         guardado(14, 1, "cambia")});
+        v.cargarRiesgos(
+            {guardado(60, 1, "sin cambios"), guardado(90, 2, "fuera"), guardado(30, 1, "primera"),
+             guardado(30, 2, "segunda"), guardado(3, 2, "se borra"), guardado(12, 1, "marcada", 3),
+             guardado(14, 1, "cambia"), guardado(40, 7, "nivel raro"), guardado(41, 9, "")});
         QCOMPARE(descripcion(&v, 30)->toPlainText(), QStringLiteral("segunda"));
         QCOMPARE(nivel(&v, 30)->currentIndex(), 2);
         QVERIFY(descripcion(&v, 12)->toPlainText().isEmpty());
         QCOMPARE(nivel(&v, 12)->currentIndex(), 0);
+        // Levels the choices do not have show none and stay as stored.
+        QCOMPARE(nivel(&v, 40)->currentIndex(), -1);
 
         descripcion(&v, 3)->clear();
         nivel(&v, 3)->setCurrentIndex(0);
@@ -121,8 +123,8 @@ private slots:
                           .arg(r.descripcion);
         QCOMPARE(vistos,
                  (QStringList{"3:3:503:2:se borra", "12:3:512:1:marcada", "14:2:514:2:cambia",
-                              "25:1:0:1:", "30:0:530:2:segunda", "60:0:560:1:sin cambios",
-                              "87:1:0:0:nueva & <b>"}));
+                              "25:1:0:1:", "30:0:530:2:segunda", "40:0:540:7:nivel raro",
+                              "41:0:541:9:", "60:0:560:1:sin cambios", "87:1:0:0:nueva & <b>"}));
     }
 
     void cancelar()

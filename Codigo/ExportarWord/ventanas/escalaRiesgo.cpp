@@ -118,7 +118,13 @@ QList<objetoAuxiliar::tipoEscalaRiesgo> escalaRiesgo::recogerRiesgos()
         const QComboBox *nivel = mapaRiesgos.value(n);
         if (!descripcion || !nivel)
             continue;
-        respuestas.insert(n, {descripcion->toPlainText(), qMax(0, nivel->currentIndex())});
+        // A stored level outside the three choices leaves the combo blank;
+        // untouched it stays as stored, so a save without changes neither
+        // rewrites nor deletes the record.
+        const int indice = nivel->currentIndex();
+        respuestas.insert(n,
+                          {descripcion->toPlainText(),
+                           indice >= 0 ? indice : mapaRiesgosGuardados.value(n).indiceRiesgo});
     }
     return escalaRiesgoItems::recogerRiesgos(mapaRiesgosGuardados, respuestas, idMujer);
 }
