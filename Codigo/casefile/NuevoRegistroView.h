@@ -12,6 +12,7 @@ class QFont;
 class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
+class QTreeWidget;
 class QTreeWidgetItem;
 class QXmlStreamReader;
 class Settings;
@@ -220,8 +221,15 @@ private:
     void recogerPlanIndividualizadoMenor();
     void cargarEvaluacionInicial();
     void cargarEvaluacionesHijos();
-    // The window of a document that this version does not produce yet.
-    void mostrarDocumentoPendiente(const QString &nombreObjeto, const QString &titulo);
+    // The rows of a question tree resource, as top-level rows of arbol.
+    void cargarArbolXml(QString ruta, QTreeWidget *arbol);
+    // One child's name row with the child's question tree below it.
+    void cargarEvaluacionInicialHijo(QString nombre);
+    void guardarEvaluacionInicial(objetoAuxiliar::datosEvaluacionInicial respuesta);
+    void eliminarEvaluacionHijo(QString nombre);
+    // The answer prompt of a question row of the woman (hijo empty) or a child.
+    void editarRespuestaEvaluacion(QTreeWidgetItem *item, int column, const QString &hijo,
+                                   const QString &titulo);
 
     Settings *settings;
     Ui::NuevoRegistroView *ui;

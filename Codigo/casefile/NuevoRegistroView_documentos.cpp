@@ -1,6 +1,6 @@
-// The case documents of the editor: the two individual-plan tables, the
-// initial-evaluation trees and the document buttons. This version builds no
-// evaluation items; the evaluation buttons say so in a window.
+// The case documents of the editor: the two individual-plan tables and the
+// plan and follow-up sheet buttons (the initial evaluation is in
+// NuevoRegistroView_evaluacion.cpp).
 #include "casefile/NuevoRegistroView.h"
 #include "ui_NuevoRegistroView.h"
 
@@ -13,7 +13,6 @@
 #include "casefile/tablaPlanIndividualizado.h"
 #include "core/registroLog.h"
 #include "settings.h"
-#include "shell/ventanaPendiente.h"
 
 namespace {
 
@@ -67,36 +66,6 @@ void NuevoRegistroView::recogerPlanIndividualizadoMenor()
                       reglasDialogos::idDesdeTexto(ui->idBox->text()), 100, QDate::currentDate());
 }
 
-void NuevoRegistroView::cargarEvaluacionInicial()
-{ }
-
-void NuevoRegistroView::cargarEvaluacionesHijos()
-{ }
-
-void NuevoRegistroView::on_treeWidget_itemDoubleClicked(QTreeWidgetItem *, int)
-{ }
-
-void NuevoRegistroView::on_arbolHijos_itemDoubleClicked(QTreeWidgetItem *, int)
-{ }
-
-void NuevoRegistroView::on_addHijoEvaluacionInicial_clicked()
-{
-    mostrarDocumentoPendiente(QStringLiteral("evaluacionHijoPendiente"),
-                              QStringLiteral("Evaluacion Inicial Hij@s"));
-}
-
-void NuevoRegistroView::on_eliminarHijoEvaluacionInicial_clicked()
-{
-    mostrarDocumentoPendiente(QStringLiteral("evaluacionHijoPendiente"),
-                              QStringLiteral("Evaluacion Inicial Hij@s"));
-}
-
-void NuevoRegistroView::on_generarInformeEvaluacionInicial_clicked()
-{
-    mostrarDocumentoPendiente(QStringLiteral("informeEvaluacionPendiente"),
-                              QStringLiteral("Informe Evaluacion Inicial"));
-}
-
 // The plan documents print the lists as the last save gathered them (or as
 // loaded), not the table as it stands.
 void NuevoRegistroView::on_generarPlanIndividualizado_clicked()
@@ -142,12 +111,4 @@ void NuevoRegistroView::on_GenerarHojaSeguimiento_clicked()
     exportarDocumento(this, QStringLiteral("Hoja Seguimiento"), [&](const QString &ruta) {
         return crearDocumentoHojaSeguimiento(mujer, ruta, instalacion);
     });
-}
-
-void NuevoRegistroView::mostrarDocumentoPendiente(const QString &nombreObjeto,
-                                                  const QString &titulo)
-{
-    QDialog ventana(this);
-    prepararVentanaPendiente(&ventana, nombreObjeto, titulo);
-    ventana.exec();
 }

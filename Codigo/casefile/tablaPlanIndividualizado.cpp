@@ -1,5 +1,7 @@
 #include "casefile/tablaPlanIndividualizado.h"
 
+#include "casefile/reglas/listasExpediente.h"
+
 #include "casefile/reglas/reglasDialogos.h"
 
 #include <QCheckBox>
@@ -47,7 +49,7 @@ void construirTablaPlan(QTableWidget *tabla, const QList<filaRecursoPlan> &filas
                 item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
                 if (marcarTextoLibre && c == columnaIndicador
                     && celda.texto == QLatin1String("Otros:"))
-                    item->setData(rolCeldaTextoLibre, true);
+                    item->setData(listasExpediente::rolCeldaOtros, true);
             }
             tabla->setItem(r, c, item);
             if (widget)

@@ -19,7 +19,7 @@ class QTableWidget;
 // names for the codes 0 to the map's size minus one (a missing code gives an
 // empty entry); "ComboBox" a combo box of its choices. A cell with a widget also
 // gets an empty item. With marcarTextoLibre, the cells of columnaIndicador
-// whose text is "Otros:" are marked with rolCeldaTextoLibre.
+// whose text is "Otros:" are marked with listasExpediente::rolCeldaOtros.
 void construirTablaPlan(QTableWidget *tabla, const QList<filaRecursoPlan> &filas,
                         const QMap<int, QString> &profesionales, int columnaIndicador,
                         bool marcarTextoLibre);

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "casefile/NuevoRegistroView.h"
+#include "casefile/reglas/listasExpediente.h"
 #include "casefile/reglas/reglasPlanIndividualizado.h"
 #include "documentoLeido.h"
 #include "entornoPruebas.h"
@@ -69,8 +70,8 @@ private slots:
         QCOMPARE(menor->rowCount(), 45);
         QCOMPARE(mujer->item(23, 0)->text(), QStringLiteral("Afrontamiento psicológico"));
         QCOMPARE(mujer->item(6, 1)->text(), QStringLiteral("Otros:"));
-        QVERIFY(mujer->item(6, 1)->data(rolCeldaTextoLibre).toBool());
-        QVERIFY(!mujer->item(5, 1)->data(rolCeldaTextoLibre).toBool());
+        QVERIFY(mujer->item(6, 1)->data(listasExpediente::rolCeldaOtros).toBool());
+        QVERIFY(!mujer->item(5, 1)->data(listasExpediente::rolCeldaOtros).toBool());
         auto *profesional = qobject_cast<QComboBox *>(mujer->cellWidget(0, 4));
         QVERIFY(profesional);
         QCOMPARE(profesional->count(), entorno->mapaTipoProfesional.size());

@@ -26,6 +26,7 @@
 #include "casefile/reglas/listasExpediente.h"
 #include "core/estadoFila.h"
 #include "dialogosPrueba.h"
+#include "documentoLeido.h"
 #include "entornoPruebas.h"
 #include "registrosPrueba.h"
 #include "settings.h"
@@ -629,12 +630,28 @@ private slots:
         QCOMPARE(pruebas::leer(&editor, "total_riesgo_grave"), QStringLiteral("1"));
     }
 
-    // The risk document: a cancelled chooser writes nothing; a writer that
-    // fails shows its result message.
+    // The risk document: a cancelled chooser writes nothing; otherwise the
+    // document is made, and its summary says what the editor's counters say.
     void documentoDeRiesgo()
     {
+        OA::datosMujer m = ana();
+        auto respuesta = [](int indice, int riesgo, int estado = estadoFila::SinCambios) {
+            OA::tipoEscalaRiesgo r;
+            r.indexDB = indice;
+            r.estadoEnBaseDatos = estado;
+            r.id = idAna;
+            r.indiceEscala = indice;
+            r.indiceRiesgo = riesgo;
+            r.descripcion = QStringLiteral("nota & <%1>").arg(indice);
+            return r;
+        };
+        m.escalaRiesgo = {respuesta(1, 1),  respuesta(20, 2),
+                          respuesta(21, 1), respuesta(30, 2),
+                          respuesta(45, 1), respuesta(50, 2),
+                          respuesta(60, 1), respuesta(60, 1),
+                          respuesta(80, 2), respuesta(9, 1, estadoFila::Eliminar)};
         NuevoRegistroView editor(settings());
-        editor.cargarMujer(ana(), 9);
+        editor.cargarMujer(m, 9);
         const QString destino = entorno->carpeta() + QStringLiteral("/riesgo.docx");
 
         pruebas::ConductorDialogos conductor;
@@ -648,23 +665,44 @@ private slots:
         });
         pruebas::pulsar(&editor, "generarInformeRiesgos");
         QVERIFY(conductor.esperarTerminado());
+        QVERIFY(!QFileInfo::exists(destino));
 
-        // A chosen file goes to the document writer; while the risk-scale
-        // template is not among the resources, its failure is shown in the
-        // result box and nothing is written.
-        pruebas::cajaMostrada caja;
+        pruebas::CapturaUrls captura;
         conductor.responder([&](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);
             QVERIFY(d);
-            conductor.responder(pruebas::anotarYPulsar(caja));
-            d->selectFile(destino);
+            d->setDirectory(entorno->carpeta());
+            pruebas::escribir(d, QStringLiteral("fileNameEdit"), QStringLiteral("riesgo"));
             static_cast<QDialog *>(d)->accept();
         });
         pruebas::pulsar(&editor, "generarInformeRiesgos");
         QVERIFY(conductor.esperarTerminado());
         QVERIFY(conductor.inesperados.isEmpty());
-        QVERIFY2(caja.texto.startsWith(QStringLiteral("Error al")), qPrintable(caja.texto));
-        QVERIFY(!QFileInfo::exists(destino));
+        QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(destino)});
+
+        const documentoLeido d = documentoLeido::leer(destino);
+        QVERIFY2(d.abierto, qPrintable(d.error));
+        QVERIFY(d.todo().contains(QStringLiteral("nota & <30>")));
+        QVERIFY(!d.todo().contains(QStringLiteral("nota & <9>")));
+        // The summary's value column, row by row, against the counters.
+        const QList<QStringList> resumen = d.tablas.last();
+        const QList<QPair<int, const char *>> filas{
+            {2, "escala_1_1_riesgos_graves"}, {3, "escala_1_1_riesgos"},
+            {5, "escala_1_2_riesgos_graves"}, {6, "escala_1_2_riesgos"},
+            {8, "escala_2_riesgos_graves"},   {9, "escala_2_riesgos"},
+            {11, "escala_3_riesgos_graves"},  {12, "escala_3_riesgos"},
+            {14, "escala_4_riesgos_graves"},  {15, "escala_4_riesgos"},
+            {17, "escala_5_riesgos_graves"},  {18, "escala_5_riesgos"},
+            {20, "total_riesgo_grave"},       {21, "total_Riesgos"}};
+        QStringList vistos, contadores;
+        for (const auto &f : filas) {
+            vistos << resumen.value(f.first).value(2);
+            contadores << pruebas::leer(&editor, QLatin1String(f.second));
+        }
+        QCOMPARE(vistos, contadores);
+        QCOMPARE(
+            contadores,
+            (QStringList{"1", "1", "1", "1", "0", "1", "1", "0", "0", "2", "1", "0", "4", "5"}));
     }
 
     // "Abrir" hands the desktop only a regular file under the store's folder,

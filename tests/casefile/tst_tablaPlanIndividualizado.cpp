@@ -6,6 +6,8 @@
 #include <QTableWidget>
 
 #include "casefile/tablaPlanIndividualizado.h"
+
+#include "casefile/reglas/listasExpediente.h"
 #include "entornoPruebas.h"
 
 // The plan tables built offscreen from the program's resources, and read
@@ -66,7 +68,7 @@ private slots:
         QList<int> libres;
         for (int r = 0; r < t.rowCount(); ++r)
             for (int c = 0; c < t.columnCount(); ++c)
-                if (t.item(r, c) && t.item(r, c)->data(rolCeldaTextoLibre).toBool())
+                if (t.item(r, c) && t.item(r, c)->data(listasExpediente::rolCeldaOtros).toBool())
                     libres << r * 10 + c;
         QCOMPARE(libres, QList<int>({61, 151, 221, 321, 391, 441}));
     }
@@ -81,7 +83,7 @@ private slots:
                                 "en sus amistades, estudios e intereses."));
         QVERIFY(casilla(t, 0, 1) && casilla(t, 0, 2) && combo(t, 0, 3) && combo(t, 0, 4));
         for (int r = 0; r < t.rowCount(); ++r)
-            QVERIFY(!t.item(r, 0)->data(rolCeldaTextoLibre).toBool());
+            QVERIFY(!t.item(r, 0)->data(listasExpediente::rolCeldaOtros).toBool());
     }
 
     // Read back as a user leaves it; the first gathering is all new.

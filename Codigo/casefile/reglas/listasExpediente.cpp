@@ -264,43 +264,6 @@ qint64 siguienteClaveFila(qint64 ahoraMs, qint64 anterior)
     return std::max(ahoraMs, anterior + 1);
 }
 
-// ---- Risk scale ------------------------------------------------------------------------
-
-int bandaRiesgo(int indiceEscala)
-{
-    if (indiceEscala <= 0)
-        return -1;
-    if (indiceEscala <= 20)
-        return 0;
-    if (indiceEscala <= 41)
-        return 1;
-    if (indiceEscala <= 49)
-        return 2;
-    if (indiceEscala <= 54)
-        return 3;
-    if (indiceEscala <= 71)
-        return 4;
-    return 5;
-}
-
-resumenRiesgos contarRiesgos(const QList<OA::tipoEscalaRiesgo> &lista)
-{
-    resumenRiesgos resumen;
-    for (const OA::tipoEscalaRiesgo &r : lista) {
-        const int banda = bandaRiesgo(r.indiceEscala);
-        if (banda < 0 || r.estadoEnBaseDatos == estadoFila::Eliminar)
-            continue;
-        if (r.indiceRiesgo == 1) {
-            ++resumen.riesgos[banda];
-            ++resumen.totalRiesgos;
-        } else if (r.indiceRiesgo == 2) {
-            ++resumen.graves[banda];
-            ++resumen.totalGraves;
-        }
-    }
-    return resumen;
-}
-
 // ---- Individual plans ------------------------------------------------------------------
 
 bool tienePrefijoOtros(const QString &texto)

@@ -19,6 +19,7 @@
 #include <array>
 
 #include "casefile/reglas/reglasPlanIndividualizado.h"
+#include "ExportarWord/itemsEscalaRiesgo.h"
 #include "core/estadoFila.h"
 #include "core/objetoAuxiliar.h"
 
@@ -145,22 +146,11 @@ qint64 siguienteClaveFila(qint64 ahoraMs, qint64 anterior);
 
 // ---- Risk scale ------------------------------------------------------------------------
 
-// The band of an indicator number: 0 items 1-20, 1 items 21-41, 2 items 42-49,
-// 3 items 50-54, 4 items 55-71, 5 items 72 and above; -1 for 0 and below.
-int bandaRiesgo(int indiceEscala);
-
-// The counters of "Valoracion": per band the indicators of risk (1) and of
-// serious risk (2), and their totals. Other levels and answers marked for
-// deletion count nowhere.
-struct resumenRiesgos
-{
-    std::array<int, 6> riesgos{};
-    std::array<int, 6> graves{};
-    int totalRiesgos = 0;
-    int totalGraves = 0;
-};
-
-resumenRiesgos contarRiesgos(const QList<objetoAuxiliar::tipoEscalaRiesgo> &lista);
+// The counters of "Valoracion" use the one counting rule of the risk scale,
+// which the risk document uses too (ExportarWord/itemsEscalaRiesgo).
+using escalaRiesgoItems::bandaRiesgo;
+using escalaRiesgoItems::contarRiesgos;
+using escalaRiesgoItems::resumenRiesgos;
 
 // ---- Individual plans ------------------------------------------------------------------
 
