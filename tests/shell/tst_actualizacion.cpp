@@ -134,6 +134,11 @@ private slots:
     {
         qRegisterMetaType<Festivos>("QList<objetoAuxiliar::datosFestivos>");
         QStandardPaths::setTestModeEnabled(true);
+        // Test mode keeps the data folder under the home folder by program name, so two
+        // checkouts running this test at once would share (and empty) one downloads
+        // folder: each run gets a folder of its own.
+        QCoreApplication::setApplicationName(QCoreApplication::applicationName() + "-"
+                                             + QString::number(QCoreApplication::applicationPid()));
         carpetaDescargas
             = QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation).value(0);
         QVERIFY(QDir().mkpath(carpetaDescargas));
