@@ -47,10 +47,69 @@ Memoria::Memoria(Settings *settings_, QList<objetoAuxiliar::datosMujer> registro
 Memoria::~Memoria() = default;
 
 void Memoria::exportarMemoriaAnual()
-{ }
+{
+    ejecutarMemoriaAnual();
+}
 
 void Memoria::exportarMemoriaSemestral()
-{ }
+{
+    ejecutarMemoriaSemestral();
+}
+
+// Every statistic runs by its own name through the year's table.
+#define ESTADISTICA(nombre)                                                                        \
+    void Memoria::nombre(bool toWord)                                                              \
+    {                                                                                              \
+        ejecutarEstadistica(QStringLiteral(#nombre), toWord);                                      \
+    }
+ESTADISTICA(personasYServicios)
+ESTADISTICA(atencionFamiliaresVictimaMortal)
+ESTADISTICA(serviciosPrestados)
+ESTADISTICA(evolucionDemanda)
+ESTADISTICA(procedencia)
+ESTADISTICA(tiposViolencia)
+ESTADISTICA(estadoCivil)
+ESTADISTICA(tipoRelacionAgresorTabla)
+ESTADISTICA(convivenciaAgresor)
+ESTADISTICA(medidasJudiciales)
+ESTADISTICA(momentoJuridico)
+ESTADISTICA(victimasImputadas)
+ESTADISTICA(hijosVisitasPaternas)
+ESTADISTICA(rangoDeEdad)
+ESTADISTICA(hijosDeVictima)
+ESTADISTICA(convivencias)
+ESTADISTICA(situacionVivienda)
+ESTADISTICA(tiempoRelacionAgresor)
+ESTADISTICA(nacionalidad)
+ESTADISTICA(paisRegionOrigen)
+ESTADISTICA(nivelFormacion)
+ESTADISTICA(actividadLaboral)
+ESTADISTICA(ingresosMensuales)
+ESTADISTICA(situacionLegal)
+ESTADISTICA(discapacidad)
+ESTADISTICA(problematicasONecesidadesEspeciales)
+ESTADISTICA(atencionEspecifica)
+ESTADISTICA(evolucionMensualEspecifica)
+ESTADISTICA(atencionEnCrisis)
+ESTADISTICA(asistenciaPsicologicaMujeres)
+ESTADISTICA(causaBajaAsesoriaPsicologia)
+ESTADISTICA(evolucionMensualPsicologia)
+ESTADISTICA(asistenciaPsicologicaMenores)
+ESTADISTICA(causaBajaAsesoriaPsicologiaMenor)
+ESTADISTICA(evolucionMensualPsicologiaMenor)
+ESTADISTICA(atencionSocial)
+ESTADISTICA(causaBajaAsesoriaSocial)
+ESTADISTICA(evolucionMensualSocial)
+ESTADISTICA(asesoriaJuridica)
+ESTADISTICA(causaBajaAsesoriaJuridica)
+ESTADISTICA(evolucionMensualJuridica)
+ESTADISTICA(derivaciones)
+ESTADISTICA(centroEmergencia)
+ESTADISTICA(gestionesAtenpro)
+ESTADISTICA(evolucionMensualDependientes)
+ESTADISTICA(parentescoVictima)
+ESTADISTICA(objetoDeAyudas)
+#undef ESTADISTICA
 
 // ---- Counting rules ------------------------------------------------------------
 

@@ -35,9 +35,63 @@ public:
     Memoria(Settings *settings, QList<objetoAuxiliar::datosMujer> registros, int anno, int periodo);
     ~Memoria() override;
 
-    // The two report runs; every yearly class overrides both.
+    // The two report runs as the year's table describes them; a year without
+    // one shows the "not yet available" window.
     virtual void exportarMemoriaAnual();
     virtual void exportarMemoriaSemestral();
+
+    // The statistics the report window's buttons name, the same in every year:
+    // with toWord false the statistic's table on screen, with true its values
+    // in the document being filled. Each runs the statistic of its name in the
+    // year's table; one the year has no body for shows the "not yet
+    // available" window (and fills nothing).
+    void personasYServicios(bool toWord);
+    void atencionFamiliaresVictimaMortal(bool toWord);
+    void serviciosPrestados(bool toWord);
+    void evolucionDemanda(bool toWord);
+    void procedencia(bool toWord);
+    void tiposViolencia(bool toWord);
+    void estadoCivil(bool toWord);
+    void tipoRelacionAgresorTabla(bool toWord);
+    void convivenciaAgresor(bool toWord);
+    void medidasJudiciales(bool toWord);
+    void momentoJuridico(bool toWord);
+    void victimasImputadas(bool toWord);
+    void hijosVisitasPaternas(bool toWord);
+    void rangoDeEdad(bool toWord);
+    void hijosDeVictima(bool toWord);
+    void convivencias(bool toWord);
+    void situacionVivienda(bool toWord);
+    void tiempoRelacionAgresor(bool toWord);
+    void nacionalidad(bool toWord);
+    void paisRegionOrigen(bool toWord);
+    void nivelFormacion(bool toWord);
+    void actividadLaboral(bool toWord);
+    void ingresosMensuales(bool toWord);
+    void situacionLegal(bool toWord);
+    void discapacidad(bool toWord);
+    void problematicasONecesidadesEspeciales(bool toWord);
+    void atencionEspecifica(bool toWord);
+    void evolucionMensualEspecifica(bool toWord);
+    void atencionEnCrisis(bool toWord);
+    void asistenciaPsicologicaMujeres(bool toWord);
+    void causaBajaAsesoriaPsicologia(bool toWord);
+    void evolucionMensualPsicologia(bool toWord);
+    void asistenciaPsicologicaMenores(bool toWord);
+    void causaBajaAsesoriaPsicologiaMenor(bool toWord);
+    void evolucionMensualPsicologiaMenor(bool toWord);
+    void atencionSocial(bool toWord);
+    void causaBajaAsesoriaSocial(bool toWord);
+    void evolucionMensualSocial(bool toWord);
+    void asesoriaJuridica(bool toWord);
+    void causaBajaAsesoriaJuridica(bool toWord);
+    void evolucionMensualJuridica(bool toWord);
+    void derivaciones(bool toWord);
+    void centroEmergencia(bool toWord);
+    void gestionesAtenpro(bool toWord);
+    void evolucionMensualDependientes(bool toWord);
+    void parentescoVictima(bool toWord);
+    void objetoDeAyudas(bool toWord);
 
     // ---- Counting rules, with this report's year, period and areas ------------
     static bool esExpedienteAtendido(int expediente, bool ampliado);

@@ -9,9 +9,7 @@
 #include "ExportarWord/ventanas/dialogosDocumento.h"
 #include "core/areasAtencion.h"
 #include "reports/Memoria2022.h"
-#include "reports/Memoria2023.h"
-#include "reports/Memoria2024.h"
-#include "reports/Memoria2025.h"
+#include "reports/MemoriasPendientes.h"
 #include "reports/reglas/atencionesProfesional.h"
 #include "reports/ventanaTablaInforme.h"
 #include "settings.h"
@@ -21,6 +19,17 @@ using ventanaInformes::reglaBoton;
 namespace {
 
 const QString todosLosAnnos = QStringLiteral("Todos los años");
+
+// The object held in a report class's member, first replaced by a new one
+// over the records and period when asked to.
+template <typename Clase>
+Memoria *objetoDeClase(std::unique_ptr<Clase> &miembro, bool reconstruir, Settings *settings,
+                       const QMap<quint64, objetoAuxiliar::datosMujer> &registros, int periodo)
+{
+    if (reconstruir)
+        miembro = std::make_unique<Clase>(settings, registros.values(), periodo);
+    return miembro.get();
+}
 
 } // namespace
 
@@ -108,32 +117,27 @@ void vistaInformes::filtrarRegistros(int elegido)
 
 void vistaInformes::crearMemoria()
 {
-    const QList<objetoAuxiliar::datosMujer> lista = registrosFiltrados.values();
+    memoriaDelAnno(true);
+}
+
+Memoria *vistaInformes::memoriaDelAnno(bool reconstruir)
+{
+    using ventanaInformes::claseInforme;
+    const auto objeto = [&](auto &miembro) {
+        return objetoDeClase(miembro, reconstruir, settings, registrosFiltrados, periodo);
+    };
     switch (ventanaInformes::claseDeAnno(anno)) {
-    case ventanaInformes::claseInforme::Memoria2022:
-        memoria2022 = std::make_unique<Memoria2022>(settings, lista, periodo);
-        break;
-    case ventanaInformes::claseInforme::Memoria2023:
-        memoria2023 = std::make_unique<Memoria2023>(settings, lista, periodo);
-        break;
-    case ventanaInformes::claseInforme::Memoria2024:
-        memoria2024 = std::make_unique<Memoria2024>(settings, lista, periodo);
-        break;
-    case ventanaInformes::claseInforme::Memoria2025:
-        memoria2025 = std::make_unique<Memoria2025>(settings, lista, periodo);
-        break;
+    case claseInforme::Memoria2022: return objeto(memoria2022);
+    case claseInforme::Memoria2023: return objeto(memoria2023);
+    case claseInforme::Memoria2024: return objeto(memoria2024);
+    case claseInforme::Memoria2025: return objeto(memoria2025);
     }
+    return nullptr;
 }
 
 void vistaInformes::on_generarInformeAnual_clicked()
 {
-    Memoria *memoria = nullptr;
-    switch (ventanaInformes::claseDeAnno(anno)) {
-    case ventanaInformes::claseInforme::Memoria2022: memoria = memoria2022.get(); break;
-    case ventanaInformes::claseInforme::Memoria2023: memoria = memoria2023.get(); break;
-    case ventanaInformes::claseInforme::Memoria2024: memoria = memoria2024.get(); break;
-    case ventanaInformes::claseInforme::Memoria2025: memoria = memoria2025.get(); break;
-    }
+    Memoria *memoria = memoriaDelAnno();
     if (!memoria)
         return;
     if (periodo == 0)
@@ -161,55 +165,28 @@ void vistaInformes::avisoTablaNoDisponible()
                                    QMessageBox::Information);
 }
 
-void vistaInformes::pulsarEstadistica(reglaBoton regla, void (Memoria2022::*de2022)(bool),
-                                      void (Memoria2023::*de2023)(bool),
-                                      void (Memoria2024::*de2024)(bool),
-                                      void (Memoria2025::*de2025)(bool))
+void vistaInformes::pulsarEstadistica(reglaBoton regla, void (Memoria::*estadistica)(bool))
 {
     switch (ventanaInformes::decidirBoton(regla, anno)) {
     case ventanaInformes::decisionBoton::AvisoAnnoNoSeleccionado: avisoAnnoNoSeleccionado(); return;
     case ventanaInformes::decisionBoton::AvisoTablaNoDisponible: avisoTablaNoDisponible(); return;
     case ventanaInformes::decisionBoton::Llamar: break;
     }
-    switch (ventanaInformes::claseDeAnno(anno)) {
-    case ventanaInformes::claseInforme::Memoria2022:
-        if (memoria2022 && de2022)
-            (memoria2022.get()->*de2022)(false);
-        break;
-    case ventanaInformes::claseInforme::Memoria2023:
-        if (memoria2023 && de2023)
-            (memoria2023.get()->*de2023)(false);
-        break;
-    case ventanaInformes::claseInforme::Memoria2024:
-        if (memoria2024 && de2024)
-            (memoria2024.get()->*de2024)(false);
-        break;
-    case ventanaInformes::claseInforme::Memoria2025:
-        if (memoria2025 && de2025)
-            (memoria2025.get()->*de2025)(false);
-        break;
-    }
+    if (Memoria *memoria = memoriaDelAnno())
+        (memoria->*estadistica)(false);
 }
 
 // One slot per statistics button: the rule of the button and the statistic
-// of the same name in each report class.
+// it shows, the same name in every year.
 #define ESTADISTICA(slot, regla, nombre)                                                           \
     void vistaInformes::slot()                                                                     \
     {                                                                                              \
-        pulsarEstadistica(reglaBoton::regla, &Memoria2022::nombre, &Memoria2023::nombre,           \
-                          &Memoria2024::nombre, &Memoria2025::nombre);                             \
-    }
-// A statistic the 2022 and 2023 classes do not have.
-#define ESTADISTICA_DESDE_2024(slot, nombre)                                                       \
-    void vistaInformes::slot()                                                                     \
-    {                                                                                              \
-        pulsarEstadistica(reglaBoton::Desde2024, nullptr, nullptr, &Memoria2024::nombre,           \
-                          &Memoria2025::nombre);                                                   \
+        pulsarEstadistica(reglaBoton::regla, &Memoria::nombre);                                    \
     }
 
 ESTADISTICA(on_serviciosPrestados_clicked, CualquierAnno, serviciosPrestados)
 ESTADISTICA(on_personasYServicios_clicked, CualquierAnno, personasYServicios)
-ESTADISTICA_DESDE_2024(on_AtencionFamiliaresVictimaMortal_clicked, atencionFamiliaresVictimaMortal)
+ESTADISTICA(on_AtencionFamiliaresVictimaMortal_clicked, Desde2024, atencionFamiliaresVictimaMortal)
 ESTADISTICA(on_tiposViolencia_clicked, CualquierAnno, tiposViolencia)
 ESTADISTICA(on_procedencia_clicked, CualquierAnno, procedencia)
 ESTADISTICA(on_momentoJuridico_clicked, CualquierAnno, momentoJuridico)
@@ -233,7 +210,7 @@ ESTADISTICA(on_situacionVivienda_clicked, CualquierAnno, situacionVivienda)
 ESTADISTICA(on_convivencias_clicked, CualquierAnno, convivencias)
 ESTADISTICA(on_hijosDeVictima_clicked, CualquierAnno, hijosDeVictima)
 ESTADISTICA(on_rangoDeEdad_clicked, CualquierAnno, rangoDeEdad)
-ESTADISTICA_DESDE_2024(on_hijosVisitasPaternas_clicked, hijosVisitasPaternas)
+ESTADISTICA(on_hijosVisitasPaternas_clicked, Desde2024, hijosVisitasPaternas)
 ESTADISTICA(on_atencionEspecifica_clicked, CualquierAnno, atencionEspecifica)
 ESTADISTICA(on_evolucionMensualEspecifica_clicked, CualquierAnno, evolucionMensualEspecifica)
 ESTADISTICA(on_atencionEnCrisis_clicked, CualquierAnno, atencionEnCrisis)
@@ -253,13 +230,12 @@ ESTADISTICA(on_causaBajaAsesoriaJuridica_clicked, AnnoElegido, causaBajaAsesoria
 ESTADISTICA(on_evolucionMensualJuridica_clicked, AnnoElegido, evolucionMensualJuridica)
 ESTADISTICA(on_gestionesAtenpro_clicked, CualquierAnno, gestionesAtenpro)
 ESTADISTICA(on_derivaciones_clicked, CualquierAnno, derivaciones)
-ESTADISTICA_DESDE_2024(on_centroEmergencia_clicked, centroEmergencia)
+ESTADISTICA(on_centroEmergencia_clicked, Desde2024, centroEmergencia)
 ESTADISTICA(on_parentescoVictima_clicked, CualquierAnno, parentescoVictima)
 ESTADISTICA(on_evolucionMensualDependientes_clicked, CualquierAnno, evolucionMensualDependientes)
 ESTADISTICA(on_objetoDeAyudas_clicked, CualquierAnno, objetoDeAyudas)
 
 #undef ESTADISTICA
-#undef ESTADISTICA_DESDE_2024
 
 // ---- Monthly attention table ----------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include "core/objetoAuxiliar.h"
 #include "reports/reglas/reglasVentanaInformes.h"
 
+class Memoria;
 class Memoria2022;
 class Memoria2023;
 class Memoria2024;
@@ -119,15 +120,16 @@ private:
     void filtrarRegistros(int anno);
     // Replaces the report object of the class that serves the current year.
     void crearMemoria();
+    // The object of the class serving the current year (null until
+    // built), rebuilt first when asked to.
+    Memoria *memoriaDelAnno(bool reconstruir = false);
 
     void avisoAnnoNoSeleccionado();
     void avisoTablaNoDisponible();
 
-    // A statistics button: its rule first, then the statistic of that name on
-    // the object of the class serving the year (null where a class lacks it).
-    void pulsarEstadistica(ventanaInformes::reglaBoton regla, void (Memoria2022::*de2022)(bool),
-                           void (Memoria2023::*de2023)(bool), void (Memoria2024::*de2024)(bool),
-                           void (Memoria2025::*de2025)(bool));
+    // A statistics button: its rule first, then the statistic on the object
+    // of the class serving the year.
+    void pulsarEstadistica(ventanaInformes::reglaBoton regla, void (Memoria::*estadistica)(bool));
 
     void tablaSeguimientoMensual();
     // The attentions workbook of the professional chosen on the first tab.
