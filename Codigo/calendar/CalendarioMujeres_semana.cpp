@@ -8,9 +8,6 @@
 #include "plataforma/ventanas/impresora.h"
 #include "settings.h"
 
-#include <QPainter>
-#include <QPrinter>
-
 namespace rc = reglasCalendario;
 
 void CalendarioMujeres::on_semanaButton_clicked(bool checked)
@@ -103,30 +100,5 @@ void CalendarioMujeres::on_tableCalendario_cellClicked(int row, int column)
 
 void CalendarioMujeres::on_imprimirBoton_clicked()
 {
-    // The printer's own resolution, A4 landscape.
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setCreator(QStringLiteral("BEXILO"));
-    impresora.setPageSize(QPageSize(QPageSize::A4));
-    impresora.setPageOrientation(QPageLayout::Landscape);
-    if (!elegirImpresora(impresora, this))
-        return;
-
-    QPainter pintor;
-    if (!pintor.begin(&impresora))
-        return;
-    // The painter starts at the paintable area's corner: the frame is scaled
-    // to fit that area and centred in it.
-    const QRect area = impresora.pageLayout().paintRectPixels(impresora.resolution());
-    QWidget *marco = ui->calendarioSemanal;
-    const QSize tamano = marco->size();
-    if (tamano.width() > 0 && tamano.height() > 0) {
-        const double escala
-            = qMin(double(area.width()) / tamano.width(), double(area.height()) / tamano.height());
-        pintor.translate(area.width() / 2.0, area.height() / 2.0);
-        pintor.scale(escala, escala);
-        pintor.translate(-tamano.width() / 2.0, -tamano.height() / 2.0);
-        marco->render(&pintor, QPoint(0, 0), QRegion(),
-                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    }
-    pintor.end();
+    imprimirWidgetApaisado(ui->calendarioSemanal, this);
 }

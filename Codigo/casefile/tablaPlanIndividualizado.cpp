@@ -4,9 +4,7 @@
 
 #include "casefile/reglas/reglasDialogos.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QTableWidget>
 
 void construirTablaPlan(QTableWidget *tabla, const QList<filaRecursoPlan> &filas,
@@ -20,16 +18,9 @@ void construirTablaPlan(QTableWidget *tabla, const QList<filaRecursoPlan> &filas
             const celdaPlan &celda = fila.at(c);
             QWidget *widget = nullptr;
             switch (celda.tipo) {
-            case celdaPlan::CheckBox: {
-                widget = new QWidget;
-                auto *disposicion = new QHBoxLayout(widget);
-                auto *casilla = new QCheckBox;
-                casilla->setChecked(celda.marcada());
-                disposicion->addWidget(casilla);
-                disposicion->setAlignment(Qt::AlignCenter);
-                disposicion->setContentsMargins(0, 0, 0, 0);
+            case celdaPlan::CheckBox:
+                widget = objetoAuxiliar::celdaCheckBox(celda.marcada());
                 break;
-            }
             case celdaPlan::Profesionales: {
                 auto *combo = new QComboBox;
                 combo->addItems(reglasDialogos::listaProfesionales(profesionales));

@@ -957,6 +957,9 @@ public:
     static void mostrarResultadoExportacion(codigoExportacion codigo);
     static void ajustarCabecera(QHeaderView *cabecera);
     static QStringList cabecerasTabla(QAbstractItemView *vista);
+    // A table cell holding one check box, centred, in a plain widget's layout
+    // (the form checkBoxCeldaMarcado and fijarCheckBoxCelda read and set).
+    static QWidget *celdaCheckBox(bool marcado);
     static bool checkBoxCeldaMarcado(QWidget *celda);
     static void fijarCheckBoxCelda(QWidget *celda, bool marcado);
     static int comboBoxCeldaIndice(QWidget *celda);

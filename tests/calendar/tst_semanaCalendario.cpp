@@ -16,6 +16,7 @@
 #include "entornoPruebas.h"
 #include "plataforma/ventanas/impresora.h"
 #include "settings.h"
+#include "pdfPrueba.h"
 #include "widgetsPrueba.h"
 
 using namespace calendarioPrueba;
@@ -254,19 +255,12 @@ private slots:
 
         sustituirEleccionImpresora(impresionEnPdf(ruta));
         pulsar(&cal, "imprimirBoton");
-        QFile pdf(ruta);
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        const QByteArray contenido = pdf.readAll();
-        QVERIFY(contenido.startsWith("%PDF"));
-        QVERIFY(contenido.contains("/Type /Page\n") || contenido.contains("/Type /Page "));
+        const pruebas::hojasPdf hojas = pruebas::leerPdf(ruta);
+        QVERIFY(hojas.esPdf);
+        QVERIFY(hojas.paginas >= 1);
         // A4 landscape: 842 x 595 points.
-        const QRegularExpression caja("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]");
-        const QString pagina
-            = QString::fromLatin1(contenido.mid(contenido.indexOf("/MediaBox"), 64));
-        const QRegularExpressionMatch m = caja.match(pagina);
-        QVERIFY2(m.hasMatch(), qPrintable(pagina));
-        QVERIFY(m.captured(1).toDouble() > m.captured(2).toDouble());
-        QCOMPARE(qRound(m.captured(1).toDouble()), 842);
+        QCOMPARE(qRound(hojas.ancho), 842);
+        QCOMPARE(qRound(hojas.alto), 595);
     }
 };
 

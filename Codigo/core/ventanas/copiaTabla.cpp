@@ -1,7 +1,10 @@
 #include "core/ventanas/copiaTabla.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QShortcut>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -51,4 +54,25 @@ void copiarSeleccionTabla(const QTableWidget *tabla)
     if (!tabla || tabla->selectedRanges().isEmpty())
         return;
     QApplication::clipboard()->setText(textoSeleccionTabla(tabla));
+}
+
+QShortcut *atajoCopiarSeleccion(QTableWidget *tabla, Qt::ShortcutContext contexto)
+{
+    tabla->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *atajo = new QShortcut(QKeySequence::Copy, tabla);
+    atajo->setContext(contexto);
+    return atajo;
+}
+
+QAction *menuCopiarSeleccion(QTableWidget *tabla, QWidget *dueno, const QPoint &pos)
+{
+    auto *menu = new QMenu(dueno);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto *accion = new QAction(QStringLiteral("Copiar Seleccion"), tabla);
+    // Queued: the action must outlive the trigger that closes the menu.
+    QObject::connect(menu, &QMenu::aboutToHide, accion, &QObject::deleteLater,
+                     Qt::QueuedConnection);
+    menu->addAction(accion);
+    menu->popup(tabla->viewport()->mapToGlobal(pos));
+    return accion;
 }

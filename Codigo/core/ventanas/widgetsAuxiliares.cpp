@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
 #include <QPainter>
@@ -111,6 +112,18 @@ QCheckBox *checkBoxDeCelda(QWidget *celda)
 }
 
 } // namespace
+
+QWidget *objetoAuxiliar::celdaCheckBox(bool marcado)
+{
+    auto *celda = new QWidget;
+    auto *disposicion = new QHBoxLayout(celda);
+    auto *casilla = new QCheckBox;
+    casilla->setChecked(marcado);
+    disposicion->addWidget(casilla);
+    disposicion->setAlignment(Qt::AlignCenter);
+    disposicion->setContentsMargins(0, 0, 0, 0);
+    return celda;
+}
 
 bool objetoAuxiliar::checkBoxCeldaMarcado(QWidget *celda)
 {

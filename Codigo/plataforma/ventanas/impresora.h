@@ -22,4 +22,10 @@ void sustituirEleccionImpresora(EleccionImpresora eleccion);
 // A stand-in that prints to the PDF file `ruta` and accepts at once.
 EleccionImpresora impresionEnPdf(const QString &ruta);
 
+// Prints the widget alone as it shows on screen (background, children) on one
+// A4 landscape page at the printer's own resolution, creator "BEXILO", after
+// the printer choice: scaled to fit the printable area and centred in it.
+// Nothing is printed when the choice is cancelled.
+void imprimirWidgetApaisado(QWidget *widget, QWidget *padre);
+
 #endif // IMPRESORA_H

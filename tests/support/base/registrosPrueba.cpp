@@ -29,4 +29,16 @@ objetoAuxiliar::datosCita cita(quint64 id, const QDateTime &fecha, int profesion
     return c;
 }
 
+objetoAuxiliar::datosPlanIndividualizado itemPlan(quint64 id, int indice, const QString &texto,
+                                                  int profesional, const QDate &revision)
+{
+    objetoAuxiliar::datosPlanIndividualizado p;
+    p.id = id;
+    p.indice_plan = indice;
+    p.metodologia_indicador = texto;
+    p.profesional = profesional;
+    p.proxima_revision = revision;
+    return p;
+}
+
 } // namespace pruebas

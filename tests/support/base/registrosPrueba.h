@@ -23,6 +23,11 @@ objetoAuxiliar::datosMujer mujer(quint64 id, const QString &nombre = QString(),
 objetoAuxiliar::datosCita cita(quint64 id, const QDateTime &fecha, int profesional,
                                bool espera = false, const QDate &creacion = QDate());
 
+// An item of an individual plan of the woman id: index (100 and above the
+// minors' plan), text, professional code and next review date.
+objetoAuxiliar::datosPlanIndividualizado itemPlan(quint64 id, int indice, const QString &texto,
+                                                  int profesional, const QDate &revision);
+
 } // namespace pruebas
 
 #endif // REGISTROSPRUEBA_H
