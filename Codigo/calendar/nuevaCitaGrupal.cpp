@@ -1,14 +1,124 @@
 #include "calendar/nuevaCitaGrupal.h"
+#include "ui_nuevaCitaGrupal.h"
 
-#include "shell/ventanaPendiente.h"
+#include <QMessageBox>
+
+#include "calendar/reglas/citasGrupales.h"
+#include "core/registroLog.h"
+#include "settings.h"
+
+namespace cg = citasGrupales;
+using OA = objetoAuxiliar;
 
 nuevaCitaGrupal::nuevaCitaGrupal(QString idMujer, Settings *data, QWidget *parent)
     : QDialog(parent)
-    , idMujer(idMujer)
+    , idMujer(idMujer.toULongLong())
     , data(data)
+    , ui(new Ui::nuevaCitaGrupal)
 {
-    prepararVentanaPendiente(this, QStringLiteral("nuevaCitaGrupal"),
-                             QStringLiteral("Nueva Cita Grupal"));
+    ui->setupUi(this);
+    // A combo's index is the code: both lists are filled by position.
+    for (int codigo = 0; codigo < data->mapaTipoProfesional.size(); ++codigo)
+        ui->listaProfesionales->addItem(data->mapaTipoProfesional.value(codigo));
+    for (int codigo = 0; codigo < data->mapaTipoCitaGrupal.size(); ++codigo)
+        ui->ListaEventosGrupales->addItem(data->mapaTipoCitaGrupal.value(codigo));
+    const QDate hoy = QDate::currentDate();
+    ui->desdeFecha->setDate(hoy);
+    ui->hastaFecha->setDate(hoy.addMonths(3));
+    eventosCargados = data->mapaEventos.values();
 }
 
-nuevaCitaGrupal::~nuevaCitaGrupal() = default;
+nuevaCitaGrupal::~nuevaCitaGrupal()
+{
+    delete ui;
+}
+
+void nuevaCitaGrupal::on_addCitas_clicked()
+{
+    generarCitas();
+}
+
+void nuevaCitaGrupal::on_cerrarDialogo_clicked()
+{
+    close();
+}
+
+void nuevaCitaGrupal::on_botonFiltrar_clicked()
+{
+    if (ui->listaProfesionales->currentIndex() <= 0) {
+        OA::mostrarMensaje(QStringLiteral("Error al Filtrar"),
+                           QStringLiteral("Seleccione algun profesional para filtrar los datos"),
+                           QMessageBox::Information);
+        return;
+    }
+    rellenarTablaEventos();
+}
+
+void nuevaCitaGrupal::rellenarTablaEventos()
+{
+    const cg::Filtro filtro{ui->listaProfesionales->currentIndex(),
+                            ui->ListaEventosGrupales->currentIndex(), ui->desdeFecha->date(),
+                            ui->hastaFecha->date()};
+    const QList<OA::datosEventos> listados = cg::eventosListados(eventosCargados, filtro);
+    QTableWidget *tabla = ui->tableWidget;
+    // Rows of an earlier listing go with their ticks.
+    tabla->setRowCount(0);
+    tabla->setRowCount(listados.size());
+    for (int fila = 0; fila < listados.size(); ++fila) {
+        const OA::datosEventos &evento = listados.at(fila);
+        tabla->setCellWidget(fila, 0, OA::celdaCheckBox(false));
+        const QStringList textos
+            = cg::textosFila(evento, data->mapaTipoProfesional, data->mapaTipoCitaGrupal);
+        for (int columna = 0; columna < textos.size(); ++columna)
+            tabla->setItem(fila, columna + 1, new QTableWidgetItem(textos.at(columna)));
+        // The row's link back to its event.
+        tabla->item(fila, 1)->setData(Qt::WhatsThisRole, QString::number(evento.indexDB));
+    }
+    tabla->resizeColumnsToContents();
+}
+
+OA::datosCita nuevaCitaGrupal::generarCita(OA::datosEventos evento)
+{
+    OA::datosCita cita = cg::citaDeEvento(
+        evento, idMujer, QDate::currentDate(),
+        OA::indiceTipoCitaGrupal(QStringLiteral("Otro Grupo"), data->datosInstalacion));
+    const int clave = data->guardarCita(cita);
+    if (clave == 0) {
+        escribirLog(tipoLog::Consulta_Expediente, cg::lineaLogFallo(evento), data->pathLog);
+        QMessageBox aviso;
+        aviso.setIcon(QMessageBox::Warning);
+        aviso.setText(QStringLiteral("Error al guardar la Cita"));
+        aviso.setInformativeText(cg::avisoFallo(evento));
+        aviso.exec();
+        return OA::datosCita();
+    }
+    cita.indexDB = clave;
+    cita.estadoEnBaseDatos = 0;
+    return cita;
+}
+
+void nuevaCitaGrupal::generarCitas()
+{
+    // The events as held now: a row whose event has gone books nothing.
+    const QMap<int, OA::datosEventos> eventos = data->mapaEventos;
+    QList<OA::datosCita> citas;
+    QTableWidget *tabla = ui->tableWidget;
+    for (int fila = 0; fila < tabla->rowCount(); ++fila) {
+        if (!OA::checkBoxCeldaMarcado(tabla->cellWidget(fila, 0)))
+            continue;
+        const QTableWidgetItem *item = tabla->item(fila, 1);
+        const int indexDB = item ? item->data(Qt::WhatsThisRole).toString().toInt() : 0;
+        if (!eventos.contains(indexDB)) {
+            escribirLog(tipoLog::Errores, cg::lineaLogSinEvento(indexDB), data->pathLog);
+            continue;
+        }
+        const OA::datosCita cita = generarCita(eventos.value(indexDB));
+        // A failed store ends the walk; what was stored before is handed back,
+        // it is in the database already.
+        if (cita.indexDB == 0)
+            break;
+        citas.append(cita);
+    }
+    emit addListaCitas(citas);
+    close();
+}

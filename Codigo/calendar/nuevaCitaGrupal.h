@@ -1,10 +1,10 @@
 #ifndef NUEVACITAGRUPAL_H
 #define NUEVACITAGRUPAL_H
 
-// The dialog that books a woman into group sessions. This version has no
-// booking form yet: the window only says so. A booking dialog stores each
-// session at once through Settings and hands the stored appointments, each
-// with its row key, back by addListaCitas.
+// Books one woman into group events: lists the group events of a professional
+// between two dates from the events held in memory, stores one appointment per
+// ticked event at once through Settings and hands the stored appointments,
+// each with its row key, back by addListaCitas.
 
 #include <QDialog>
 #include <QList>
@@ -13,6 +13,10 @@
 #include "core/objetoAuxiliar.h"
 
 class Settings;
+
+namespace Ui {
+class nuevaCitaGrupal;
+}
 
 class nuevaCitaGrupal : public QDialog
 {
@@ -25,9 +29,20 @@ public:
 signals:
     void addListaCitas(QList<objetoAuxiliar::datosCita> datosCita);
 
+private slots:
+    void on_addCitas_clicked();
+    void on_cerrarDialogo_clicked();
+    void on_botonFiltrar_clicked();
+
 private:
-    QString idMujer;
+    void rellenarTablaEventos();
+    objetoAuxiliar::datosCita generarCita(objetoAuxiliar::datosEventos evento);
+    void generarCitas();
+
+    quint64 idMujer;
     Settings *data;
+    Ui::nuevaCitaGrupal *ui;
+    QList<objetoAuxiliar::datosEventos> eventosCargados;
 };
 
 #endif // NUEVACITAGRUPAL_H

@@ -590,6 +590,12 @@ void NuevoRegistroView::addCita(objetoAuxiliar::datosCita datos)
 
 void NuevoRegistroView::on_nuevaCitaGrupal_clicked()
 {
+    // Each booking is stored the moment it is made: never from the import
+    // preview, a case file not yet stored or a session that may not edit.
+    if (!reglasExpediente::estadoBotonesCita(tipoUsuario(), mujerActual.baja.baja, esNuevo,
+                                             vistaPrevia)
+             .habilitados)
+        return;
     nuevaCitaGrupal dialogo(ui->idBox->text(), settings, this);
     connect(&dialogo, &nuevaCitaGrupal::addListaCitas, this, &NuevoRegistroView::addListaCitas);
     dialogo.exec();
