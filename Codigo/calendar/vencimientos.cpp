@@ -1,64 +1,78 @@
 #include "calendar/vencimientos.h"
+#include "ui_vencimientos.h"
 
+#include <QAction>
 #include <QDate>
 #include <QHeaderView>
-#include <QLabel>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <QShortcut>
 
-#include <algorithm>
-
+#include "calendar/reglas/revisionesPlan.h"
+#include "core/ventanas/copiaTabla.h"
+#include "plataforma/ventanas/impresora.h"
 #include "settings.h"
 
 vencimientos::vencimientos(QList<objetoAuxiliar::datosPlanIndividualizado> items, Settings *data,
                            QWidget *parent)
     : QDialog(parent)
-    , settings(data)
+    , ui(new Ui::vencimientos)
 {
-    setObjectName(QStringLiteral("vencimientos"));
-    setWindowTitle(QStringLiteral("Proximos vencimientos del Plan Individual"));
+    ui->setupUi(this);
+    ui->diaActual->setText(QStringLiteral("Hoy es: ")
+                           + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+
+    QTableWidget *tabla = ui->tableVencimientos;
+    const QStringList cabecera = revisionesPlan::cabecera();
+    tabla->setColumnCount(cabecera.size());
+    tabla->setHorizontalHeaderLabels(cabecera);
+    tabla->verticalHeader()->setVisible(false);
+    const QList<QStringList> filas = data
+        ? revisionesPlan::filas(items, data->mapaMujeres, data->mapaTipoProfesional)
+        : revisionesPlan::filas(items, {}, {});
+    tabla->setRowCount(filas.size());
+    for (int fila = 0; fila < filas.size(); ++fila)
+        for (int columna = 0; columna < filas.at(fila).size(); ++columna)
+            tabla->setItem(fila, columna, new QTableWidgetItem(filas.at(fila).at(columna)));
+
+    ajustarTabla();
+    setCopyTable(tabla);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-
-    auto *layout = new QVBoxLayout(this);
-    diaActual = new QLabel(QStringLiteral("Hoy es: ")
-                               + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
-                           this);
-    diaActual->setObjectName(QStringLiteral("diaActual"));
-    layout->addWidget(diaActual);
-    tableVencimientos = new QTableWidget(this);
-    tableVencimientos->setObjectName(QStringLiteral("tableVencimientos"));
-    tableVencimientos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    layout->addWidget(tableVencimientos);
-
-    // Rows by review date; items of the same date keep the order given.
-    std::stable_sort(items.begin(), items.end(),
-                     [](const objetoAuxiliar::datosPlanIndividualizado &a,
-                        const objetoAuxiliar::datosPlanIndividualizado &b) {
-                         return a.proxima_revision < b.proxima_revision;
-                     });
-
-    tableVencimientos->setColumnCount(5);
-    tableVencimientos->setHorizontalHeaderLabels(
-        {QStringLiteral("Nombre"), QStringLiteral("Perfil"), QStringLiteral("Item"),
-         QStringLiteral("Profesional"), QStringLiteral("Proxima Revision")});
-    tableVencimientos->verticalHeader()->setVisible(false);
-    tableVencimientos->setRowCount(items.size());
-    for (int i = 0; i < items.size(); ++i) {
-        const objetoAuxiliar::datosPlanIndividualizado &item = items.at(i);
-        const objetoAuxiliar::datosMujer mujer
-            = settings ? settings->mapaMujeres.value(item.id) : objetoAuxiliar::datosMujer();
-        const QString profesional
-            = settings ? settings->mapaTipoProfesional.value(item.profesional) : QString();
-        const QStringList celdas
-            = {mujer.nombre + QLatin1Char(' ') + mujer.apellido1,
-               item.indice_plan > 99 ? QStringLiteral("Menor") : QStringLiteral("Mujer"),
-               QString(item.metodologia_indicador).replace(QLatin1Char('\t'), QLatin1Char(' ')),
-               profesional, item.proxima_revision.toString(QStringLiteral("dd/MM/yyyy"))};
-        for (int c = 0; c < celdas.size(); ++c)
-            tableVencimientos->setItem(i, c, new QTableWidgetItem(celdas.at(c)));
-    }
-    tableVencimientos->resizeRowsToContents();
-    tableVencimientos->resizeColumnsToContents();
 }
 
-vencimientos::~vencimientos() = default;
+vencimientos::~vencimientos()
+{
+    delete ui;
+}
+
+void vencimientos::ajustarTabla()
+{
+    ui->tableVencimientos->resizeRowsToContents();
+    ui->tableVencimientos->resizeColumnsToContents();
+}
+
+void vencimientos::setCopyTable(QTableWidget *table)
+{
+    // The Copy keys work anywhere in the window: the table is all it shows.
+    connect(atajoCopiarSeleccion(table, Qt::WindowShortcut), &QShortcut::activated, this,
+            &vencimientos::copy);
+    connect(table, &QWidget::customContextMenuRequested, this, &vencimientos::customMenuRequested);
+}
+
+void vencimientos::customMenuRequested(QPoint pos)
+{
+    auto *tabla = qobject_cast<QTableWidget *>(sender());
+    if (!tabla)
+        return;
+    connect(menuCopiarSeleccion(tabla, this, pos), &QAction::triggered, this, &vencimientos::copy);
+}
+
+void vencimientos::copy()
+{
+    // Nothing selected leaves the clipboard as it was.
+    QObject *origen = sender();
+    copiarSeleccionTabla(origen ? qobject_cast<QTableWidget *>(origen->parent()) : nullptr);
+}
+
+void vencimientos::on_imprimir_clicked()
+{
+    imprimirWidgetApaisado(ui->tableVencimientos, this);
+}

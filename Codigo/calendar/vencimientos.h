@@ -1,16 +1,22 @@
 #ifndef VENCIMIENTOS_H
 #define VENCIMIENTOS_H
 
+// The individual-plan items due for review soon, one row per item given,
+// ordered by review date. The list can be copied and printed.
+
 #include <QDialog>
 #include <QList>
+#include <QPoint>
 
 #include "core/objetoAuxiliar.h"
 
-class QLabel;
 class QTableWidget;
 class Settings;
 
-// The coming reviews of the individual plans: one row per plan item given.
+namespace Ui {
+class vencimientos;
+}
+
 class vencimientos : public QDialog
 {
     Q_OBJECT
@@ -20,11 +26,16 @@ public:
                  QWidget *parent = nullptr);
     ~vencimientos() override;
 
-    Settings *settings;
+public slots:
+    void setCopyTable(QTableWidget *table);
+    void customMenuRequested(QPoint pos);
+    void copy();
+    void on_imprimir_clicked();
 
 private:
-    QLabel *diaActual;
-    QTableWidget *tableVencimientos;
+    void ajustarTabla();
+
+    Ui::vencimientos *ui;
 };
 
 #endif // VENCIMIENTOS_H
