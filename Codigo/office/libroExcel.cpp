@@ -461,13 +461,35 @@ int columnNumber(const QString &letras)
 
 bool parseCellReference(const QString &referencia, int &fila, int &columna)
 {
-    static const QRegularExpression patron(QStringLiteral("^\\$?([A-Za-z]{1,3})\\$?([0-9]{1,7})$"));
-    const auto m = patron.match(referencia.trimmed());
-    if (!m.hasMatch())
+    // [$]letters[$]digits: 1 to 3 letters, 1 to 7 digits, spaces around allowed.
+    // Read by hand: it runs for every cell of a sheet that is loaded.
+    const QString texto = referencia.trimmed();
+    int i = 0;
+    const int n = texto.size();
+    if (i < n && texto.at(i) == QLatin1Char('$'))
+        ++i;
+    int c = 0, letras = 0;
+    for (; i < n && letras < 4; ++i, ++letras) {
+        const ushort u = texto.at(i).unicode();
+        if (u >= 'a' && u <= 'z')
+            c = c * 26 + (u - 'a' + 1);
+        else if (u >= 'A' && u <= 'Z')
+            c = c * 26 + (u - 'A' + 1);
+        else
+            break;
+    }
+    if (letras < 1 || letras > 3)
         return false;
-    const int c = columnNumber(m.captured(1));
-    const int f = m.captured(2).toInt();
-    if (c < 1 || f < 1 || f > maxFilas)
+    if (i < n && texto.at(i) == QLatin1Char('$'))
+        ++i;
+    int f = 0, cifras = 0;
+    for (; i < n; ++i, ++cifras) {
+        const ushort u = texto.at(i).unicode();
+        if (u < '0' || u > '9' || cifras == 7)
+            return false;
+        f = f * 10 + (u - '0');
+    }
+    if (cifras < 1 || c > maxColumnas || f < 1 || f > maxFilas)
         return false;
     fila = f;
     columna = c;
@@ -551,6 +573,9 @@ struct Hoja
     pugi::xml_document *xml = nullptr;
     pugi::xml_node raiz, datos;
     QMap<int, pugi::xml_node> filas;
+    // The cell elements of each row by column, so that a write finds its
+    // cell's place without reading the row's references again.
+    QHash<int, QMap<int, pugi::xml_node>> nodosCelda;
     QHash<qint64, Cell> celdas;
     QList<CellRange> combinadas;
     bool rangoAlDia = false;
@@ -953,6 +978,7 @@ void Document::Privado::cargarHoja(Hoja &h)
                     .set_value(ref.c_str());
             }
             columnaPrevia = columna;
+            h.nodosCelda[fila].insert(columna, c);
             Cell celda;
             if (valorCelda(c, celda))
                 h.celdas.insert(claveCelda(fila, columna), celda);
@@ -991,28 +1017,21 @@ pugi::xml_node Document::Privado::nodoCelda(Hoja &h, int fila, int columna, bool
     pugi::xml_node row = nodoFila(h, fila);
     // 'spans' only hints at the row's columns; it would go stale.
     row.remove_attribute("spans");
-    pugi::xml_node siguiente;
-    for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
-        if (!esElemento(c, "c"))
-            continue;
-        int f = 0, col = 0;
-        parseCellReference(QString::fromLatin1(c.attribute("r").value()), f, col);
-        if (col == columna) {
-            if (existia)
-                *existia = true;
-            return c;
-        }
-        if (col > columna) {
-            siguiente = c;
-            break;
-        }
+    QMap<int, pugi::xml_node> &celdasFila = h.nodosCelda[fila];
+    const auto siguiente = celdasFila.lowerBound(columna);
+    if (siguiente != celdasFila.end() && siguiente.key() == columna) {
+        if (existia)
+            *existia = true;
+        return siguiente.value();
     }
     if (existia)
         *existia = false;
     const std::string nombre = prefijo(h.raiz) + "c";
-    pugi::xml_node c = siguiente ? row.insert_child_before(nombre.c_str(), siguiente)
-                                 : row.append_child(nombre.c_str());
+    pugi::xml_node c = siguiente != celdasFila.end()
+        ? row.insert_child_before(nombre.c_str(), siguiente.value())
+        : row.append_child(nombre.c_str());
     c.append_attribute("r").set_value(utf8(columnName(columna) + QString::number(fila)).c_str());
+    celdasFila.insert(columna, c);
     return c;
 }
 
@@ -1201,17 +1220,14 @@ void Document::Privado::actualizarDimension(Hoja &h)
     if (!dimension)
         return;
     int f1 = 0, c1 = 0, f2 = 0, c2 = 0;
-    for (auto it = h.filas.cbegin(); it != h.filas.cend(); ++it) {
-        for (pugi::xml_node c = it.value().first_child(); c; c = c.next_sibling()) {
-            int f = 0, col = 0;
-            if (!esElemento(c, "c")
-                || !parseCellReference(QString::fromLatin1(c.attribute("r").value()), f, col))
-                continue;
-            f1 = f1 ? qMin(f1, f) : f;
-            f2 = qMax(f2, f);
-            c1 = c1 ? qMin(c1, col) : col;
-            c2 = qMax(c2, col);
-        }
+    for (auto it = h.nodosCelda.cbegin(); it != h.nodosCelda.cend(); ++it) {
+        if (it->isEmpty())
+            continue;
+        const int f = it.key();
+        f1 = f1 ? qMin(f1, f) : f;
+        f2 = qMax(f2, f);
+        c1 = c1 ? qMin(c1, it->firstKey()) : it->firstKey();
+        c2 = qMax(c2, it->lastKey());
     }
     const QString ref = f1 ? CellRange(f1, c1, f2, c2).toString() : QStringLiteral("A1");
     (dimension.attribute("ref") ? dimension.attribute("ref") : dimension.append_attribute("ref"))

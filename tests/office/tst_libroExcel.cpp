@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QRegularExpression>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -527,6 +528,86 @@ private slots:
     }
 
     // Workbooks from other producers may lack parts we write to.
+    void referenciasDeCelda_data()
+    {
+        QTest::addColumn<QString>("referencia");
+        QTest::addColumn<int>("fila");
+        QTest::addColumn<int>("columna"); // 0: not a reference
+        QTest::newRow("A1") << "A1" << 1 << 1;
+        QTest::newRow("absoluta") << "$B$2" << 2 << 2;
+        QTest::newRow("minusculas y espacios") << " aa10 " << 10 << 27;
+        QTest::newRow("ultima celda") << "XFD1048576" << 1048576 << 16384;
+        QTest::newRow("ceros delante") << "C0000007" << 7 << 3;
+        QTest::newRow("ocho cifras") << "C00000007" << 0 << 0;
+        QTest::newRow("vacia") << "" << 0 << 0;
+        QTest::newRow("sin fila") << "A" << 0 << 0;
+        QTest::newRow("sin columna") << "12" << 0 << 0;
+        QTest::newRow("fila cero") << "A0" << 0 << 0;
+        QTest::newRow("cuatro letras") << "AAAA1" << 0 << 0;
+        QTest::newRow("columna de mas") << "XFE1" << 0 << 0;
+        QTest::newRow("fila de mas") << "A1048577" << 0 << 0;
+        QTest::newRow("dos dolares") << "$$A1" << 0 << 0;
+        QTest::newRow("dolar al final") << "A1$" << 0 << 0;
+        QTest::newRow("resto") << "A1B" << 0 << 0;
+        QTest::newRow("letra no ascii") << QStringLiteral("Ñ1") << 0 << 0;
+        QTest::newRow("espacio dentro") << "A 1" << 0 << 0;
+    }
+
+    void referenciasDeCelda()
+    {
+        QFETCH(QString, referencia);
+        QFETCH(int, fila);
+        QFETCH(int, columna);
+        int f = -1, c = -1;
+        QCOMPARE(xlsx::parseCellReference(referencia, f, c), columna > 0);
+        if (columna > 0) {
+            QCOMPARE(f, fila);
+            QCOMPARE(c, columna);
+        } else {
+            QCOMPARE(f, -1); // left as they were
+            QCOMPARE(c, -1);
+        }
+    }
+
+    // Cells written in any order, into a row that has cells and into a new
+    // one, stand in their columns' order in the sheet, and the used range
+    // covers them all.
+    void celdasEnCualquierOrden()
+    {
+        const QString ruta = dir.filePath(QStringLiteral("orden.xlsx"));
+        QVERIFY(libroMinimo(
+            ruta,
+            hojaCon("<row r=\"1\"><c r=\"B1\"><v>2</v></c><c r=\"D1\"><v>4</v></c></row>",
+                    "<dimension ref=\"B1:D1\"/>")));
+        {
+            xlsx::Document doc(ruta);
+            QVERIFY(doc.isLoadPackage());
+            for (int columna : {6, 1, 4, 3, 5, 2})
+                QVERIFY(doc.write(1, columna, QStringLiteral("f1c%1").arg(columna)));
+            for (int columna : {3, 1, 2, 3})
+                QVERIFY(doc.write(3, columna, columna * 10));
+            QVERIFY2(doc.save(), qPrintable(doc.errorString()));
+        }
+        const QString hoja = QString::fromUtf8(entrada(ruta, "xl/worksheets/sheet1.xml"));
+        QStringList orden;
+        QRegularExpressionMatchIterator it
+            = QRegularExpression(QStringLiteral("<c r=\"([A-Z]+[0-9]+)\"")).globalMatch(hoja);
+        while (it.hasNext())
+            orden << it.next().captured(1);
+        QCOMPARE(orden.join(','), QStringLiteral("A1,B1,C1,D1,E1,F1,A3,B3,C3"));
+        QVERIFY2(hoja.contains(QStringLiteral("<dimension ref=\"A1:F3\"")), qPrintable(hoja));
+
+        xlsx::Document leido(ruta);
+        for (int columna = 1; columna <= 6; ++columna)
+            QCOMPARE(leido.cellAt(1, columna)->value().toString(),
+                     QStringLiteral("f1c%1").arg(columna));
+        for (int columna = 1; columna <= 3; ++columna)
+            QCOMPARE(leido.cellAt(3, columna)->value().toLongLong(), qlonglong(columna * 10));
+        const QJsonObject libro = leerConOpenpyxl(ruta);
+        QCOMPARE(libro.value("cells").toObject().value("Hoja!C3").toObject().value("value").toInt(),
+                 30);
+    }
+
     void partesQueFaltanSeCrean()
     {
         const QString ruta = dir.filePath(QStringLiteral("minimo.xlsx"));
