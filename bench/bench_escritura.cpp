@@ -32,21 +32,7 @@ static void medir(int cuantas)
         f.write(QByteArray(20 * 1024, 'x'));
     }
 
-    tamanoExpediente n;
-    n.agresores = 3;
-    n.dependientes = 2;
-    n.ordenes = 2;
-    n.violencias = 3;
-    n.ayudas = 2;
-    n.derivaciones = 2;
-    n.citas = 10;
-    n.escala = 20;
-    n.plan = 45;
-    n.planMenor = 0;
-    n.evaluacion = 10;
-    n.incidencias = 0;
-    n.centros = 0;
-    n.ficheros = 2;
+    const tamanoExpediente n = perfilCompleto();
 
     QList<objetoAuxiliar::datosMujer> mujeres;
     mujeres.reserve(cuantas);

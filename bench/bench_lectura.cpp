@@ -1,16 +1,25 @@
-// Full (Todo) and start-up (Inicio) reads of complete case files through the
-// controller and its worker thread, against the floor of reading the same
-// tables without deciphering anything.
+// Reads of complete case files (the writer benchmark's profile) through the
+// controller and its worker thread: the full read (Todo) and the start-up read
+// (Inicio), each against the floor of running the same statements through the
+// same driver without deciphering anything, alternated and taken as the median
+// of several runs; and the first read of the new women (Mujeres) of a session,
+// as asked before saving a new woman or deleting one.
+//
+// Sizes may be given on the command line (default 1000 and 10000).
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "entornoPruebas.h"
+#include "expedientesPrueba.h"
 #include "settings.h"
 
 namespace {
@@ -31,7 +40,6 @@ const char *const tablasTodo[] = {"SELECT * FROM Mujer",
                                   "SELECT * FROM tipoViolencias",
                                   "SELECT * FROM Ficheros",
                                   "SELECT * FROM escalaRiesgo",
-                                  "SELECT * FROM planIndividualizado",
                                   "SELECT * FROM planIndividualizado",
                                   "SELECT * FROM evaluacionInicial",
                                   "SELECT indexDB, fecha FROM EventosCalendario"};
@@ -84,6 +92,32 @@ qint64 lectura(pruebas::EntornoSettings &e, objetoAuxiliar::tipoLecturaDatos tip
     return ms;
 }
 
+qint64 mediana(QList<qint64> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    return valores.isEmpty() ? 0 : valores.at(valores.size() / 2);
+}
+
+// The process's resident memory and its peak, in MiB (Linux); writing 5 to
+// clear_refs starts the peak again from the current size.
+double memoria(const char *campo)
+{
+    QFile estado(QStringLiteral("/proc/self/status"));
+    if (!estado.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &linea : estado.readAll().split('\n'))
+        if (linea.startsWith(campo))
+            return linea.mid(int(qstrlen(campo))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+void reiniciarPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -91,28 +125,70 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     pruebas::prepararEntorno();
     QTextStream salida(stdout);
-    salida << "Lectura de expedientes completos (ms): lectura real / suelo sin descifrar = razon\n";
-    for (int cantidad : {1000, 10000}) {
+    QList<int> cantidades;
+    for (int i = 1; i < argc; ++i)
+        if (const int n = QByteArray(argv[i]).toInt(); n > 0)
+            cantidades << n;
+    if (cantidades.isEmpty())
+        cantidades = {1000, 10000};
+    const int rondas = 5;
+
+    salida << "Lectura de expedientes completos (3 agresores, 2 dependientes, 2 ordenes, "
+              "3 violencias, 2 ayudas, 2 derivaciones, 10 citas, 20 respuestas de escala, "
+              "45 puntos de plan, 10 de evaluacion, 2 ficheros)\n"
+           << "mediana de " << rondas
+           << " lecturas alternadas con el suelo (las mismas consultas sin descifrar), ms\n";
+    for (int cantidad : qAsConst(cantidades)) {
         pruebas::EntornoSettings e;
+        const QString origen = QDir(e.carpeta()).filePath(QStringLiteral("informe.pdf"));
+        {
+            QFile f(origen);
+            f.open(QIODevice::WriteOnly);
+            f.write(QByteArray(20 * 1024, 'x'));
+        }
         QElapsedTimer siembra;
         siembra.start();
-        pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(cantidad));
+        pruebas::sembrarMujeres(e,
+                                pruebas::mujeresCompletas(cantidad, 1700000000000ULL,
+                                                          pruebas::perfilCompleto(), origen));
         salida << cantidad << " expedientes sembrados en " << siembra.elapsed() << " ms\n";
+        salida.flush();
 
         QSqlDatabase db = e.conexionAparte();
         for (auto tipo :
              {objetoAuxiliar::tipoLecturaDatos::Todo, objetoAuxiliar::tipoLecturaDatos::Inicio}) {
             const bool todo = tipo == objetoAuxiliar::tipoLecturaDatos::Todo;
-            const qint64 real = lectura(e, tipo, cantidad);
-            const qint64 base = todo ? suelo(db, tablasTodo) : suelo(db, tablasInicio);
-            salida << QStringLiteral("  %1 %2: %3 ms / %4 ms = %5x\n")
-                          .arg(todo ? QStringLiteral("Todo  ") : QStringLiteral("Inicio"))
+            QList<qint64> reales, suelos;
+            double pico = 0;
+            for (int r = 0; r < rondas; ++r) {
+                e.iniciarSesion(objetoAuxiliar::Admin);
+                e->mapaMujeres.clear();
+                const double antes = memoria("VmRSS:");
+                reiniciarPico();
+                reales << lectura(e, tipo, cantidad);
+                pico = qMax(pico, memoria("VmHWM:") - antes);
+                suelos << (todo ? suelo(db, tablasTodo) : suelo(db, tablasInicio));
+            }
+            const qint64 real = mediana(reales);
+            const qint64 base = mediana(suelos);
+            salida << QStringLiteral("  %1 %2: %3 ms / suelo %4 ms = %5x (peor %6 ms); "
+                                     "memoria de la lectura %7 MiB\n")
+                          .arg(todo ? QStringLiteral("Todo   ") : QStringLiteral("Inicio "))
                           .arg(cantidad, 5)
                           .arg(real, 6)
                           .arg(base, 5)
-                          .arg(base > 0 ? double(real) / double(base) : 0.0, 0, 'f', 1);
+                          .arg(base > 0 ? double(real) / double(base) : 0.0, 0, 'f', 1)
+                          .arg(*std::max_element(reales.begin(), reales.end()))
+                          .arg(pico, 0, 'f', 0);
             salida.flush();
         }
+        // The first Mujeres read of a fresh reader holds nothing yet: every
+        // stored woman is new to it.
+        const qint64 mujeres = lectura(e, objetoAuxiliar::tipoLecturaDatos::Mujeres, cantidad);
+        salida << QStringLiteral("  Mujeres %1 (primera lectura): %2 ms\n")
+                      .arg(cantidad, 5)
+                      .arg(mujeres, 6);
+        salida.flush();
     }
     return 0;
 }

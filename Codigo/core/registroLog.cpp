@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
@@ -27,6 +28,28 @@ QMutex &cerrojoLog()
 {
     static QMutex cerrojo;
     return cerrojo;
+}
+
+// The files kept open by a loteLog, with how many of them are alive; guarded
+// by cerrojoLog.
+struct LoteAbierto
+{
+    int vivos = 0;
+    QFile *fichero = nullptr; // null when the file could not be opened
+};
+
+QHash<QString, LoteAbierto> &lotesAbiertos()
+{
+    static QHash<QString, LoteAbierto> lotes;
+    return lotes;
+}
+
+// Whatever a batch of the file holds in memory goes to the disk (lock held).
+void vaciarLote(const QString &ficheroLog)
+{
+    const auto it = lotesAbiertos().constFind(ficheroLog);
+    if (it != lotesAbiertos().constEnd() && it->fichero)
+        it->fichero->flush();
 }
 
 // Path of a folder named nombre inside base, built on base's canonical path. When
@@ -132,12 +155,48 @@ QString escribirLog(tipoLog tipo, const QString &texto, const QString &ficheroLo
     const QByteArray bytes = QTextCodec::codecForLocale()->fromUnicode(lineaLog);
 
     QMutexLocker bloqueo(&cerrojoLog());
+    const auto lote = lotesAbiertos().constFind(ficheroLog);
+    if (lote != lotesAbiertos().constEnd() && lote->fichero) {
+        lote->fichero->write(bytes);
+        return QString();
+    }
     QFile destino(ficheroLog);
     if (destino.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         destino.write(bytes);
         destino.close();
     }
     return QString();
+}
+
+loteLog::loteLog(const QString &ficheroLog)
+    : fichero(ficheroLog)
+{
+    if (fichero.isEmpty())
+        return;
+    QMutexLocker bloqueo(&cerrojoLog());
+    LoteAbierto &lote = lotesAbiertos()[fichero];
+    if (lote.vivos++ > 0)
+        return;
+    auto *abierto = new QFile(fichero);
+    if (abierto->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        lote.fichero = abierto;
+    else
+        delete abierto; // lines then open the file each, as without a batch
+}
+
+loteLog::~loteLog()
+{
+    if (fichero.isEmpty())
+        return;
+    QMutexLocker bloqueo(&cerrojoLog());
+    const auto it = lotesAbiertos().find(fichero);
+    if (it == lotesAbiertos().end() || --it->vivos > 0)
+        return;
+    if (it->fichero) {
+        it->fichero->close();
+        delete it->fichero;
+    }
+    lotesAbiertos().erase(it);
 }
 
 bool archivarLog(const QString &ficheroLog, const QString &directorio)
@@ -186,6 +245,7 @@ bool archivarLog(const QString &ficheroLog, const QString &directorio)
     {
         // A line appended half-way through the copy must not be torn in the archive.
         QMutexLocker bloqueo(&cerrojoLog());
+        vaciarLote(ficheroLog);
         copiado = QFile::copy(ficheroLog, destino);
     }
     if (!copiado) {
@@ -200,6 +260,10 @@ bool archivarLog(const QString &ficheroLog, const QString &directorio)
 QList<datosLog> leerFicheroLog(const QString &ficheroLog)
 {
     QList<datosLog> lista;
+    {
+        QMutexLocker bloqueo(&cerrojoLog());
+        vaciarLote(ficheroLog);
+    }
     QFile fichero(ficheroLog);
     if (!fichero.open(QIODevice::ReadOnly | QIODevice::Text))
         return lista;

@@ -45,6 +45,24 @@ QString crearFicheroLog(const QString &cabecera, const QString &directorio);
 QString escribirLog(tipoLog tipo, const QString &texto, const QString &ficheroLog,
                     const char *fichero = nullptr, const char *funcion = nullptr, int linea = 0);
 
+// While one lives, the lines written to ficheroLog go into the file kept open
+// for it, and reach the disk in one go when the last one of that file ends (a
+// save or a read writes a line per row; opening and closing the file for each
+// one cost as much as the save). The lines are the same as without it, in the
+// order they were written, from any thread; archivarLog and leerFicheroLog see
+// every line written so far. Objects of one file may nest.
+class loteLog
+{
+public:
+    explicit loteLog(const QString &ficheroLog);
+    ~loteLog();
+    loteLog(const loteLog &) = delete;
+    loteLog &operator=(const loteLog &) = delete;
+
+private:
+    QString fichero;
+};
+
 // Copies ficheroLog into <directorio>/Log/<yyyy>/<MM>/ (year and month of now), never
 // overwriting; the copy is left read-only for its owner. Each step is logged into
 // ficheroLog itself. True when the copy was made.

@@ -61,6 +61,37 @@ void prepararEscritura(const QSqlDatabase &baseDatos, int tipoInstalacion)
     QSqlQuery pragma(baseDatos);
     for (const QString &sentencia : sentenciasEscritura(tipoInstalacion))
         pragma.exec(sentencia);
+    prepararIndices(baseDatos);
+}
+
+QStringList sentenciasIndices()
+{
+    // The tables whose rows belong to one woman through her id in `id`.
+    static const char *const tablas[] = {"Agresor",
+                                         "Citas",
+                                         "Derivaciones",
+                                         "Dependiente",
+                                         "OrdenJudicial",
+                                         "tipoViolencias",
+                                         "Ayudas",
+                                         "datosIncidenciasAtenpro",
+                                         "datosCentroEmergencia",
+                                         "Ficheros",
+                                         "escalaRiesgo",
+                                         "planIndividualizado",
+                                         "evaluacionInicial"};
+    QStringList sentencias;
+    for (const char *tabla : tablas)
+        sentencias << QStringLiteral("CREATE INDEX IF NOT EXISTS indice%1Mujer ON %1 (id)")
+                          .arg(QLatin1String(tabla));
+    return sentencias;
+}
+
+void prepararIndices(const QSqlDatabase &baseDatos)
+{
+    QSqlQuery indice(baseDatos);
+    for (const QString &sentencia : sentenciasIndices())
+        indice.exec(sentencia);
 }
 
 } // namespace dialectoBaseDatos

@@ -29,8 +29,20 @@ int claveInsertada(QSqlQuery &consulta, const QSqlDatabase &baseDatos);
 // save or after it, never half-written or damaged.
 QStringList sentenciasEscritura(int tipoInstalacion);
 
-// Sends them on the open connection; their results are not looked at.
+// Sends them, and then the index statements below, on the open connection;
+// their results are not looked at.
 void prepararEscritura(const QSqlDatabase &baseDatos, int tipoInstalacion);
+
+// "CREATE INDEX IF NOT EXISTS" on the woman's id (column `id`) of each child
+// table, so that one woman's rows are found without reading the whole table.
+// The template database has them; a database made before gets them on its
+// first configured connection. They change no stored value. Every kind of
+// installation receives the same statements.
+QStringList sentenciasIndices();
+
+// Sends them on the open connection; their results are not looked at (a
+// database opened read-only simply stays without them).
+void prepararIndices(const QSqlDatabase &baseDatos);
 
 } // namespace dialectoBaseDatos
 

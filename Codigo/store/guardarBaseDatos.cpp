@@ -103,6 +103,28 @@ bool guardarBaseDatos::ejecutar(QSqlQuery &consulta, const QString &sql, const c
     return consulta.exec();
 }
 
+bool guardarBaseDatos::ejecutarPreparada(QSqlQuery *&consulta, const QString &sql,
+                                         const campos &valores)
+{
+    // A save writes many rows of each table with the same statement text: it
+    // is prepared once and bound anew for each row. A statement that does not
+    // prepare is not kept.
+    auto it = preparadas.find(sql);
+    if (it == preparadas.end()) {
+        QSqlQuery nueva(baseDatos);
+        if (!nueva.prepare(sql)) {
+            sinPreparar = nueva;
+            consulta = &sinPreparar;
+            return false;
+        }
+        it = preparadas.insert(sql, nueva);
+    }
+    consulta = &it.value();
+    for (const campo &c : valores)
+        consulta->bindValue(QLatin1Char(':') + c.columna, c.valor);
+    return consulta->exec();
+}
+
 guardarBaseDatos::accionFila guardarBaseDatos::accionHija(int indexDB, int estado)
 {
     if (indexDB > 0) {
@@ -125,12 +147,12 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const char *ta
     resultadoFila resultado;
     const accionFila accion = accionHija(indexDB, estado);
     const QString idTexto = QString::number(id);
-    QSqlQuery consulta(baseDatos);
+    QSqlQuery *consulta = nullptr;
 
     auto textoError = [&](const char *prefijo) {
         return t.errorConIdMujer ? QString::fromUtf8(prefijo) + idTexto + QStringLiteral(" error: ")
-                + consulta.lastError().text()
-                                 : QString::fromUtf8(prefijo) + consulta.lastError().text();
+                + consulta->lastError().text()
+                                 : QString::fromUtf8(prefijo) + consulta->lastError().text();
     };
 
     switch (accion) {
@@ -142,7 +164,7 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const char *ta
                 + QStringLiteral(" del registro: ") + idTexto);
         const QString sql
             = QStringLiteral("DELETE FROM %1 WHERE indexDB=:indexdb;").arg(QLatin1String(tabla));
-        if (!ejecutar(consulta, sql, {{QStringLiteral("indexdb"), indexDB}})) {
+        if (!ejecutarPreparada(consulta, sql, {{QStringLiteral("indexdb"), indexDB}})) {
             log(Errores, textoError(t.errorEliminar));
             resultado.correcto = false;
         }
@@ -176,7 +198,7 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const char *ta
         enlazados.append({QStringLiteral("indexdb"), indexDB});
     }
 
-    if (!ejecutar(consulta, sql, enlazados)) {
+    if (!ejecutarPreparada(consulta, sql, enlazados)) {
         log(Errores, textoError(t.errorGuardar));
         resultado.correcto = false;
         return resultado;
@@ -185,7 +207,7 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaHija(const char *ta
         resultado.clave = indexDB;
         return resultado;
     }
-    resultado.clave = dialectoBaseDatos::claveInsertada(consulta, baseDatos);
+    resultado.clave = dialectoBaseDatos::claveInsertada(*consulta, baseDatos);
     if (resultado.clave == 0) {
         log(Errores,
             QString::fromUtf8(t.errorGuardar)
@@ -236,9 +258,9 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaUnoAUno(const char 
         valores.append({QStringLiteral("indexdb"), id});
     }
 
-    QSqlQuery consulta(baseDatos);
-    if (!ejecutar(consulta, sql, valores)) {
-        log(Errores, QString::fromUtf8(t.error) + consulta.lastError().text());
+    QSqlQuery *consulta = nullptr;
+    if (!ejecutarPreparada(consulta, sql, valores)) {
+        log(Errores, QString::fromUtf8(t.error) + consulta->lastError().text());
         resultado.correcto = false;
         return resultado;
     }
@@ -246,7 +268,7 @@ guardarBaseDatos::resultadoFila guardarBaseDatos::guardarFilaUnoAUno(const char 
         resultado.clave = id;
         return resultado;
     }
-    resultado.clave = dialectoBaseDatos::claveInsertada(consulta, baseDatos);
+    resultado.clave = dialectoBaseDatos::claveInsertada(*consulta, baseDatos);
     if (resultado.clave == 0) {
         log(Errores,
             QString::fromUtf8(t.error)
@@ -456,6 +478,7 @@ guardarBaseDatos::campos guardarBaseDatos::camposEvento(const objetoAuxiliar::da
 int guardarBaseDatos::guardarCita(objetoAuxiliar::datosCita cita)
 {
     const resultadoFila r = guardarHija(cita);
+    preparadas.clear();
     return r.correcto ? r.clave : 0;
 }
 
@@ -697,28 +720,35 @@ bool guardarBaseDatos::guardarMujer(objetoAuxiliar::datosMujer mujer)
                 + QString::number(estado));
         return false;
     }
-    if (estado == estadoFila::Nueva)
-        log(Modificacion_Datos,
-            QStringLiteral("Agregando nuevo registro: ") + QString::number(mujer.id));
+    bool correcto = false;
+    {
+        // The save's lines reach the log in one go, before any box is shown.
+        loteLog lote(pathLog);
+        if (estado == estadoFila::Nueva)
+            log(Modificacion_Datos,
+                QStringLiteral("Agregando nuevo registro: ") + QString::number(mujer.id));
 
-    if (!iniciarTransaccion())
-        return false;
+        if (!iniciarTransaccion())
+            return false;
 
-    copiasHechas.clear();
-    bool correcto = guardarFilasDeMujer(mujer);
-    if (correcto && !baseDatos.commit()) {
-        log(Errores,
-            QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
-        correcto = false;
+        copiasHechas.clear();
+        correcto = guardarFilasDeMujer(mujer);
+        if (correcto && !baseDatos.commit()) {
+            log(Errores,
+                QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
+            correcto = false;
+        }
+        if (!correcto) {
+            baseDatos.rollback();
+            deshacerCopias();
+            log(Errores,
+                QStringLiteral("No se ha guardado el registro de la mujer ")
+                    + QString::number(mujer.id)
+                    + QStringLiteral(": se deshacen todos sus cambios"));
+        }
+        copiasHechas.clear();
+        preparadas.clear();
     }
-    if (!correcto) {
-        baseDatos.rollback();
-        deshacerCopias();
-        log(Errores,
-            QStringLiteral("No se ha guardado el registro de la mujer ") + QString::number(mujer.id)
-                + QStringLiteral(": se deshacen todos sus cambios"));
-    }
-    copiasHechas.clear();
     mostrarAvisos();
     return correcto;
 }
@@ -729,6 +759,7 @@ bool guardarBaseDatos::guardarMujer(objetoAuxiliar::datosMujer mujer)
 
 bool guardarBaseDatos::eliminarMujer(int indexDB)
 {
+    loteLog lote(pathLog);
     log(Modificacion_Datos, QStringLiteral("Eliminar Mujer ID: ") + QString::number(indexDB));
 
     if (!iniciarTransaccion())

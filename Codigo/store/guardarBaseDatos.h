@@ -19,6 +19,7 @@
 
 #include <QObject>
 #include <QSqlDatabase>
+#include <QHash>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -145,6 +146,9 @@ private:
     template <typename R> resultadoFila guardarUnoAUno(const R &registro);
     template <typename R> resultadoFila guardarHija(const R &registro);
     bool ejecutar(QSqlQuery &consulta, const QString &sql, const campos &valores);
+    // Runs the statement of that text, prepared once per save, with these
+    // values; `consulta` is left on it (for its error or the key inserted).
+    bool ejecutarPreparada(QSqlQuery *&consulta, const QString &sql, const campos &valores);
     // The bound values of one EventosCalendario row (without its key).
     campos camposEvento(const objetoAuxiliar::datosEventos &evento) const;
     // Begins the operation's transaction; a failure is logged.
@@ -167,6 +171,9 @@ private:
     QString pathDb;
     objetoAuxiliar::datosAyuntamiento datosInstalacion;
 
+    // The statements prepared by the operation under way, by their text.
+    QHash<QString, QSqlQuery> preparadas;
+    QSqlQuery sinPreparar; // the last statement that did not prepare
     avisoUsuario aviso;
     QStringList copiasHechas; // copies made by the save under way
     QVector<QPair<QString, QString>> avisosPendientes;

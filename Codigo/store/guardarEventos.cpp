@@ -73,6 +73,7 @@ bool guardarBaseDatos::terminarTransaccion(bool correcto, const QString &textoCo
 
 bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEventos> eventos)
 {
+    loteLog lote(pathLog);
     log(tipoLog::Modificacion_Datos,
         QStringLiteral("Insertando ") + QString::number(eventos.size())
             + QStringLiteral(" eventos recurrentes"));

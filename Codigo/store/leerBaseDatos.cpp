@@ -1,10 +1,13 @@
 #include "store/leerBaseDatos.h"
 #include "store/tablasCampos.h"
 #include "core/registroLog.h"
+#include "store/dialectoBaseDatos.h"
 
 #include <QAtomicInteger>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <memory>
 
 namespace {
 
@@ -68,6 +71,12 @@ bool leerBaseDatos::abrirConexion(QSqlDatabase &db)
         logError(QStringLiteral("Error al abrir la base de datos ") + db.lastError().text());
         return false;
     }
+    if (!indicesPreparados) {
+        // A database made before the child tables had their key indices gets
+        // them here too, so one woman's rows are found without a table scan.
+        dialectoBaseDatos::prepararIndices(db);
+        indicesPreparados = true;
+    }
     return true;
 }
 
@@ -94,24 +103,24 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate 
 {
     using L = objetoAuxiliar::tipoLecturaDatos;
     lecturaFallida = false;
+    // The read's lines reach the log in one go, before the answer goes out.
+    auto lote = std::make_unique<loteLog>(pathLog);
     QSqlDatabase db;
     if (!abrirConexion(db)) {
         cerrarConexion(db);
+        lote.reset();
         responder(true);
         return;
     }
 
     bool conEventos = false;
-    auto leerCompletas = [&](const QList<int> &indices) {
-        for (int indexDB : indices)
-            leerMujerCompleta(db, indexDB);
-    };
+    auto leerCompletas = [&](const QList<int> &indices) { leerMujeresCompletas(db, indices); };
 
     switch (lecura) {
     case L::Todo:
         logEvento(QStringLiteral("Buscando DB Todos ") + db.lastError().text());
         leerTodasMujeres(db);
-        unirTodosDatos(db);
+        unirDatos(db, true, mujeresLeidas);
         conEventos = true;
         break;
     case L::Eventos:
@@ -125,7 +134,7 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate 
     case L::Inicio:
         logEvento(QStringLiteral("Buscando DB Inicio"));
         leerTodasMujeres(db);
-        unirDatosInicio(db);
+        unirDatos(db, false, mujeresLeidas);
         conEventos = true;
         break;
     case L::LastCitasYEventos:
@@ -146,15 +155,18 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate 
         leerEventos(db, fechaBusqueda.addMonths(-2), fechaBusqueda.addMonths(2));
 
     cerrarConexion(db);
+    lote.reset();
     responder(false);
 }
 
 void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, int indexDB)
 {
     lecturaFallida = false;
+    auto lote = std::make_unique<loteLog>(pathLog);
     QSqlDatabase db;
     if (!abrirConexion(db)) {
         cerrarConexion(db);
+        lote.reset();
         responder(true);
         return;
     }
@@ -163,6 +175,7 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, int in
         leerMujerCompleta(db, indexDB);
     }
     cerrarConexion(db);
+    lote.reset();
     responder(false);
 }
 
@@ -286,33 +299,83 @@ void leerBaseDatos::completarMujer(QSqlDatabase db, objetoAuxiliar::datosMujer m
     mujer.tipoViolencias = leerViolencias(db, mujer.id);
     mujer.ficheros = leerFicheros(db, mujer.id);
     mujer.escalaRiesgo = leerEscalaRiesgo(db, mujer.id);
-    mujer.planIndividualizado = leerPlanIndividualizado(db, mujer.id);
-    mujer.planIndividualizadoMenor = leerPlanIndividualizadoMenor(db, mujer.id);
+    leerPlanes(db, mujer.id, mujer.planIndividualizado, mujer.planIndividualizadoMenor);
     mujer.evaluacionInicial = leerEvaluacionInicial(db, mujer.id);
 
     mujeresLeidas.insert(mujer.id, mujer);
 }
 
-void leerBaseDatos::leerTodasMujeres(QSqlDatabase db)
+void leerBaseDatos::leerMujeresCompletas(QSqlDatabase db, const QList<int> &indices)
 {
+    // One by one each woman costs a score of keyed statements; past this many
+    // (the first read of a session, a list saved elsewhere) reading each table
+    // once and keeping only their rows is the faster way.
+    constexpr int maximoUnaAUna = 64;
+    if (indices.size() <= maximoUnaAUna) {
+        for (int indexDB : indices)
+            leerMujerCompleta(db, indexDB);
+        return;
+    }
+
+    const QSet<int> claves(indices.cbegin(), indices.cend());
+    QMap<quint64, objetoAuxiliar::datosMujer> nuevas = leerFilasMujer(db, &claves);
+    QSet<quint64> ids;
+    QSet<int> enlaces;
+    for (const objetoAuxiliar::datosMujer &m : qAsConst(nuevas)) {
+        ids.insert(m.id);
+        for (int enlace :
+             {m.vivienda.id, m.atenpro.id, m.asesoriaJuridica.id, m.asesoriaPsicologica.id,
+              m.asesoriaAtencionSocial.id, m.asesoriaPsicologicaItinerante.id,
+              m.asesoriaPsicologicaMunicipal.id, m.baja.id})
+            enlaces.insert(enlace);
+    }
+    soloMujeres = &ids;
+    soloClaves = &enlaces;
+    unirDatos(db, true, nuevas);
+    soloMujeres = nullptr;
+    soloClaves = nullptr;
+    for (auto it = nuevas.cbegin(); it != nuevas.cend(); ++it)
+        mujeresLeidas.insert(it.key(), it.value());
+}
+
+QMap<quint64, objetoAuxiliar::datosMujer>
+leerBaseDatos::leerFilasMujer(QSqlDatabase db, const QSet<int> *indices, bool *ejecutada)
+{
+    QMap<quint64, objetoAuxiliar::datosMujer> mujeres;
     QSqlQuery query(db);
     query.setForwardOnly(true);
+    if (ejecutada)
+        *ejecutada = false;
     if (!query.exec(QStringLiteral("SELECT * FROM Mujer"))) {
         logError(QStringLiteral("Error en la consula la base de datos Mujer: ")
                  + db.lastError().text());
-        return;
+        return mujeres;
     }
-    mujeresLeidas.clear();
+    if (ejecutada)
+        *ejecutada = true;
     const tablasCampos::LectorFilas<objetoAuxiliar::datosMujer> lector(query.record(),
                                                                        tipoInstalacion);
+    const int posicionClave = lector.posicion("indexDB");
     while (query.next()) {
+        if (indices && !indices->contains(query.value(posicionClave).toInt()))
+            continue;
         objetoAuxiliar::datosMujer m;
         lector.leer(query, m);
-        mujeresLeidas.insert(m.id, m);
         if (m.indexDB > ultimoIndexDB)
             ultimoIndexDB = m.indexDB;
+        mujeres.insert(m.id, m);
     }
     comprobarFin(query, QStringLiteral("Error en la consula la base de datos Mujer: "));
+    return mujeres;
+}
+
+void leerBaseDatos::leerTodasMujeres(QSqlDatabase db)
+{
+    bool ejecutada = false;
+    QMap<quint64, objetoAuxiliar::datosMujer> todas = leerFilasMujer(db, nullptr, &ejecutada);
+    // A statement that did not run keeps what was held.
+    if (ejecutada)
+        mujeresLeidas = todas;
 }
 
 namespace {
@@ -336,20 +399,9 @@ void unirUnoAUno(objetoAuxiliar::datosMujer &m,
 
 } // namespace
 
-void leerBaseDatos::unirTodosDatos(QSqlDatabase db)
+void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo,
+                              QMap<quint64, objetoAuxiliar::datosMujer> &mujeres)
 {
-    unirDatos(db, true);
-}
-
-void leerBaseDatos::unirDatosInicio(QSqlDatabase db)
-{
-    unirDatos(db, false);
-}
-
-void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo)
-{
-    const QList<objetoAuxiliar::datosMujer> mujeres = mujeresLeidas.values();
-
     // Each table once, in this order; the start-up read skips the tables only
     // the case-file editor shows.
     QMap<quint64, QList<objetoAuxiliar::datosDependiente>> dependientes;
@@ -378,12 +430,12 @@ void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo)
     if (completo) {
         ficheros = leerTodosFicheros(db);
         escalas = leerTodasEscalasRiesgo(db);
-        planes = leerTodosPlanesIndividualizados(db);
-        planesMenor = leerTodosPlanesIndividualizadosMenor(db);
+        leerTodosPlanes(db, planes, planesMenor);
         evaluaciones = leerTodasEvaluacionesIniciales(db);
     }
 
-    for (objetoAuxiliar::datosMujer m : mujeres) {
+    for (auto it = mujeres.begin(); it != mujeres.end(); ++it) {
+        objetoAuxiliar::datosMujer &m = it.value();
         unirUnoAUno(m, viviendas, atenpro, asistencias, bajas);
         m.agresores = agresores.value(m.id);
         m.citas = citas.value(m.id);
@@ -403,6 +455,5 @@ void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo)
         m.planIndividualizado = planes.value(m.id);
         m.planIndividualizadoMenor = planesMenor.value(m.id);
         m.evaluacionInicial = evaluaciones.value(m.id);
-        mujeresLeidas.insert(m.id, m);
     }
 }

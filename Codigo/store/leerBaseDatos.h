@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -49,6 +50,12 @@ private:
     // Set by any statement of the read in progress that failed: the answer
     // then carries the error flag, since what it holds may be incomplete.
     bool lecturaFallida = false;
+    // While many women are read at once: the whole-table reads keep only the
+    // rows of these women and of these one-to-one keys (every row when null).
+    const QSet<quint64> *soloMujeres = nullptr;
+    const QSet<int> *soloClaves = nullptr;
+    // The child tables' key indices are made once per reader.
+    bool indicesPreparados = false;
 
     bool abrirConexion(QSqlDatabase &db);
     void cerrarConexion(QSqlDatabase &db);
@@ -66,15 +73,20 @@ private:
     void completarMujer(QSqlDatabase db, objetoAuxiliar::datosMujer mujer);
     // Her row and every record of hers, when the row is there.
     void leerMujerCompleta(QSqlDatabase db, int indexDB);
+    // The women with those row keys, each with every record of hers: a few
+    // one by one through the key indices, many with each table read once.
+    void leerMujeresCompletas(QSqlDatabase db, const QList<int> &indices);
     void leerTodasMujeres(QSqlDatabase db);
-    // Join the tables read whole to the women held: every child table
-    // (unirTodosDatos), or the light start-up join (unirDatosInicio), which
-    // takes the appointments' summary columns, leaves the dependants, ATENPRO
-    // incidents and files as they are and the risk scale, plans and initial
-    // evaluation empty. Both share unirDatos.
-    void unirTodosDatos(QSqlDatabase db);
-    void unirDatosInicio(QSqlDatabase db);
-    void unirDatos(QSqlDatabase db, bool completo);
+    // The rows of Mujer (only those keys when given), decoded, by woman id;
+    // `ejecutada` tells whether the statement ran at all.
+    QMap<quint64, objetoAuxiliar::datosMujer>
+    leerFilasMujer(QSqlDatabase db, const QSet<int> *indices, bool *ejecutada = nullptr);
+    // Join the tables read whole to the women given: every child table
+    // (completo), or the light start-up join, which takes the appointments'
+    // summary columns, leaves the dependants, ATENPRO incidents and files as
+    // they are and the risk scale, plans and initial evaluation empty.
+    void unirDatos(QSqlDatabase db, bool completo,
+                   QMap<quint64, objetoAuxiliar::datosMujer> &mujeres);
     void leerEventos(QSqlDatabase db, QDate desde, QDate hasta);
     void filtrarEventosPorFecha(QSqlQuery &query, QDate desde, QDate hasta, QList<int> &resultado);
 
@@ -96,10 +108,10 @@ private:
     QList<objetoAuxiliar::datosViolencia> leerViolencias(QSqlDatabase db, quint64 id);
     QList<objetoAuxiliar::ficheros> leerFicheros(QSqlDatabase db, quint64 id);
     QList<objetoAuxiliar::tipoEscalaRiesgo> leerEscalaRiesgo(QSqlDatabase db, quint64 id);
-    QList<objetoAuxiliar::datosPlanIndividualizado> leerPlanIndividualizado(QSqlDatabase db,
-                                                                            quint64 id);
-    QList<objetoAuxiliar::datosPlanIndividualizado> leerPlanIndividualizadoMenor(QSqlDatabase db,
-                                                                                 quint64 id);
+    // Her own plan and her children's, from one statement.
+    void leerPlanes(QSqlDatabase db, quint64 id,
+                    QList<objetoAuxiliar::datosPlanIndividualizado> &plan,
+                    QList<objetoAuxiliar::datosPlanIndividualizado> &planMenor);
     QList<objetoAuxiliar::datosEvaluacionInicial> leerEvaluacionInicial(QSqlDatabase db,
                                                                         quint64 id);
 
@@ -123,10 +135,11 @@ private:
     QMap<quint64, QList<objetoAuxiliar::datosViolencia>> leerTodasViolencias(QSqlDatabase db);
     QMap<quint64, QList<objetoAuxiliar::ficheros>> leerTodosFicheros(QSqlDatabase db);
     QMap<quint64, QList<objetoAuxiliar::tipoEscalaRiesgo>> leerTodasEscalasRiesgo(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>>
-    leerTodosPlanesIndividualizados(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>>
-    leerTodosPlanesIndividualizadosMenor(QSqlDatabase db);
+    // Both plans from one pass over the table.
+    void
+    leerTodosPlanes(QSqlDatabase db,
+                    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> &planes,
+                    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> &planesMenor);
     QMap<quint64, QList<objetoAuxiliar::datosEvaluacionInicial>>
     leerTodasEvaluacionesIniciales(QSqlDatabase db);
 };

@@ -7,6 +7,7 @@
 #include "core/registroLog.h"
 
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -22,27 +23,13 @@ const QStringList columnasResumenCita
        QStringLiteral("acude"),          QStringLiteral("modalidadCita"),
        QStringLiteral("listaEspera")};
 
-// Which plan rows a plan decoder keeps.
-enum class Plan { Todos, Mujer, Menor };
-
-template <typename T>
-bool filaAdmitida(const QSqlQuery &, const tablasCampos::LectorFilas<T> &, Plan)
-{
-    return true;
-}
-
-template <>
-bool filaAdmitida<OA::datosPlanIndividualizado>(
-    const QSqlQuery &query, const tablasCampos::LectorFilas<OA::datosPlanIndividualizado> &lector,
-    Plan plan)
+// A plan row belongs to the woman's own plan (indice_plan up to 99) or to
+// her children's (from 100 on); one table holds both.
+bool esPlanMenor(const QSqlQuery &query,
+                 const tablasCampos::LectorFilas<OA::datosPlanIndividualizado> &lector)
 {
     const int posicion = lector.posicion("indice_plan");
-    const int indice = posicion < 0 ? 0 : query.value(posicion).toInt();
-    if (plan == Plan::Mujer)
-        return indice <= 99;
-    if (plan == Plan::Menor)
-        return indice >= 100;
-    return true;
+    return posicion >= 0 && query.value(posicion).toInt() >= 100;
 }
 
 template <typename T> QString consultaTabla(const char *resto = "")
@@ -63,6 +50,10 @@ struct ContextoLectura
     int modo;
     QString pathLog;
     bool *fallida; // the reader's flag: this read has lost rows
+    // Whole-table reads keep only the rows of these women (child tables) and
+    // of these keys (one-to-one tables); every row when null.
+    const QSet<quint64> *soloMujeres = nullptr;
+    const QSet<int> *soloClaves = nullptr;
 
     void fallo(const char *mensaje) const
     {
@@ -83,19 +74,15 @@ struct ContextoLectura
 };
 
 bool ejecutar(QSqlQuery &query, const ContextoLectura &c, const QString &sql, const char *mensaje,
-              const QVariant &valor = QVariant(), bool porNombre = false)
+              const QVariant &valor = QVariant())
 {
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
         c.fallo(mensaje);
         return false;
     }
-    if (valor.isValid()) {
-        if (porNombre)
-            query.bindValue(QStringLiteral(":id"), valor);
-        else
-            query.addBindValue(valor);
-    }
+    if (valor.isValid())
+        query.addBindValue(valor);
     if (!query.exec()) {
         c.fallo(mensaje);
         return false;
@@ -117,27 +104,34 @@ template <typename T> T leerUno(const ContextoLectura &c, int id, const char *me
     return registro;
 }
 
-// One woman's rows of a child table.
+// One woman's rows of a child table, each handed to `tomar(query, lector)`,
+// which decodes it where it belongs.
+template <typename T, typename Tomar>
+void recorrerDeMujer(const ContextoLectura &c, quint64 id, const char *mensaje, Tomar tomar)
+{
+    QSqlQuery query(c.db);
+    // The stored key text, compared whole: the rows a LIKE without wildcards
+    // matched (a column of integer affinity converts the text as it did), but
+    // the index on the column can serve it.
+    if (!ejecutar(query, c, consultaTabla<T>(" WHERE id = ?"), mensaje,
+                  QVariant(QString::number(id))))
+        return;
+    const tablasCampos::LectorFilas<T> lector(query.record(), c.modo);
+    while (query.next())
+        tomar(query, lector);
+    c.comprobarFin(query, mensaje);
+}
+
 template <typename T>
-QList<T> leerDeMujer(const ContextoLectura &c, quint64 id, const char *mensaje,
-                     Plan plan = Plan::Todos)
+QList<T> leerDeMujer(const ContextoLectura &c, quint64 id, const char *mensaje)
 {
     QList<T> lista;
-    QSqlQuery query(c.db);
-    // The id column holds the decimal text; LIKE with no wildcard matches it
-    // also where a table stores it as an integer.
-    if (!ejecutar(query, c, consultaTabla<T>(" WHERE id LIKE :id"), mensaje,
-                  QVariant(QString::number(id)), true))
-        return lista;
-    const tablasCampos::LectorFilas<T> lector(query.record(), c.modo);
-    while (query.next()) {
-        if (!filaAdmitida<T>(query, lector, plan))
-            continue;
-        T registro;
-        lector.leer(query, registro);
-        lista.append(registro);
-    }
-    c.comprobarFin(query, mensaje);
+    recorrerDeMujer<T>(c, id, mensaje,
+                       [&](const QSqlQuery &query, const tablasCampos::LectorFilas<T> &lector) {
+                           T registro;
+                           lector.leer(query, registro);
+                           lista.append(registro);
+                       });
     return lista;
 }
 
@@ -149,7 +143,10 @@ template <typename T> QMap<int, T> leerTablaPorId(const ContextoLectura &c, cons
     if (!ejecutar(query, c, consultaTabla<T>(), mensaje))
         return mapa;
     const tablasCampos::LectorFilas<T> lector(query.record(), c.modo);
+    const int posicionClave = lector.posicion("id");
     while (query.next()) {
+        if (c.soloClaves && !c.soloClaves->contains(query.value(posicionClave).toInt()))
+            continue;
         T registro;
         lector.leer(query, registro);
         mapa.insert(registro.id, registro);
@@ -158,13 +155,12 @@ template <typename T> QMap<int, T> leerTablaPorId(const ContextoLectura &c, cons
     return mapa;
 }
 
-// A whole child table, by woman; with `soloEstas` only those columns are read.
-template <typename T>
-QMap<quint64, QList<T>> leerTablaPorMujer(const ContextoLectura &c, const char *mensaje,
-                                          Plan plan = Plan::Todos,
-                                          const QStringList &soloEstas = QStringList())
+// A whole child table, each row of the women kept handed to `tomar(query,
+// lector)`; with `soloEstas` only those columns are read.
+template <typename T, typename Tomar>
+void recorrerTabla(const ContextoLectura &c, const char *mensaje, const QStringList &soloEstas,
+                   Tomar tomar)
 {
-    QMap<quint64, QList<T>> mapa;
     QSqlQuery query(c.db);
     const QString sql = soloEstas.isEmpty()
         ? consultaTabla<T>()
@@ -172,16 +168,30 @@ QMap<quint64, QList<T>> leerTablaPorMujer(const ContextoLectura &c, const char *
               .arg(tablasCampos::listaColumnas<T>(soloEstas),
                    QLatin1String(tablasCampos::tabla<T>().nombre));
     if (!ejecutar(query, c, sql, mensaje))
-        return mapa;
+        return;
     const tablasCampos::LectorFilas<T> lector(query.record(), c.modo, soloEstas);
+    const int posicionMujer = lector.posicion("id");
     while (query.next()) {
-        if (!filaAdmitida<T>(query, lector, plan))
+        // Rows of other women are skipped before anything is deciphered.
+        if (c.soloMujeres
+            && !c.soloMujeres->contains(tablasCampos::identificador(query.value(posicionMujer))))
             continue;
-        T registro;
-        lector.leer(query, registro);
-        mapa[registro.id].append(registro);
+        tomar(query, lector);
     }
     c.comprobarFin(query, mensaje);
+}
+
+template <typename T>
+QMap<quint64, QList<T>> leerTablaPorMujer(const ContextoLectura &c, const char *mensaje,
+                                          const QStringList &soloEstas = QStringList())
+{
+    QMap<quint64, QList<T>> mapa;
+    recorrerTabla<T>(c, mensaje, soloEstas,
+                     [&](const QSqlQuery &query, const tablasCampos::LectorFilas<T> &lector) {
+                         T registro;
+                         lector.leer(query, registro);
+                         mapa[registro.id].append(registro);
+                     });
     return mapa;
 }
 
@@ -190,7 +200,7 @@ QMap<quint64, QList<T>> leerTablaPorMujer(const ContextoLectura &c, const char *
 #define CONTEXTO                                                                                   \
     ContextoLectura                                                                                \
     {                                                                                              \
-        db, tipoInstalacion, pathLog, &lecturaFallida                                              \
+        db, tipoInstalacion, pathLog, &lecturaFallida, soloMujeres, soloClaves                     \
     }
 
 objetoAuxiliar::datosAtenpro leerBaseDatos::leerDatosAtenpro(QSqlDatabase db, int id)
@@ -277,18 +287,17 @@ QList<objetoAuxiliar::tipoEscalaRiesgo> leerBaseDatos::leerEscalaRiesgo(QSqlData
                                              "Error en la consula de la Escala Riesgo: ");
 }
 
-QList<objetoAuxiliar::datosPlanIndividualizado>
-leerBaseDatos::leerPlanIndividualizado(QSqlDatabase db, quint64 id)
+void leerBaseDatos::leerPlanes(QSqlDatabase db, quint64 id,
+                               QList<objetoAuxiliar::datosPlanIndividualizado> &plan,
+                               QList<objetoAuxiliar::datosPlanIndividualizado> &planMenor)
 {
-    return leerDeMujer<OA::datosPlanIndividualizado>(
-        CONTEXTO, id, "Error en la consula de la Plan Individual: ", Plan::Mujer);
-}
-
-QList<objetoAuxiliar::datosPlanIndividualizado>
-leerBaseDatos::leerPlanIndividualizadoMenor(QSqlDatabase db, quint64 id)
-{
-    return leerDeMujer<OA::datosPlanIndividualizado>(
-        CONTEXTO, id, "Error en la consula de la Plan Individual: ", Plan::Menor);
+    using P = OA::datosPlanIndividualizado;
+    recorrerDeMujer<P>(CONTEXTO, id, "Error en la consula de la Plan Individual: ",
+                       [&](const QSqlQuery &query, const tablasCampos::LectorFilas<P> &lector) {
+                           P registro;
+                           lector.leer(query, registro);
+                           (esPlanMenor(query, lector) ? planMenor : plan).append(registro);
+                       });
 }
 
 QList<objetoAuxiliar::datosEvaluacionInicial> leerBaseDatos::leerEvaluacionInicial(QSqlDatabase db,
@@ -337,7 +346,7 @@ QMap<quint64, QList<objetoAuxiliar::datosCita>>
 leerBaseDatos::leerTodasCitasResumen(QSqlDatabase db)
 {
     return leerTablaPorMujer<OA::datosCita>(
-        CONTEXTO, "Error en la consula de todas las Citas: ", Plan::Todos, columnasResumenCita);
+        CONTEXTO, "Error en la consula de todas las Citas: ", columnasResumenCita);
 }
 
 QMap<quint64, QList<objetoAuxiliar::datosDependiente>>
@@ -401,18 +410,19 @@ leerBaseDatos::leerTodasEscalasRiesgo(QSqlDatabase db)
         CONTEXTO, "Error en la consula de todas las Escalas de Riesgos: ");
 }
 
-QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>>
-leerBaseDatos::leerTodosPlanesIndividualizados(QSqlDatabase db)
+void leerBaseDatos::leerTodosPlanes(
+    QSqlDatabase db, QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> &planes,
+    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> &planesMenor)
 {
-    return leerTablaPorMujer<OA::datosPlanIndividualizado>(
-        CONTEXTO, "Error en la consula de todos los Planes Individuales: ", Plan::Mujer);
-}
-
-QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>>
-leerBaseDatos::leerTodosPlanesIndividualizadosMenor(QSqlDatabase db)
-{
-    return leerTablaPorMujer<OA::datosPlanIndividualizado>(
-        CONTEXTO, "Error en la consula de todos los Planes Individuales: ", Plan::Menor);
+    using P = OA::datosPlanIndividualizado;
+    // One pass over the table: each row goes to the woman's plan or her children's.
+    recorrerTabla<P>(CONTEXTO, "Error en la consula de todos los Planes Individuales: ", {},
+                     [&](const QSqlQuery &query, const tablasCampos::LectorFilas<P> &lector) {
+                         P registro;
+                         lector.leer(query, registro);
+                         (esPlanMenor(query, lector) ? planesMenor : planes)[registro.id].append(
+                             registro);
+                     });
 }
 
 QMap<quint64, QList<objetoAuxiliar::datosEvaluacionInicial>>

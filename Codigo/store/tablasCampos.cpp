@@ -720,6 +720,11 @@ void leerValor(const Campo<R> &campo, R &registro, const QVariant &valor, int mo
     }
 }
 
+quint64 identificador(const QVariant &valor)
+{
+    return numero64(valor);
+}
+
 template <typename R> const Campo<R> *Tabla<R>::campo(const QString &columna) const
 {
     for (const Campo<R> &c : campos)

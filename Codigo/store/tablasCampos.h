@@ -140,6 +140,10 @@ template <typename R> QVariant valorGuardado(const Campo<R> &campo, const R &reg
 template <typename R>
 void leerValor(const Campo<R> &campo, R &registro, const QVariant &valor, int modo);
 
+// A woman's id as a child row's `id` column holds it (Forma::Identificador):
+// 0 for NULL or a value that is no number.
+quint64 identificador(const QVariant &valor);
+
 // Whether a save writes the field (every form but Clave, Propia and a column
 // without a member).
 template <typename R> bool seEscribe(const Campo<R> &campo);

@@ -259,6 +259,75 @@ private slots:
         QCOMPARE(siguiente[1], porHilo);
     }
 
+    // While a batch of the file lives (nested, and from two threads, as a save
+    // and a read at once), the lines are the same ones in the same order, and
+    // the archive and the log window see every line written so far.
+    void loteDeLineas()
+    {
+        QTemporaryDir datos, ficheros;
+        const QString ruta = crearFicheroLog(QStringLiteral("cabecera\n"), datos.path());
+        const QString otra = datos.filePath(QStringLiteral("otra.txt"));
+        const int porHilo = 500;
+        QString destino;
+        {
+            loteLog lote(ruta);
+            escribirLog(Eventos, QStringLiteral("A inicio"), ruta);
+            {
+                loteLog anidado(ruta);
+                escribirLog(Errores, QStringLiteral("A error"), ruta, "f.cpp", "g", 7);
+            }
+            // Another file is not held back by this one's batch.
+            escribirLog(Eventos, QStringLiteral("fuera"), otra);
+            QCOMPARE(leerFicheroLog(otra).size(), 1);
+
+            QThread *hilo = QThread::create([&] {
+                loteLog suyo(ruta);
+                for (int i = 0; i < porHilo; ++i)
+                    escribirLog(Eventos, QStringLiteral("B %1").arg(i), ruta);
+            });
+            hilo->start();
+            for (int i = 0; i < porHilo; ++i)
+                escribirLog(Eventos, QStringLiteral("A %1").arg(i), ruta);
+            QVERIFY(hilo->wait(120000));
+            delete hilo;
+
+            QCOMPARE(leerFicheroLog(ruta).size(), 2 + 2 * porHilo);
+            QVERIFY(archivarLog(ruta, ficheros.path()));
+            destino = QDir(ficheros.path()).canonicalPath() + QStringLiteral("/Log/")
+                + QDate::currentDate().toString(QStringLiteral("yyyy/MM/"))
+                + QFileInfo(ruta).fileName();
+            // The copy holds every line before it, the folder lines included.
+            QCOMPARE(leerFicheroLog(destino).size(), 2 + 2 * porHilo + 3);
+            escribirLog(Eventos, QStringLiteral("A final"), ruta);
+        }
+
+        const QByteArray todo = leerTodo(ruta);
+        QVERIFY(todo.startsWith("cabecera\n"));
+        const QList<datosLog> lineas = leerFicheroLog(ruta);
+        QCOMPARE(lineas.size(), 2 + 2 * porHilo + 3 + 1);
+        QCOMPARE(lineas.at(0).texto, QStringLiteral("A inicio"));
+        QCOMPARE(lineas.at(1).texto, QStringLiteral("[f.cpp:g:7] A error"));
+        QCOMPARE(lineas.last().texto, QStringLiteral("A final"));
+        int siguiente[2] = {0, 0};
+        for (const datosLog &l : lineas.mid(2, 2 * porHilo)) {
+            QVERIFY(l.fecha.isValid());
+            const QStringList partes = l.texto.split(QLatin1Char(' '));
+            QCOMPARE(partes.size(), 2);
+            const int hilo = partes.at(0) == QLatin1String("A") ? 0 : 1;
+            QCOMPARE(partes.at(1).toInt(), siguiente[hilo]++);
+        }
+        QCOMPARE(siguiente[0], porHilo);
+        QCOMPARE(siguiente[1], porHilo);
+
+        // After the batch each line reaches the file at once again.
+        escribirLog(Eventos, QStringLiteral("sin lote"), ruta);
+        QVERIFY(leerTodo(ruta).endsWith("sin lote\n"));
+        // A batch of no file does nothing.
+        {
+            loteLog vacio{QString()};
+        }
+    }
+
     void archivarDosVecesEnUnMes()
     {
         QTemporaryDir datos, ficheros;

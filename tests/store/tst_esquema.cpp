@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "store/dialectoBaseDatos.h"
+
 // The template database compiled into the program: every table with exactly the
 // columns and declared types the store and the reader rely on, keys assigned by
 // the database, and no rows.
@@ -236,6 +238,58 @@ private slots:
 
         QVERIFY(q.exec(QString("SELECT COUNT(*) FROM %1").arg(tabla)) && q.next());
         QCOMPARE(q.value(0).toInt(), 0);
+    }
+
+    // One woman's rows of each child table are found through an index on her
+    // id, without reading the whole table: in the template, and in a database
+    // made before the template had the indices once a connection is configured.
+    void indiceDeLaMujer_data()
+    {
+        QTest::addColumn<QString>("tabla");
+        for (const char *tabla :
+             {"Agresor", "Citas", "Derivaciones", "Dependiente", "OrdenJudicial", "tipoViolencias",
+              "Ayudas", "datosIncidenciasAtenpro", "datosCentroEmergencia", "Ficheros",
+              "escalaRiesgo", "planIndividualizado", "evaluacionInicial"})
+            QTest::newRow(tabla) << QString::fromLatin1(tabla);
+    }
+
+    void indiceDeLaMujer()
+    {
+        QFETCH(QString, tabla);
+        // The plan of the reader's statement for one woman, her id bound as text.
+        auto plan = [&] {
+            QSqlQuery q(db);
+            q.prepare(
+                QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1 WHERE id = ?").arg(tabla));
+            q.addBindValue(QStringLiteral("1700000000000"));
+            QStringList pasos;
+            if (q.exec())
+                while (q.next())
+                    pasos << q.value(3).toString();
+            return pasos.join(QStringLiteral("; "));
+        };
+        QVERIFY2(plan().contains(QStringLiteral("USING INDEX")), qPrintable(plan()));
+
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                      "tbl_name = '%1'")
+                           .arg(tabla)));
+        QStringList indices;
+        while (q.next())
+            indices << q.value(0).toString();
+        QCOMPARE(indices.size(), 1);
+        QVERIFY(q.exec(QStringLiteral("DROP INDEX %1").arg(indices.first())));
+        QVERIFY2(!plan().contains(QStringLiteral("USING INDEX")), qPrintable(plan()));
+
+        // Twice, as every write connection does: the second changes nothing.
+        dialectoBaseDatos::prepararEscritura(db, 1);
+        dialectoBaseDatos::prepararEscritura(db, 1);
+        QVERIFY2(plan().contains(QStringLiteral("USING INDEX")), qPrintable(plan()));
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
+                                      "AND tbl_name = '%1'")
+                           .arg(tabla))
+                && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
     }
 
     void clavesNoSeReutilizan()

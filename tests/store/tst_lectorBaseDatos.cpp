@@ -203,6 +203,109 @@ private slots:
         QCOMPARE(e->leerMujer(42).id, quint64(0));
     }
 
+    // The first Mujeres read of a session takes every stored woman complete, as
+    // Todo does, whether it reads a few one by one or many table by table; a
+    // later one adds only the new women and leaves the ones held as they are;
+    // LastUpdate refreshes many changed women completely as well.
+    void lecturaDeMuchasMujeres_data()
+    {
+        QTest::addColumn<int>("cantidad");
+        QTest::newRow("pocas, una a una") << 3;
+        QTest::newRow("muchas, tabla a tabla") << 80;
+    }
+
+    void lecturaDeMuchasMujeres()
+    {
+        QFETCH(int, cantidad);
+        pruebas::EntornoSettings e;
+        // Two plan rows of her own and two of her children's, in mixed order.
+        pruebas::tamanoExpediente filas;
+        filas.plan = 2;
+        filas.planMenor = 2;
+        filas.ficheros = 1;
+        const QString origen = QDir(e.carpeta()).filePath(QStringLiteral("informe.pdf"));
+        {
+            QFile f(origen);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("informe");
+        }
+        QList<OA::datosMujer> mujeres;
+        for (int i = 0; i < 2 * cantidad; ++i)
+            mujeres << pruebas::mujerCompleta(idBase + quint64(i), i, filas, origen);
+        QVERIFY(pruebas::sembrarMujeres(e, mujeres.mid(0, cantidad)));
+
+        QVERIFY(!e->leerDatos(L::Mujeres, QDate::currentDate()));
+        QCOMPARE(e->mapaMujeres.size(), cantidad);
+        for (int i = 0; i < cantidad; ++i) {
+            const OA::datosMujer leida = e->mapaMujeres.value(mujeres.at(i).id);
+            QVERIFY2(pruebas::diferenciasMujer(mujeres.at(i), leida).isEmpty(),
+                     qPrintable(pruebas::diferenciasMujer(mujeres.at(i), leida).join(", ")));
+        }
+
+        // The first ones read again at start-up (light), then the rest stored
+        // elsewhere: Mujeres adds them complete and leaves the first ones light.
+        e.iniciarSesion(OA::Admin);
+        QVERIFY(!e->leerDatos(L::Inicio, QDate::currentDate()));
+        QVERIFY(pruebas::sembrarMujeres(e, mujeres.mid(cantidad)));
+        QVERIFY(!e->leerDatos(L::Mujeres, QDate::currentDate()));
+        QCOMPARE(e->mapaMujeres.size(), 2 * cantidad);
+        QVERIFY(e->mapaMujeres.value(idBase).planIndividualizado.isEmpty());
+        for (int i = cantidad; i < 2 * cantidad; ++i)
+            QVERIFY(pruebas::diferenciasMujer(mujeres.at(i), e->mapaMujeres.value(mujeres.at(i).id))
+                        .isEmpty());
+
+        // Every woman changed on another workstation: each refreshed completely.
+        QSqlDatabase otra = e.conexionAparte();
+        const quint64 ahora = quint64(QDateTime::currentMSecsSinceEpoch()) + 1000;
+        QVERIFY(
+            sql(otra, QStringLiteral("UPDATE Mujer SET lastUpdate = ?"), {QString::number(ahora)}));
+        QVERIFY(sql(otra, QStringLiteral("UPDATE Agresor SET nombre = ? WHERE id = ?"),
+                    {cifrado(QStringLiteral("Cambiado")), QString::number(idBase)}));
+        QVERIFY(!e->leerDatos(L::LastUpdate, QDate::currentDate()));
+        QCOMPARE(e->mapaMujeres.size(), 2 * cantidad);
+        QCOMPARE(e->mapaMujeres.value(idBase).agresores.at(0).nombre, QStringLiteral("Cambiado"));
+        for (int i = 1; i < 2 * cantidad; ++i)
+            QVERIFY(pruebas::diferenciasMujer(mujeres.at(i), e->mapaMujeres.value(mujeres.at(i).id))
+                        .isEmpty());
+    }
+
+    // Women whose ids are prefixes of one another (12, 123, 1234) each get
+    // their own rows only, read one by one and read whole, in the tables that
+    // keep the id as text and in those that keep it as a number (Ayudas, Ficheros).
+    void clavesQueSonPrefijoDeOtras()
+    {
+        pruebas::EntornoSettings e;
+        pruebas::tamanoExpediente filas;
+        filas.ficheros = 1;
+        const QString origen = QDir(e.carpeta()).filePath(QStringLiteral("informe.pdf"));
+        {
+            QFile f(origen);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("informe");
+        }
+        const QList<OA::datosMujer> mujeres{pruebas::mujerCompleta(12, 1, filas, origen),
+                                            pruebas::mujerCompleta(123, 2, filas, origen),
+                                            pruebas::mujerCompleta(1234, 3, filas, origen)};
+        QVERIFY(pruebas::sembrarMujeres(e, mujeres));
+
+        QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
+        QCOMPARE(e->mapaMujeres.size(), 3);
+        QList<int> claves;
+        for (const OA::datosMujer &m : mujeres) {
+            QVERIFY(pruebas::diferenciasMujer(m, e->mapaMujeres.value(m.id)).isEmpty());
+            claves << e->mapaMujeres.value(m.id).indexDB;
+        }
+        for (int i = 0; i < mujeres.size(); ++i) {
+            e.iniciarSesion(OA::Admin);
+            QVERIFY(!e->leerDatos(L::Mujer, claves.at(i)));
+            const OA::datosMujer leida = e->mapaMujeres.value(mujeres.at(i).id);
+            QVERIFY2(pruebas::diferenciasMujer(mujeres.at(i), leida).isEmpty(),
+                     qPrintable(pruebas::diferenciasMujer(mujeres.at(i), leida).join(", ")));
+            QCOMPARE(leida.ayudas.size(), 1);
+            QCOMPARE(leida.ficheros.size(), 1);
+        }
+    }
+
     // LastCitasYEventos refreshes the women changed elsewhere, as LastUpdate
     // does, and also reads the event window again; LastUpdate keeps the
     // events held.
@@ -485,7 +588,7 @@ private slots:
                                   "de todas las Violencias: ",
                                   "de todos los Ficheros: ",
                                   "de todas las Escalas de Riesgos: ",
-                                  "de todos los Planes Individuales: ",
+                                  // Read once for both plans, the woman's and her children's.
                                   "de todos los Planes Individuales: ",
                                   "de todas las Evaluaciones Individuales: "};
         const QStringList inicio = {"de todas las Viviendas: ",

@@ -294,6 +294,24 @@ CREATE TABLE evaluacionInicial (
     indice_plan  TEXT
 );
 
+-- One woman's rows of each child table are found by her id without reading
+-- the whole table. The program makes the same indices, IF NOT EXISTS, in a
+-- database made before they were here.
+
+CREATE INDEX indiceAgresorMujer ON Agresor (id);
+CREATE INDEX indiceCitasMujer ON Citas (id);
+CREATE INDEX indiceDerivacionesMujer ON Derivaciones (id);
+CREATE INDEX indiceDependienteMujer ON Dependiente (id);
+CREATE INDEX indiceOrdenJudicialMujer ON OrdenJudicial (id);
+CREATE INDEX indicetipoViolenciasMujer ON tipoViolencias (id);
+CREATE INDEX indiceAyudasMujer ON Ayudas (id);
+CREATE INDEX indicedatosIncidenciasAtenproMujer ON datosIncidenciasAtenpro (id);
+CREATE INDEX indicedatosCentroEmergenciaMujer ON datosCentroEmergencia (id);
+CREATE INDEX indiceFicherosMujer ON Ficheros (id);
+CREATE INDEX indiceescalaRiesgoMujer ON escalaRiesgo (id);
+CREATE INDEX indiceplanIndividualizadoMujer ON planIndividualizado (id);
+CREATE INDEX indiceevaluacionInicialMujer ON evaluacionInicial (id);
+
 -- Calendar events: one row per occurrence; the rows of a series share `id`.
 
 CREATE TABLE EventosCalendario (

@@ -296,11 +296,38 @@ objetoAuxiliar::datosMujer mujerCompleta(quint64 id, int n, const tamanoExpedien
 
 QList<objetoAuxiliar::datosMujer> mujeresCompletas(int cantidad, quint64 primerId)
 {
+    return mujeresCompletas(cantidad, primerId, tamanoExpediente());
+}
+
+QList<objetoAuxiliar::datosMujer> mujeresCompletas(int cantidad, quint64 primerId,
+                                                   const tamanoExpediente &filas,
+                                                   const QString &ficheroOrigen)
+{
     QList<objetoAuxiliar::datosMujer> lista;
     lista.reserve(cantidad);
     for (int i = 0; i < cantidad; ++i)
-        lista << mujerCompleta(primerId + quint64(i), i);
+        lista << mujerCompleta(primerId + quint64(i), i, filas, ficheroOrigen);
     return lista;
+}
+
+tamanoExpediente perfilCompleto()
+{
+    tamanoExpediente n;
+    n.agresores = 3;
+    n.dependientes = 2;
+    n.ordenes = 2;
+    n.violencias = 3;
+    n.ayudas = 2;
+    n.derivaciones = 2;
+    n.citas = 10;
+    n.escala = 20;
+    n.plan = 45;
+    n.planMenor = 0;
+    n.evaluacion = 10;
+    n.incidencias = 0;
+    n.centros = 0;
+    n.ficheros = 2;
+    return n;
 }
 
 } // namespace pruebas

@@ -21,6 +21,12 @@ struct tamanoExpediente
     int ficheros = 0;
 };
 
+// The rows of a case file kept for years at a busy attention point: 3
+// aggressors, 2 dependants, 2 court orders, 3 violences, 2 grants, 2 referrals,
+// 10 appointments, 20 risk answers, 45 plan items, 10 evaluation items and 2
+// attached files.
+tamanoExpediente perfilCompleto();
+
 // A new case file (state 1) with every member and every list filled, each child
 // row new; n varies the texts so that records differ (names, DNI "n-DNI",
 // case number "EXP-n"). `filas` sets how many rows of each kind (the rows after
@@ -32,6 +38,9 @@ objetoAuxiliar::datosMujer mujerCompleta(quint64 id, int n = 0, const tamanoExpe
 // cantidad complete case files with ids primerId, primerId+1, ...
 QList<objetoAuxiliar::datosMujer> mujeresCompletas(int cantidad,
                                                    quint64 primerId = 1700000000000ULL);
+QList<objetoAuxiliar::datosMujer> mujeresCompletas(int cantidad, quint64 primerId,
+                                                   const tamanoExpediente &filas,
+                                                   const QString &ficheroOrigen = QString());
 
 // The members in which two case files differ, by name ("citas[0].seguimiento"),
 // leaving out row keys, row states and lastUpdate: an empty list when the
