@@ -52,14 +52,13 @@ Settings::~Settings()
     delete ui;
 }
 
-void Settings::finishReadDB(QList<objetoAuxiliar::datosMujer> tempMujeres,
+void Settings::finishReadDB(QMap<quint64, objetoAuxiliar::datosMujer> tempMujeres,
                             QList<objetoAuxiliar::datosEventos> tempEventos, bool error)
 {
     errorLectura = error;
 
-    mapaMujeres.clear();
-    for (const objetoAuxiliar::datosMujer &mujer : qAsConst(tempMujeres))
-        mapaMujeres.insert(mujer.id, mujer);
+    // Shared with the reader's own map, not copied.
+    mapaMujeres = tempMujeres;
 
     mapaEventos.clear();
     for (const objetoAuxiliar::datosEventos &evento : qAsConst(tempEventos))

@@ -187,7 +187,7 @@ public slots:
     void on_removeUser_clicked();
     void on_resetPassword_clicked();
     void on_restartSettings_clicked();
-    void finishReadDB(QList<objetoAuxiliar::datosMujer> tempMujeres,
+    void finishReadDB(QMap<quint64, objetoAuxiliar::datosMujer> tempMujeres,
                       QList<objetoAuxiliar::datosEventos> tempEventos, bool error);
 
     // ---- Settings dialog: its form and buttons ------------------------------

@@ -61,10 +61,10 @@ void prepararEscritura(const QSqlDatabase &baseDatos, int tipoInstalacion)
     QSqlQuery pragma(baseDatos);
     for (const QString &sentencia : sentenciasEscritura(tipoInstalacion))
         pragma.exec(sentencia);
-    prepararIndices(baseDatos);
+    prepararIndices(baseDatos, tipoInstalacion);
 }
 
-QStringList sentenciasIndices()
+QStringList sentenciasIndices(int tipoInstalacion)
 {
     // The tables whose rows belong to one woman through her id in `id`.
     static const char *const tablas[] = {"Agresor",
@@ -80,17 +80,25 @@ QStringList sentenciasIndices()
                                          "escalaRiesgo",
                                          "planIndividualizado",
                                          "evaluacionInicial"};
+    const bool servidor = tiposInstalacion::esServidor(tipoInstalacion);
     QStringList sentencias;
-    for (const char *tabla : tablas)
-        sentencias << QStringLiteral("CREATE INDEX IF NOT EXISTS indice%1Mujer ON %1 (id)")
-                          .arg(QLatin1String(tabla));
+    for (const char *tabla : tablas) {
+        const QLatin1String nombre(tabla);
+        sentencias << (servidor
+                           ? QStringLiteral("IF NOT EXISTS (SELECT * FROM sys.indexes WHERE "
+                                            "name = 'indice%1Mujer' AND object_id = "
+                                            "OBJECT_ID('%1')) CREATE INDEX indice%1Mujer ON "
+                                            "%1 (id)")
+                           : QStringLiteral("CREATE INDEX IF NOT EXISTS indice%1Mujer ON %1 (id)"))
+                          .arg(nombre);
+    }
     return sentencias;
 }
 
-void prepararIndices(const QSqlDatabase &baseDatos)
+void prepararIndices(const QSqlDatabase &baseDatos, int tipoInstalacion)
 {
     QSqlQuery indice(baseDatos);
-    for (const QString &sentencia : sentenciasIndices())
+    for (const QString &sentencia : sentenciasIndices(tipoInstalacion))
         indice.exec(sentencia);
 }
 

@@ -33,16 +33,19 @@ QStringList sentenciasEscritura(int tipoInstalacion);
 // their results are not looked at.
 void prepararEscritura(const QSqlDatabase &baseDatos, int tipoInstalacion);
 
-// "CREATE INDEX IF NOT EXISTS" on the woman's id (column `id`) of each child
-// table, so that one woman's rows are found without reading the whole table.
-// The template database has them; a database made before gets them on its
-// first configured connection. They change no stored value. Every kind of
-// installation receives the same statements.
-QStringList sentenciasIndices();
+// An index on the woman's id (column `id`) of each child table, so that one
+// woman's rows are found without reading the whole table, made only where it
+// is missing. The template database has them; a database made before gets
+// them on its first configured connection. They change no stored value. A
+// SQLite file gets "CREATE INDEX IF NOT EXISTS"; a server installation (kinds
+// 0, 2 and 3) the SQL Server form, which asks sys.indexes first, since SQL
+// Server has no IF NOT EXISTS on CREATE INDEX.
+QStringList sentenciasIndices(int tipoInstalacion);
 
 // Sends them on the open connection; their results are not looked at (a
-// database opened read-only simply stays without them).
-void prepararIndices(const QSqlDatabase &baseDatos);
+// database opened read-only, or a server that refuses them, simply stays
+// without them).
+void prepararIndices(const QSqlDatabase &baseDatos, int tipoInstalacion);
 
 } // namespace dialectoBaseDatos
 

@@ -32,6 +32,8 @@ leerBaseDatos::leerBaseDatos(QSqlDatabase db, int tipo, QString log)
 {
     static const bool registrados = [] {
         qRegisterMetaType<QList<objetoAuxiliar::datosMujer>>("QList<objetoAuxiliar::datosMujer>");
+        qRegisterMetaType<QMap<quint64, objetoAuxiliar::datosMujer>>(
+            "QMap<quint64,objetoAuxiliar::datosMujer>");
         qRegisterMetaType<QList<objetoAuxiliar::datosEventos>>(
             "QList<objetoAuxiliar::datosEventos>");
         qRegisterMetaType<objetoAuxiliar::tipoLecturaDatos>("objetoAuxiliar::tipoLecturaDatos");
@@ -74,7 +76,7 @@ bool leerBaseDatos::abrirConexion(QSqlDatabase &db)
     if (!indicesPreparados) {
         // A database made before the child tables had their key indices gets
         // them here too, so one woman's rows are found without a table scan.
-        dialectoBaseDatos::prepararIndices(db);
+        dialectoBaseDatos::prepararIndices(db, tipoInstalacion);
         indicesPreparados = true;
     }
     return true;
@@ -91,7 +93,7 @@ void leerBaseDatos::cerrarConexion(QSqlDatabase &db)
 void leerBaseDatos::responder(bool error)
 {
     // A read that lost a statement is a failed read, never an empty success.
-    emit finishRead(mujeresLeidas.values(), eventosLeidos.values(), error || lecturaFallida);
+    emit finishRead(mujeresLeidas, eventosLeidos.values(), error || lecturaFallida);
 }
 
 void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura)

@@ -34,7 +34,10 @@ public slots:
     void startLectura(objetoAuxiliar::tipoLecturaDatos lecura, int indexDB);
 
 signals:
-    void finishRead(QList<objetoAuxiliar::datosMujer>, QList<objetoAuxiliar::datosEventos>, bool);
+    // Everything read so far, by woman id: the reader's own map, shared with
+    // the receiver rather than copied (the next read that changes it copies it).
+    void finishRead(QMap<quint64, objetoAuxiliar::datosMujer>, QList<objetoAuxiliar::datosEventos>,
+                    bool);
 
 private:
     QMap<quint64, objetoAuxiliar::datosMujer> mujeresLeidas;

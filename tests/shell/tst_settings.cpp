@@ -87,9 +87,8 @@ private slots:
         viejo.indexDB = 40;
         s.mapaEventos.insert(40, viejo);
 
-        OA::datosMujer primera, segunda, otra;
-        primera.id = segunda.id = 5;
-        primera.nombre = QStringLiteral("primera");
+        OA::datosMujer segunda, otra;
+        segunda.id = 5;
         segunda.nombre = QStringLiteral("segunda");
         otra.id = 9;
         OA::datosEventos e1, e2;
@@ -97,7 +96,7 @@ private slots:
         e2.indexDB = 1;
 
         QSignalSpy fin(&s, &Settings::finishRead);
-        s.finishReadDB({primera, otra, segunda}, {e1, e2}, true);
+        s.finishReadDB({{9, otra}, {5, segunda}}, {e1, e2}, true);
 
         QCOMPARE(fin.count(), 1);
         QVERIFY(s.errorLectura);

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -290,6 +291,40 @@ private slots:
                            .arg(tabla))
                 && q.next());
         QCOMPARE(q.value(0).toInt(), 1);
+    }
+
+    // SQL Server has no IF NOT EXISTS on CREATE INDEX: a server installation
+    // asks sys.indexes first; a SQLite file uses SQLite's own form. Each kind
+    // gets one statement per child table, naming the same index.
+    void indicesSegunTipoDeInstalacion_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("inicio");
+        const QString servidor = QStringLiteral("IF NOT EXISTS (SELECT * FROM sys.indexes WHERE "
+                                                "name = 'indiceAgresorMujer' AND object_id = "
+                                                "OBJECT_ID('Agresor')) CREATE INDEX ");
+        QTest::newRow("0 servidor") << 0 << servidor;
+        QTest::newRow("1 fichero SQLite")
+            << 1 << QStringLiteral("CREATE INDEX IF NOT EXISTS indiceAgresorMujer ON Agresor (id)");
+        QTest::newRow("2 servidor") << 2 << servidor;
+        QTest::newRow("3 servidor") << 3 << servidor;
+    }
+
+    void indicesSegunTipoDeInstalacion()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, inicio);
+        const QStringList sentencias = dialectoBaseDatos::sentenciasIndices(tipo);
+        QCOMPARE(sentencias.size(), 13);
+        QVERIFY2(sentencias.first().startsWith(inicio), qPrintable(sentencias.first()));
+        for (const QString &sentencia : sentencias) {
+            QVERIFY2(sentencia.contains(QRegularExpression(
+                         QStringLiteral("CREATE INDEX (IF NOT EXISTS )?indice(\\w+)Mujer ON \\2 "
+                                        "\\(id\\)$"))),
+                     qPrintable(sentencia));
+            // "IF NOT EXISTS" right after CREATE INDEX is SQLite's alone.
+            QCOMPARE(sentencia.contains(QStringLiteral("CREATE INDEX IF NOT EXISTS")), tipo == 1);
+        }
     }
 
     void clavesNoSeReutilizan()

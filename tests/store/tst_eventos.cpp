@@ -95,7 +95,7 @@ class tst_eventos : public QObject
         QMap<int, M::datosEventos> eventos;
         bool fallo = true;
         auto c = connect(&lector, &leerBaseDatos::finishRead, this,
-                         [&](QList<M::datosMujer>, QList<M::datosEventos> leidos, bool e) {
+                         [&](QMap<quint64, M::datosMujer>, QList<M::datosEventos> leidos, bool e) {
                              for (const M::datosEventos &ev : leidos)
                                  eventos.insert(ev.indexDB, ev);
                              fallo = e;

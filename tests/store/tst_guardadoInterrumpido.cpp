@@ -276,8 +276,8 @@ class tst_guardadoInterrumpido : public QObject
             db.setDatabaseName(rutaDb);
             leerBaseDatos lector(db, 1, rutaLog);
             QObject::connect(&lector, &leerBaseDatos::finishRead,
-                             [&](QList<OA::datosMujer> m, QList<OA::datosEventos>, bool e) {
-                                 mujeres = m;
+                             [&](QMap<quint64, OA::datosMujer> m, QList<OA::datosEventos>, bool e) {
+                                 mujeres = m.values();
                                  *error = e;
                              });
             lector.startLectura(L::Todo, QDate::currentDate());
