@@ -113,6 +113,7 @@ int main(int argc, char **argv)
     std::printf("Libro de %d filas x %d columnas (textos, enteros y fechas)\n", filas, columnas);
 
     QElapsedTimer reloj;
+    qint64 celdasEscritas = 0;
     reloj.start();
     {
         xlsx::Document doc(ruta);
@@ -120,6 +121,7 @@ int main(int argc, char **argv)
         for (int f = 1; f <= filas && correcto; ++f)
             for (int c = 1; c <= columnas && correcto; ++c)
                 correcto = doc.write(f, c, valor(f, c));
+        celdasEscritas = reloj.elapsed();
         correcto = correcto && doc.save();
         if (!correcto)
             std::printf("fallo al escribir: %s\n", qPrintable(doc.errorString()));
@@ -138,8 +140,9 @@ int main(int argc, char **argv)
                     celdas += celda->value().isValid() ? 1 : 0;
     }
     const qint64 lectura = reloj.elapsed();
-    std::printf("  libroExcel: escritura %lld ms (%.1f MiB), lectura %lld ms (%lld celdas)\n",
-                escritura, mib, lectura, celdas);
+    std::printf("  libroExcel: escritura %lld ms (celdas %lld ms, guardar %lld ms; %.1f MiB), "
+                "lectura %lld ms (%lld celdas)\n",
+                escritura, celdasEscritas, escritura - celdasEscritas, mib, lectura, celdas);
     std::fflush(stdout);
 
     const QString script = dir.filePath(QStringLiteral("openpyxl_libro.py"));

@@ -22,6 +22,10 @@ namespace xlsx {
 namespace {
 
 constexpr int maxFilas = 1048576;
+
+// Deflate level of a saved workbook. Level 1 writes the sheet XML several
+// times faster than the usual 6, for a file about a quarter bigger.
+constexpr int nivelCompresion = 6;
 constexpr int maxColumnas = 16384;
 
 const char *const nsRelaciones = "http://schemas.openxmlformats.org/package/2006/relationships";
@@ -311,6 +315,26 @@ bool esNumerico(const QVariant &v)
     }
 }
 
+// A number as a cell stores it: whole numbers by their digits, others in the
+// shortest form that reads back as the same double.
+QString textoNumero(const QVariant &valor)
+{
+    switch (int(valor.type())) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::ULongLong:
+    case QMetaType::ULong: return QString::number(valor.toULongLong());
+    default: return QString::number(valor.toLongLong());
+    }
+}
+
+// Whether a text needs xml:space="preserve" to keep its spaces.
+bool espaciosEnLosBordes(const QString &s)
+{
+    return !s.isEmpty() && (s.at(0).isSpace() || s.at(s.size() - 1).isSpace());
+}
+
 qint64 claveCelda(int fila, int columna)
 {
     return qint64(fila) * (maxColumnas + 1) + columna;
@@ -563,6 +587,18 @@ struct Relacion
     QString id, tipo, destino; // destino: full part name inside the package
 };
 
+// A written cell of a row kept compact: its style (0 none) and, for a value,
+// its XML text, already escaped.
+struct CeldaNueva
+{
+    enum Tipo : char { Vacia, Numero, Texto };
+    int columna = 0;
+    int estilo = 0;
+    Tipo tipo = Vacia;
+    bool preservarEspacios = false;
+    std::string contenido;
+};
+
 struct Hoja
 {
     QString nombre;
@@ -576,6 +612,11 @@ struct Hoja
     // The cell elements of each row by column, so that a write finds its
     // cell's place without reading the row's references again.
     QHash<int, QMap<int, pugi::xml_node>> nodosCelda;
+    // Cells written to rows the sheet did not have: kept compact, by row and
+    // then column, and written out as XML only when the workbook is saved (a
+    // node of the document per cell cost most of the time of a big export).
+    // A row is either here or in `filas`, never in both.
+    std::map<int, std::vector<CeldaNueva>> filasNuevas;
     QHash<qint64, Cell> celdas;
     QList<CellRange> combinadas;
     bool rangoAlDia = false;
@@ -625,6 +666,10 @@ struct Document::Privado
     Hoja *hojaActual();
     bool valorCelda(const pugi::xml_node &c, Cell &celda) const;
 
+    CeldaNueva &celdaNueva(Hoja &h, int fila, int columna, bool *existia = nullptr);
+    bool escribirNueva(Hoja &h, int fila, int columna, const QVariant &valor, bool numerico,
+                       int estiloPropio, const Format &formato);
+    QByteArray imprimirHoja(Hoja &h);
     pugi::xml_node nodoFila(Hoja &h, int fila);
     pugi::xml_node nodoCelda(Hoja &h, int fila, int columna, bool *existia = nullptr);
     int estiloPorDefecto(Hoja &h, int fila, int columna);
@@ -998,6 +1043,154 @@ Hoja *Document::Privado::hojaActual()
     return &h;
 }
 
+CeldaNueva &Document::Privado::celdaNueva(Hoja &h, int fila, int columna, bool *existia)
+{
+    std::vector<CeldaNueva> &celdas = h.filasNuevas[fila];
+    // Rows are mostly written left to right: the cell goes at the end.
+    auto it = celdas.empty() || celdas.back().columna < columna
+        ? celdas.end()
+        : std::lower_bound(celdas.begin(), celdas.end(), columna,
+                           [](const CeldaNueva &c, int col) { return c.columna < col; });
+    if (existia)
+        *existia = it != celdas.end() && it->columna == columna;
+    if (it != celdas.end() && it->columna == columna)
+        return *it;
+    CeldaNueva nueva;
+    nueva.columna = columna;
+    return *celdas.insert(it, std::move(nueva));
+}
+
+namespace {
+
+// Text as the content of an element, as pugixml writes it.
+void anadirEscapado(std::string &destino, const QByteArray &utf8)
+{
+    for (const char ch : utf8) {
+        switch (ch) {
+        case '&': destino += "&amp;"; break;
+        case '<': destino += "&lt;"; break;
+        case '>': destino += "&gt;"; break;
+        default:
+            if (static_cast<unsigned char>(ch) < 32 && ch != '\t' && ch != '\n' && ch != '\r')
+                destino += "&#" + std::to_string(int(ch)) + ";"; // never after quitarNoPermitidos
+            else
+                destino += ch;
+        }
+    }
+}
+
+void anadirNumero(std::string &destino, int n)
+{
+    char cifras[16];
+    const int largo = std::snprintf(cifras, sizeof cifras, "%d", n);
+    destino.append(cifras, size_t(largo));
+}
+
+void anadirReferencia(std::string &destino, int fila, int columna)
+{
+    char letras[4];
+    int n = 0;
+    for (; columna > 0; columna = (columna - 1) / 26)
+        letras[n++] = char('A' + (columna - 1) % 26);
+    while (n > 0)
+        destino += letras[--n];
+    anadirNumero(destino, fila);
+}
+
+// The compact rows from `desde` to `hasta` as the XML of the sheet's rows.
+void imprimirFilasNuevas(std::string &destino, const std::string &pre,
+                         std::map<int, std::vector<CeldaNueva>>::const_iterator desde,
+                         std::map<int, std::vector<CeldaNueva>>::const_iterator hasta)
+{
+    for (auto fila = desde; fila != hasta; ++fila) {
+        if (fila->second.empty())
+            continue;
+        destino += '<';
+        destino += pre;
+        destino += "row r=\"";
+        anadirNumero(destino, fila->first);
+        destino += "\">";
+        for (const CeldaNueva &c : fila->second) {
+            destino += '<';
+            destino += pre;
+            destino += "c r=\"";
+            anadirReferencia(destino, fila->first, c.columna);
+            destino += '"';
+            if (c.estilo > 0) {
+                destino += " s=\"";
+                anadirNumero(destino, c.estilo);
+                destino += '"';
+            }
+            switch (c.tipo) {
+            case CeldaNueva::Vacia: destino += "/>"; continue;
+            case CeldaNueva::Numero:
+                destino += "><" + pre + "v>" + c.contenido + "</" + pre + "v>";
+                break;
+            case CeldaNueva::Texto:
+                destino += " t=\"inlineStr\"><" + pre + "is><" + pre + "t";
+                if (c.preservarEspacios)
+                    destino += " xml:space=\"preserve\"";
+                destino += '>';
+                destino += c.contenido;
+                destino += "</" + pre + "t></" + pre + "is>";
+                break;
+            }
+            destino += "</" + pre + "c>";
+        }
+        destino += "</" + pre + "row>";
+    }
+}
+
+} // namespace
+
+QByteArray Document::Privado::imprimirHoja(Hoja &h)
+{
+    if (h.filasNuevas.empty())
+        return imprimir(*h.xml);
+    // Each run of compact rows between two rows of the document is marked by
+    // a comment at its place; the printed document gets the rows' XML there.
+    static QAtomicInteger<quint32> contador;
+    const std::string marca = "bexilo-filas-" + std::to_string(contador.fetchAndAddRelaxed(1)) + "-"
+        + std::to_string(quintptr(&h)) + "-";
+    std::vector<pugi::xml_node> marcas;
+    std::vector<std::pair<std::map<int, std::vector<CeldaNueva>>::const_iterator,
+                          std::map<int, std::vector<CeldaNueva>>::const_iterator>>
+        tramos;
+    for (auto it = h.filasNuevas.cbegin(); it != h.filasNuevas.cend();) {
+        const auto siguienteFila = h.filas.upperBound(it->first);
+        auto fin = it;
+        while (fin != h.filasNuevas.cend()
+               && (siguienteFila == h.filas.end() || fin->first < siguienteFila.key()))
+            ++fin;
+        pugi::xml_node comentario = siguienteFila == h.filas.end()
+            ? h.datos.append_child(pugi::node_comment)
+            : h.datos.insert_child_before(pugi::node_comment, siguienteFila.value());
+        comentario.set_value((marca + std::to_string(marcas.size())).c_str());
+        marcas.push_back(comentario);
+        tramos.emplace_back(it, fin);
+        it = fin;
+    }
+    const QByteArray impreso = imprimir(*h.xml);
+    for (const pugi::xml_node &m : marcas)
+        h.datos.remove_child(m);
+
+    const std::string pre = prefijo(h.raiz);
+    std::string salida;
+    salida.reserve(size_t(impreso.size()) + h.celdas.size() * 64);
+    int desde = 0;
+    for (size_t i = 0; i < tramos.size(); ++i) {
+        const QByteArray comentario
+            = QByteArray("<!--") + QByteArray::fromStdString(marca + std::to_string(i)) + "-->";
+        const int donde = impreso.indexOf(comentario, desde);
+        Q_ASSERT(donde >= 0); // the comment was printed where it was put
+        salida.append(impreso.constData() + desde, size_t(donde - desde));
+        imprimirFilasNuevas(salida, pre, tramos[i].first, tramos[i].second);
+        desde = donde + comentario.size();
+    }
+    salida.append(impreso.constData() + desde, size_t(impreso.size() - desde));
+    return QByteArray(salida.data(), int(salida.size()));
+}
+
 pugi::xml_node Document::Privado::nodoFila(Hoja &h, int fila)
 {
     auto it = h.filas.lowerBound(fila);
@@ -1229,6 +1422,14 @@ void Document::Privado::actualizarDimension(Hoja &h)
         c1 = c1 ? qMin(c1, it->firstKey()) : it->firstKey();
         c2 = qMax(c2, it->lastKey());
     }
+    for (const auto &fila : h.filasNuevas) {
+        if (fila.second.empty())
+            continue;
+        f1 = f1 ? qMin(f1, fila.first) : fila.first;
+        f2 = qMax(f2, fila.first);
+        c1 = c1 ? qMin(c1, fila.second.front().columna) : fila.second.front().columna;
+        c2 = qMax(c2, fila.second.back().columna);
+    }
     const QString ref = f1 ? CellRange(f1, c1, f2, c2).toString() : QStringLiteral("A1");
     (dimension.attribute("ref") ? dimension.attribute("ref") : dimension.append_attribute("ref"))
         .set_value(utf8(ref).c_str());
@@ -1302,6 +1503,43 @@ const Cell *Document::cellAt(int fila, int columna) const
     return it == h->celdas.constEnd() ? nullptr : &it.value();
 }
 
+bool Document::Privado::escribirNueva(Hoja &h, int fila, int columna, const QVariant &valor,
+                                      bool numerico, int estiloPropio, const Format &formato)
+{
+    // The same cell the document path below writes, kept compact.
+    bool existia = false;
+    CeldaNueva &c = celdaNueva(h, fila, columna, &existia);
+    if (!formato.isEmpty())
+        c.estilo = estiloPropio;
+    else if (!existia || c.estilo <= 0)
+        c.estilo = estiloPorDefecto(h, fila, columna);
+    c.contenido.clear();
+    c.preservarEspacios = false;
+
+    Cell celda;
+    celda.sistema1904 = fecha1904;
+    if (numerico) {
+        const QString numeroTexto = textoNumero(valor);
+        c.tipo = CeldaNueva::Numero;
+        c.contenido = numeroTexto.toStdString();
+        celda.valor = numero(numeroTexto);
+        celda.esFecha = c.estilo >= 0 && c.estilo < xfEsFecha.size() && xfEsFecha.at(c.estilo);
+    } else {
+        const QString limpio = textoXml::quitarNoPermitidos(valor.toString());
+        c.tipo = limpio.isEmpty() ? CeldaNueva::Vacia : CeldaNueva::Texto;
+        c.preservarEspacios = espaciosEnLosBordes(limpio);
+        anadirEscapado(c.contenido, codificarEscapes(limpio).toUtf8());
+        celda.valor = limpio;
+    }
+    if (c.tipo != CeldaNueva::Vacia)
+        h.celdas.insert(claveCelda(fila, columna), celda);
+    else
+        h.celdas.remove(claveCelda(fila, columna));
+    h.rangoAlDia = false;
+    marcar(h.parte);
+    return true;
+}
+
 bool Document::write(int fila, int columna, const QVariant &valor, const Format &formato)
 {
     Hoja *h = d->hojaActual();
@@ -1322,6 +1560,8 @@ bool Document::write(int fila, int columna, const QVariant &valor, const Format 
     const int estiloPropio = formato.isEmpty() ? 0 : d->xfDe(formato);
     if (estiloPropio < 0)
         return false;
+    if (!h->filas.contains(fila))
+        return d->escribirNueva(*h, fila, columna, valor, numerico, estiloPropio, formato);
     bool existia = false;
     pugi::xml_node c = d->nodoCelda(*h, fila, columna, &existia);
     const pugi::xml_node f = hijo(c, "f");
@@ -1361,16 +1601,7 @@ bool Document::write(int fila, int columna, const QVariant &valor, const Format 
         // An empty text leaves a blank cell (with its format), as Excel does.
         conValor = false;
     } else if (numerico) {
-        QString numeroTexto;
-        switch (int(valor.type())) {
-        case QMetaType::Double:
-        case QMetaType::Float:
-            numeroTexto = QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
-            break;
-        case QMetaType::ULongLong:
-        case QMetaType::ULong: numeroTexto = QString::number(valor.toULongLong()); break;
-        default: numeroTexto = QString::number(valor.toLongLong());
-        }
+        const QString numeroTexto = textoNumero(valor);
         c.append_child((pre + "v").c_str()).text().set(utf8(numeroTexto).c_str());
         celda.valor = numero(numeroTexto);
         celda.esFecha = estilo >= 0 && estilo < d->xfEsFecha.size() && d->xfEsFecha.at(estilo);
@@ -1379,7 +1610,7 @@ bool Document::write(int fila, int columna, const QVariant &valor, const Format 
         const QString &limpio = textoLimpio;
         c.append_attribute("t").set_value("inlineStr");
         pugi::xml_node t = c.append_child((pre + "is").c_str()).append_child((pre + "t").c_str());
-        if (!limpio.isEmpty() && (limpio.at(0).isSpace() || limpio.at(limpio.size() - 1).isSpace()))
+        if (espaciosEnLosBordes(limpio))
             t.append_attribute("xml:space").set_value("preserve");
         t.text().set(utf8(codificarEscapes(limpio)).c_str());
         celda.valor = limpio;
@@ -1427,9 +1658,15 @@ bool Document::mergeCells(const CellRange &rango, const Format &formato)
 
     if (!formato.isEmpty()) {
         for (int f = rango.firstRow(); f <= rango.lastRow(); ++f) {
+            const bool enDocumento = h->filas.contains(f);
             for (int col = rango.firstColumn(); col <= rango.lastColumn(); ++col) {
-                pugi::xml_node c = d->nodoCelda(*h, f, col);
-                (c.attribute("s") ? c.attribute("s") : c.append_attribute("s")).set_value(estilo);
+                if (enDocumento) {
+                    pugi::xml_node c = d->nodoCelda(*h, f, col);
+                    (c.attribute("s") ? c.attribute("s") : c.append_attribute("s"))
+                        .set_value(estilo);
+                } else {
+                    d->celdaNueva(*h, f, col).estilo = estilo;
+                }
                 auto it = h->celdas.find(claveCelda(f, col));
                 if (it != h->celdas.end())
                     it.value().esFecha = false; // format 0: General
@@ -1596,13 +1833,20 @@ bool Document::save()
         if (h.cargada && h.valida && d->cambiadas.contains(h.parte))
             d->actualizarDimension(h);
 
-    escritorZip escritor(6);
+    // A changed part as XML: a sheet with compact rows gets them written in.
+    auto imprimirParte = [this](const QString &nombre) {
+        for (Hoja &h : d->hojas)
+            if (h.cargada && h.xml && h.parte == nombre)
+                return d->imprimirHoja(h);
+        return imprimir(*d->partes.value(nombre));
+    };
+    escritorZip escritor(nivelCompresion);
     for (int i = 0; i < d->zip.numeroEntradas(); ++i) {
         const QString nombre = d->zip.nombreEntrada(i);
         if (d->borradas.contains(nombre))
             continue;
         if (d->cambiadas.contains(nombre) && d->partes.contains(nombre)) {
-            escritor.anadirEntrada(nombre, imprimir(*d->partes.value(nombre)));
+            escritor.anadirEntrada(nombre, imprimirParte(nombre));
             continue;
         }
         QByteArray datos;
@@ -1614,7 +1858,7 @@ bool Document::save()
         escritor.anadirEntrada(nombre, datos);
     }
     for (const QString &nombre : qAsConst(d->nuevas))
-        escritor.anadirEntrada(nombre, imprimir(*d->partes.value(nombre)));
+        escritor.anadirEntrada(nombre, imprimirParte(nombre));
     if (!escritor.guardar(d->ruta)) {
         d->error = QStringLiteral("No se ha podido guardar el libro: %1").arg(escritor.error());
         return false;

@@ -608,6 +608,74 @@ private slots:
                  30);
     }
 
+    // Rows the sheet did not have, written before, between and after its own
+    // rows (in a sheet whose elements carry a namespace prefix), stand in
+    // row order around them, keep a merged range's format and a rewritten
+    // value, and read back the same in openpyxl and in our reader.
+    void filasNuevasEntreLasDelLibro()
+    {
+        const QString ruta = dir.filePath(QStringLiteral("intercaladas.xlsx"));
+        QVERIFY(libroMinimo(
+            ruta,
+            "<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/"
+            "main\"><x:dimension ref=\"A2:B5\"/><x:sheetData>"
+            "<x:row r=\"2\"><x:c r=\"A2\"><x:v>2</x:v></x:c></x:row>"
+            "<x:row r=\"5\" ht=\"30\" customHeight=\"1\"><x:c r=\"B5\" t=\"inlineStr\">"
+            "<x:is><x:t>cinco</x:t></x:is></x:c></x:row>"
+            "</x:sheetData></x:worksheet>"));
+        xlsx::Format relleno;
+        relleno.setPatternBackgroundColor(QColor(Qt::yellow));
+        {
+            xlsx::Document doc(ruta);
+            QVERIFY(doc.isLoadPackage());
+            for (int fila : {7, 1, 4, 3, 2, 5})
+                QVERIFY(doc.write(fila, 3, QStringLiteral(" <f%1> & ").arg(fila)));
+            QVERIFY(doc.write(4, 1, 41));
+            QVERIFY(doc.write(4, 1, 4.5)); // rewritten
+            QVERIFY(doc.write(3, 2, QStringLiteral("borrada")));
+            QVERIFY(doc.write(3, 2, QString()));
+            QVERIFY(doc.mergeCells(xlsx::CellRange(QStringLiteral("A9:B9")), relleno));
+            QVERIFY(doc.write(9, 1, QStringLiteral("Total")));
+            QVERIFY2(doc.save(), qPrintable(doc.errorString()));
+            QVERIFY2(doc.save(), qPrintable(doc.errorString())); // twice: the same workbook
+        }
+        const QString hoja = QString::fromUtf8(entrada(ruta, "xl/worksheets/sheet1.xml"));
+        QStringList filas, celdas;
+        auto it = QRegularExpression(QStringLiteral("<x:row r=\"([0-9]+)\"")).globalMatch(hoja);
+        while (it.hasNext())
+            filas << it.next().captured(1);
+        it = QRegularExpression(QStringLiteral("<x:c r=\"([A-Z]+[0-9]+)\"")).globalMatch(hoja);
+        while (it.hasNext())
+            celdas << it.next().captured(1);
+        QCOMPARE(filas.join(','), QStringLiteral("1,2,3,4,5,7,9"));
+        QCOMPARE(celdas.join(','), QStringLiteral("C1,A2,C2,B3,C3,A4,C4,B5,C5,C7,A9,B9"));
+        QVERIFY2(hoja.contains(QStringLiteral("<x:dimension ref=\"A1:C9\"")), qPrintable(hoja));
+        QVERIFY2(hoja.contains(QStringLiteral("ht=\"30\"")), qPrintable(hoja));
+        QVERIFY2(!hoja.contains(QStringLiteral("<!--")), qPrintable(hoja));
+
+        xlsx::Document leido(ruta);
+        for (int fila : {1, 2, 3, 4, 5, 7})
+            QCOMPARE(leido.cellAt(fila, 3)->value().toString(),
+                     QStringLiteral(" <f%1> & ").arg(fila));
+        QCOMPARE(leido.cellAt(2, 1)->value(), QVariant(2LL));
+        QCOMPARE(leido.cellAt(4, 1)->value(), QVariant(4.5));
+        QCOMPARE(leido.cellAt(5, 2)->value().toString(), QStringLiteral("cinco"));
+        QVERIFY(!leido.cellAt(3, 2));
+        QCOMPARE(leido.cellAt(9, 1)->value().toString(), QStringLiteral("Total"));
+        QCOMPARE(leido.dimension().toString(), QStringLiteral("A1:C9"));
+
+        const QJsonObject libro = leerConOpenpyxl(ruta);
+        const QJsonObject porRef = libro.value("cells").toObject();
+        QCOMPARE(porRef.value("Hoja!C7").toObject().value("value").toString(),
+                 QStringLiteral(" <f7> & "));
+        QCOMPARE(porRef.value("Hoja!A4").toObject().value("value").toDouble(), 4.5);
+        QCOMPARE(porRef.value("Hoja!B5").toObject().value("value").toString(),
+                 QStringLiteral("cinco"));
+        QCOMPARE(porRef.value("Hoja!A9").toObject().value("fill").toObject().value("color"),
+                 QJsonValue(QStringLiteral("FFFFFF00")));
+        QCOMPARE(lista(libro.value("merges").toObject().value("Hoja")), QStringList{"A9:B9"});
+    }
+
     void partesQueFaltanSeCrean()
     {
         const QString ruta = dir.filePath(QStringLiteral("minimo.xlsx"));
