@@ -473,8 +473,8 @@ private slots:
         QCOMPARE(tabla->rowCount(), 5);
         QCOMPARE(tabla->item(filaDeCita(tabla, 11), 2)->text(), QStringLiteral("Seguimiento"));
 
-        // Opened and left with its close button, then a new one: appended.
-        conductor.responder([&](QWidget *w) { pruebas::pulsar(w, "cerrarPendiente"); });
+        // Opened and left with Cancelar, then a new one: appended.
+        conductor.responder([&](QWidget *w) { pruebas::pulsar(w, "cancelarButton"); });
         emit tabla->itemDoubleClicked(tabla->item(filaDeCita(tabla, 12), 1));
         QVERIFY(conductor.esperarTerminado());
         conductor.responder([&](QWidget *w) {
