@@ -552,6 +552,12 @@ void NuevoRegistroView::on_profesionalCitaBox_currentIndexChanged(int)
 
 void NuevoRegistroView::on_nuevaCita_clicked()
 {
+    // The dialog stores the appointment the moment it is confirmed, so it is
+    // run only where booking is allowed (the button's own rule).
+    if (!reglasExpediente::estadoBotonesCita(tipoUsuario(), mujerActual.baja.baja, esNuevo,
+                                             vistaPrevia)
+             .habilitados)
+        return;
     nuevaCita dialogo(ui->idBox->text(), settings, nullptr);
     connect(&dialogo, &nuevaCita::addCita, this, &NuevoRegistroView::addCita);
     dialogo.exec();

@@ -1,0 +1,176 @@
+// The case file's appointments booked through the real appointment dialog:
+// "Nueva Cita" stores one and adds it to the editor's table, a double-click
+// changes it in the same row, Cancelar leaves the list as it was, a read-only
+// user's double-click opens nothing, and a later save of the woman writes none
+// of them again.
+
+#include <QtTest>
+
+#include <QSqlQuery>
+#include <QTableWidget>
+
+#include "calendar/nuevaCita.h"
+#include "casefile/NuevoRegistroView.h"
+#include "entornoPruebas.h"
+#include "settings.h"
+#include "widgetsPrueba.h"
+
+using OA = objetoAuxiliar;
+using pruebas::widget;
+
+namespace {
+
+const quint64 idAna = 1700000003000ULL;
+
+// First column of the first row; the query ends before it returns, so this
+// connection holds no lock when the program writes next.
+int valor(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery q(db);
+    return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+}
+
+int filasCitas(QSqlDatabase db)
+{
+    return valor(db, "SELECT COUNT(*) FROM Citas");
+}
+
+// The row whose first cell keeps the appointment key; -1 when none.
+int filaDeCita(const QTableWidget *tabla, int clave)
+{
+    for (int f = 0; f < tabla->rowCount(); ++f)
+        if (tabla->item(f, 0)->data(Qt::WhatsThisRole).toString() == QString::number(clave))
+            return f;
+    return -1;
+}
+
+QStringList textos(const QTableWidget *tabla)
+{
+    QStringList t;
+    for (int f = 0; f < tabla->rowCount(); ++f)
+        for (int c = 0; c < tabla->columnCount(); ++c)
+            t << (tabla->item(f, c) ? tabla->item(f, c)->text() : QString());
+    return t;
+}
+
+} // namespace
+
+class tst_citasExpediente : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<pruebas::EntornoSettings> entorno;
+
+    Settings *settings() const { return entorno->settings(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(pruebas::prepararEntorno());
+        entorno = std::make_unique<pruebas::EntornoSettings>(OA::Admin);
+        // A complete case file that the editor's checks let save again.
+        OA::datosMujer ana = pruebas::mujerCompleta(idAna, 1);
+        ana.zonaGeografica = QStringLiteral("España");
+        ana.agresores[0].zonaGeografica = QStringLiteral("España");
+        QVERIFY(pruebas::sembrarMujeres(*entorno, {ana}));
+        QVERIFY(!settings()->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+        QVERIFY(settings()->mapaMujeres.contains(idAna));
+    }
+    void cleanupTestCase() { entorno.reset(); }
+
+    void reservarCambiarYGuardar()
+    {
+        QSqlDatabase aparte = entorno->conexionAparte();
+        NuevoRegistroView editor(settings());
+        editor.cargarMujer(settings()->mapaMujeres.value(idAna), 4);
+        pruebas::escribir(&editor, "profesionalCitaBox", QStringLiteral("Todas"));
+        auto *tabla = widget<QTableWidget>(&editor, "tablaCitas");
+        const int filasTabla = tabla->rowCount();
+        const int filasBase = filasCitas(aparte);
+        QCOMPARE(filasTabla, 1);
+
+        // "Nueva Cita": stored at once, added with its key.
+        pruebas::ConductorDialogos conductor;
+        QWidget *padre = &editor;
+        conductor.responder([&](QWidget *w) {
+            auto *d = qobject_cast<nuevaCita *>(w);
+            QVERIFY(d);
+            padre = d->parentWidget();
+            QCOMPARE(pruebas::leer(d, "idBox"), QString::number(idAna));
+            pruebas::escribir(d, "tipoProfesionalBox", QStringLiteral("Psicologa 1"));
+            pruebas::escribir(d, "tipoCitaBox", QStringLiteral("Atencion Especializada"));
+            pruebas::pulsar(d, "addButton");
+        });
+        pruebas::pulsar(&editor, "nuevaCita");
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
+        QCOMPARE(padre, nullptr);
+        QCOMPARE(tabla->rowCount(), filasTabla + 1);
+        QCOMPARE(filasCitas(aparte), filasBase + 1);
+        const int clave = valor(aparte, "SELECT MAX(indexDB) FROM Citas");
+        const int fila = filaDeCita(tabla, clave);
+        QVERIFY(fila >= 0);
+        QCOMPARE(tabla->item(fila, 1)->text(), QStringLiteral("Psicologa 1"));
+        QCOMPARE(tabla->item(fila, 2)->text(), QStringLiteral("Atencion Especializada"));
+
+        // A double-click edits it: the same row in the table and the database.
+        QString titulo;
+        conductor.responder([&](QWidget *w) {
+            titulo = w->windowTitle();
+            QCOMPARE(pruebas::leer(w, "tipoCitaBox"), QStringLiteral("Atencion Especializada"));
+            pruebas::escribir(w, "acudeCitaBox", QStringLiteral("Si"));
+            pruebas::pulsar(w, "addButton");
+        });
+        emit tabla->itemDoubleClicked(tabla->item(fila, 2));
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
+        QCOMPARE(titulo, QStringLiteral("Actualizar datos de la cita"));
+        QCOMPARE(tabla->rowCount(), filasTabla + 1);
+        QCOMPARE(tabla->item(filaDeCita(tabla, clave), 3)->text(), QStringLiteral("Si"));
+        QCOMPARE(filasCitas(aparte), filasBase + 1);
+        QCOMPARE(valor(aparte, "SELECT acude FROM Citas WHERE indexDB = " + QString::number(clave)),
+                 int(OA::Si));
+
+        // Cancelar: nothing changes, in the table or the database.
+        const QStringList antes = textos(tabla);
+        conductor.responder([&](QWidget *w) {
+            pruebas::escribir(w, "acudeCitaBox", QStringLiteral("No"));
+            pruebas::pulsar(w, "cancelarButton");
+        });
+        emit tabla->itemDoubleClicked(tabla->item(filaDeCita(tabla, clave), 0));
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(textos(tabla), antes);
+        QCOMPARE(filasCitas(aparte), filasBase + 1);
+
+        // Saving the woman later writes none of the stored appointments again.
+        const int nuevas = entorno->vecesEnLog("Nueva Cita del Registro");
+        const int actualizadas = entorno->vecesEnLog("Actualizando Cita: ");
+        conductor.responderMensaje(QStringLiteral("No"));
+        pruebas::pulsar(&editor, "nuevoRegistro");
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(conductor.mensajes.last(),
+                 QStringLiteral("Mujer guardada correctamente, ¿Quiere cerrar la ficha? | "));
+        QCOMPARE(filasCitas(aparte), filasBase + 1);
+        QCOMPARE(entorno->vecesEnLog("Nueva Cita del Registro"), nuevas);
+        QCOMPARE(entorno->vecesEnLog("Actualizando Cita: "), actualizadas);
+    }
+
+    // A read-only user's double-click opens no dialog.
+    void soloLecturaNoAbre()
+    {
+        entorno->iniciarSesion(OA::View, 1);
+        NuevoRegistroView editor(settings());
+        editor.cargarMujer(settings()->mapaMujeres.value(idAna), 4);
+        pruebas::escribir(&editor, "profesionalCitaBox", QStringLiteral("Todas"));
+        auto *tabla = widget<QTableWidget>(&editor, "tablaCitas");
+        QVERIFY(tabla->rowCount() > 0);
+        // A dialog would be run inside the signal and be recorded there.
+        pruebas::ConductorDialogos conductor;
+        emit tabla->itemDoubleClicked(tabla->item(0, 0));
+        QVERIFY(conductor.inesperados.isEmpty());
+        entorno->iniciarSesion(OA::Admin, 1);
+    }
+};
+
+QTEST_MAIN(tst_citasExpediente)
+#include "tst_citasExpediente.moc"
