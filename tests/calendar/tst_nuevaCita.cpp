@@ -52,9 +52,16 @@ QStringList visibles(QWidget *d)
     return nombres;
 }
 
-bool calendarioHabilitado(QWidget *d)
+// Exactly `vistos` of the ten are shown, and the calendar button is enabled
+// as `calendario` says.
+void comprobarCampos(QWidget *d, const QStringList &vistos, bool calendario)
 {
-    return pruebas::widget<QWidget>(d, "calendarView")->isEnabled();
+    QStringList esperados;
+    for (const QString &n : camposTipo)
+        if (vistos.contains(n))
+            esperados << n;
+    QCOMPARE(visibles(d), esperados);
+    QCOMPARE(pruebas::widget<QWidget>(d, "calendarView")->isEnabled(), calendario);
 }
 
 // Runs steps on the dialog: "espera" clicks the waiting-list box, "lista:texto"
@@ -120,6 +127,20 @@ QStringList cambiosLog(const pruebas::EntornoSettings &e, int desde)
 OA::datosCita emitida(const QSignalSpy &espia)
 {
     return espia.isEmpty() ? OA::datosCita() : espia.last().at(0).value<OA::datosCita>();
+}
+
+// Confirms the shown dialog expecting one box with `mensaje`, answered with
+// OK, after which the dialog is still open and has emitted nothing.
+void confirmarConAviso(nuevaCita &d, const QSignalSpy &espia, const QString &mensaje)
+{
+    pruebas::ConductorDialogos conductor;
+    conductor.responderMensaje();
+    pulsar(&d, "addButton");
+    QVERIFY(conductor.esperarTerminado());
+    QCOMPARE(conductor.mensajes, QStringList{mensaje});
+    QVERIFY(conductor.inesperados.isEmpty());
+    QVERIFY(espia.isEmpty());
+    QVERIFY(d.isVisible());
 }
 
 const QString errorFecha
@@ -213,12 +234,7 @@ private slots:
         QCOMPARE(d.windowTitle(), QString("Nueva Cita"));
         QCOMPARE(leer(&d, "addButton"), QString("Agregar Cita"));
         aplicar(&d, pasos);
-        QStringList esperados;
-        for (const QString &n : camposTipo)
-            if (vistos.contains(n))
-                esperados << n;
-        QCOMPARE(visibles(&d), esperados);
-        QCOMPARE(calendarioHabilitado(&d), calendario);
+        comprobarCampos(&d, vistos, calendario);
         QVERIFY(!pruebas::widget<QWidget>(&d, "fechaProximaCita")->isEnabled());
     }
 
@@ -265,12 +281,7 @@ private slots:
         QCOMPARE(d.windowTitle(), QString("Actualizar datos de la cita"));
         QCOMPARE(leer(&d, "addButton"), QString("Actualizar Cita"));
         QCOMPARE(leer(&d, "idBox"), QString::number(idAna));
-        QStringList esperados;
-        for (const QString &n : camposTipo)
-            if (vistos.contains(n))
-                esperados << n;
-        QCOMPARE(visibles(&d), esperados);
-        QCOMPARE(calendarioHabilitado(&d), calendario);
+        comprobarCampos(&d, vistos, calendario);
     }
 
     // The follow-up field is hidden from limited, read-only and failed users
@@ -338,14 +349,7 @@ private slots:
         QSignalSpy espia(&d, &nuevaCita::addCita);
         const int filas = filasCitas(aparte);
         const int lineas = entorno->lineasLog().size();
-        pruebas::ConductorDialogos conductor;
-        conductor.responderMensaje();
-        pulsar(&d, "addButton");
-        QVERIFY(conductor.esperarTerminado());
-        QCOMPARE(conductor.mensajes, QStringList{mensaje});
-        QVERIFY(conductor.inesperados.isEmpty());
-        QVERIFY(espia.isEmpty());
-        QVERIFY(d.isVisible());
+        confirmarConAviso(d, espia, mensaje);
         QCOMPARE(filasCitas(aparte), filas);
         QCOMPARE(entorno->lineasLog().size(), lineas);
     }
@@ -458,43 +462,36 @@ private slots:
         QSignalSpy espia(&d, &nuevaCita::addCita);
 
         // The calendar queries fail too: the picker opens empty, no box.
-        pruebas::ConductorDialogos conductor;
-        bool picker = false;
-        conductor.responder([&](QWidget *w) {
-            picker = qobject_cast<CalendarioMujeres *>(w) != nullptr;
-            static_cast<QDialog *>(w)->reject();
-        });
-        pulsar(&d, "calendarView");
-        QVERIFY(conductor.esperarTerminado());
-        QVERIFY(picker);
-        QCOMPARE(entorno->vecesEnLog("Error al ejecutar la Query"), consultasAntes + 1);
+        {
+            pruebas::ConductorDialogos conductor;
+            bool picker = false;
+            conductor.responder([&](QWidget *w) {
+                picker = qobject_cast<CalendarioMujeres *>(w) != nullptr;
+                static_cast<QDialog *>(w)->reject();
+            });
+            pulsar(&d, "calendarView");
+            QVERIFY(conductor.esperarTerminado());
+            QVERIFY(picker);
+            QCOMPARE(entorno->vecesEnLog("Error al ejecutar la Query"), consultasAntes + 1);
+        }
 
-        conductor.responderMensaje();
-        pulsar(&d, "addButton");
-        QVERIFY(conductor.esperarTerminado());
-        QCOMPARE(conductor.mensajes, QStringList{errorGuardar});
-        QVERIFY(conductor.inesperados.isEmpty());
-        QVERIFY(espia.isEmpty());
-        QVERIFY(d.isVisible());
+        confirmarConAviso(d, espia, errorGuardar);
         QCOMPARE(entorno->vecesEnLog("Modificado el tipo de cita"), tipoAntes + 1);
 
         // The table back, the right gone: refused as a failure too.
         QVERIFY(QSqlQuery(aparte).exec("ALTER TABLE CitasAparte RENAME TO Citas"));
         entorno->iniciarSesion(OA::View, psicologa);
-        conductor.responderMensaje();
-        pulsar(&d, "addButton");
-        QVERIFY(conductor.esperarTerminado());
-        QCOMPARE(conductor.mensajes, (QStringList{errorGuardar, errorGuardar}));
-        QVERIFY(espia.isEmpty());
+        confirmarConAviso(d, espia, errorGuardar);
         QCOMPARE(filasCitas(aparte), filas);
 
         entorno->iniciarSesion(OA::User, psicologa);
+        pruebas::ConductorDialogos conductor;
         pulsar(&d, "addButton");
+        QVERIFY(conductor.inesperados.isEmpty());
         QCOMPARE(espia.size(), 1);
         QVERIFY(emitida(espia).indexDB > 0);
         QCOMPARE(filasCitas(aparte), filas + 1);
         QCOMPARE(entorno->vecesEnLog("Modificado el tipo de cita"), tipoAntes + 3);
-        QVERIFY(conductor.inesperados.isEmpty());
     }
 
     // The picker opens on the chosen professional; its date and hour fill the

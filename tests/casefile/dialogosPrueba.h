@@ -1,13 +1,15 @@
 #ifndef DIALOGOSPRUEBA_H
 #define DIALOGOSPRUEBA_H
 
-// Helpers of the child-record dialog tests: the log lines of a category, and a
-// message box's texts recorded before one of its buttons is clicked.
+// Helpers of the child-record dialog tests: the log lines of a category, the
+// row of an appointment in the editor's table, and a message box's texts
+// recorded before one of its buttons is clicked.
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "entornoPruebas.h"
@@ -36,6 +38,16 @@ inline QStringList lineasModificacion(const EntornoSettings &entorno)
 inline QStringList lineasConsulta(const EntornoSettings &entorno)
 {
     return textosLog(entorno, QStringLiteral("CONSULTA EXPEDIENTE"));
+}
+
+// The row of the case file's appointment table whose first cell keeps the
+// appointment key; -1 when none.
+inline int filaDeCita(const QTableWidget *tabla, int clave)
+{
+    for (int f = 0; f < tabla->rowCount(); ++f)
+        if (tabla->item(f, 0)->data(Qt::WhatsThisRole).toString() == QString::number(clave))
+            return f;
+    return -1;
 }
 
 // What a message box showed.

@@ -11,11 +11,13 @@
 
 #include "calendar/nuevaCita.h"
 #include "casefile/NuevoRegistroView.h"
+#include "dialogosPrueba.h"
 #include "entornoPruebas.h"
 #include "settings.h"
 #include "widgetsPrueba.h"
 
 using OA = objetoAuxiliar;
+using pruebas::filaDeCita;
 using pruebas::widget;
 
 namespace {
@@ -33,15 +35,6 @@ int valor(QSqlDatabase db, const QString &sql)
 int filasCitas(QSqlDatabase db)
 {
     return valor(db, "SELECT COUNT(*) FROM Citas");
-}
-
-// The row whose first cell keeps the appointment key; -1 when none.
-int filaDeCita(const QTableWidget *tabla, int clave)
-{
-    for (int f = 0; f < tabla->rowCount(); ++f)
-        if (tabla->item(f, 0)->data(Qt::WhatsThisRole).toString() == QString::number(clave))
-            return f;
-    return -1;
 }
 
 QStringList textos(const QTableWidget *tabla)

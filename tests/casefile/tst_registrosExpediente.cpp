@@ -33,6 +33,7 @@
 #include "widgetsPrueba.h"
 
 using OA = objetoAuxiliar;
+using pruebas::filaDeCita;
 using pruebas::widget;
 
 namespace {
@@ -101,15 +102,6 @@ bool tachada(const QTableWidget *tabla, int f)
         alguna = true;
     }
     return alguna;
-}
-
-// The row whose first cell keeps the appointment key; -1 when none.
-int filaDeCita(const QTableWidget *tabla, int clave)
-{
-    for (int f = 0; f < tabla->rowCount(); ++f)
-        if (tabla->item(f, 0)->data(Qt::WhatsThisRole).toString() == QString::number(clave))
-            return f;
-    return -1;
 }
 
 void seleccionarFila(QTableWidget *tabla, int f)
