@@ -587,16 +587,14 @@ struct Relacion
     QString id, tipo, destino; // destino: full part name inside the package
 };
 
-// A written cell of a row kept compact: its style (0 none) and, for a value,
-// its XML text, already escaped.
+// A written cell of a row kept compact: its style (0 none) and its value as
+// written (a number, or a text XML can hold; null for a blank cell), turned
+// into XML only when the workbook is saved.
 struct CeldaNueva
 {
-    enum Tipo : char { Vacia, Numero, Texto };
     int columna = 0;
     int estilo = 0;
-    Tipo tipo = Vacia;
-    bool preservarEspacios = false;
-    std::string contenido;
+    QVariant valor;
 };
 
 struct Hoja
@@ -617,6 +615,8 @@ struct Hoja
     // node of the document per cell cost most of the time of a big export).
     // A row is either here or in `filas`, never in both.
     std::map<int, std::vector<CeldaNueva>> filasNuevas;
+    // Their cells as cellAt gives them, made when first asked for.
+    QHash<qint64, Cell> celdasNuevasLeidas;
     QHash<qint64, Cell> celdas;
     QList<CellRange> combinadas;
     bool rangoAlDia = false;
@@ -669,6 +669,7 @@ struct Document::Privado
     CeldaNueva &celdaNueva(Hoja &h, int fila, int columna, bool *existia = nullptr);
     bool escribirNueva(Hoja &h, int fila, int columna, const QVariant &valor, bool numerico,
                        int estiloPropio, const Format &formato);
+    const Cell *celdaNuevaLeida(Hoja &h, int fila, int columna);
     QByteArray imprimirHoja(Hoja &h);
     pugi::xml_node nodoFila(Hoja &h, int fila);
     pugi::xml_node nodoCelda(Hoja &h, int fila, int columna, bool *existia = nullptr);
@@ -1045,7 +1046,15 @@ Hoja *Document::Privado::hojaActual()
 
 CeldaNueva &Document::Privado::celdaNueva(Hoja &h, int fila, int columna, bool *existia)
 {
-    std::vector<CeldaNueva> &celdas = h.filasNuevas[fila];
+    auto filaNueva = h.filasNuevas.lower_bound(fila);
+    if (filaNueva == h.filasNuevas.end() || filaNueva->first != fila) {
+        // Rows of a table have as many cells as the one before.
+        const size_t previas
+            = filaNueva == h.filasNuevas.begin() ? 0 : std::prev(filaNueva)->second.size();
+        filaNueva = h.filasNuevas.emplace_hint(filaNueva, fila, std::vector<CeldaNueva>());
+        filaNueva->second.reserve(previas);
+    }
+    std::vector<CeldaNueva> &celdas = filaNueva->second;
     // Rows are mostly written left to right: the cell goes at the end.
     auto it = celdas.empty() || celdas.back().columna < columna
         ? celdas.end()
@@ -1062,19 +1071,39 @@ CeldaNueva &Document::Privado::celdaNueva(Hoja &h, int fila, int columna, bool *
 
 namespace {
 
-// Text as the content of an element, as pugixml writes it.
-void anadirEscapado(std::string &destino, const QByteArray &utf8)
+// A text XML can hold (see textoXml::quitarNoPermitidos: no lone surrogate
+// halves, no control characters but tab and line ends) as UTF-8 element
+// content, escaped as pugixml escapes it.
+void anadirEscapado(std::string &destino, const QString &texto)
 {
-    for (const char ch : utf8) {
-        switch (ch) {
-        case '&': destino += "&amp;"; break;
-        case '<': destino += "&lt;"; break;
-        case '>': destino += "&gt;"; break;
-        default:
-            if (static_cast<unsigned char>(ch) < 32 && ch != '\t' && ch != '\n' && ch != '\r')
-                destino += "&#" + std::to_string(int(ch)) + ";"; // never after quitarNoPermitidos
+    destino.reserve(destino.size() + size_t(texto.size()));
+    const QChar *c = texto.constData();
+    const QChar *const fin = c + texto.size();
+    for (; c != fin; ++c) {
+        const uint u = c->unicode();
+        if (u < 0x80) {
+            if (u == '&')
+                destino += "&amp;";
+            else if (u == '<')
+                destino += "&lt;";
+            else if (u == '>')
+                destino += "&gt;";
             else
-                destino += ch;
+                destino += char(u);
+        } else if (u < 0x800) {
+            destino += char(0xC0 | (u >> 6));
+            destino += char(0x80 | (u & 0x3F));
+        } else if (c->isHighSurrogate() && c + 1 != fin && (c + 1)->isLowSurrogate()) {
+            const uint punto = QChar::surrogateToUcs4(*c, *(c + 1));
+            ++c;
+            destino += char(0xF0 | (punto >> 18));
+            destino += char(0x80 | ((punto >> 12) & 0x3F));
+            destino += char(0x80 | ((punto >> 6) & 0x3F));
+            destino += char(0x80 | (punto & 0x3F));
+        } else {
+            destino += char(0xE0 | (u >> 12));
+            destino += char(0x80 | ((u >> 6) & 0x3F));
+            destino += char(0x80 | (u & 0x3F));
         }
     }
 }
@@ -1121,23 +1150,37 @@ void imprimirFilasNuevas(std::string &destino, const std::string &pre,
                 anadirNumero(destino, c.estilo);
                 destino += '"';
             }
-            switch (c.tipo) {
-            case CeldaNueva::Vacia: destino += "/>"; continue;
-            case CeldaNueva::Numero:
-                destino += "><" + pre + "v>" + c.contenido + "</" + pre + "v>";
-                break;
-            case CeldaNueva::Texto:
-                destino += " t=\"inlineStr\"><" + pre + "is><" + pre + "t";
-                if (c.preservarEspacios)
-                    destino += " xml:space=\"preserve\"";
-                destino += '>';
-                destino += c.contenido;
-                destino += "</" + pre + "t></" + pre + "is>";
-                break;
+            auto etiqueta = [&](const char *apertura, const char *nombre) {
+                destino += apertura;
+                destino += pre;
+                destino += nombre;
+            };
+            if (c.valor.isNull()) {
+                destino += "/>";
+                continue;
             }
-            destino += "</" + pre + "c>";
+            if (esNumerico(c.valor)) {
+                etiqueta("><", "v>");
+                const int tipo = int(c.valor.type());
+                if (tipo == QMetaType::Int || tipo == QMetaType::LongLong)
+                    destino += std::to_string(c.valor.toLongLong());
+                else
+                    destino += textoNumero(c.valor).toStdString();
+                etiqueta("</", "v>");
+            } else {
+                const QString texto = c.valor.toString();
+                etiqueta(" t=\"inlineStr\"><", "is>");
+                etiqueta("<", "t");
+                destino += espaciosEnLosBordes(texto) ? " xml:space=\"preserve\">" : ">";
+                anadirEscapado(destino, codificarEscapes(texto));
+                etiqueta("</", "t>");
+                etiqueta("</", "is>");
+            }
+            etiqueta("</", "c>");
         }
-        destino += "</" + pre + "row>";
+        destino += "</";
+        destino += pre;
+        destino += "row>";
     }
 }
 
@@ -1176,7 +1219,10 @@ QByteArray Document::Privado::imprimirHoja(Hoja &h)
 
     const std::string pre = prefijo(h.raiz);
     std::string salida;
-    salida.reserve(size_t(impreso.size()) + h.celdas.size() * 64);
+    size_t celdas = 0;
+    for (const auto &fila : h.filasNuevas)
+        celdas += fila.second.size();
+    salida.reserve(size_t(impreso.size()) + celdas * 64);
     int desde = 0;
     for (size_t i = 0; i < tramos.size(); ++i) {
         const QByteArray comentario
@@ -1488,6 +1534,16 @@ CellRange Document::dimension() const
             c1 = c1 ? qMin(c1, c) : c;
             c2 = qMax(c2, c);
         }
+        for (const auto &fila : h->filasNuevas) {
+            for (const CeldaNueva &c : fila.second) {
+                if (c.valor.isNull())
+                    continue;
+                f1 = f1 ? qMin(f1, fila.first) : fila.first;
+                f2 = qMax(f2, fila.first);
+                c1 = c1 ? qMin(c1, c.columna) : c.columna;
+                c2 = qMax(c2, c.columna);
+            }
+        }
         h->rango = f1 ? CellRange(f1, c1, f2, c2) : CellRange();
         h->rangoAlDia = true;
     }
@@ -1500,7 +1556,9 @@ const Cell *Document::cellAt(int fila, int columna) const
     if (!h)
         return nullptr;
     auto it = h->celdas.constFind(claveCelda(fila, columna));
-    return it == h->celdas.constEnd() ? nullptr : &it.value();
+    if (it != h->celdas.constEnd())
+        return &it.value();
+    return d->celdaNuevaLeida(*h, fila, columna);
 }
 
 bool Document::Privado::escribirNueva(Hoja &h, int fila, int columna, const QVariant &valor,
@@ -1513,31 +1571,46 @@ bool Document::Privado::escribirNueva(Hoja &h, int fila, int columna, const QVar
         c.estilo = estiloPropio;
     else if (!existia || c.estilo <= 0)
         c.estilo = estiloPorDefecto(h, fila, columna);
-    c.contenido.clear();
-    c.preservarEspacios = false;
-
-    Cell celda;
-    celda.sistema1904 = fecha1904;
     if (numerico) {
-        const QString numeroTexto = textoNumero(valor);
-        c.tipo = CeldaNueva::Numero;
-        c.contenido = numeroTexto.toStdString();
-        celda.valor = numero(numeroTexto);
-        celda.esFecha = c.estilo >= 0 && c.estilo < xfEsFecha.size() && xfEsFecha.at(c.estilo);
+        c.valor = valor;
     } else {
+        // An empty text leaves a blank cell (with its format), as Excel does.
         const QString limpio = textoXml::quitarNoPermitidos(valor.toString());
-        c.tipo = limpio.isEmpty() ? CeldaNueva::Vacia : CeldaNueva::Texto;
-        c.preservarEspacios = espaciosEnLosBordes(limpio);
-        anadirEscapado(c.contenido, codificarEscapes(limpio).toUtf8());
-        celda.valor = limpio;
+        c.valor = limpio.isEmpty() ? QVariant() : QVariant(limpio);
     }
-    if (c.tipo != CeldaNueva::Vacia)
-        h.celdas.insert(claveCelda(fila, columna), celda);
-    else
-        h.celdas.remove(claveCelda(fila, columna));
+    h.celdasNuevasLeidas.remove(claveCelda(fila, columna));
     h.rangoAlDia = false;
     marcar(h.parte);
     return true;
+}
+
+const Cell *Document::Privado::celdaNuevaLeida(Hoja &h, int fila, int columna)
+{
+    const qint64 clave = claveCelda(fila, columna);
+    auto hecha = h.celdasNuevasLeidas.constFind(clave);
+    if (hecha != h.celdasNuevasLeidas.constEnd())
+        return &hecha.value();
+    const auto filaNueva = h.filasNuevas.find(fila);
+    if (filaNueva == h.filasNuevas.end())
+        return nullptr;
+    const std::vector<CeldaNueva> &celdas = filaNueva->second;
+    const auto c = std::lower_bound(celdas.begin(), celdas.end(), columna,
+                                    [](const CeldaNueva &c, int col) { return c.columna < col; });
+    if (c == celdas.end() || c->columna != columna || c->valor.isNull())
+        return nullptr;
+    // What the document path keeps of a cell it writes.
+    Cell celda;
+    celda.sistema1904 = fecha1904;
+    if (esNumerico(c->valor)) {
+        const int tipo = int(c->valor.type());
+        celda.valor = tipo == QMetaType::Int || tipo == QMetaType::LongLong
+            ? QVariant(c->valor.toLongLong())
+            : numero(textoNumero(c->valor));
+        celda.esFecha = c->estilo >= 0 && c->estilo < xfEsFecha.size() && xfEsFecha.at(c->estilo);
+    } else {
+        celda.valor = c->valor;
+    }
+    return &h.celdasNuevasLeidas.insert(clave, celda).value();
 }
 
 bool Document::write(int fila, int columna, const QVariant &valor, const Format &formato)
@@ -1666,6 +1739,7 @@ bool Document::mergeCells(const CellRange &rango, const Format &formato)
                         .set_value(estilo);
                 } else {
                     d->celdaNueva(*h, f, col).estilo = estilo;
+                    h->celdasNuevasLeidas.remove(claveCelda(f, col));
                 }
                 auto it = h->celdas.find(claveCelda(f, col));
                 if (it != h->celdas.end())

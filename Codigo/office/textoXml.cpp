@@ -10,6 +10,13 @@ bool caracterPermitido(uint codigo)
 
 QString quitarNoPermitidos(const QString &texto)
 {
+    // Most texts hold nothing to drop: they are handed back as they are.
+    const QChar *c = texto.constData();
+    const QChar *const fin = c + texto.size();
+    while (c != fin && c->unicode() >= 0x20 && c->unicode() < 0xD800)
+        ++c;
+    if (c == fin)
+        return texto;
     QString limpio;
     limpio.reserve(texto.size());
     for (int i = 0; i < texto.size(); ++i) {
