@@ -1,11 +1,9 @@
 #include <QtTest>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include "ExportarWord/exportWordClass.h"
+#include "documentoLeido.h"
 #include "office/paqueteZip.h"
 #include "pruebasOffice.h"
 
@@ -28,23 +26,13 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    static QJsonObject leerConPythonDocx(const QString &fichero)
+    // The body paragraphs as python-docx reads them.
+    static QStringList parrafosLeidos(const QString &fichero)
     {
-        QByteArray salida;
-        QString error;
-        const bool ok = pruebasOffice::ejecutarPython(
-            QStringLiteral(BEXILO_TEST_DIR "/leer_docx.py"), {fichero}, &salida, &error);
-        if (!ok)
-            qWarning("python-docx: %s", qPrintable(error));
-        return ok ? QJsonDocument::fromJson(salida).object() : QJsonObject();
-    }
-
-    static QStringList textos(const QJsonObject &o, const char *clave)
-    {
-        QStringList lista;
-        for (const QJsonValue &v : o.value(QLatin1String(clave)).toArray())
-            lista << v.toString();
-        return lista;
+        const documentoLeido d = documentoLeido::leer(fichero);
+        if (!d.abierto)
+            qWarning("python-docx: %s", qPrintable(d.error));
+        return d.parrafos;
     }
 
     static QByteArray parrafo(const QByteArray &runs) { return "<w:p>" + runs + "</w:p>"; }
@@ -105,10 +93,10 @@ private slots:
         motor.setPathImagen(QStringLiteral(":/no/existe.png"));
         QCOMPARE(motor.guardarDocumento(), 0);
 
-        const QJsonObject docx = leerConPythonDocx(fichero);
-        QCOMPARE(textos(docx, "paragraphs"),
+        const documentoLeido docx = documentoLeido::leer(fichero);
+        QCOMPARE(docx.parrafos,
                  QStringList({"7", "8", "Pérez & Hijas <S.L.>", "$T02$", "$X1$", "Antes después"}));
-        QVERIFY(docx.value("crc_ok").toBool());
+        QVERIFY(docx.crcCorrecto);
     }
 
     void entradasEnOrdenYLogo_data()
@@ -312,7 +300,7 @@ private slots:
             QCOMPARE(leer(fichero), antes);
             return;
         }
-        QCOMPARE(textos(leerConPythonDocx(fichero), "paragraphs").value(2), textoLeido);
+        QCOMPARE(parrafosLeidos(fichero).value(2), textoLeido);
     }
 
     // Only text elements keep a text of blanks; the blanks with which a
@@ -364,7 +352,7 @@ private slots:
             QVERIFY2(paquete.leerEntrada(e.first, datos), qPrintable(e.first));
             QCOMPARE(datos, e.second);
         }
-        QCOMPARE(textos(leerConPythonDocx(fichero), "paragraphs"), QStringList{"hecho"});
+        QCOMPARE(parrafosLeidos(fichero), QStringList{"hecho"});
 
         // "word/media/b.png" renamed in place to a second "word/media/a.png"
         // (same length, so the archive stays readable).
@@ -484,8 +472,7 @@ private slots:
                                                     "uno</w:t><w:br/><w:t>dos &amp; tres"));
         motor.setTextoDocumento(texto);
         QCOMPARE(motor.guardarDocumento(), 0);
-        QCOMPARE(textos(leerConPythonDocx(fichero), "paragraphs").value(2),
-                 QStringLiteral("uno\ndos & tres"));
+        QCOMPARE(parrafosLeidos(fichero).value(2), QStringLiteral("uno\ndos & tres"));
     }
 
     // The new package is written to a fresh temporary file: a file lying
@@ -516,7 +503,7 @@ private slots:
         QCOMPARE(QFile::permissions(fichero) & 0x7777,
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
                      | QFileDevice::WriteUser);
-        QCOMPARE(textos(leerConPythonDocx(fichero), "paragraphs"), QStringList{"hecho"});
+        QCOMPARE(parrafosLeidos(fichero), QStringList{"hecho"});
         QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files | QDir::System).size(),
                  3); // doc, victima, the link
     }

@@ -1,12 +1,10 @@
 #include <QtTest>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "ExportarWord/exportWordClass.h"
+#include "documentoLeido.h"
 #include "office/paqueteZip.h"
 #include "pruebasOffice.h"
 #include "ExportarWord/revisionPlantillaWord.h"
@@ -115,16 +113,9 @@ private slots:
         motor.setTextoDocumento(texto);
         QCOMPARE(motor.guardarDocumento(), 0);
 
-        QByteArray salida;
-        QString error;
-        QVERIFY2(pruebasOffice::ejecutarPython(QStringLiteral(BEXILO_TEST_DIR "/leer_docx.py"),
-                                               {fichero}, &salida, &error),
-                 qPrintable(error));
-        QStringList parrafos;
-        for (const QJsonValue &v :
-             QJsonDocument::fromJson(salida).object().value("paragraphs").toArray())
-            parrafos << v.toString();
-        QCOMPARE(parrafos,
+        const documentoLeido leido = documentoLeido::leer(fichero);
+        QVERIFY2(leido.abierto, qPrintable(leido.error));
+        QCOMPARE(leido.parrafos,
                  QStringList({"Documento de ejemplo", "Nombre: Ana & Eva", "Fecha: 01/02/2024"}));
     }
 

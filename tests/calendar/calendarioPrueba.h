@@ -1,16 +1,23 @@
 #ifndef CALENDARIOPRUEBA_H
 #define CALENDARIOPRUEBA_H
 
-// Records and table readers shared by the calendar's window tests. Codes of
-// the generic parameter lists: professionals 3 "Psicologa 1", 4 "Psicologa 2",
-// 8 "Coordinadora", 9 "Todas"; group type 5 "Otro Grupo".
+// Records, table readers and the session shared by the calendar's window
+// tests. Codes of the generic parameter lists: professionals 3 "Psicologa 1",
+// 4 "Psicologa 2", 8 "Coordinadora", 9 "Todas"; group type 5 "Otro Grupo".
 
+#include <QCalendarWidget>
 #include <QDateTime>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTest>
+
+#include <memory>
 
 #include "core/objetoAuxiliar.h"
+#include "entornoPruebas.h"
 #include "registrosPrueba.h"
+#include "settings.h"
+#include "widgetsPrueba.h"
 
 namespace calendarioPrueba {
 
@@ -21,6 +28,30 @@ constexpr int psicologa2 = 4;
 constexpr int coordinadora = 8;
 constexpr int todas = 9;
 constexpr int otroGrupo = 5;
+
+inline QDate hoy()
+{
+    return QDate::currentDate();
+}
+
+inline QDateTime hoyA(int hora, int minuto = 0)
+{
+    return QDateTime(hoy(), QTime(hora, minuto));
+}
+
+// A new installation with the user of "Psicologa 1" logged in.
+inline std::unique_ptr<pruebas::EntornoSettings> sesionPsicologa1()
+{
+    return std::make_unique<pruebas::EntornoSettings>(OA::User, pruebas::tipoInstalacionPrueba(),
+                                                      psicologa1);
+}
+
+// The women held, as the program's start-up read leaves them; false when the
+// read fails.
+inline bool leerAlArrancar(pruebas::EntornoSettings &entorno, const QDate &dia = hoy())
+{
+    return !entorno->leerDatos(OA::tipoLecturaDatos::Todo, dia);
+}
 
 inline OA::datosEventos evento(const QDate &fecha, const QTime &inicio, const QTime &fin,
                                int profesional, const QString &comentario, quint64 serie = 0)
@@ -108,6 +139,31 @@ inline QStringList fila(const QTableWidget *tabla, int f)
 inline int filaDeComentario(const QTableWidget *tabla, const QString &texto)
 {
     return columna(tabla, 2).indexOf(texto);
+}
+
+// ---- The calendar window -----------------------------------------------------------
+
+inline QTableWidget *tabla(QWidget *cal, const char *nombre)
+{
+    return pruebas::widget<QTableWidget>(cal, nombre);
+}
+
+// A click on a day of the month view.
+inline void elegirDia(QWidget *cal, const QDate &dia)
+{
+    auto *mes = pruebas::widget<QCalendarWidget>(cal, "calendarWidget");
+    mes->setSelectedDate(dia);
+    emit mes->clicked(dia);
+}
+
+// Selects the one row of the day's events with that comment.
+inline void seleccionarEvento(QWidget *cal, const QString &comentario)
+{
+    QTableWidget *t = tabla(cal, "tablaEventos");
+    const int f = filaDeComentario(t, comentario);
+    QVERIFY2(f >= 0, qPrintable(comentario));
+    t->clearSelection();
+    t->selectRow(f);
 }
 
 } // namespace calendarioPrueba

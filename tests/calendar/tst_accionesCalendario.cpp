@@ -29,30 +29,9 @@ namespace {
 const quint64 idAna = 1710000000001ULL;
 const quint64 serie = 1720000000000ULL;
 
-QDate hoy()
-{
-    return QDate::currentDate();
-}
-
-void elegirDia(QWidget *cal, const QDate &dia)
-{
-    auto *mes = widget<QCalendarWidget>(cal, "calendarWidget");
-    mes->setSelectedDate(dia);
-    emit mes->clicked(dia);
-}
-
 QTableWidget *tablaEventos(QWidget *cal)
 {
-    return widget<QTableWidget>(cal, "tablaEventos");
-}
-
-void seleccionarEvento(QWidget *cal, const QString &comentario)
-{
-    QTableWidget *t = tablaEventos(cal);
-    const int f = filaDeComentario(t, comentario);
-    QVERIFY2(f >= 0, qPrintable(comentario));
-    t->clearSelection();
-    t->selectRow(f);
+    return tabla(cal, "tablaEventos");
 }
 
 int filas(QSqlDatabase db, const QString &condicion = QString())
@@ -90,7 +69,7 @@ class tst_accionesCalendario : public QObject
     void sesion(quint8 tipo, int profesional)
     {
         entorno->iniciarSesion(tipo, profesional);
-        QVERIFY(!(*entorno)->leerDatos(OA::tipoLecturaDatos::Todo, hoy()));
+        QVERIFY(leerAlArrancar(*entorno));
     }
 
     void sembrar()
@@ -136,8 +115,7 @@ private slots:
     void initTestCase() { qRegisterMetaType<QList<objetoAuxiliar::datosEventos>>(); }
     void init()
     {
-        entorno.reset(
-            new pruebas::EntornoSettings(OA::User, pruebas::tipoInstalacionPrueba(), psicologa1));
+        entorno = sesionPsicologa1();
         sembrar();
     }
     void cleanup() { entorno.reset(); }

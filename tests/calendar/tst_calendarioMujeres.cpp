@@ -30,28 +30,6 @@ const quint64 idAna = 1710000000001ULL;
 const quint64 idBea = 1710000000002ULL;
 const quint64 idCris = 1710000000003ULL;
 
-QDate hoy()
-{
-    return QDate::currentDate();
-}
-
-QDateTime hoyA(int hora, int minuto = 0)
-{
-    return QDateTime(hoy(), QTime(hora, minuto));
-}
-
-QTableWidget *tabla(QWidget *cal, const char *nombre)
-{
-    return widget<QTableWidget>(cal, nombre);
-}
-
-void elegirDia(QWidget *cal, const QDate &dia)
-{
-    auto *mes = widget<QCalendarWidget>(cal, "calendarWidget");
-    mes->setSelectedDate(dia);
-    emit mes->clicked(dia);
-}
-
 void copiar(QTableWidget *t)
 {
     QShortcut *atajo = t->findChild<QShortcut *>();
@@ -115,15 +93,13 @@ class tst_calendarioMujeres : public QObject
              evento(hoy(), QTime(13, 0), QTime(14, 0), todas, "Formacion"), otra,
              eventoGrupal(hoy(), QTime(10, 0), psicologa1, 1)}));
         e->setFestivos({festivo(hoy(), "Fiesta de prueba", "Regional")});
-        // The women held, as the program's start-up read leaves them.
-        QVERIFY(!e->leerDatos(OA::tipoLecturaDatos::Todo, hoy()));
+        QVERIFY(leerAlArrancar(e));
     }
 
 private slots:
     void init()
     {
-        entorno.reset(
-            new pruebas::EntornoSettings(OA::User, pruebas::tipoInstalacionPrueba(), psicologa1));
+        entorno = sesionPsicologa1();
         sembrar(*entorno);
     }
     void cleanup() { entorno.reset(); }
@@ -329,7 +305,7 @@ private slots:
     {
         for (const quint8 tipo : {quint8(OA::View), quint8(OA::Fail)}) {
             entorno->iniciarSesion(tipo, psicologa1);
-            QVERIFY(!(*entorno)->leerDatos(OA::tipoLecturaDatos::Todo, hoy()));
+            QVERIFY(leerAlArrancar(*entorno));
             CalendarioMujeres cal(entorno->settings(), 0);
             QTableWidget *citas = tabla(&cal, "tablaCitas");
             const int fila = columna(citas, 1).indexOf("Bea Ruiz");

@@ -29,11 +29,6 @@ const quint64 idAna = 1710000000001ULL, idBea = 1710000000002ULL, idCris = 17100
               idDora = 1710000000004ULL, idEva = 1710000000005ULL, idFe = 1710000000006ULL,
               idGala = 1710000000007ULL;
 
-QDateTime hoyA(int hora, int minuto = 0)
-{
-    return QDateTime(QDate::currentDate(), QTime(hora, minuto));
-}
-
 QStringList nombres(QWidget *dialogo)
 {
     return columna(widget<QTableWidget>(dialogo, "tablaAsistentes"), 0);
@@ -75,19 +70,10 @@ class tst_listaParticipantes : public QObject
         return entorno->settings()->mapaMujeres.value(idMujer).citas.value(0).indexDB;
     }
 
-    void seleccionar(QWidget *cal, const QString &comentario)
-    {
-        auto *t = widget<QTableWidget>(cal, "tablaEventos");
-        const int f = filaDeComentario(t, comentario);
-        QVERIFY2(f >= 0, qPrintable(comentario));
-        t->selectRow(f);
-    }
-
 private slots:
     void init()
     {
-        entorno.reset(
-            new pruebas::EntornoSettings(OA::User, pruebas::tipoInstalacionPrueba(), psicologa1));
+        entorno = sesionPsicologa1();
         OA::datosCita bea = citaGrupal(idBea, hoyA(10), psicologa1, 1);
         bea.acude = OA::No;
         QVERIFY(pruebas::sembrarMujeres(
@@ -110,7 +96,7 @@ private slots:
             *entorno,
             {grupal, taller,
              evento(QDate::currentDate(), QTime(8, 0), QTime(9, 0), psicologa1, "Reunion")}));
-        QVERIFY(!entorno->settings()->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+        QVERIFY(leerAlArrancar(*entorno));
         for (const OA::datosEventos &e : qAsConst(entorno->settings()->mapaEventos)) {
             if (e.horaInicio == QTime(10, 0))
                 grupal = e;
@@ -132,7 +118,7 @@ private slots:
         const QString relectura = "Buscando DB Ultima Actualizacion Citas y Eventos";
         const int lecturas = entorno->vecesEnLog(relectura);
 
-        seleccionar(&cal, "A. Grupal - Grupo Psicosocial");
+        seleccionarEvento(&cal, "A. Grupal - Grupo Psicosocial");
         pruebas::ConductorDialogos conductor;
         conductor.responder([&](QWidget *w) {
             QVERIFY(qobject_cast<listaParticipantes *>(w));
@@ -163,7 +149,7 @@ private slots:
     {
         CalendarioMujeres cal(entorno->settings(), 0);
         pruebas::CapturaUrls urls;
-        seleccionar(&cal, "A. Grupal - <b>Taller</b>");
+        seleccionarEvento(&cal, "A. Grupal - <b>Taller</b>");
         pruebas::ConductorDialogos conductor;
         bool abiertoTrasNo = false;
         conductor.responder([&](QWidget *w) {
@@ -197,7 +183,7 @@ private slots:
     void sinParticipantes()
     {
         CalendarioMujeres cal(entorno->settings(), 0);
-        seleccionar(&cal, "Reunion");
+        seleccionarEvento(&cal, "Reunion");
         pruebas::ConductorDialogos conductor;
         conductor.responderMensaje();
         pulsar(&cal, "listaParticipantes");

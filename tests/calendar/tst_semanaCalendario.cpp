@@ -29,13 +29,6 @@ namespace {
 
 const quint64 idAna = 1710000000001ULL;
 
-void elegirDia(QWidget *cal, const QDate &dia)
-{
-    auto *mes = widget<QCalendarWidget>(cal, "calendarWidget");
-    mes->setSelectedDate(dia);
-    emit mes->clicked(dia);
-}
-
 // The labels of a grid cell: text and background colour name.
 QStringList celda(QWidget *cal, int fila, int columna)
 {
@@ -86,8 +79,7 @@ class tst_semanaCalendario : public QObject
 private slots:
     void init()
     {
-        entorno.reset(
-            new pruebas::EntornoSettings(OA::User, pruebas::tipoInstalacionPrueba(), psicologa1));
+        entorno = sesionPsicologa1();
         lunes = reglasCalendario::lunesDeSemana(QDate::currentDate());
         OA::datosEventos dos = evento(lunes, QTime(9, 0), QTime(10, 30), psicologa2, "Dos");
         dos.color = QColor("#abcdef");
@@ -108,8 +100,7 @@ private slots:
                    {cita(idAna, QDateTime(lunes, QTime(11, 15)), psicologa1),
                     cita(idAna, QDateTime(lunes, QTime(12, 0)), psicologa1, 1, true)})}));
         (*entorno)->setFestivos({festivo(lunes, "Festivo del lunes", "Nacional")});
-        // The women held, as the program's start-up read leaves them.
-        QVERIFY(!(*entorno)->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+        QVERIFY(leerAlArrancar(*entorno));
     }
     void cleanup()
     {

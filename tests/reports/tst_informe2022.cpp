@@ -6,13 +6,10 @@
 #include <QtTest>
 
 #include <QFileDialog>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "documentoLeido.h"
 #include "entornoPruebas.h"
-#include "pruebasOffice.h"
 #include "registrosPrueba.h"
 #include "reports/reglas/reglasAnno.h"
 #include "reports/vistaInformes.h"
@@ -248,28 +245,6 @@ const QList<QPair<QString, QString>> esperados{
     {"$1240$", "2"},
     {"$1241$", "0"}};
 
-// The cells of every table of a document as python-docx reads them.
-bool leerTablas(const QString &docx, QList<QList<QStringList>> &tablas, QString &error)
-{
-    QByteArray salida;
-    if (!pruebasOffice::ejecutarPython(
-            QStringLiteral(BEXILO_SOURCE_DIR "/tests/ExportarWord/leer_docx.py"), {docx}, &salida,
-            &error))
-        return false;
-    const QJsonObject o = QJsonDocument::fromJson(salida).object();
-    for (const QJsonValue &t : o.value(QLatin1String("tables")).toArray()) {
-        QList<QStringList> tabla;
-        for (const QJsonValue &f : t.toArray()) {
-            QStringList fila;
-            for (const QJsonValue &c : f.toArray())
-                fila << c.toString();
-            tabla << fila;
-        }
-        tablas << tabla;
-    }
-    return o.value(QLatin1String("crc_ok")).toBool();
-}
-
 } // namespace
 
 class tst_informe2022 : public QObject
@@ -313,11 +288,13 @@ void tst_informe2022::informeAnual()
     // the report.
     const QString plantilla = carpeta.filePath(QStringLiteral("plantilla.docx"));
     QVERIFY(QFile::copy(informes::rutaPlantilla(2022, 0), plantilla));
-    QList<QList<QStringList>> celdasPlantilla;
-    QList<QList<QStringList>> celdasInforme;
-    QString error;
-    QVERIFY2(leerTablas(plantilla, celdasPlantilla, error), qPrintable(error));
-    QVERIFY2(leerTablas(ruta, celdasInforme, error), qPrintable(error));
+    const documentoLeido leidaPlantilla = documentoLeido::leer(plantilla);
+    const documentoLeido leidoInforme = documentoLeido::leer(ruta);
+    QVERIFY2(leidaPlantilla.abierto && leidaPlantilla.crcCorrecto,
+             qPrintable(leidaPlantilla.error));
+    QVERIFY2(leidoInforme.abierto && leidoInforme.crcCorrecto, qPrintable(leidoInforme.error));
+    const QList<QList<QStringList>> &celdasPlantilla = leidaPlantilla.tablas;
+    const QList<QList<QStringList>> &celdasInforme = leidoInforme.tablas;
     QCOMPARE(celdasInforme.size(), celdasPlantilla.size());
     QMap<QString, QString> leidos;
     for (int t = 0; t < celdasPlantilla.size(); ++t) {

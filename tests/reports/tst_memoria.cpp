@@ -12,9 +12,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -23,6 +20,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include "documentoLeido.h"
 #include "entornoPruebas.h"
 #include "office/paqueteZip.h"
 #include "plataforma/ventanas/impresora.h"
@@ -55,38 +53,6 @@ public:
     using Memoria::finalizarExportacion;
     using Memoria::iniciarExportacion;
 };
-
-// What python-docx (Debian's, an independent reader) sees in a document.
-struct leido
-{
-    bool abierto = false;
-    QString error;
-    QStringList parrafos;
-    QList<QList<QStringList>> tablas;
-};
-
-leido leerDocx(const QString &fichero)
-{
-    leido d;
-    QByteArray salida;
-    d.abierto = pruebasOffice::ejecutarPython(
-        QStringLiteral(BEXILO_SOURCE_DIR "/tests/ExportarWord/leer_docx.py"), {fichero}, &salida,
-        &d.error);
-    const QJsonObject o = QJsonDocument::fromJson(salida).object();
-    for (const QJsonValue &v : o.value(QLatin1String("paragraphs")).toArray())
-        d.parrafos << v.toString();
-    for (const QJsonValue &t : o.value(QLatin1String("tables")).toArray()) {
-        QList<QStringList> tabla;
-        for (const QJsonValue &f : t.toArray()) {
-            QStringList fila;
-            for (const QJsonValue &c : f.toArray())
-                fila << c.toString();
-            tabla << fila;
-        }
-        d.tablas << tabla;
-    }
-    return d;
-}
 
 QByteArray leer(const QString &fichero)
 {
@@ -396,7 +362,7 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(entorno.logContiene(QStringLiteral("Fichero Guardado en: ") + ruta));
 
-        const leido d = leerDocx(ruta);
+        const documentoLeido d = documentoLeido::leer(ruta);
         QVERIFY2(d.abierto, qPrintable(d.error));
         QVERIFY(d.parrafos.contains(QStringLiteral("Ayuntamiento de Desarrollo")));
         QVERIFY(d.parrafos.contains(QStringLiteral("- AÑO 2022 -")));
@@ -468,7 +434,7 @@ private slots:
         QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
         QCOMPARE(contenido(carpeta), QStringList{QStringLiteral("Informe.docx")});
         QVERIFY(leer(ruta) != anterior);
-        QVERIFY(leerDocx(ruta).abierto);
+        QVERIFY(documentoLeido::leer(ruta).abierto);
         QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
     }
 

@@ -52,6 +52,14 @@ inline datosMujer persona(quint64 id, int expediente)
     return m;
 }
 
+// A case of that kind first attended on that day.
+inline datosMujer caso(quint64 id, int expediente, const QDate &primeraAtencion)
+{
+    datosMujer m = persona(id, expediente);
+    m.fechaPrimeraAtencion = primeraAtencion;
+    return m;
+}
+
 // An appointment of the woman on the day at 9:30, booked on `creacion` (the
 // same day when not given, so it is never on the waiting list by default).
 inline datosCita citaDe(const datosMujer &m, const QDate &fecha, int profesional,

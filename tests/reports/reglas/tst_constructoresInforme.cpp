@@ -4,48 +4,13 @@
 
 #include <QtTest>
 
-#include "instalacionPrueba.h"
-#include "registrosPrueba.h"
+#include "pruebas2022.h"
 #include "reports/reglas/constructoresInforme.h"
 
 using namespace informes;
-using datosMujer = objetoAuxiliar::datosMujer;
-using datosCita = objetoAuxiliar::datosCita;
-using Valores = QList<QPair<QString, QString>>;
+using namespace pruebas2022;
 
 namespace {
-
-// Professional codes of the generic installation.
-constexpr int social = 1;
-constexpr int psicologa = 3;
-constexpr int abogada = 5;
-constexpr int municipal = 6;
-constexpr int itinerante = 7;
-constexpr int otros = 10;
-
-const tablaAreas &areas()
-{
-    static const tablaAreas tabla
-        = tablaAreas::desdeLista(pruebas::listaParametros(QStringLiteral("TipoProfesional")));
-    return tabla;
-}
-
-datosMujer persona(quint64 id, int expediente)
-{
-    datosMujer m = pruebas::mujer(id);
-    m.expediente = quint8(expediente);
-    return m;
-}
-
-datosCita citaDe(const datosMujer &m, const QDate &fecha, int profesional, int tipo = 5,
-                 int acude = objetoAuxiliar::Si)
-{
-    datosCita c = pruebas::cita(m.id, QDateTime(fecha, QTime(9, 30)), profesional, false,
-                                QDate(2022, 1, 1));
-    c.tipoCita = tipo;
-    c.acude = acude;
-    return c;
-}
 
 objetoAuxiliar::datosAgresor agresor(int relacion, int edad = 0, const QString &pais = QString())
 {
@@ -54,23 +19,6 @@ objetoAuxiliar::datosAgresor agresor(int relacion, int edad = 0, const QString &
     a.rangoEdad = quint8(edad);
     a.paisOrigen = pais;
     return a;
-}
-
-QString valor(const resultadoEstadistica &r, const QString &marcador)
-{
-    for (const auto &v : r.valores) {
-        if (v.first == marcador)
-            return v.second;
-    }
-    return QStringLiteral("<ausente>");
-}
-
-QStringList marcadores(const resultadoEstadistica &r)
-{
-    QStringList lista;
-    for (const auto &v : r.valores)
-        lista << v.first;
-    return lista;
 }
 
 } // namespace

@@ -12,13 +12,6 @@ using informes::resultadoEstadistica;
 
 namespace {
 
-datosMujer caso(quint64 id, int expediente, const QDate &primeraAtencion)
-{
-    datosMujer m = persona(id, expediente);
-    m.fechaPrimeraAtencion = primeraAtencion;
-    return m;
-}
-
 // The population of section A, worked out beside each record.
 QList<datosMujer> poblacionA()
 {

@@ -30,6 +30,41 @@ objetoAuxiliar::datosOrdenJudicial orden(int tipo, int momento, int imputada = 0
     return o;
 }
 
+// The rows of a statistic with a row per code of an enumeration, 0 to `ultimo`:
+// the code's label and its count ("0" for the codes not named), then the total.
+Filas filasPorCodigo(const char *enumeracion, int ultimo, const QMap<int, QString> &cuentas,
+                     const QString &total)
+{
+    Filas filas;
+    for (int c = 0; c <= ultimo; ++c)
+        filas << QStringList{objetoAuxiliar::etiquetaDeValor(enumeracion, c),
+                             cuentas.value(c, QStringLiteral("0"))};
+    filas << QStringList{QStringLiteral("Total"), total};
+    return filas;
+}
+
+// The columns of a statistic that shows one table: its name and the table's
+// title, header and rows. A test adds its own after them.
+void columnasTabla()
+{
+    QTest::addColumn<QString>("estadistica");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QStringList>("cabecera");
+    QTest::addColumn<Filas>("filas");
+}
+
+// Checks the one table of a statistic's result against the row's columns.
+void comprobarTabla(const resultadoEstadistica &r)
+{
+    QFETCH(QString, titulo);
+    QFETCH(QStringList, cabecera);
+    QFETCH(Filas, filas);
+    QCOMPARE(r.tablas.size(), 1);
+    QCOMPARE(r.tablas.first().titulo, titulo);
+    QCOMPARE(r.tablas.first().cabecera, cabecera);
+    QCOMPARE(r.tablas.first().filas, filas);
+}
+
 // The values of a list of placeholders, "0" for those not named.
 Valores ceros(const QStringList &marcadores, const QMap<QString, QString> &otros)
 {
@@ -83,39 +118,21 @@ void tst_estadisticas2022Perfil::perfilDeVictimas_data()
     victimas = {v(1, 1, 3, 1, 8, 7, 2, 0), v(2, 2, 16, 10, 3, 4, 1, 1), v(3, 1, 15, 0, 6, 3, 0, 0),
                 v(4, 3, 3, 1, 1, 1, 1, 0), v(5, 1, 3, 0, 1, 42, 0, 3),  v(6, 2, 0, 0, 0, 0, 0, 0)};
 
-    QTest::addColumn<QString>("estadistica");
-    QTest::addColumn<QString>("titulo");
-    QTest::addColumn<QStringList>("cabecera");
-    QTest::addColumn<Filas>("filas");
+    columnasTabla();
     QTest::addColumn<Valores>("valores");
 
-    {
-        // Code 16 has its row and no cell; every code has a row.
-        Filas filas;
-        for (int c = 0; c <= 20; ++c)
-            filas << QStringList{objetoAuxiliar::etiquetaDeValor("tipoProcedenciaVictima", c),
-                                 c == 0 || c == 15 || c == 16 ? "1"
-                                     : c == 3                 ? "2"
-                                                              : "0"};
-        filas << QStringList{"Total", "5"};
-        QTest::newRow("procedencia")
-            << "procedencia"
-            << "Procedencia" << QStringList{"ACCESO", "Numero"} << filas
-            << ceros(serie("B", 201, 215), {{"$B203$", "2"}, {"$B215$", "1"}});
-    }
-    {
-        Filas filas;
-        for (int c = 0; c <= 10; ++c)
-            filas << QStringList{objetoAuxiliar::etiquetaDeValor("tipoSituacionConvivencia", c),
-                                 c == 0                  ? "3"
-                                     : c == 1 || c == 10 ? "1"
-                                                         : "0"};
-        filas << QStringList{"Total", "5"};
-        QTest::newRow("convivencias")
-            << "convivencias"
-            << "Convivencia" << QStringList{"Situacion", "Valor"} << filas
-            << ceros(serie("B", 340, 349), {{"$B340$", "1"}, {"$B349$", "1"}});
-    }
+    // Code 16 has its row and no cell; every code has a row.
+    QTest::newRow("procedencia") << "procedencia"
+                                 << "Procedencia" << QStringList{"ACCESO", "Numero"}
+                                 << filasPorCodigo("tipoProcedenciaVictima", 20,
+                                                   {{0, "1"}, {3, "2"}, {15, "1"}, {16, "1"}}, "5")
+                                 << ceros(serie("B", 201, 215), {{"$B203$", "2"}, {"$B215$", "1"}});
+    QTest::newRow("convivencias") << "convivencias"
+                                  << "Convivencia" << QStringList{"Situacion", "Valor"}
+                                  << filasPorCodigo("tipoSituacionConvivencia", 10,
+                                                    {{0, "3"}, {1, "1"}, {10, "1"}}, "5")
+                                  << ceros(serie("B", 340, 349),
+                                           {{"$B340$", "1"}, {"$B349$", "1"}});
     // Housing in the aggressor's home (8) is in no row and not in the total.
     QTest::newRow("situacionVivienda")
         << "situacionVivienda"
@@ -148,16 +165,13 @@ void tst_estadisticas2022Perfil::perfilDeVictimas_data()
 void tst_estadisticas2022Perfil::perfilDeVictimas()
 {
     QFETCH(QString, estadistica);
-    QFETCH(QString, titulo);
-    QFETCH(QStringList, cabecera);
     QFETCH(Filas, filas);
     QFETCH(Valores, valores);
 
     const resultadoEstadistica r = ejecutar(estadistica, victimas);
-    QCOMPARE(r.tablas.size(), 1);
-    QCOMPARE(r.tablas.first().titulo, titulo);
-    QCOMPARE(r.tablas.first().cabecera, cabecera);
-    QCOMPARE(r.tablas.first().filas, filas);
+    comprobarTabla(r);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(r.valores, valores);
     QVERIFY(r.log.isEmpty());
 
@@ -238,21 +252,14 @@ void tst_estadisticas2022Perfil::agresoresEdadesEImputadas_data()
     v4.ordenesJudiciales = {orden(0, 0, objetoAuxiliar::Desconocida_Imputada)};
     conAgresores = {v1, v2, hijo, v4};
 
-    QTest::addColumn<QString>("estadistica");
-    QTest::addColumn<QString>("titulo");
-    QTest::addColumn<QStringList>("cabecera");
-    QTest::addColumn<Filas>("filas");
+    columnasTabla();
     QTest::addColumn<bool>("sinCentrar");
     QTest::addColumn<Valores>("valores");
 
-    Filas relacion;
-    for (int c = 0; c <= 10; ++c)
-        relacion << QStringList{objetoAuxiliar::etiquetaDeValor("tipoRelacionAgresor", c),
-                                c == 1 || c == 2 || c == 10 ? "1" : "0"};
-    relacion << QStringList{"Total", "3"};
     QTest::newRow("tipoRelacionAgresorTabla")
         << "tipoRelacionAgresorTabla"
-        << "Tipo de Relacion" << QStringList{"Tipo de Relacion", "Numero"} << relacion << false
+        << "Tipo de Relacion" << QStringList{"Tipo de Relacion", "Numero"}
+        << filasPorCodigo("tipoRelacionAgresor", 10, {{1, "1"}, {2, "1"}, {10, "1"}}, "3") << false
         << ceros(serie("B", 260, 269), {{"$B260$", "1"}, {"$B261$", "1"}, {"$B269$", "1"}});
     // One unlabelled row of plain items.
     QTest::newRow("convivenciaAgresor")
@@ -300,17 +307,14 @@ void tst_estadisticas2022Perfil::agresoresEdadesEImputadas_data()
 void tst_estadisticas2022Perfil::agresoresEdadesEImputadas()
 {
     QFETCH(QString, estadistica);
-    QFETCH(QString, titulo);
-    QFETCH(QStringList, cabecera);
     QFETCH(Filas, filas);
     QFETCH(bool, sinCentrar);
     QFETCH(Valores, valores);
 
     const resultadoEstadistica r = ejecutar(estadistica, conAgresores);
-    QCOMPARE(r.tablas.size(), 1);
-    QCOMPARE(r.tablas.first().titulo, titulo);
-    QCOMPARE(r.tablas.first().cabecera, cabecera);
-    QCOMPARE(r.tablas.first().filas, filas);
+    comprobarTabla(r);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(r.tablas.first().sinCentrar, sinCentrar);
     QCOMPARE(r.valores, valores);
 
@@ -493,10 +497,7 @@ void tst_estadisticas2022Perfil::formacionTrabajoIngresosYSituacionLegal_data()
     dependiente.agresores = {agresor(1, 1)};
     socioeconomicas = {v1, v(2, 2, 0, 1, 0, 3), dependiente, v(4, 1, 5, 4, 6, 0)};
 
-    QTest::addColumn<QString>("estadistica");
-    QTest::addColumn<QString>("titulo");
-    QTest::addColumn<QStringList>("cabecera");
-    QTest::addColumn<Filas>("filas");
+    columnasTabla();
     QTest::addColumn<Valores>("valores");
 
     QTest::newRow("nivelFormacion")
@@ -542,16 +543,12 @@ void tst_estadisticas2022Perfil::formacionTrabajoIngresosYSituacionLegal_data()
 void tst_estadisticas2022Perfil::formacionTrabajoIngresosYSituacionLegal()
 {
     QFETCH(QString, estadistica);
-    QFETCH(QString, titulo);
-    QFETCH(QStringList, cabecera);
-    QFETCH(Filas, filas);
     QFETCH(Valores, valores);
 
     const resultadoEstadistica r = ejecutar(estadistica, socioeconomicas);
-    QCOMPARE(r.tablas.size(), 1);
-    QCOMPARE(r.tablas.first().titulo, titulo);
-    QCOMPARE(r.tablas.first().cabecera, cabecera);
-    QCOMPARE(r.tablas.first().filas, filas);
+    comprobarTabla(r);
+    if (QTest::currentTestFailed())
+        return;
     // The first figure of the legal status row takes a label's place: the
     // row's items are centred as usual, all but the first.
     QVERIFY(!r.tablas.first().sinCentrar);
