@@ -15,32 +15,18 @@ pictures of the page header are drawn by tools/imagenes and named in each
 folder's imagenes.lista.
 """
 import os
+import sys
 import xml.etree.ElementTree as ET
-from xml.sax.saxutils import escape
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "plantillasComun"))
+from paqueteWord import Imagen, escribir, run as texto_run, seccion  # noqa: E402
+import paqueteWord  # noqa: E402
 
 RAIZ = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATOS = os.path.join(RAIZ, "datos")
 PLANTILLAS = os.path.join(DATOS, "fuentes", "plantillas")
 
-W = "http://schemas.openxmlformats.org/wordprocessingml/2006/main"
-R = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
-WP = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"
-A = "http://schemas.openxmlformats.org/drawingml/2006/main"
-PIC = "http://schemas.openxmlformats.org/drawingml/2006/picture"
-DECL = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
-EMU_POR_PIXEL = 9525
-
 # ---- small builders of WordprocessingML ------------------------------------
-
-
-def texto_run(texto, negrita=False, tam=None):
-    """A run of fixed text; blanks at either end are kept."""
-    props = ""
-    if negrita or tam:
-        props = "<w:rPr>" + ("<w:b/>" if negrita else "") + (
-            '<w:sz w:val="%d"/><w:szCs w:val="%d"/>' % (tam, tam) if tam else "") + "</w:rPr>"
-    espacio = ' xml:space="preserve"' if texto != texto.strip() else ""
-    return "<w:r>%s<w:t%s>%s</w:t></w:r>" % (props, espacio, escape(texto))
 
 
 def marcador(nombre, negrita=False):
@@ -102,118 +88,19 @@ def tabla(anchos, filas, bordes=True):
                "".join('<w:gridCol w:w="%d"/>' % a for a in anchos), "".join(filas)))
 
 
-def seccion(apaisada):
-    ancho, alto = (16838, 11906) if apaisada else (11906, 16838)
-    orientacion = ' w:orient="landscape"' if apaisada else ""
-    return ('<w:sectPr><w:headerReference w:type="default" r:id="rId3"/>'
-            '<w:pgSz w:w="%d" w:h="%d"%s/>'
-            '<w:pgMar w:top="1700" w:right="850" w:bottom="1000" w:left="850" w:header="500"'
-            ' w:footer="500" w:gutter="0"/></w:sectPr>' % (ancho, alto, orientacion))
-
-
-def documento(cuerpo, apaisada):
-    return (DECL + '<w:document xmlns:w="%s" xmlns:r="%s">\n<w:body>\n%s\n%s\n</w:body>\n'
-            "</w:document>\n" % (W, R, "\n".join(cuerpo), seccion(apaisada)))
-
-
-def imagen(rid, id_, nombre, ancho_px, alto_px, escala):
-    cx, cy = int(ancho_px * EMU_POR_PIXEL * escala), int(alto_px * EMU_POR_PIXEL * escala)
-    return ('<w:r><w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0">'
-            '<wp:extent cx="%d" cy="%d"/><wp:docPr id="%d" name="%s"/>'
-            '<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect="1"/></wp:cNvGraphicFramePr>'
-            '<a:graphic><a:graphicData uri="%s"><pic:pic>'
-            '<pic:nvPicPr><pic:cNvPr id="%d" name="%s"/><pic:cNvPicPr/></pic:nvPicPr>'
-            '<pic:blipFill><a:blip r:embed="%s"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>'
-            '<pic:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="%d" cy="%d"/></a:xfrm>'
-            '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></pic:spPr>'
-            "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>"
-            % (cx, cy, id_, nombre, PIC, id_, nombre, rid, cx, cy))
-
-
-def cabecera_pagina(ancho_util, segunda):
-    """The page header: the installation's logo (image1.png) on the left, the
-    second picture on the right."""
-    runs = (imagen("rId1", 1, "image1.png", 240, 64, 0.75) + tabulador()
-            + imagen("rId2", 2, segunda, 160, 64, 0.75))
-    return (DECL + '<w:hdr xmlns:w="%s" xmlns:r="%s" xmlns:wp="%s" xmlns:a="%s" xmlns:pic="%s">\n'
-            '<w:p><w:pPr><w:tabs><w:tab w:val="right" w:pos="%d"/></w:tabs>'
-            '<w:spacing w:before="0" w:after="0"/></w:pPr>%s</w:p>\n</w:hdr>\n'
-            % (W, R, WP, A, PIC, ancho_util, runs))
-
-
 # ---- the fixed parts of a package ---------------------------------------------
 
 
-def escribir(carpeta, nombre, contenido):
-    ruta = os.path.join(carpeta, nombre)
-    os.makedirs(os.path.dirname(ruta), exist_ok=True)
-    with open(ruta, "w", encoding="utf-8", newline="\n") as f:
-        f.write(contenido)
-
-
 def paquete(carpeta, titulo, cuerpo, apaisada, segunda):
-    ancho_util = (16838 if apaisada else 11906) - 2 * 850
+    """A case document: A4 (landscape when asked), the installation's logo
+    (image1.png) on the left of the page header, the second picture on the
+    right."""
+    ancho, alto = (16838, 11906) if apaisada else (11906, 16838)
     tipo_segunda = "jpeg" if segunda.endswith(".jpeg") else "png"
-    escribir(carpeta, "[Content_Types].xml", DECL +
-             '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">\n'
-             '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>\n'
-             '<Default Extension="xml" ContentType="application/xml"/>\n'
-             '<Default Extension="png" ContentType="image/png"/>\n'
-             '<Default Extension="jpeg" ContentType="image/jpeg"/>\n'
-             '<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>\n'
-             '<Override PartName="/word/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"/>\n'
-             '<Override PartName="/word/settings.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"/>\n'
-             '<Override PartName="/word/header1.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"/>\n'
-             '<Override PartName="/docProps/core.xml" ContentType="application/vnd.openxmlformats-package.core-properties+xml"/>\n'
-             '<Override PartName="/docProps/app.xml" ContentType="application/vnd.openxmlformats-officedocument.extended-properties+xml"/>\n'
-             "</Types>\n")
-    escribir(carpeta, "_rels/.rels", DECL +
-             '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">\n'
-             '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>\n'
-             '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties" Target="docProps/core.xml"/>\n'
-             '<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties" Target="docProps/app.xml"/>\n'
-             "</Relationships>\n")
-    escribir(carpeta, "docProps/core.xml", DECL +
-             '<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/core-properties"'
-             ' xmlns:dc="http://purl.org/dc/elements/1.1/">\n<dc:title>%s</dc:title>\n'
-             "<dc:creator>Bexilo</dc:creator>\n</cp:coreProperties>\n" % escape(titulo))
-    escribir(carpeta, "docProps/app.xml", DECL +
-             '<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/extended-properties">\n'
-             "<Application>Bexilo</Application>\n</Properties>\n")
-    escribir(carpeta, "word/_rels/document.xml.rels", DECL +
-             '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">\n'
-             '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>\n'
-             '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings" Target="settings.xml"/>\n'
-             '<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" Target="header1.xml"/>\n'
-             "</Relationships>\n")
-    escribir(carpeta, "word/_rels/header1.xml.rels", DECL +
-             '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">\n'
-             '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image1.png"/>\n'
-             '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/%s"/>\n'
-             "</Relationships>\n" % segunda)
-    escribir(carpeta, "word/styles.xml", DECL +
-             '<w:styles xmlns:w="%s">\n<w:docDefaults><w:rPrDefault><w:rPr>'
-             '<w:rFonts w:ascii="Arial" w:hAnsi="Arial" w:eastAsia="Arial" w:cs="Arial"/>'
-             '<w:sz w:val="20"/><w:szCs w:val="20"/><w:lang w:val="es-ES"/></w:rPr></w:rPrDefault>'
-             '<w:pPrDefault><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr>'
-             "</w:pPrDefault></w:docDefaults>\n"
-             '<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>\n'
-             '<w:style w:type="table" w:default="1" w:styleId="TableNormal"><w:name w:val="Normal Table"/>'
-             '<w:tblPr><w:tblInd w:w="0" w:type="dxa"/><w:tblCellMar><w:top w:w="0" w:type="dxa"/>'
-             '<w:left w:w="108" w:type="dxa"/><w:bottom w:w="0" w:type="dxa"/>'
-             '<w:right w:w="108" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style>\n'
-             "</w:styles>\n" % W)
-    escribir(carpeta, "word/settings.xml", DECL +
-             '<w:settings xmlns:w="%s">\n<w:defaultTabStop w:val="708"/>\n'
-             '<w:characterSpacingControl w:val="doNotCompress"/>\n<w:compat>'
-             '<w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/>'
-             "</w:compat>\n</w:settings>\n" % W)
-    escribir(carpeta, "word/header1.xml", cabecera_pagina(ancho_util, segunda))
-    escribir(carpeta, "word/document.xml", documento(cuerpo, apaisada))
-    escribir(carpeta, "imagenes.lista",
-             "# Package entry, then the picture drawn by tools/imagenes.\n"
-             "word/media/image1.png Desarrollo/logoInicio.png\n"
-             "word/media/%s plantillas/emblema.%s\n" % (segunda, tipo_segunda))
+    paqueteWord.paquete(
+        carpeta, titulo, cuerpo, seccion(ancho, alto, 1700, 850, 1000, 500, apaisada),
+        ancho - 2 * 850, Imagen("image1.png", 240, 64, "Desarrollo/logoInicio.png"),
+        Imagen(segunda, 160, 64, "plantillas/emblema." + tipo_segunda), 0.75, 20)
 
 
 # ---- the resources the rows come from ------------------------------------------

@@ -15,18 +15,14 @@ replaces with the municipality's logo, "word/media/image2.png") are drawn by
 tools/imagenes and named in the folder's imagenes.lista.
 """
 import os
-from xml.sax.saxutils import escape
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "plantillasComun"))
+from paqueteWord import Imagen, paquete, run, seccion  # noqa: E402
 
 RAIZ = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CARPETA = os.path.join(RAIZ, "datos", "fuentes", "plantillas", "Memorias",
                        "MemoriaAnualViolenciaTarsel2022.docx")
-
-W = "http://schemas.openxmlformats.org/wordprocessingml/2006/main"
-R = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
-WP = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"
-A = "http://schemas.openxmlformats.org/drawingml/2006/main"
-PIC = "http://schemas.openxmlformats.org/drawingml/2006/picture"
-DECL = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
 
 ANCHO_PAGINA = 11906
 MARGEN = 1134
@@ -37,16 +33,6 @@ MESES = ["Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto
          "Septiembre", "Octubre", "Noviembre", "Diciembre"]
 
 # ---- WordprocessingML -------------------------------------------------------
-
-
-def run(texto, negrita=False, tam=None):
-    props = ""
-    if negrita or tam:
-        props = "<w:rPr>%s%s</w:rPr>" % (
-            "<w:b/>" if negrita else "",
-            '<w:sz w:val="%d"/><w:szCs w:val="%d"/>' % (tam, tam) if tam else "")
-    espacio = ' xml:space="preserve"' if texto != texto.strip() else ""
-    return "<w:r>%s<w:t%s>%s</w:t></w:r>" % (props, espacio, escape(texto))
 
 
 def marca(nombre, tam=None):
@@ -669,27 +655,6 @@ def seccion_ayudas():
 # ---- the package -------------------------------------------------------------------
 
 
-def imagen(rid, id_, nombre, ancho_px, alto_px, escala=0.6):
-    cx, cy = int(ancho_px * 9525 * escala), int(alto_px * 9525 * escala)
-    return ("<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
-            '<wp:extent cx="%d" cy="%d"/><wp:docPr id="%d" name="%s"/>'
-            '<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect="1"/></wp:cNvGraphicFramePr>'
-            '<a:graphic><a:graphicData uri="%s"><pic:pic>'
-            '<pic:nvPicPr><pic:cNvPr id="%d" name="%s"/><pic:cNvPicPr/></pic:nvPicPr>'
-            '<pic:blipFill><a:blip r:embed="%s"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>'
-            '<pic:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="%d" cy="%d"/></a:xfrm>'
-            '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></pic:spPr>'
-            "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>"
-            % (cx, cy, id_, nombre, PIC, id_, nombre, rid, cx, cy))
-
-
-def escribir(nombre, contenido):
-    ruta = os.path.join(CARPETA, nombre)
-    os.makedirs(os.path.dirname(ruta), exist_ok=True)
-    with open(ruta, "w", encoding="utf-8", newline="\n") as f:
-        f.write(contenido)
-
-
 def main():
     cuerpo = (portada() + seccion_a() + seccion_b() + seccion_c() + seccion_d() + seccion_e()
               + seccion_f()
@@ -698,86 +663,16 @@ def main():
               + seccion_gh("H", "H. ASESORÍA JURÍDICA", "EVOLUCIÓN MENSUAL Y LISTA DE ESPERA "
                            "ASESORÍA JURÍDICA")
               + seccion_i() + seccion_j() + seccion_ayudas())
-    seccion = ('<w:sectPr><w:headerReference w:type="default" r:id="rId3"/>'
-               '<w:pgSz w:w="%d" w:h="16838"/>'
-               '<w:pgMar w:top="1800" w:right="%d" w:bottom="1134" w:left="%d" w:header="567"'
-               ' w:footer="567" w:gutter="0"/></w:sectPr>' % (ANCHO_PAGINA, MARGEN, MARGEN))
-    escribir("word/document.xml",
-             DECL + '<w:document xmlns:w="%s" xmlns:r="%s">\n<w:body>\n%s\n%s\n</w:body>\n'
-             "</w:document>\n" % (W, R, "\n".join(cuerpo), seccion))
-
     # The page header: the fixed picture (JPEG) on the left, the municipality's
     # logo (PNG, replaced by every run) on the right.
-    runs = (imagen("rId1", 1, "image1.jpeg", 160, 64) + "<w:r><w:tab/></w:r>"
-            + imagen("rId2", 2, "image2.png", 240, 64))
-    escribir("word/header1.xml",
-             DECL + '<w:hdr xmlns:w="%s" xmlns:r="%s" xmlns:wp="%s" xmlns:a="%s" xmlns:pic="%s">\n'
-             '<w:p><w:pPr><w:tabs><w:tab w:val="right" w:pos="%d"/></w:tabs>'
-             '<w:spacing w:before="0" w:after="0"/></w:pPr>%s</w:p>\n</w:hdr>\n'
-             % (W, R, WP, A, PIC, ANCHO_UTIL, runs))
-    escribir("word/_rels/header1.xml.rels", DECL +
-             '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">\n'
-             '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image1.jpeg"/>\n'
-             '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image2.png"/>\n'
-             "</Relationships>\n")
-    escribir("word/_rels/document.xml.rels", DECL +
-             '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">\n'
-             '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>\n'
-             '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings" Target="settings.xml"/>\n'
-             '<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" Target="header1.xml"/>\n'
-             "</Relationships>\n")
-    escribir("[Content_Types].xml", DECL +
-             '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">\n'
-             '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>\n'
-             '<Default Extension="xml" ContentType="application/xml"/>\n'
-             '<Default Extension="png" ContentType="image/png"/>\n'
-             '<Default Extension="jpeg" ContentType="image/jpeg"/>\n'
-             '<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>\n'
-             '<Override PartName="/word/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"/>\n'
-             '<Override PartName="/word/settings.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"/>\n'
-             '<Override PartName="/word/header1.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"/>\n'
-             '<Override PartName="/docProps/core.xml" ContentType="application/vnd.openxmlformats-package.core-properties+xml"/>\n'
-             '<Override PartName="/docProps/app.xml" ContentType="application/vnd.openxmlformats-officedocument.extended-properties+xml"/>\n'
-             "</Types>\n")
-    escribir("_rels/.rels", DECL +
-             '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">\n'
-             '<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>\n'
-             '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties" Target="docProps/core.xml"/>\n'
-             '<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties" Target="docProps/app.xml"/>\n'
-             "</Relationships>\n")
-    escribir("docProps/core.xml", DECL +
-             '<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/core-properties"'
-             ' xmlns:dc="http://purl.org/dc/elements/1.1/">\n'
-             "<dc:title>Memoria anual 2022</dc:title>\n<dc:creator>Bexilo</dc:creator>\n"
-             "</cp:coreProperties>\n")
-    escribir("docProps/app.xml", DECL +
-             '<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/extended-properties">\n'
-             "<Application>Bexilo</Application>\n</Properties>\n")
-    escribir("word/styles.xml", DECL +
-             '<w:styles xmlns:w="%s">\n<w:docDefaults><w:rPrDefault><w:rPr>'
-             '<w:rFonts w:ascii="Arial" w:hAnsi="Arial" w:eastAsia="Arial" w:cs="Arial"/>'
-             '<w:sz w:val="18"/><w:szCs w:val="18"/><w:lang w:val="es-ES"/></w:rPr></w:rPrDefault>'
-             '<w:pPrDefault><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr>'
-             "</w:pPrDefault></w:docDefaults>\n"
-             '<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>\n'
-             '<w:style w:type="paragraph" w:styleId="Titulo1"><w:name w:val="heading 1"/>'
-             '<w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:qFormat/>'
-             '<w:pPr><w:keepNext/><w:outlineLvl w:val="0"/></w:pPr>'
-             '<w:rPr><w:color w:val="6A2C91"/></w:rPr></w:style>\n'
-             '<w:style w:type="table" w:default="1" w:styleId="TableNormal"><w:name w:val="Normal Table"/>'
-             '<w:tblPr><w:tblInd w:w="0" w:type="dxa"/><w:tblCellMar><w:top w:w="0" w:type="dxa"/>'
-             '<w:left w:w="108" w:type="dxa"/><w:bottom w:w="0" w:type="dxa"/>'
-             '<w:right w:w="108" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style>\n'
-             "</w:styles>\n" % W)
-    escribir("word/settings.xml", DECL +
-             '<w:settings xmlns:w="%s">\n<w:defaultTabStop w:val="708"/>\n'
-             '<w:characterSpacingControl w:val="doNotCompress"/>\n<w:compat>'
-             '<w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/>'
-             "</w:compat>\n</w:settings>\n" % W)
-    escribir("imagenes.lista",
-             "# Package entry, then the picture drawn by tools/imagenes.\n"
-             "word/media/image1.jpeg plantillas/emblema.jpeg\n"
-             "word/media/image2.png Desarrollo/logoInicio.png\n")
+    paquete(CARPETA, "Memoria anual 2022", cuerpo,
+            seccion(ANCHO_PAGINA, 16838, 1800, MARGEN, 1134, 567), ANCHO_UTIL,
+            Imagen("image1.jpeg", 160, 64, "plantillas/emblema.jpeg"),
+            Imagen("image2.png", 240, 64, "Desarrollo/logoInicio.png"), 0.6, 18,
+            '<w:style w:type="paragraph" w:styleId="Titulo1"><w:name w:val="heading 1"/>'
+            '<w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:qFormat/>'
+            '<w:pPr><w:keepNext/><w:outlineLvl w:val="0"/></w:pPr>'
+            '<w:rPr><w:color w:val="6A2C91"/></w:rPr></w:style>\n')
 
 
 if __name__ == "__main__":
