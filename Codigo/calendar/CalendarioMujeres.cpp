@@ -8,6 +8,7 @@
 #include "casefile/NuevoRegistroView.h"
 #include "casefile/reglas/reglasExpediente.h"
 #include "core/enlaceCorreo.h"
+#include "core/ventanas/copiaTabla.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -361,31 +362,22 @@ void CalendarioMujeres::copy()
 
 void CalendarioMujeres::copiarTabla(QTableWidget *tabla)
 {
-    if (!tabla)
+    QList<QStringList> filas = celdasSeleccionTabla(tabla);
+    if (filas.isEmpty())
         return;
-    const QList<QTableWidgetSelectionRange> rangos = tabla->selectedRanges();
-    if (rangos.isEmpty())
-        return;
-    const QTableWidgetSelectionRange rango = rangos.first();
     const QString nombre = tabla->accessibleName();
-    const bool citas = nombre == QLatin1String("Tabla Citas");
     QStringList cabecera = rc::cabeceraCopia(nombre);
     if (cabecera.isEmpty())
         cabecera = objetoAuxiliar::cabecerasTabla(tabla);
-    QList<QStringList> filas;
-    for (int fila = rango.topRow(); fila <= rango.bottomRow(); ++fila) {
-        QStringList campos;
-        for (int columna = rango.leftColumn(); columna <= rango.rightColumn(); ++columna) {
-            const QTableWidgetItem *item = tabla->item(fila, columna);
-            campos << (item ? item->text() : QString());
-        }
-        if (citas) {
-            const QTableWidgetItem *hora = tabla->item(fila, 0);
+    if (nombre == QLatin1String("Tabla Citas")) {
+        // An appointment row ends with the woman's mobile, kept on its hour cell.
+        const int primera = tabla->selectedRanges().first().topRow();
+        for (int i = 0; i < filas.size(); ++i) {
+            const QTableWidgetItem *hora = tabla->item(primera + i, 0);
             const QVariant telefono = hora ? hora->data(Qt::WhatsThisRole) : QVariant();
             if (telefono.isValid())
-                campos << telefono.toString();
+                filas[i] << telefono.toString();
         }
-        filas << campos;
     }
     QApplication::clipboard()->setText(rc::textoCopia(cabecera, filas));
 }

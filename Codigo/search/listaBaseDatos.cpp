@@ -2,8 +2,6 @@
 #include "ui_listaBaseDatos.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
@@ -11,6 +9,7 @@
 #include <QUrl>
 
 #include "casefile/NuevoRegistroView.h"
+#include "core/ventanas/copiaTabla.h"
 #include "search/reglas/listaResultados.h"
 #include "settings.h"
 
@@ -108,25 +107,9 @@ void listaBaseDatos::customMenuRequested(QPoint pos)
 
 void listaBaseDatos::copy()
 {
-    QObject *origen = sender();
-    auto *tabla = origen ? qobject_cast<QTableWidget *>(origen->parent()) : nullptr;
-    if (!tabla)
-        return;
-    const QList<QTableWidgetSelectionRange> rangos = tabla->selectedRanges();
     // Nothing selected: the clipboard keeps what it held.
-    if (rangos.isEmpty())
-        return;
-    const QTableWidgetSelectionRange rango = rangos.first();
-    QList<QStringList> bloque;
-    for (int fila = rango.topRow(); fila <= rango.bottomRow(); ++fila) {
-        QStringList celdas;
-        for (int columna = rango.leftColumn(); columna <= rango.rightColumn(); ++columna) {
-            const QTableWidgetItem *celda = tabla->item(fila, columna);
-            celdas << (celda ? celda->data(Qt::DisplayRole).toString() : QString());
-        }
-        bloque << celdas;
-    }
-    QApplication::clipboard()->setText(listaResultados::textoCopia(bloque));
+    QObject *origen = sender();
+    copiarSeleccionTabla(origen ? qobject_cast<QTableWidget *>(origen->parent()) : nullptr);
 }
 
 void listaBaseDatos::on_enviarMail_clicked()

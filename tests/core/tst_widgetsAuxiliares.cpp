@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +14,7 @@
 #include <QTableWidget>
 
 #include "core/ventanas/CustomCellWidget.h"
+#include "core/ventanas/copiaTabla.h"
 #include "entornoPruebas.h"
 #include "core/objetoAuxiliar.h"
 
@@ -60,6 +63,7 @@ private slots:
     void resultadoExportacion();
     void ajustarCabecera();
     void cabecerasTabla();
+    void copiaSeleccion();
     void checkBoxCelda();
     void comboBoxCelda();
     void celdaPersonalizada();
@@ -223,6 +227,29 @@ void tst_widgetsAuxiliares::cabecerasTabla()
     modelo.setHorizontalHeaderLabels({"Nombre", "DNI", "Fecha"});
     vista.setColumnHidden(1, true); // hidden ones count too: it is the model
     QCOMPARE(objetoAuxiliar::cabecerasTabla(&vista), (QStringList{"Nombre", "DNI", "Fecha"}));
+}
+
+void tst_widgetsAuxiliares::copiaSeleccion()
+{
+    // The first selected block only, its rows ended by a line feed and its
+    // cells joined by tabs; a cell without item copies as an empty text.
+    QTableWidget tabla(3, 3);
+    tabla.setItem(0, 0, new QTableWidgetItem("a"));
+    tabla.setItem(0, 1, new QTableWidgetItem("b"));
+    tabla.setItem(1, 1, new QTableWidgetItem("c"));
+    tabla.setItem(2, 0, new QTableWidgetItem("d"));
+    QClipboard *portapapeles = QApplication::clipboard();
+    portapapeles->setText("antes");
+    copiarSeleccionTabla(&tabla);
+    QCOMPARE(portapapeles->text(), QString("antes")); // nothing selected
+    QCOMPARE(celdasSeleccionTabla(&tabla), QList<QStringList>());
+    QCOMPARE(textoSeleccionTabla(nullptr), QString());
+
+    tabla.setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
+    tabla.setRangeSelected(QTableWidgetSelectionRange(2, 0, 2, 0), true);
+    QCOMPARE(celdasSeleccionTabla(&tabla), (QList<QStringList>{{"a", "b"}, {"", "c"}}));
+    copiarSeleccionTabla(&tabla);
+    QCOMPARE(portapapeles->text(), QString("a\tb\n\tc\n"));
 }
 
 void tst_widgetsAuxiliares::checkBoxCelda()

@@ -31,21 +31,29 @@ QString textoCelda(const QTableWidget *tabla, int fila, int columna)
 
 } // namespace
 
-QString textoSeleccionTabla(const QTableWidget *tabla)
+QList<QStringList> celdasSeleccionTabla(const QTableWidget *tabla)
 {
+    QList<QStringList> filas;
     if (!tabla)
-        return QString();
+        return filas;
     const QList<QTableWidgetSelectionRange> rangos = tabla->selectedRanges();
     if (rangos.isEmpty())
-        return QString();
+        return filas;
     const QTableWidgetSelectionRange rango = rangos.first();
-    QString texto;
     for (int fila = rango.topRow(); fila <= rango.bottomRow(); ++fila) {
         QStringList celdas;
         for (int columna = rango.leftColumn(); columna <= rango.rightColumn(); ++columna)
             celdas << textoCelda(tabla, fila, columna);
-        texto += celdas.join(QLatin1Char('\t')) + QLatin1Char('\n');
+        filas << celdas;
     }
+    return filas;
+}
+
+QString textoSeleccionTabla(const QTableWidget *tabla)
+{
+    QString texto;
+    for (const QStringList &celdas : celdasSeleccionTabla(tabla))
+        texto += celdas.join(QLatin1Char('\t')) + QLatin1Char('\n');
     return texto;
 }
 

@@ -1,7 +1,9 @@
 #ifndef COPIATABLA_H
 #define COPIATABLA_H
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <qnamespace.h>
 
 class QAction;
@@ -10,10 +12,14 @@ class QShortcut;
 class QTableWidget;
 class QWidget;
 
-// The first selected range of the table as text: one line per row, top to
-// bottom, the cells left to right joined by tabs and each line ended by a line
-// feed; every cell as the table shows it (a date-time cell in the table's own
-// format), an empty text for a cell without item. Empty when nothing is selected.
+// The cells of the first selected range, row by row top to bottom, each row's
+// cells left to right; every cell as the table shows it (a date-time cell in
+// the table's own format), an empty text for a cell without item. Empty when
+// nothing is selected.
+QList<QStringList> celdasSeleccionTabla(const QTableWidget *tabla);
+
+// Those cells as text: one line per row, the cells joined by tabs and each line
+// ended by a line feed. Empty when nothing is selected.
 QString textoSeleccionTabla(const QTableWidget *tabla);
 
 // Puts that text on the clipboard; leaves the clipboard alone when nothing is

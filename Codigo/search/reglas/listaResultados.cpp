@@ -28,14 +28,6 @@ QStringList fila(const objetoAuxiliar::datosMujer &m)
             m.fechaPrimeraAtencion.toString(QStringLiteral("dd/MM/yyyy"))};
 }
 
-QString textoCopia(const QList<QStringList> &bloque)
-{
-    QString texto;
-    for (const QStringList &celdas : bloque)
-        texto += celdas.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    return texto;
-}
-
 QString textoCorreo(const QList<objetoAuxiliar::datosMujer> &mujeres)
 {
     QStringList direcciones;

@@ -1,8 +1,8 @@
 #ifndef LISTARESULTADOS_H
 #define LISTARESULTADOS_H
 
-// The result list of both searches: the cells of each woman's row, the text a
-// copy puts on the clipboard, and the blind-copy mail link to the listed women.
+// The result list of both searches: the cells of each woman's row and the
+// blind-copy mail link to the listed women.
 
 #include <QList>
 #include <QString>
@@ -19,10 +19,6 @@ QStringList cabeceras();
 // The eight cells of a woman's row; the first is her id, by which a
 // double-clicked row finds her again.
 QStringList fila(const objetoAuxiliar::datosMujer &mujer);
-
-// The block of cells as copied: each row's cells joined by a tab, each row
-// ended by a line feed (the last one too).
-QString textoCopia(const QList<QStringList> &bloque);
 
 // The blind-copy mail link to every listed woman with an address, in list
 // order, each address encoded and followed by ";".

@@ -1,4 +1,4 @@
-// The result list's rows, the copied text and the blind-copy mail link.
+// The result list's rows and the blind-copy mail link.
 
 #include <QtTest>
 
@@ -34,12 +34,6 @@ private slots:
         QCOMPARE(f.at(3), QStringLiteral("Uno Dos"));
         QCOMPARE(f.at(5), QStringLiteral("2024"));
         QCOMPARE(f.at(7), QStringLiteral("09/03/2024"));
-    }
-
-    void copia()
-    {
-        QCOMPARE(textoCopia({}), QString());
-        QCOMPARE(textoCopia({{"a", "b"}, {"", "c"}}), QStringLiteral("a\tb\n\tc\n"));
     }
 
     void correo_data()
