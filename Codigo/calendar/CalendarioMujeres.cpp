@@ -332,12 +332,10 @@ void CalendarioMujeres::on_cerrarButton_clicked()
 
 void CalendarioMujeres::setCopyTable(QTableWidget *tabla)
 {
-    tabla->setContextMenuPolicy(Qt::CustomContextMenu);
     // One copy key per table, each live while its table has the focus: three
     // shortcuts of one key live in the whole window would cancel each other.
-    auto *atajo = new QShortcut(QKeySequence::Copy, tabla);
-    atajo->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(atajo, &QShortcut::activated, this, &CalendarioMujeres::copy);
+    connect(atajoCopiarSeleccion(tabla, Qt::WidgetWithChildrenShortcut), &QShortcut::activated,
+            this, &CalendarioMujeres::copy);
     connect(tabla, &QWidget::customContextMenuRequested, this,
             &CalendarioMujeres::customMenuRequested);
 }

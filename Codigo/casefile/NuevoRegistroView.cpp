@@ -4,7 +4,7 @@
 #include <QCompleter>
 #include <QDate>
 #include <QHeaderView>
-#include <QMenu>
+#include <QAction>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QTableWidget>
@@ -277,9 +277,7 @@ void NuevoRegistroView::recargarMujer()
 
 void NuevoRegistroView::configurarMenuContextual(QTableWidget *tabla)
 {
-    tabla->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto *atajo = new QShortcut(QKeySequence::Copy, tabla);
-    atajo->setContext(Qt::WindowShortcut);
+    QShortcut *atajo = atajoCopiarSeleccion(tabla, Qt::WindowShortcut);
     connect(atajo, &QShortcut::activated, this, &NuevoRegistroView::copy);
     // Visible together (the four tables of "Gestiones") the shortcuts are
     // ambiguous and Qt activates none of them.
@@ -294,13 +292,8 @@ void NuevoRegistroView::customMenuRequested(QPoint pos)
     auto *tabla = qobject_cast<QTableWidget *>(sender());
     if (!tabla)
         return;
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto *accion = new QAction(QStringLiteral("Copiar Seleccion"), tabla);
-    connect(accion, &QAction::triggered, this, &NuevoRegistroView::copy);
-    connect(menu, &QMenu::aboutToHide, accion, &QObject::deleteLater, Qt::QueuedConnection);
-    menu->addAction(accion);
-    menu->popup(tabla->viewport()->mapToGlobal(pos));
+    connect(menuCopiarSeleccion(tabla, this, pos), &QAction::triggered, this,
+            &NuevoRegistroView::copy);
 }
 
 void NuevoRegistroView::copy()

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QUrl>
@@ -33,13 +32,11 @@ listaBaseDatos::~listaBaseDatos()
 
 void listaBaseDatos::setCopyTable()
 {
-    ui->tableWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Owned by the table, so copy() finds its table through the sender.
+    connect(atajoCopiarSeleccion(ui->tableWidget, Qt::WindowShortcut), &QShortcut::activated, this,
+            &listaBaseDatos::copy);
     connect(ui->tableWidget, &QWidget::customContextMenuRequested, this,
             &listaBaseDatos::customMenuRequested);
-    // Owned by the table, so copy() finds its table through the sender.
-    auto *atajo = new QShortcut(QKeySequence::Copy, ui->tableWidget);
-    atajo->setContext(Qt::WindowShortcut);
-    connect(atajo, &QShortcut::activated, this, &listaBaseDatos::copy);
 }
 
 void listaBaseDatos::cargarLista(QList<objetoAuxiliar::datosMujer> mujeres)
@@ -96,13 +93,8 @@ void listaBaseDatos::customMenuRequested(QPoint pos)
     auto *tabla = qobject_cast<QTableWidget *>(sender());
     if (!tabla)
         return;
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto *accion = new QAction(QStringLiteral("Copiar Seleccion"), tabla);
-    connect(accion, &QAction::triggered, this, &listaBaseDatos::copy);
-    connect(menu, &QMenu::aboutToHide, accion, &QObject::deleteLater, Qt::QueuedConnection);
-    menu->addAction(accion);
-    menu->popup(tabla->viewport()->mapToGlobal(pos));
+    connect(menuCopiarSeleccion(tabla, this, pos), &QAction::triggered, this,
+            &listaBaseDatos::copy);
 }
 
 void listaBaseDatos::copy()

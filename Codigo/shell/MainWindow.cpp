@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QMenu>
+#include <QAction>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -379,12 +379,10 @@ void MainWindow::on_comboBox_currentIndexChanged(QString)
 
 void MainWindow::setCopyTable(QTableWidget *table)
 {
-    table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table, &QWidget::customContextMenuRequested, this, &MainWindow::customMenuRequested);
     // Parented to the table so the Copy key copies the focused table only.
-    auto *atajo = new QShortcut(QKeySequence::Copy, table);
-    atajo->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(atajo, &QShortcut::activated, this, &MainWindow::copy);
+    connect(atajoCopiarSeleccion(table, Qt::WidgetWithChildrenShortcut), &QShortcut::activated,
+            this, &MainWindow::copy);
 }
 
 void MainWindow::customMenuRequested(QPoint pos)
@@ -392,13 +390,7 @@ void MainWindow::customMenuRequested(QPoint pos)
     auto *tabla = qobject_cast<QTableWidget *>(sender());
     if (!tabla)
         return;
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto *accion = new QAction(QStringLiteral("Copiar Seleccion"), tabla);
-    connect(accion, &QAction::triggered, this, &MainWindow::copy);
-    connect(menu, &QMenu::aboutToHide, accion, &QObject::deleteLater, Qt::QueuedConnection);
-    menu->addAction(accion);
-    menu->popup(tabla->viewport()->mapToGlobal(pos));
+    connect(menuCopiarSeleccion(tabla, this, pos), &QAction::triggered, this, &MainWindow::copy);
 }
 
 void MainWindow::copy()
