@@ -607,8 +607,9 @@ struct Hoja
     pugi::xml_document *xml = nullptr;
     pugi::xml_node raiz, datos;
     QMap<int, pugi::xml_node> filas;
-    // The cell elements of each row by column, so that a write finds its
-    // cell's place without reading the row's references again.
+    // The cell elements of a row by column, made when the row is first
+    // written to, so that a write finds its cell's place without reading the
+    // row's references again.
     QHash<int, QMap<int, pugi::xml_node>> nodosCelda;
     // Cells written to rows the sheet did not have: kept compact, by row and
     // then column, and written out as XML only when the workbook is saved (a
@@ -672,6 +673,7 @@ struct Document::Privado
     const Cell *celdaNuevaLeida(Hoja &h, int fila, int columna);
     QByteArray imprimirHoja(Hoja &h);
     pugi::xml_node nodoFila(Hoja &h, int fila);
+    QMap<int, pugi::xml_node> &celdasDeFila(Hoja &h, int fila);
     pugi::xml_node nodoCelda(Hoja &h, int fila, int columna, bool *existia = nullptr);
     int estiloPorDefecto(Hoja &h, int fila, int columna);
     int xfDe(const Format &f);
@@ -1024,7 +1026,6 @@ void Document::Privado::cargarHoja(Hoja &h)
                     .set_value(ref.c_str());
             }
             columnaPrevia = columna;
-            h.nodosCelda[fila].insert(columna, c);
             Cell celda;
             if (valorCelda(c, celda))
                 h.celdas.insert(claveCelda(fila, columna), celda);
@@ -1251,12 +1252,34 @@ pugi::xml_node Document::Privado::nodoFila(Hoja &h, int fila)
     return nueva;
 }
 
+QMap<int, pugi::xml_node> &Document::Privado::celdasDeFila(Hoja &h, int fila)
+{
+    auto hecho = h.nodosCelda.find(fila);
+    if (hecho != h.nodosCelda.end())
+        return hecho.value();
+    // Made the first time the row is written to, from the references the
+    // load left in order (a workbook that is only read never needs it).
+    QMap<int, pugi::xml_node> &celdas = h.nodosCelda[fila];
+    int columnaPrevia = 0;
+    for (pugi::xml_node c = h.filas.value(fila).first_child(); c; c = c.next_sibling()) {
+        if (!esElemento(c, "c"))
+            continue;
+        int f = 0, columna = 0;
+        if (!parseCellReference(QString::fromLatin1(c.attribute("r").value()), f, columna)
+            || columna <= columnaPrevia)
+            break; // where the load stopped reading the row
+        celdas.insert(columna, c);
+        columnaPrevia = columna;
+    }
+    return celdas;
+}
+
 pugi::xml_node Document::Privado::nodoCelda(Hoja &h, int fila, int columna, bool *existia)
 {
     pugi::xml_node row = nodoFila(h, fila);
     // 'spans' only hints at the row's columns; it would go stale.
     row.remove_attribute("spans");
-    QMap<int, pugi::xml_node> &celdasFila = h.nodosCelda[fila];
+    QMap<int, pugi::xml_node> &celdasFila = celdasDeFila(h, fila);
     const auto siguiente = celdasFila.lowerBound(columna);
     if (siguiente != celdasFila.end() && siguiente.key() == columna) {
         if (existia)
@@ -1459,14 +1482,15 @@ void Document::Privado::actualizarDimension(Hoja &h)
     if (!dimension)
         return;
     int f1 = 0, c1 = 0, f2 = 0, c2 = 0;
-    for (auto it = h.nodosCelda.cbegin(); it != h.nodosCelda.cend(); ++it) {
-        if (it->isEmpty())
+    for (auto fila = h.filas.cbegin(); fila != h.filas.cend(); ++fila) {
+        const QMap<int, pugi::xml_node> &celdas = celdasDeFila(h, fila.key());
+        if (celdas.isEmpty())
             continue;
-        const int f = it.key();
+        const int f = fila.key();
         f1 = f1 ? qMin(f1, f) : f;
         f2 = qMax(f2, f);
-        c1 = c1 ? qMin(c1, it->firstKey()) : it->firstKey();
-        c2 = qMax(c2, it->lastKey());
+        c1 = c1 ? qMin(c1, celdas.firstKey()) : celdas.firstKey();
+        c2 = qMax(c2, celdas.lastKey());
     }
     for (const auto &fila : h.filasNuevas) {
         if (fila.second.empty())
