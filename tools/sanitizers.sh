@@ -9,14 +9,20 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="${BEXILO_SAN_DIR:-$here/build-san}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEXILO_SANITIZERS=ON
-fi
-cmake --build "$dir" -j "$jobs"
-
-cd "$dir"
+# The build runs our own tools (icons, templates) built with the same checks:
+# they get the same options and suppressions as the suite.
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=0:strict_string_checks=0"
 export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+# -O1 with line tables only: the checks see the same code, findings still name
+# file and line, and the build costs far less than -O2 with full debug info.
+if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEXILO_SANITIZERS=ON \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+fi
+cmake --build "$dir" -j "$jobs"
+
+cd "$dir"
 ctest --output-on-failure -j "$jobs" --timeout 900 "$@"
