@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "shell/dialogoInicioSesion.h"
+#include "shell/FirstInitProgram.h"
 #include "core/areasAtencion.h"
 #include "core/funcionesGlobales.h"
 #include "plataforma/informacionSistema.h"
@@ -49,6 +50,8 @@ Settings::~Settings()
     delete lectorBaseDatos;
     delete hiloLectura;
     delete dialogoEspera;
+    delete ventanaLogin.data();
+    delete ventanaPrimeraInstalacion.data();
     delete ui;
 }
 

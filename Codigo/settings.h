@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -41,8 +42,10 @@ public:
 
     // ---- Session state (other windows read these directly) ----------------
     Ui::Settings *ui = nullptr; // the settings dialog's form
-    dialogoInicioSesion *ventanaLogin = nullptr;
-    FirstInitProgram *ventanaPrimeraInstalacion = nullptr;
+    // The login and first-run windows have no Qt parent: the controller deletes
+    // them when it goes (guarded, as a replaced login window deletes itself later).
+    QPointer<dialogoInicioSesion> ventanaLogin;
+    QPointer<FirstInitProgram> ventanaPrimeraInstalacion;
     QMap<quint64, objetoAuxiliar::datosMujer> mapaMujeres; // by woman id
     QMap<int, objetoAuxiliar::datosEventos> mapaEventos;   // by indexDB
     QList<objetoAuxiliar::datosFestivos> listaFestivos;

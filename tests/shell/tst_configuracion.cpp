@@ -968,6 +968,28 @@ private slots:
         QCOMPARE(titulo, QStringLiteral("Introducir Credenciales"));
         QCOMPARE(cerrar.size(), 1);
     }
+
+    // The wizard and the login window have no Qt parent: the controller that
+    // made them deletes them, or every start leaks both.
+    void ventanasSinPadreLiberadas()
+    {
+        escribirFichero(ficheroConfig(), "<c/>");
+        QCOMPARE(settings->leerConfig(), 2);
+        pruebas::ConductorDialogos conductor;
+        conductor.responder([&](QWidget *asistente) { pulsar(asistente, "salirButton"); });
+        QVERIFY(!settings->primeraInstalacion());
+        conductor.responder([&](QWidget *w) { w->close(); });
+        settings->mostrarLogin();
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+
+        const QPointer<QWidget> asistente = settings->ventanaPrimeraInstalacion.data();
+        const QPointer<QWidget> login = settings->ventanaLogin.data();
+        QVERIFY(asistente);
+        QVERIFY(login);
+        settings.reset();
+        QVERIFY(asistente.isNull());
+        QVERIFY(login.isNull());
+    }
 };
 
 QTEST_MAIN(tst_configuracion)
