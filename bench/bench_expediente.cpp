@@ -102,21 +102,7 @@ int main(int argc, char **argv)
         f.write(QByteArray(20 * 1024, 'x'));
     }
     // The writer benchmark's case file.
-    tamanoExpediente n;
-    n.agresores = 3;
-    n.dependientes = 2;
-    n.ordenes = 2;
-    n.violencias = 3;
-    n.ayudas = 2;
-    n.derivaciones = 2;
-    n.citas = 10;
-    n.escala = 20;
-    n.plan = 45;
-    n.planMenor = 0;
-    n.evaluacion = 10;
-    n.incidencias = 0;
-    n.centros = 0;
-    n.ficheros = 2;
+    const tamanoExpediente n = perfilCompleto();
     QList<OA::datosMujer> mujeres;
     for (int i = 0; i < cuantas; ++i)
         mujeres << mujerCompleta(1700000000000ULL + quint64(i), i, n, origen);

@@ -36,20 +36,9 @@ public:
 
 QList<objetoAuxiliar::datosMujer> expedientes(int cuantas)
 {
-    tamanoExpediente n;
-    n.agresores = 3;
-    n.dependientes = 2;
-    n.ordenes = 2;
-    n.violencias = 3;
-    n.ayudas = 2;
-    n.derivaciones = 2;
-    n.citas = 10;
-    n.escala = 20;
-    n.plan = 45;
-    n.planMenor = 0;
-    n.evaluacion = 10;
-    n.incidencias = 0;
-    n.centros = 0;
+    // The writer benchmark's case file, without attached files.
+    tamanoExpediente n = perfilCompleto();
+    n.ficheros = 0;
 
     // Codes of the test installation: none, social, psychology, legal, both
     // child psychologists, coordinator, other professionals, social educator.
