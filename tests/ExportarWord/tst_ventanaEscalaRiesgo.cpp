@@ -160,8 +160,8 @@ private slots:
         pestannas->setCurrentIndex(3);
         QCOMPARE(visibles(&v, escala4), QStringList{"box_55_59"});
 
-        // The first scale: entering it resets part 1.1 only; switching parts
-        // resets the part entered.
+        // The first scale: entering it resets its tab "Escala 1.1" only; switching
+        // between its two tabs resets the tab entered.
         pestannas->setCurrentIndex(0);
         partes->setCurrentIndex(1);
         pruebas::escribir(&v, QStringLiteral("escala1_2"), QStringLiteral("Violencia Sexual"));
