@@ -29,7 +29,6 @@ constexpr int nivelCompresion = 6;
 constexpr int maxColumnas = 16384;
 
 const char *const nsRelaciones = "http://schemas.openxmlformats.org/package/2006/relationships";
-const char *const nsTiposContenido = "http://schemas.openxmlformats.org/package/2006/content-types";
 const char *const nsCore
     = "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
 const char *const nsDc = "http://purl.org/dc/elements/1.1/";
