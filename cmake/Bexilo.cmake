@@ -164,7 +164,7 @@ function(bexilo_tests folder)
         "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.ui")
     foreach(t IN LISTS tests)
         bexilo_un_test("${folder}" "${folder}" "${t}" "${extra}"
-                       bexilo_testsupport bexilo_all bexilo_resources Qt5::Test)
+                       bexilo_pruebas bexilo_resources Qt5::Test)
     endforeach()
     file(GLOB tests_reglas CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/reglas/tst_*.cpp")
     file(GLOB extra_reglas CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/reglas/*.h")
