@@ -10,6 +10,7 @@
 #include <QReadLocker>
 #include <QReadWriteLock>
 #include <QTextCodec>
+#include <QVarLengthArray>
 #include <QWriteLocker>
 #include <QtDebug>
 #include <QtEndian>
@@ -18,6 +19,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -110,16 +112,35 @@ bool esClaveTexto(const QString &clave)
 // A value that was enciphered by this program always deciphers to valid UTF-8
 // (QString::toUtf8 never produces anything else). Anything else comes from a
 // wrong key or a damaged value and must not be shown as text.
-bool leerUtf8(const QByteArray &bytes, QString *texto)
+//
+// The text is made in one pass: the decoder puts U+FFFD in place of every
+// sequence it cannot take, so a text without one came from valid UTF-8. Only a
+// text holding one (stored as such, or put there by the decoder) is checked
+// again byte by byte.
+bool leerUtf8(const char *bytes, int tamano, QString *texto)
 {
+    // With its length: a value holding a NUL character comes back whole.
+    *texto = QString::fromUtf8(bytes, tamano);
+    const QChar *c = texto->constData();
+    const QChar *const fin = c + texto->size();
+    for (; c != fin; ++c)
+        if (Q_UNLIKELY(*c == QChar::ReplacementCharacter))
+            break;
+    if (c == fin)
+        return true;
     static QTextCodec *const utf8 = QTextCodec::codecForMib(106); // UTF-8
     QTextCodec::ConverterState estado(QTextCodec::IgnoreHeader);
-    utf8->toUnicode(bytes.constData(), bytes.size(), &estado);
-    if (estado.invalidChars > 0 || estado.remainingChars > 0)
+    utf8->toUnicode(bytes, tamano, &estado);
+    if (estado.invalidChars > 0 || estado.remainingChars > 0) {
+        texto->clear();
         return false;
-    // With its length: a value holding a NUL character comes back whole.
-    *texto = QString::fromUtf8(bytes.constData(), bytes.size());
+    }
     return true;
+}
+
+bool leerUtf8(const QByteArray &bytes, QString *texto)
+{
+    return leerUtf8(bytes.constData(), bytes.size(), texto);
 }
 
 // AES-256-CBC contexts of one thread, one for each direction, keyed once per key
@@ -199,6 +220,27 @@ QByteArray aes256cbc(const QByteArray &entrada, const ClavesCifrado &claves, boo
     return salida;
 }
 
+// qChecksum(datos, tamano, Qt::ChecksumIso3309), a byte at a time from a table
+// instead of half a byte at a time: every value read or written is summed.
+quint16 sumaControl(const char *datos, int tamano)
+{
+    static const auto tabla = [] {
+        std::array<quint16, 256> t;
+        for (int b = 0; b < 256; ++b) {
+            quint16 crc = quint16(b);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1) ? quint16((crc >> 1) ^ 0x8408) : quint16(crc >> 1);
+            t[size_t(b)] = crc;
+        }
+        return t;
+    }();
+    quint16 crc = 0xFFFF;
+    const uchar *p = reinterpret_cast<const uchar *>(datos);
+    for (int i = 0; i < tamano; ++i)
+        crc = quint16((crc >> 8) ^ tabla[(crc ^ p[i]) & 0xFF]);
+    return quint16(~crc);
+}
+
 QString cifrarAES(const QString &texto, const ClavesCifrado &claves)
 {
     bool ok = false;
@@ -223,21 +265,157 @@ QString cifrarMarco64(const QString &texto, const ClavesCifrado &claves)
     return cifrador.cifrarATexto(texto);
 }
 
+// ---- Reading a stored Marco64 value ----------------------------------------
+//
+// A read deciphers every text value of every row, so each step works in one
+// buffer of the thread's stack instead of a new byte array per step. Each gives
+// exactly what the cifradoClave64 steps it stands for give.
+
+// QByteArray::fromBase64(texto.toLatin1()) in its default mode: characters out
+// of the alphabet (padding, and whatever toLatin1 would turn into '?') are
+// skipped. Writes into destino (room for n * 3 / 4 bytes) and gives the length.
+int leerBase64(const QChar *texto, int n, char *destino)
+{
+    static const auto valores = [] {
+        std::array<qint8, 128> v;
+        v.fill(-1);
+        for (int i = 0; i < 26; ++i) {
+            v[size_t('A' + i)] = qint8(i);
+            v[size_t('a' + i)] = qint8(26 + i);
+        }
+        for (int i = 0; i < 10; ++i)
+            v[size_t('0' + i)] = qint8(52 + i);
+        v[size_t('+')] = 62;
+        v[size_t('/')] = 63;
+        return v;
+    }();
+    quint32 acumulado = 0;
+    int bits = 0;
+    int escritos = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort u = texto[i].unicode();
+        const int d = u < 128 ? valores[u] : -1;
+        if (d < 0)
+            continue;
+        acumulado = (acumulado << 6) | quint32(d);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            destino[escritos++] = static_cast<char>(acumulado >> bits);
+            acumulado &= (1u << bits) - 1;
+        }
+    }
+    return escritos;
+}
+
+// One thread's inflate stream, set up once and reset for each value: setting one
+// up takes several kilobytes from the heap, more than inflating a short value.
+class FlujoInflado
+{
+public:
+    FlujoInflado() = default;
+    FlujoInflado(const FlujoInflado &) = delete;
+    FlujoInflado &operator=(const FlujoInflado &) = delete;
+    ~FlujoInflado()
+    {
+        if (listo)
+            inflateEnd(&flujo);
+    }
+
+    // The zlib stream of datos inflated into exactly `longitud` bytes at
+    // destino; false when it does not end there (then nothing is promised of
+    // destino).
+    bool inflar(const char *datos, int tamano, char *destino, int longitud)
+    {
+        if (!listo) {
+            std::memset(&flujo, 0, sizeof flujo);
+            if (inflateInit(&flujo) != Z_OK)
+                return false;
+            listo = true;
+        } else if (inflateReset(&flujo) != Z_OK) {
+            return false;
+        }
+        flujo.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(datos));
+        flujo.avail_in = static_cast<uInt>(tamano);
+        flujo.next_out = reinterpret_cast<Bytef *>(destino);
+        flujo.avail_out = static_cast<uInt>(longitud);
+        return inflate(&flujo, Z_FINISH) == Z_STREAM_END
+            && flujo.total_out == static_cast<uLong>(longitud);
+    }
+
+private:
+    z_stream flujo;
+    bool listo = false;
+};
+
 QString descifrarMarco64(const QString &texto, const ClavesCifrado &claves)
 {
-    const QByteArray trama = QByteArray::fromBase64(texto.toLatin1());
+    using C = cifradoClave64;
+    QVarLengthArray<char, 1024> trama(texto.size() * 3 / 4 + 1);
+    const int tamano = leerBase64(texto.constData(), texto.size(), trama.data());
+    QString resultado;
     // The field cipher always writes with the default settings, that is with a
     // checksum and perhaps compression; any other flags byte is a damaged value.
-    if (trama.size() >= 2) {
-        const quint8 banderas = static_cast<quint8>(trama.at(1));
-        if (banderas != cifradoClave64::bitSumaControl
-            && banderas != (cifradoClave64::bitSumaControl | cifradoClave64::bitComprimido))
-            return QString();
+    const quint8 banderas = tamano >= 2 ? static_cast<quint8>(trama[1]) : 0;
+    if (tamano >= 2 && banderas != C::bitSumaControl
+        && banderas != (C::bitSumaControl | C::bitComprimido))
+        return QString();
+    // Fewer than three bytes hold no frame: the empty text.
+    if (tamano < 3) {
+        leerUtf8(trama.constData(), 0, &resultado);
+        return resultado;
     }
-    cifradoClave64 cifrador(claves.claveCifrado64);
-    const QByteArray claro = cifrador.descifrarABytes(trama);
-    QString resultado;
-    if (cifrador.ultimoError != cifradoClave64::errorNinguno || !leerUtf8(claro, &resultado))
+    if (static_cast<quint8>(trama[0]) != C::versionTrama)
+        return QString();
+    // The lead byte, then the 2-byte checksum and the payload.
+    if (tamano - 3 < 2)
+        return QString();
+
+    // Undoes the chained XOR in place, one byte to the left: the checksum lands
+    // at trama[2], the payload after it.
+    char clave[8];
+    for (int i = 0; i < 8; ++i)
+        clave[i] = static_cast<char>((claves.claveCifrado64 >> (8 * i)) & 0xFF);
+    char *c = trama.data() + 2;
+    const int total = tamano - 2;
+    char anterior = c[0];
+    for (int i = 1; i < total; ++i) {
+        const char cifrado = c[i];
+        c[i - 1] = static_cast<char>(cifrado ^ clave[i & 7] ^ anterior);
+        anterior = cifrado;
+    }
+    const char *carga = c + 2;
+    const int tamanoCarga = total - 3;
+    if (sumaControl(carga, tamanoCarga) != qFromBigEndian<quint16>(c))
+        return QString();
+
+    if (!(banderas & C::bitComprimido)) {
+        if (!leerUtf8(carga, tamanoCarga, &resultado))
+            return QString();
+        return resultado;
+    }
+
+    // Compressed: the original length, big-endian, then the zlib stream.
+    if (tamanoCarga < 4)
+        return QString();
+    const quint32 longitud = qFromBigEndian<quint32>(carga);
+    // zlib never expands more than about 1032 to 1; a larger stored length is
+    // damage, and must not make us reserve gigabytes.
+    if (static_cast<quint64>(longitud) > static_cast<quint64>(tamanoCarga) * 1100 + 64)
+        return QString();
+    if (longitud > 0 && tamanoCarga > 4) {
+        thread_local FlujoInflado flujo;
+        QVarLengthArray<char, 1024> claro(static_cast<int>(longitud));
+        if (flujo.inflar(carga + 4, tamanoCarga - 4, claro.data(), claro.size())) {
+            if (!leerUtf8(claro.constData(), claro.size(), &resultado))
+                return QString();
+            return resultado;
+        }
+    }
+    // Anything else (an empty original, a stream that does not end where its
+    // stored length says) is judged as qUncompress judges it.
+    const QByteArray claro = qUncompress(reinterpret_cast<const uchar *>(carga), tamanoCarga);
+    if (static_cast<quint32>(claro.size()) != longitud || !leerUtf8(claro, &resultado))
         return QString();
     return resultado;
 }
@@ -268,11 +446,6 @@ QRandomGenerator &generadorHilo()
         return QRandomGenerator(semilla, 4);
     }();
     return generador;
-}
-
-quint16 sumaControl(const char *datos, int tamano)
-{
-    return qChecksum(datos, static_cast<uint>(tamano), Qt::ChecksumIso3309);
 }
 
 // --------------------------------------------------------------------------

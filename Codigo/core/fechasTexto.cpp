@@ -1,5 +1,7 @@
 #include "core/fechasTexto.h"
 
+#include <QHash>
+
 namespace fechasTexto {
 
 namespace {
@@ -46,7 +48,26 @@ bool horaEn(const QChar *p, QTime &resultado)
     return true;
 }
 
+// The date-times kept by the thread's MemoriaFechasHora, by day and minute;
+// null while none lives.
+thread_local QHash<qint64, QDateTime> *memoriaHilo = nullptr;
+
 } // namespace
+
+MemoriaFechasHora::MemoriaFechasHora()
+    : propia(memoriaHilo == nullptr)
+{
+    if (propia)
+        memoriaHilo = new QHash<qint64, QDateTime>();
+}
+
+MemoriaFechasHora::~MemoriaFechasHora()
+{
+    if (propia) {
+        delete memoriaHilo;
+        memoriaHilo = nullptr;
+    }
+}
 
 QDate fecha(const QString &texto)
 {
@@ -69,11 +90,20 @@ QDateTime fechaHora(const QString &texto)
         && p[12] == QLatin1Char(' ') && fechaEn(p, dia) && horaEn(p + 13, reloj)) {
         if (!dia.isValid() || !reloj.isValid())
             return QDateTime();
+        const qint64 clave = dia.toJulianDay() * 1440 + reloj.hour() * 60 + reloj.minute();
+        if (memoriaHilo) {
+            const auto guardada = memoriaHilo->constFind(clave);
+            if (guardada != memoriaHilo->constEnd())
+                return *guardada;
+        }
         // A time the change to summer time skips does not exist in local
         // time; what Qt makes of it is left to Qt.
         const QDateTime resultado(dia, reloj);
-        if (resultado.isValid())
+        if (resultado.isValid()) {
+            if (memoriaHilo)
+                memoriaHilo->insert(clave, resultado);
             return resultado;
+        }
     }
     return QDateTime::fromString(texto, QStringLiteral("dd/MM/yyyy - HH:mm"));
 }

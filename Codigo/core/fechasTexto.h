@@ -23,6 +23,24 @@ QTime hora(const QString &texto);
 // "yyyy-MM-dd"
 QDate fechaPlana(const QString &texto);
 
+// While one lives in a thread, fechaHora there hands the date-time it made for
+// a day and minute again instead of making it anew: a local date-time asks the
+// C library, which reads the system's time zone file again each time, and a
+// read of many case files meets the same appointment times over and over. Made
+// for the length of one read, so that a change of the system's time zone is
+// seen by the next. One made while another lives in the thread adds nothing.
+class MemoriaFechasHora
+{
+public:
+    MemoriaFechasHora();
+    ~MemoriaFechasHora();
+    MemoriaFechasHora(const MemoriaFechasHora &) = delete;
+    MemoriaFechasHora &operator=(const MemoriaFechasHora &) = delete;
+
+private:
+    bool propia;
+};
+
 } // namespace fechasTexto
 
 #endif // FECHASTEXTO_H

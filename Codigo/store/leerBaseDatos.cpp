@@ -1,5 +1,6 @@
 #include "store/leerBaseDatos.h"
 #include "store/tablasCampos.h"
+#include "core/fechasTexto.h"
 #include "core/registroLog.h"
 #include "store/dialectoBaseDatos.h"
 
@@ -107,6 +108,7 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate 
     lecturaFallida = false;
     // The read's lines reach the log in one go, before the answer goes out.
     auto lote = std::make_unique<loteLog>(pathLog);
+    const fechasTexto::MemoriaFechasHora fechasHora;
     QSqlDatabase db;
     if (!abrirConexion(db)) {
         cerrarConexion(db);
@@ -165,6 +167,7 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, int in
 {
     lecturaFallida = false;
     auto lote = std::make_unique<loteLog>(pathLog);
+    const fechasTexto::MemoriaFechasHora fechasHora;
     QSqlDatabase db;
     if (!abrirConexion(db)) {
         cerrarConexion(db);
@@ -358,14 +361,18 @@ leerBaseDatos::leerFilasMujer(QSqlDatabase db, const QSet<int> *indices, bool *e
     const tablasCampos::LectorFilas<objetoAuxiliar::datosMujer> lector(query.record(),
                                                                        tipoInstalacion);
     const int posicionClave = lector.posicion("indexDB");
+    const int posicionId = lector.posicion("id");
     while (query.next()) {
         if (indices && !indices->contains(query.value(posicionClave).toInt()))
             continue;
-        objetoAuxiliar::datosMujer m;
+        // Decoded in its place in the map (her id as her own field reads it),
+        // not copied there.
+        objetoAuxiliar::datosMujer &m = mujeres[tablasCampos::identificador(
+            posicionId < 0 ? QVariant() : query.value(posicionId))];
+        m = objetoAuxiliar::datosMujer();
         lector.leer(query, m);
         if (m.indexDB > ultimoIndexDB)
             ultimoIndexDB = m.indexDB;
-        mujeres.insert(m.id, m);
     }
     comprobarFin(query, QStringLiteral("Error en la consula la base de datos Mujer: "));
     return mujeres;

@@ -25,10 +25,9 @@ const QStringList columnasResumenCita
 
 // A plan row belongs to the woman's own plan (indice_plan up to 99) or to
 // her children's (from 100 on); one table holds both.
-bool esPlanMenor(const QSqlQuery &query,
-                 const tablasCampos::LectorFilas<OA::datosPlanIndividualizado> &lector)
+// `posicion` is the column's place in the result (-1 without it).
+bool esPlanMenor(const QSqlQuery &query, int posicion)
 {
-    const int posicion = lector.posicion("indice_plan");
     return posicion >= 0 && query.value(posicion).toInt() >= 100;
 }
 
@@ -128,9 +127,8 @@ QList<T> leerDeMujer(const ContextoLectura &c, quint64 id, const char *mensaje)
     QList<T> lista;
     recorrerDeMujer<T>(c, id, mensaje,
                        [&](const QSqlQuery &query, const tablasCampos::LectorFilas<T> &lector) {
-                           T registro;
-                           lector.leer(query, registro);
-                           lista.append(registro);
+                           lista.append(T());
+                           lector.leer(query, lista.last());
                        });
     return lista;
 }
@@ -145,18 +143,21 @@ template <typename T> QMap<int, T> leerTablaPorId(const ContextoLectura &c, cons
     const tablasCampos::LectorFilas<T> lector(query.record(), c.modo);
     const int posicionClave = lector.posicion("id");
     while (query.next()) {
-        if (c.soloClaves && !c.soloClaves->contains(query.value(posicionClave).toInt()))
+        // The row's key, as the record's own key reads it.
+        const int clave = posicionClave < 0 ? 0 : query.value(posicionClave).toInt();
+        if (c.soloClaves && !c.soloClaves->contains(clave))
             continue;
-        T registro;
+        // Decoded in its place in the map rather than copied there.
+        T &registro = mapa[clave];
+        registro = T();
         lector.leer(query, registro);
-        mapa.insert(registro.id, registro);
     }
     c.comprobarFin(query, mensaje);
     return mapa;
 }
 
 // A whole child table, each row of the women kept handed to `tomar(query,
-// lector)`; with `soloEstas` only those columns are read.
+// lector, woman's id)`; with `soloEstas` only those columns are read.
 template <typename T, typename Tomar>
 void recorrerTabla(const ContextoLectura &c, const char *mensaje, const QStringList &soloEstas,
                    Tomar tomar)
@@ -172,26 +173,52 @@ void recorrerTabla(const ContextoLectura &c, const char *mensaje, const QStringL
     const tablasCampos::LectorFilas<T> lector(query.record(), c.modo, soloEstas);
     const int posicionMujer = lector.posicion("id");
     while (query.next()) {
+        // The id the record's own field reads (0 without the column).
+        const quint64 mujer = tablasCampos::identificador(
+            posicionMujer < 0 ? QVariant() : query.value(posicionMujer));
         // Rows of other women are skipped before anything is deciphered.
-        if (c.soloMujeres
-            && !c.soloMujeres->contains(tablasCampos::identificador(query.value(posicionMujer))))
+        if (c.soloMujeres && !c.soloMujeres->contains(mujer))
             continue;
-        tomar(query, lector);
+        tomar(query, lector, mujer);
     }
     c.comprobarFin(query, mensaje);
 }
+
+// The lists of a map by woman, for rows that come one woman after another (as
+// each save writes them): her list is looked up once per run of her rows, and
+// each row is decoded in its place at the list's end instead of copied there.
+template <typename T> class ListasPorMujer
+{
+public:
+    explicit ListasPorMujer(QMap<quint64, QList<T>> &destino)
+        : mapa(destino)
+    { }
+
+    T &nuevo(quint64 mujer)
+    {
+        if (!lista || mujer != ultima) {
+            lista = &mapa[mujer];
+            ultima = mujer;
+        }
+        lista->append(T());
+        return lista->last();
+    }
+
+private:
+    QMap<quint64, QList<T>> &mapa;
+    QList<T> *lista = nullptr; // the nodes of a QMap stay where they are
+    quint64 ultima = 0;
+};
 
 template <typename T>
 QMap<quint64, QList<T>> leerTablaPorMujer(const ContextoLectura &c, const char *mensaje,
                                           const QStringList &soloEstas = QStringList())
 {
     QMap<quint64, QList<T>> mapa;
+    ListasPorMujer<T> listas(mapa);
     recorrerTabla<T>(c, mensaje, soloEstas,
-                     [&](const QSqlQuery &query, const tablasCampos::LectorFilas<T> &lector) {
-                         T registro;
-                         lector.leer(query, registro);
-                         mapa[registro.id].append(registro);
-                     });
+                     [&](const QSqlQuery &query, const tablasCampos::LectorFilas<T> &lector,
+                         quint64 mujer) { lector.leer(query, listas.nuevo(mujer)); });
     return mapa;
 }
 
@@ -294,9 +321,11 @@ void leerBaseDatos::leerPlanes(QSqlDatabase db, quint64 id,
     using P = OA::datosPlanIndividualizado;
     recorrerDeMujer<P>(CONTEXTO, id, "Error en la consula de la Plan Individual: ",
                        [&](const QSqlQuery &query, const tablasCampos::LectorFilas<P> &lector) {
-                           P registro;
-                           lector.leer(query, registro);
-                           (esPlanMenor(query, lector) ? planMenor : plan).append(registro);
+                           QList<P> &destino = esPlanMenor(query, lector.posicion("indice_plan"))
+                               ? planMenor
+                               : plan;
+                           destino.append(P());
+                           lector.leer(query, destino.last());
                        });
 }
 
@@ -416,13 +445,16 @@ void leerBaseDatos::leerTodosPlanes(
 {
     using P = OA::datosPlanIndividualizado;
     // One pass over the table: each row goes to the woman's plan or her children's.
-    recorrerTabla<P>(CONTEXTO, "Error en la consula de todos los Planes Individuales: ", {},
-                     [&](const QSqlQuery &query, const tablasCampos::LectorFilas<P> &lector) {
-                         P registro;
-                         lector.leer(query, registro);
-                         (esPlanMenor(query, lector) ? planesMenor : planes)[registro.id].append(
-                             registro);
-                     });
+    ListasPorMujer<P> propios(planes), menores(planesMenor);
+    int posicionIndice = -2; // found at the first row
+    recorrerTabla<P>(
+        CONTEXTO, "Error en la consula de todos los Planes Individuales: ", {},
+        [&](const QSqlQuery &query, const tablasCampos::LectorFilas<P> &lector, quint64 mujer) {
+            if (posicionIndice == -2)
+                posicionIndice = lector.posicion("indice_plan");
+            lector.leer(query,
+                        (esPlanMenor(query, posicionIndice) ? menores : propios).nuevo(mujer));
+        });
 }
 
 QMap<quint64, QList<objetoAuxiliar::datosEvaluacionInicial>>

@@ -565,6 +565,27 @@ quint64 numero64(const QVariant &valor)
 {
     if (valor.isNull())
         return 0;
+    // Stored as text: plain ASCII digits, the form every save writes, are read
+    // here; QVariant's conversion goes through the locale machinery for each
+    // value, which a read pays for every row. Anything else (signs, blanks,
+    // too many digits) is left to that conversion.
+    if (valor.userType() == QMetaType::QString) {
+        const QString &texto = *static_cast<const QString *>(valor.constData());
+        const int n = texto.size();
+        if (n > 0 && n <= 19) {
+            const QChar *c = texto.constData();
+            quint64 n64 = 0;
+            int i = 0;
+            for (; i < n; ++i) {
+                const ushort u = c[i].unicode();
+                if (u < '0' || u > '9')
+                    break;
+                n64 = n64 * 10 + (u - '0');
+            }
+            if (i == n)
+                return n64;
+        }
+    }
     bool ok = false;
     const quint64 n = valor.toULongLong(&ok);
     return ok ? n : 0;

@@ -1,8 +1,10 @@
 #include <QtTest>
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QThread>
 #include <QtEndian>
 
@@ -47,6 +49,74 @@ static QString hexXor(const QByteArray &bytes, const QString &claveXOR)
     for (int j = 0; j < salida.size(); ++j)
         salida[j] = static_cast<char>(salida.at(j) ^ clave.at(j % clave.size()));
     return QString::fromLatin1(salida.toHex());
+}
+
+// A cifradoClave64 frame of the given flags and payload made by hand, with a
+// correct checksum: damage the cipher's own writer never makes.
+static QByteArray armarTrama(quint8 banderas, const QByteArray &carga, quint64 clave,
+                             char cabeza = '\x5a')
+{
+    QByteArray trama;
+    trama.append(char(3)).append(char(banderas)).append(cabeza);
+    const quint16 suma = qChecksum(carga.constData(), uint(carga.size()), Qt::ChecksumIso3309);
+    trama.append(char(suma >> 8)).append(char(suma & 0xFF)).append(carga);
+    char anterior = 0;
+    for (int i = 2; i < trama.size(); ++i) {
+        anterior = char(trama.at(i) ^ char((clave >> (8 * ((i - 2) % 8))) & 0xFF) ^ anterior);
+        trama[i] = anterior;
+    }
+    return trama;
+}
+
+// How a stored mode-1 value was read before the reader took its own faster
+// path, step by step with Qt's functions: base64 as QByteArray reads it, the
+// frame checks, the chained XOR, Qt's checksum, qUncompress and Qt's UTF-8
+// codec. Null and empty results are told apart, as the old reading did.
+static QString descifrarComoAntes(const QString &guardado, quint64 clave)
+{
+    const QByteArray trama = QByteArray::fromBase64(guardado.toLatin1());
+    if (trama.size() >= 2 && quint8(trama.at(1)) != 0x02 && quint8(trama.at(1)) != 0x03)
+        return QString();
+    QByteArray carga;
+    if (trama.size() >= 3) {
+        if (quint8(trama.at(0)) != 3 || trama.size() < 5)
+            return QString();
+        const QByteArray claro = quitarXorEncadenado(trama, clave);
+        carga = claro.mid(3);
+        if (qFromBigEndian<quint16>(claro.constData() + 1)
+            != qChecksum(carga.constData(), uint(carga.size()), Qt::ChecksumIso3309))
+            return QString();
+        if (quint8(trama.at(1)) & 0x01) {
+            if (carga.size() < 4)
+                return QString();
+            const quint32 longitud = qFromBigEndian<quint32>(carga.constData());
+            if (quint64(longitud) > quint64(carga.size()) * 1100 + 64)
+                return QString();
+            carga = qUncompress(carga);
+            if (quint32(carga.size()) != longitud)
+                return QString();
+        }
+    }
+    QTextCodec::ConverterState estado(QTextCodec::IgnoreHeader);
+    QTextCodec::codecForMib(106)->toUnicode(carga.constData(), carga.size(), &estado);
+    if (estado.invalidChars > 0 || estado.remainingChars > 0)
+        return QString();
+    return QString::fromUtf8(carga.constData(), carga.size());
+}
+
+// Empty when the field cipher reads the stored value as the old reading did;
+// else what differs.
+static QString diferenciaConAntes(const QString &guardado)
+{
+    const QString antes = descifrarComoAntes(guardado, clave64Prueba);
+    const QString ahora = objetoAuxiliar::descifrarTexto(guardado, 1);
+    if (ahora == antes && ahora.isNull() == antes.isNull())
+        return QString();
+    return QStringLiteral("guardado \"%1\": antes \"%2\" (nulo %3), ahora \"%4\" (nulo %5)")
+        .arg(guardado.left(80), antes.left(40))
+        .arg(antes.isNull())
+        .arg(ahora.left(40))
+        .arg(ahora.isNull());
 }
 
 // Values stored by earlier builds with the test keys below: they must always
@@ -549,6 +619,163 @@ private slots:
         const QString guardado = objetoAuxiliar::cifrarTexto(QStringLiteral("Lucía"), 1);
         QVERIFY(fijarClavesCifrado(claveAESPrueba, claveXORPrueba, otraClave64));
         QCOMPARE(objetoAuxiliar::descifrarTexto(guardado, 1), QString());
+    }
+
+    // The reading of stored values gives what the old step-by-step reading
+    // gave, for good values and for every kind of damage: texts of every
+    // script, payloads that are not UTF-8, compressed payloads whose stored
+    // length or stream is wrong, and base64 with stray characters.
+    void marco64LecturaComoAntes_data()
+    {
+        QTest::addColumn<QStringList>("guardados");
+        fijarClavesPrueba();
+        const auto base64
+            = [](const QByteArray &trama) { return QString::fromLatin1(trama.toBase64()); };
+
+        QStringList textos;
+        for (const QString &t :
+             {QString(), QStringLiteral("a"), QStringLiteral("Hola"),
+              QStringLiteral("María José Núñez"), QStringLiteral("Ñ€✓ 𝄞 😀 中文"),
+              QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
+              QString(QChar(0xFEFF)) + QStringLiteral("x"),
+              QString(QChar(0xFFFD)) + QStringLiteral("sustituto guardado"),
+              QStringLiteral("violencia de género ").repeated(30),
+              QStringLiteral("{\n    \"observaciones\": \"ñ\"\n}\n").repeated(5)})
+            textos << objetoAuxiliar::cifrarTexto(t, 1);
+        for (const VectorGuardado &v : vectoresGuardados)
+            textos << QString::fromLatin1(v.modo1);
+        QTest::newRow("textos") << textos;
+
+        // Every payload of one and two bytes, and three- and four-byte ones
+        // around the limits of UTF-8 sequences.
+        QStringList cortos;
+        for (int a = 0; a < 256; ++a) {
+            cortos << base64(armarTrama(0x02, QByteArray(1, char(a)), clave64Prueba));
+            for (int b = 0; b < 256; ++b)
+                cortos << base64(armarTrama(0x02, QByteArray(1, char(a)) + char(b), clave64Prueba));
+        }
+        QTest::newRow("uno y dos bytes") << cortos;
+        const int limites[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xFF};
+        QStringList largos;
+        for (int a = 0xC0; a < 256; ++a)
+            for (int b : limites)
+                for (int c : limites) {
+                    const QByteArray tres = QByteArray(1, char(a)) + char(b) + char(c);
+                    largos << base64(armarTrama(0x02, tres, clave64Prueba));
+                    if (a >= 0xF0 && (b >= 0x80 && b < 0xC0))
+                        for (int d : limites)
+                            largos << base64(armarTrama(0x02, tres + char(d), clave64Prueba));
+                }
+        for (const char *bytes :
+             {"\xEF\xBB\xBF",
+              "\xEF\xBB\xBF"
+              "abc",
+              "ab\xEF\xBB\xBF", "\xEF\xBF\xBD",
+              "a\xEF\xBF\xBD"
+              "b\xC3",
+              "\xED\xA0\x80\xED\xB0\x80", "\xF4\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xC0\x80",
+              "\xE0\x80\x80", "\xF0\x80\x80\x80",
+              "Mar\xED"
+              "a",
+              "\xC3\xB1\xC3"})
+            largos << base64(armarTrama(0x02, QByteArray(bytes), clave64Prueba));
+        QTest::newRow("tres y cuatro bytes") << largos;
+
+        // Compressed payloads: the stored length, then a zlib stream.
+        const QByteArray texto = QByteArray("violencia de g\xC3\xA9nero ").repeated(20);
+        const QByteArray flujo = qCompress(texto, 9).mid(4);
+        const auto longitud = [](quint32 n) {
+            char b[4];
+            qToBigEndian<quint32>(n, b);
+            return QByteArray(b, 4);
+        };
+        const auto comprimida = [&](const QByteArray &carga) {
+            return base64(armarTrama(0x03, carga, clave64Prueba));
+        };
+        const quint32 n = quint32(texto.size());
+        QByteArray alterado = flujo;
+        alterado[10] = char(alterado.at(10) ^ 0x55);
+        QTest::newRow("comprimidos") << QStringList{
+            comprimida(longitud(n) + flujo),
+            comprimida(longitud(n + 1) + flujo),
+            comprimida(longitud(n - 1) + flujo),
+            comprimida(longitud(0) + flujo),
+            comprimida(longitud(n) + flujo + "resto"),
+            comprimida(longitud(n) + flujo.left(flujo.size() - 1)),
+            comprimida(longitud(n) + flujo.left(flujo.size() / 2)),
+            comprimida(longitud(0) + flujo.left(5)),
+            comprimida(longitud(0) + qCompress(QByteArray(), 9).mid(4)),
+            comprimida(longitud(0) + qCompress(QByteArray("x"), 9).mid(4)),
+            comprimida(longitud(3) + qCompress(QByteArray("\xC3\xB1\xC3"), 9).mid(4)),
+            comprimida(longitud(n) + alterado),
+            comprimida(longitud(0)),
+            comprimida(longitud(7)),
+            comprimida(QByteArray("\x00\x00\x01")),
+            comprimida(QByteArray()),
+            comprimida(longitud(0x7FFFFFFF) + flujo)};
+
+        // Base64 as stored texts may hold it after damage or a hand edit.
+        const QString bueno = objetoAuxiliar::cifrarTexto(QStringLiteral("Lucía Pérez"), 1);
+        QStringList irregulares = {QString(),
+                                   QStringLiteral(""),
+                                   QStringLiteral("A"),
+                                   QStringLiteral("AwI"),
+                                   QStringLiteral("AwI="),
+                                   QStringLiteral("AwM="),
+                                   QStringLiteral("AwIR"),
+                                   QStringLiteral("BAIRMwA="),
+                                   QStringLiteral("====")};
+        for (int i = 0; i <= bueno.size(); ++i)
+            for (const QString &extra :
+                 {QStringLiteral(" "), QStringLiteral("\n"), QStringLiteral("="),
+                  QStringLiteral("ñ"), QStringLiteral("€"), QStringLiteral("-"),
+                  QStringLiteral("_"), QStringLiteral("A")})
+                irregulares << QString(bueno).insert(i, extra);
+        for (int i = 0; i < bueno.size(); ++i)
+            irregulares << QString(bueno).remove(i, 1)
+                        << QString(bueno).replace(i, 1, QChar(0x0100 + bueno.at(i).unicode()));
+        QTest::newRow("base64 irregular") << irregulares;
+
+        // Frames with other versions and flags.
+        QStringList tramas;
+        for (int version : {0, 2, 3, 4})
+            for (int banderas = 0; banderas < 8; ++banderas) {
+                QByteArray t = armarTrama(quint8(banderas), QByteArray("dato"), clave64Prueba);
+                t[0] = char(version);
+                tramas << base64(t) << base64(t.left(2)) << base64(t.left(3)) << base64(t.left(4));
+            }
+        QTest::newRow("versiones y banderas") << tramas;
+    }
+
+    void marco64LecturaComoAntes()
+    {
+        QFETCH(QStringList, guardados);
+        QStringList diferencias;
+        for (const QString &guardado : qAsConst(guardados)) {
+            const QString d = diferenciaConAntes(guardado);
+            if (!d.isEmpty() && diferencias.size() < 10)
+                diferencias << d;
+        }
+        QCOMPARE(diferencias, QStringList());
+    }
+
+    // The checksum a frame carries is Qt's ISO 3309 checksum of its payload,
+    // for payloads of every length up to a few hundred bytes.
+    void marco64SumaDeControlComoQt()
+    {
+        QRandomGenerator azar(777);
+        cifradoClave64 cifrador(clave64Prueba);
+        cifrador.modoCompresion = cifradoClave64::compresionNunca;
+        for (int tamano = 0; tamano < 600; ++tamano) {
+            QByteArray carga(tamano, Qt::Uninitialized);
+            for (char &b : carga)
+                b = char(azar.bounded(256));
+            const QByteArray claro
+                = quitarXorEncadenado(cifrador.cifrarABytes(carga), clave64Prueba);
+            QCOMPARE(qFromBigEndian<quint16>(claro.constData() + 1),
+                     qChecksum(carga.constData(), uint(carga.size()), Qt::ChecksumIso3309));
+            QCOMPARE(cifrador.descifrarABytes(cifrador.cifrarABytes(carga)), carga);
+        }
     }
 
     // ---------------------------------------------------------------- stored values

@@ -395,6 +395,9 @@ private slots:
     void idiomasComoQt_data();
     void idiomasComoQt();
     void textosAlAzarComoQt();
+    void memoriaDeUnaLecturaComoQt_data();
+    void memoriaDeUnaLecturaComoQt();
+    void memoriaTerminaConLaLectura();
 };
 
 // A few direct values, so that a fault shared with a wrong comparison would
@@ -557,6 +560,49 @@ void tst_fechasTexto::textosAlAzarComoQt()
     QVERIFY2(fallos.isEmpty(),
              qPrintable(QStringLiteral("semilla %1\n").arg(semilla)
                         + fallos.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+void tst_fechasTexto::memoriaDeUnaLecturaComoQt_data()
+{
+    cambiosDeHoraComoQt_data();
+}
+
+// While a read keeps the date-times it made, every text still reads as Qt
+// reads it, the first time and every time after, around summer-time changes
+// too, and texts that are no stored date-time are not taken for one.
+void tst_fechasTexto::memoriaDeUnaLecturaComoQt()
+{
+    QFETCH(QByteArray, zona);
+    ZonaHoraria enZona(zona);
+    const QStringList textos = textosCambioHora() + textosEscogidos() + textosAlAzar(7, 2000);
+    const fechasTexto::MemoriaFechasHora memoria;
+    QStringList fallos;
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        fallos += diferencias(textos, {diferenciaFechaHora});
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+// A change of the system's time zone is seen by the next read; a memory made
+// inside another leaves the outer one working when it ends.
+void tst_fechasTexto::memoriaTerminaConLaLectura()
+{
+    const QString verano = QStringLiteral("01/07/2020 - 10:00");
+    {
+        ZonaHoraria madrid("Europe/Madrid");
+        const fechasTexto::MemoriaFechasHora memoria;
+        QCOMPARE(fechasTexto::fechaHora(verano).offsetFromUtc(), 7200);
+        {
+            const fechasTexto::MemoriaFechasHora dentro;
+            QCOMPARE(fechasTexto::fechaHora(verano).offsetFromUtc(), 7200);
+        }
+        QStringList fallos = diferencias(textosCambioHora(), {diferenciaFechaHora});
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos.mid(0, 20).join(QLatin1Char('\n'))));
+    }
+    ZonaHoraria utc("UTC");
+    const fechasTexto::MemoriaFechasHora siguiente;
+    QCOMPARE(fechasTexto::fechaHora(verano).offsetFromUtc(), 0);
+    QVERIFY(
+        iguales(fechasTexto::fechaHora(verano), QDateTime::fromString(verano, formatoFechaHora)));
 }
 
 QTEST_GUILESS_MAIN(tst_fechasTexto)

@@ -174,6 +174,52 @@ private slots:
         QCOMPARE(ev.prioridad, e.prioridad);
     }
 
+    // A woman's id as child rows hold it reads as QVariant's own conversion
+    // read it: the digits a save writes, and whatever else a column may hold.
+    void identificadoresComoAntes_data()
+    {
+        QTest::addColumn<QVariant>("valor");
+        const char *textos[] = {"0",
+                                "7",
+                                "17",
+                                "0017",
+                                "1700000000042",
+                                "9999999999999999999",
+                                "18446744073709551615",
+                                "18446744073709551616",
+                                "99999999999999999999",
+                                "00000000000000000000017",
+                                "",
+                                " 17",
+                                "17 ",
+                                "+17",
+                                "-17",
+                                "1e3",
+                                "12.0",
+                                "0x10",
+                                "12abc",
+                                "1 7"};
+        for (const char *t : textos)
+            QTest::newRow(t) << QVariant(QString::fromLatin1(t));
+        QTest::newRow("cifras arabes") << QVariant(QString::fromUtf8("١٧"));
+        QTest::newRow("cifras de ancho completo") << QVariant(QString::fromUtf8("１７"));
+        QTest::newRow("texto nulo") << QVariant(QString());
+        QTest::newRow("NULL") << QVariant();
+        QTest::newRow("NULL entero") << QVariant(QVariant::LongLong);
+        QTest::newRow("entero") << QVariant(qlonglong(1700000000042LL));
+        QTest::newRow("entero negativo") << QVariant(qlonglong(-5));
+        QTest::newRow("real") << QVariant(17.0);
+        QTest::newRow("bytes") << QVariant(QByteArray("17"));
+    }
+
+    void identificadoresComoAntes()
+    {
+        QFETCH(QVariant, valor);
+        bool ok = false;
+        const quint64 n = valor.toULongLong(&ok);
+        QCOMPARE(tc::identificador(valor), valor.isNull() || !ok ? quint64(0) : n);
+    }
+
     // A row read with only some columns leaves the other members as they were;
     // a full read of a result without a column reads that column as NULL.
     void columnasQueFaltan()
