@@ -18,11 +18,6 @@ QString nuevoNombreConexion()
     return QStringLiteral("bexilo_lector_%1").arg(contador.fetchAndAddRelaxed(1) + 1);
 }
 
-template <typename K, typename T> T buscar(const QMap<K, T> &mapa, K clave)
-{
-    return mapa.value(clave, T());
-}
-
 } // namespace
 
 leerBaseDatos::leerBaseDatos(QSqlDatabase db, int tipo, QString log)
@@ -385,84 +380,4 @@ void leerBaseDatos::leerTodasMujeres(QSqlDatabase db)
     // A statement that did not run keeps what was held.
     if (ejecutada)
         mujeresLeidas = todas;
-}
-
-namespace {
-
-// Attaches the one-to-one rows read as whole tables to one woman.
-void unirUnoAUno(objetoAuxiliar::datosMujer &m,
-                 const QMap<int, objetoAuxiliar::datosVivienda> &viviendas,
-                 const QMap<int, objetoAuxiliar::datosAtenpro> &atenpro,
-                 const QMap<int, objetoAuxiliar::datosAsistencia> &asistencias,
-                 const QMap<int, objetoAuxiliar::datosBaja> &bajas)
-{
-    m.vivienda = buscar(viviendas, m.vivienda.id);
-    m.atenpro = buscar(atenpro, m.atenpro.id);
-    m.asesoriaJuridica = buscar(asistencias, m.asesoriaJuridica.id);
-    m.asesoriaPsicologica = buscar(asistencias, m.asesoriaPsicologica.id);
-    m.asesoriaAtencionSocial = buscar(asistencias, m.asesoriaAtencionSocial.id);
-    m.asesoriaPsicologicaItinerante = buscar(asistencias, m.asesoriaPsicologicaItinerante.id);
-    m.asesoriaPsicologicaMunicipal = buscar(asistencias, m.asesoriaPsicologicaMunicipal.id);
-    m.baja = buscar(bajas, m.baja.id);
-}
-
-} // namespace
-
-void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo,
-                              QMap<quint64, objetoAuxiliar::datosMujer> &mujeres)
-{
-    // Each table once, in this order; the start-up read skips the tables only
-    // the case-file editor shows.
-    QMap<quint64, QList<objetoAuxiliar::datosDependiente>> dependientes;
-    QMap<quint64, QList<objetoAuxiliar::incidenciaAtenpro>> incidencias;
-    QMap<quint64, QList<objetoAuxiliar::ficheros>> ficheros;
-    QMap<quint64, QList<objetoAuxiliar::tipoEscalaRiesgo>> escalas;
-    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> planes;
-    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> planesMenor;
-    QMap<quint64, QList<objetoAuxiliar::datosEvaluacionInicial>> evaluaciones;
-
-    const auto viviendas = leerTodasViviendas(db);
-    const auto atenpro = leerTodosDatosAtenpro(db);
-    const auto asistencias = leerTodasAsistencias(db);
-    const auto bajas = leerTodosDatosBaja(db);
-    const auto agresores = leerTodosAgresores(db);
-    const auto citas = completo ? leerTodasCitas(db) : leerTodasCitasResumen(db);
-    if (completo)
-        dependientes = leerTodosDependientes(db);
-    const auto derivaciones = leerTodasDerivaciones(db);
-    const auto ayudas = leerTodasAyudas(db);
-    if (completo)
-        incidencias = leerTodasIncidenciasAtenpro(db);
-    const auto centros = leerTodosCentrosEmergencia(db);
-    const auto ordenes = leerTodasOrdenesJudiciales(db);
-    const auto violencias = leerTodasViolencias(db);
-    if (completo) {
-        ficheros = leerTodosFicheros(db);
-        escalas = leerTodasEscalasRiesgo(db);
-        leerTodosPlanes(db, planes, planesMenor);
-        evaluaciones = leerTodasEvaluacionesIniciales(db);
-    }
-
-    for (auto it = mujeres.begin(); it != mujeres.end(); ++it) {
-        objetoAuxiliar::datosMujer &m = it.value();
-        unirUnoAUno(m, viviendas, atenpro, asistencias, bajas);
-        m.agresores = agresores.value(m.id);
-        m.citas = citas.value(m.id);
-        m.derivaciones = derivaciones.value(m.id);
-        m.ayudas = ayudas.value(m.id);
-        m.centrosEmergencia = centros.value(m.id);
-        m.ordenesJudiciales = ordenes.value(m.id);
-        m.tipoViolencias = violencias.value(m.id);
-        // Not read at start-up: what she holds stays.
-        if (completo) {
-            m.dependientes = dependientes.value(m.id);
-            m.incidenciasAtenpro = incidencias.value(m.id);
-            m.ficheros = ficheros.value(m.id);
-        }
-        // Read at start-up neither: left empty until she is opened in the editor.
-        m.escalaRiesgo = escalas.value(m.id);
-        m.planIndividualizado = planes.value(m.id);
-        m.planIndividualizadoMenor = planesMenor.value(m.id);
-        m.evaluacionInicial = evaluaciones.value(m.id);
-    }
 }

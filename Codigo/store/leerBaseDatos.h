@@ -87,7 +87,9 @@ private:
     // Join the tables read whole to the women given: every child table
     // (completo), or the light start-up join, which takes the appointments'
     // summary columns, leaves the dependants, ATENPRO incidents and files as
-    // they are and the risk scale, plans and initial evaluation empty.
+    // they are and the risk scale, plans and initial evaluation empty. On a
+    // SQLite file the tables are read by a few threads at once, each on a
+    // connection of its own (see leerBaseDatos_decodificadores.cpp).
     void unirDatos(QSqlDatabase db, bool completo,
                    QMap<quint64, objetoAuxiliar::datosMujer> &mujeres);
     void leerEventos(QSqlDatabase db, QDate desde, QDate hasta);
@@ -117,34 +119,6 @@ private:
                     QList<objetoAuxiliar::datosPlanIndividualizado> &planMenor);
     QList<objetoAuxiliar::datosEvaluacionInicial> leerEvaluacionInicial(QSqlDatabase db,
                                                                         quint64 id);
-
-    // Whole-table decoders.
-    QMap<int, objetoAuxiliar::datosBaja> leerTodosDatosBaja(QSqlDatabase db);
-    QMap<int, objetoAuxiliar::datosAsistencia> leerTodasAsistencias(QSqlDatabase db);
-    QMap<int, objetoAuxiliar::datosVivienda> leerTodasViviendas(QSqlDatabase db);
-    QMap<int, objetoAuxiliar::datosAtenpro> leerTodosDatosAtenpro(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::datosAgresor>> leerTodosAgresores(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::datosCita>> leerTodasCitas(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::datosCita>> leerTodasCitasResumen(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::datosDependiente>> leerTodosDependientes(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::derivaciones>> leerTodasDerivaciones(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::ayudasEconomicas>> leerTodasAyudas(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::incidenciaAtenpro>>
-    leerTodasIncidenciasAtenpro(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::centroEmergencia>>
-    leerTodosCentrosEmergencia(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::datosOrdenJudicial>>
-    leerTodasOrdenesJudiciales(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::datosViolencia>> leerTodasViolencias(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::ficheros>> leerTodosFicheros(QSqlDatabase db);
-    QMap<quint64, QList<objetoAuxiliar::tipoEscalaRiesgo>> leerTodasEscalasRiesgo(QSqlDatabase db);
-    // Both plans from one pass over the table.
-    void
-    leerTodosPlanes(QSqlDatabase db,
-                    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> &planes,
-                    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> &planesMenor);
-    QMap<quint64, QList<objetoAuxiliar::datosEvaluacionInicial>>
-    leerTodasEvaluacionesIniciales(QSqlDatabase db);
 };
 
 #endif // LEERBASEDATOS_H

@@ -4,11 +4,23 @@
 
 #include "store/leerBaseDatos.h"
 #include "store/tablasCampos.h"
+#include "core/fechasTexto.h"
 #include "core/registroLog.h"
+#include "core/tiposInstalacion.h"
 
 #include <QSqlError>
 #include <QSet>
 #include <QSqlQuery>
+#include <QThread>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -53,22 +65,30 @@ struct ContextoLectura
     // of these keys (one-to-one tables); every row when null.
     const QSet<quint64> *soloMujeres = nullptr;
     const QSet<int> *soloClaves = nullptr;
+    // When given, the failures' log lines are kept here, in order, for the
+    // caller to write; else they are written at once.
+    QStringList *errores = nullptr;
+
+    void anotar(const QString &texto) const
+    {
+        if (errores)
+            errores->append(texto);
+        else
+            escribirLog(tipoLog::Errores, texto, pathLog);
+        *fallida = true;
+    }
 
     void fallo(const char *mensaje) const
     {
-        escribirLog(tipoLog::Errores, QString::fromUtf8(mensaje) + db.lastError().text(), pathLog);
-        *fallida = true;
+        anotar(QString::fromUtf8(mensaje) + db.lastError().text());
     }
 
     // A step that fails (a damaged page, say) ends next() like the end of
     // the rows: only the query's error tells them apart.
     void comprobarFin(const QSqlQuery &query, const char *mensaje) const
     {
-        if (!query.lastError().isValid())
-            return;
-        escribirLog(tipoLog::Errores, QString::fromUtf8(mensaje) + query.lastError().text(),
-                    pathLog);
-        *fallida = true;
+        if (query.lastError().isValid())
+            anotar(QString::fromUtf8(mensaje) + query.lastError().text());
     }
 };
 
@@ -336,119 +356,157 @@ QList<objetoAuxiliar::datosEvaluacionInicial> leerBaseDatos::leerEvaluacionInici
         CONTEXTO, id, "Error en la consula de la Evaluacion Inicial: ");
 }
 
-QMap<int, objetoAuxiliar::datosBaja> leerBaseDatos::leerTodosDatosBaja(QSqlDatabase db)
+// ---- Whole tables -------------------------------------------------------------
+
+namespace {
+
+// A read of a whole table, run by one of the reading threads with the context
+// of that thread's connection; `coste` is about what one case file costs it,
+// so that the longest are started first and the threads end together.
+struct LecturaTabla
 {
-    return leerTablaPorId<OA::datosBaja>(CONTEXTO, "Error en la consula la base de datos Baja: ");
+    int coste;
+    std::function<void(const ContextoLectura &)> leer;
+};
+
+// SQLite keeps, by default, a count of all the memory it takes, under one lock
+// of the whole process; every value a row hands over takes it twice. Threads
+// reading at once then spend more time waiting for that lock than reading. The
+// program never asks SQLite for those counts, so they are switched off, which
+// SQLite allows only before its first connection: while the program loads,
+// before anything runs. (Where Qt carries a SQLite of its own, this reaches
+// another copy and changes nothing.)
+const bool sinCuentasDeMemoria = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+}();
+
+// How many threads read the whole tables of one read. On a SQLite file each
+// but the reader's own opens a connection of its own, which costs next to
+// nothing; a server installation reads them one after another on the
+// reader's connection, since there each connection more is a login more.
+int hilosLectura(int tipoInstalacion)
+{
+    if (!tiposInstalacion::esFicheroSqlite(tipoInstalacion))
+        return 1;
+    return qBound(1, QThread::idealThreadCount(), 4);
 }
 
-QMap<int, objetoAuxiliar::datosAsistencia> leerBaseDatos::leerTodasAsistencias(QSqlDatabase db)
+// Runs each read once. Threads beyond the caller's take reads, costliest first,
+// until none is left, each on a connection of its own cloned from the reader's
+// by name (a Qt connection serves only the thread that made it); a thread
+// whose connection does not open takes none, and the others do its share. Each
+// read writes only what it alone owns. What failed is logged once all have
+// ended, in the list's order, so that neither the records nor the log depend
+// on which thread ran what.
+void leerEnParalelo(const ContextoLectura &c, const QString &conexion, int hilos,
+                    const std::vector<LecturaTabla> &lecturas)
 {
-    return leerTablaPorId<OA::datosAsistencia>(CONTEXTO,
-                                               "Error en la consula la base de datos Asistencia: ");
+    const int n = int(lecturas.size());
+    std::vector<int> orden(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        orden[size_t(i)] = i;
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
+        return lecturas[size_t(a)].coste > lecturas[size_t(b)].coste;
+    });
+    std::vector<QStringList> errores(static_cast<size_t>(n));
+    const std::unique_ptr<bool[]> fallidas(new bool[size_t(n)]());
+    std::atomic<int> siguiente{0};
+    const auto trabajar = [&](const ContextoLectura &propio) {
+        for (int k = siguiente.fetch_add(1); k < n; k = siguiente.fetch_add(1)) {
+            const size_t i = size_t(orden[size_t(k)]);
+            ContextoLectura tarea = propio;
+            tarea.fallida = &fallidas[i];
+            tarea.errores = &errores[i];
+            lecturas[i].leer(tarea);
+        }
+    };
+
+    // The other threads take only the plain values of the caller's context,
+    // and its connection's name to clone it by (which Qt allows from any
+    // thread), never the connection itself.
+    const int modo = c.modo;
+    const QString pathLog = c.pathLog;
+    const QSet<quint64> *const soloMujeres = c.soloMujeres;
+    const QSet<int> *const soloClaves = c.soloClaves;
+    std::vector<std::thread> otros;
+    for (int h = 1; h < qMin(hilos, n); ++h)
+        otros.emplace_back([&, h] {
+            const QString nombre = QStringLiteral("%1_hilo%2").arg(conexion).arg(h);
+            {
+                bool sinUso = false;
+                const ContextoLectura propio{QSqlDatabase::cloneDatabase(conexion, nombre),
+                                             modo,
+                                             pathLog,
+                                             &sinUso,
+                                             soloMujeres,
+                                             soloClaves};
+                QSqlDatabase db = propio.db;
+                if (db.open()) {
+                    const fechasTexto::MemoriaFechasHora fechasHora;
+                    trabajar(propio);
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(nombre);
+        });
+    trabajar(c);
+    for (std::thread &t : otros)
+        t.join();
+    for (int i = 0; i < n; ++i)
+        for (const QString &texto : qAsConst(errores[size_t(i)]))
+            c.anotar(texto);
 }
 
-QMap<int, objetoAuxiliar::datosVivienda> leerBaseDatos::leerTodasViviendas(QSqlDatabase db)
+// Attaches the one-to-one rows read as whole tables to one woman.
+template <typename T> T buscar(const QMap<int, T> &mapa, int clave)
 {
-    return leerTablaPorId<OA::datosVivienda>(CONTEXTO,
-                                             "Error en la consula de todas las Viviendas: ");
+    return mapa.value(clave, T());
 }
 
-QMap<int, objetoAuxiliar::datosAtenpro> leerBaseDatos::leerTodosDatosAtenpro(QSqlDatabase db)
+void unirUnoAUno(OA::datosMujer &m, const QMap<int, OA::datosVivienda> &viviendas,
+                 const QMap<int, OA::datosAtenpro> &atenpro,
+                 const QMap<int, OA::datosAsistencia> &asistencias,
+                 const QMap<int, OA::datosBaja> &bajas)
 {
-    return leerTablaPorId<OA::datosAtenpro>(CONTEXTO,
-                                            "Error en la consula de todas los datos Atenpro: ");
+    m.vivienda = buscar(viviendas, m.vivienda.id);
+    m.atenpro = buscar(atenpro, m.atenpro.id);
+    m.asesoriaJuridica = buscar(asistencias, m.asesoriaJuridica.id);
+    m.asesoriaPsicologica = buscar(asistencias, m.asesoriaPsicologica.id);
+    m.asesoriaAtencionSocial = buscar(asistencias, m.asesoriaAtencionSocial.id);
+    m.asesoriaPsicologicaItinerante = buscar(asistencias, m.asesoriaPsicologicaItinerante.id);
+    m.asesoriaPsicologicaMunicipal = buscar(asistencias, m.asesoriaPsicologicaMunicipal.id);
+    m.baja = buscar(bajas, m.baja.id);
 }
 
-QMap<quint64, QList<objetoAuxiliar::datosAgresor>>
-leerBaseDatos::leerTodosAgresores(QSqlDatabase db)
+// The whole child table into its map by woman.
+template <typename T>
+LecturaTabla porMujer(int coste, QMap<quint64, QList<T>> &mapa, const char *mensaje,
+                      const QStringList &soloEstas = QStringList())
 {
-    return leerTablaPorMujer<OA::datosAgresor>(CONTEXTO,
-                                               "Error en la consula de todos los Agresores: ");
+    return {coste, [&mapa, mensaje, soloEstas](const ContextoLectura &c) {
+                mapa = leerTablaPorMujer<T>(c, mensaje, soloEstas);
+            }};
 }
 
-QMap<quint64, QList<objetoAuxiliar::datosCita>> leerBaseDatos::leerTodasCitas(QSqlDatabase db)
+// The whole one-to-one table into its map by row key.
+template <typename T> LecturaTabla porId(int coste, QMap<int, T> &mapa, const char *mensaje)
 {
-    return leerTablaPorMujer<OA::datosCita>(CONTEXTO, "Error en la consula de todas las Citas: ");
+    return {coste,
+            [&mapa, mensaje](const ContextoLectura &c) { mapa = leerTablaPorId<T>(c, mensaje); }};
 }
 
-QMap<quint64, QList<objetoAuxiliar::datosCita>>
-leerBaseDatos::leerTodasCitasResumen(QSqlDatabase db)
-{
-    return leerTablaPorMujer<OA::datosCita>(
-        CONTEXTO, "Error en la consula de todas las Citas: ", columnasResumenCita);
-}
-
-QMap<quint64, QList<objetoAuxiliar::datosDependiente>>
-leerBaseDatos::leerTodosDependientes(QSqlDatabase db)
-{
-    return leerTablaPorMujer<OA::datosDependiente>(
-        CONTEXTO, "Error en la consula de todos los Dependientes: ");
-}
-
-QMap<quint64, QList<objetoAuxiliar::derivaciones>>
-leerBaseDatos::leerTodasDerivaciones(QSqlDatabase db)
-{
-    return leerTablaPorMujer<OA::derivaciones>(CONTEXTO,
-                                               "Error en la consula de todas las Derivaciones: ");
-}
-
-QMap<quint64, QList<objetoAuxiliar::ayudasEconomicas>>
-leerBaseDatos::leerTodasAyudas(QSqlDatabase db)
-{
-    return leerTablaPorMujer<OA::ayudasEconomicas>(CONTEXTO,
-                                                   "Error en la consula de todas las Ayudas: ");
-}
-
-QMap<quint64, QList<objetoAuxiliar::incidenciaAtenpro>>
-leerBaseDatos::leerTodasIncidenciasAtenpro(QSqlDatabase db)
-{
-    return leerTablaPorMujer<OA::incidenciaAtenpro>(
-        CONTEXTO, "Error en la consula de todas las Incidencias Atenpro: ");
-}
-
-QMap<quint64, QList<objetoAuxiliar::centroEmergencia>>
-leerBaseDatos::leerTodosCentrosEmergencia(QSqlDatabase db)
-{
-    return leerTablaPorMujer<OA::centroEmergencia>(
-        CONTEXTO, "Error en la consula de todas las Solicitudes de Centro de Emergencia: ");
-}
-
-QMap<quint64, QList<objetoAuxiliar::datosOrdenJudicial>>
-leerBaseDatos::leerTodasOrdenesJudiciales(QSqlDatabase db)
-{
-    return leerTablaPorMujer<OA::datosOrdenJudicial>(
-        CONTEXTO, "Error en la consula de todas las Ordenes Judiciales: ");
-}
-
-QMap<quint64, QList<objetoAuxiliar::datosViolencia>>
-leerBaseDatos::leerTodasViolencias(QSqlDatabase db)
-{
-    return leerTablaPorMujer<OA::datosViolencia>(CONTEXTO,
-                                                 "Error en la consula de todas las Violencias: ");
-}
-
-QMap<quint64, QList<objetoAuxiliar::ficheros>> leerBaseDatos::leerTodosFicheros(QSqlDatabase db)
-{
-    return leerTablaPorMujer<OA::ficheros>(CONTEXTO, "Error en la consula de todos los Ficheros: ");
-}
-
-QMap<quint64, QList<objetoAuxiliar::tipoEscalaRiesgo>>
-leerBaseDatos::leerTodasEscalasRiesgo(QSqlDatabase db)
-{
-    return leerTablaPorMujer<OA::tipoEscalaRiesgo>(
-        CONTEXTO, "Error en la consula de todas las Escalas de Riesgos: ");
-}
-
-void leerBaseDatos::leerTodosPlanes(
-    QSqlDatabase db, QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> &planes,
-    QMap<quint64, QList<objetoAuxiliar::datosPlanIndividualizado>> &planesMenor)
+// The plan table, in one pass: each row goes to the woman's plan or her
+// children's.
+void leerTodosPlanes(const ContextoLectura &c,
+                     QMap<quint64, QList<OA::datosPlanIndividualizado>> &planes,
+                     QMap<quint64, QList<OA::datosPlanIndividualizado>> &planesMenor)
 {
     using P = OA::datosPlanIndividualizado;
-    // One pass over the table: each row goes to the woman's plan or her children's.
     ListasPorMujer<P> propios(planes), menores(planesMenor);
     int posicionIndice = -2; // found at the first row
     recorrerTabla<P>(
-        CONTEXTO, "Error en la consula de todos los Planes Individuales: ", {},
+        c, "Error en la consula de todos los Planes Individuales: ", {},
         [&](const QSqlQuery &query, const tablasCampos::LectorFilas<P> &lector, quint64 mujer) {
             if (posicionIndice == -2)
                 posicionIndice = lector.posicion("indice_plan");
@@ -457,11 +515,92 @@ void leerBaseDatos::leerTodosPlanes(
         });
 }
 
-QMap<quint64, QList<objetoAuxiliar::datosEvaluacionInicial>>
-leerBaseDatos::leerTodasEvaluacionesIniciales(QSqlDatabase db)
+} // namespace
+
+void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo,
+                              QMap<quint64, objetoAuxiliar::datosMujer> &mujeres)
 {
-    return leerTablaPorMujer<OA::datosEvaluacionInicial>(
-        CONTEXTO, "Error en la consula de todas las Evaluaciones Individuales: ");
+    using P = OA::datosPlanIndividualizado;
+    QMap<int, OA::datosVivienda> viviendas;
+    QMap<int, OA::datosAtenpro> atenpro;
+    QMap<int, OA::datosAsistencia> asistencias;
+    QMap<int, OA::datosBaja> bajas;
+    QMap<quint64, QList<OA::datosAgresor>> agresores;
+    QMap<quint64, QList<OA::datosCita>> citas;
+    QMap<quint64, QList<OA::datosDependiente>> dependientes;
+    QMap<quint64, QList<OA::derivaciones>> derivaciones;
+    QMap<quint64, QList<OA::ayudasEconomicas>> ayudas;
+    QMap<quint64, QList<OA::incidenciaAtenpro>> incidencias;
+    QMap<quint64, QList<OA::centroEmergencia>> centros;
+    QMap<quint64, QList<OA::datosOrdenJudicial>> ordenes;
+    QMap<quint64, QList<OA::datosViolencia>> violencias;
+    QMap<quint64, QList<OA::ficheros>> ficheros;
+    QMap<quint64, QList<OA::tipoEscalaRiesgo>> escalas;
+    QMap<quint64, QList<P>> planes;
+    QMap<quint64, QList<P>> planesMenor;
+    QMap<quint64, QList<OA::datosEvaluacionInicial>> evaluaciones;
+
+    // Each table once, in this order; the start-up read skips the tables only
+    // the case-file editor shows. The costs are what a complete case file
+    // costs each read, in hundredths of the whole read, as measured.
+    std::vector<LecturaTabla> lecturas;
+    lecturas.push_back(porId(1, viviendas, "Error en la consula de todas las Viviendas: "));
+    lecturas.push_back(porId(1, atenpro, "Error en la consula de todas los datos Atenpro: "));
+    lecturas.push_back(porId(4, asistencias, "Error en la consula la base de datos Asistencia: "));
+    lecturas.push_back(porId(1, bajas, "Error en la consula la base de datos Baja: "));
+    lecturas.push_back(porMujer(7, agresores, "Error en la consula de todos los Agresores: "));
+    if (completo)
+        lecturas.push_back(porMujer(15, citas, "Error en la consula de todas las Citas: "));
+    else
+        lecturas.push_back(
+            porMujer(15, citas, "Error en la consula de todas las Citas: ", columnasResumenCita));
+    if (completo)
+        lecturas.push_back(
+            porMujer(4, dependientes, "Error en la consula de todos los Dependientes: "));
+    lecturas.push_back(
+        porMujer(2, derivaciones, "Error en la consula de todas las Derivaciones: "));
+    lecturas.push_back(porMujer(2, ayudas, "Error en la consula de todas las Ayudas: "));
+    if (completo)
+        lecturas.push_back(
+            porMujer(1, incidencias, "Error en la consula de todas las Incidencias Atenpro: "));
+    lecturas.push_back(porMujer(
+        1, centros, "Error en la consula de todas las Solicitudes de Centro de Emergencia: "));
+    lecturas.push_back(
+        porMujer(3, ordenes, "Error en la consula de todas las Ordenes Judiciales: "));
+    lecturas.push_back(porMujer(3, violencias, "Error en la consula de todas las Violencias: "));
+    if (completo) {
+        lecturas.push_back(porMujer(4, ficheros, "Error en la consula de todos los Ficheros: "));
+        lecturas.push_back(
+            porMujer(9, escalas, "Error en la consula de todas las Escalas de Riesgos: "));
+        lecturas.push_back(
+            {28, [&](const ContextoLectura &c) { leerTodosPlanes(c, planes, planesMenor); }});
+        lecturas.push_back(porMujer(
+            9, evaluaciones, "Error en la consula de todas las Evaluaciones Individuales: "));
+    }
+    leerEnParalelo(CONTEXTO, nombreConexion, hilosLectura(tipoInstalacion), lecturas);
+
+    for (auto it = mujeres.begin(); it != mujeres.end(); ++it) {
+        objetoAuxiliar::datosMujer &m = it.value();
+        unirUnoAUno(m, viviendas, atenpro, asistencias, bajas);
+        m.agresores = agresores.value(m.id);
+        m.citas = citas.value(m.id);
+        m.derivaciones = derivaciones.value(m.id);
+        m.ayudas = ayudas.value(m.id);
+        m.centrosEmergencia = centros.value(m.id);
+        m.ordenesJudiciales = ordenes.value(m.id);
+        m.tipoViolencias = violencias.value(m.id);
+        // Not read at start-up: what she holds stays.
+        if (completo) {
+            m.dependientes = dependientes.value(m.id);
+            m.incidenciasAtenpro = incidencias.value(m.id);
+            m.ficheros = ficheros.value(m.id);
+        }
+        // Read at start-up neither: left empty until she is opened in the editor.
+        m.escalaRiesgo = escalas.value(m.id);
+        m.planIndividualizado = planes.value(m.id);
+        m.planIndividualizadoMenor = planesMenor.value(m.id);
+        m.evaluacionInicial = evaluaciones.value(m.id);
+    }
 }
 
 #undef CONTEXTO
