@@ -118,8 +118,7 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate 
     switch (lecura) {
     case L::Todo:
         logEvento(QStringLiteral("Buscando DB Todos ") + db.lastError().text());
-        leerTodasMujeres(db);
-        unirDatos(db, true, mujeresLeidas);
+        leerTodasMujeres(db, true);
         conEventos = true;
         break;
     case L::Eventos:
@@ -132,8 +131,7 @@ void leerBaseDatos::startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate 
         break;
     case L::Inicio:
         logEvento(QStringLiteral("Buscando DB Inicio"));
-        leerTodasMujeres(db);
-        unirDatos(db, false, mujeresLeidas);
+        leerTodasMujeres(db, false);
         conEventos = true;
         break;
     case L::LastCitasYEventos:
@@ -336,48 +334,4 @@ void leerBaseDatos::leerMujeresCompletas(QSqlDatabase db, const QList<int> &indi
     soloClaves = nullptr;
     for (auto it = nuevas.cbegin(); it != nuevas.cend(); ++it)
         mujeresLeidas.insert(it.key(), it.value());
-}
-
-QMap<quint64, objetoAuxiliar::datosMujer>
-leerBaseDatos::leerFilasMujer(QSqlDatabase db, const QSet<int> *indices, bool *ejecutada)
-{
-    QMap<quint64, objetoAuxiliar::datosMujer> mujeres;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (ejecutada)
-        *ejecutada = false;
-    if (!query.exec(QStringLiteral("SELECT * FROM Mujer"))) {
-        logError(QStringLiteral("Error en la consula la base de datos Mujer: ")
-                 + db.lastError().text());
-        return mujeres;
-    }
-    if (ejecutada)
-        *ejecutada = true;
-    const tablasCampos::LectorFilas<objetoAuxiliar::datosMujer> lector(query.record(),
-                                                                       tipoInstalacion);
-    const int posicionClave = lector.posicion("indexDB");
-    const int posicionId = lector.posicion("id");
-    while (query.next()) {
-        if (indices && !indices->contains(query.value(posicionClave).toInt()))
-            continue;
-        // Decoded in its place in the map (her id as her own field reads it),
-        // not copied there.
-        objetoAuxiliar::datosMujer &m = mujeres[tablasCampos::identificador(
-            posicionId < 0 ? QVariant() : query.value(posicionId))];
-        m = objetoAuxiliar::datosMujer();
-        lector.leer(query, m);
-        if (m.indexDB > ultimoIndexDB)
-            ultimoIndexDB = m.indexDB;
-    }
-    comprobarFin(query, QStringLiteral("Error en la consula la base de datos Mujer: "));
-    return mujeres;
-}
-
-void leerBaseDatos::leerTodasMujeres(QSqlDatabase db)
-{
-    bool ejecutada = false;
-    QMap<quint64, objetoAuxiliar::datosMujer> todas = leerFilasMujer(db, nullptr, &ejecutada);
-    // A statement that did not run keeps what was held.
-    if (ejecutada)
-        mujeresLeidas = todas;
 }

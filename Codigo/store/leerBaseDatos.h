@@ -79,7 +79,11 @@ private:
     // The women with those row keys, each with every record of hers: a few
     // one by one through the key indices, many with each table read once.
     void leerMujeresCompletas(QSqlDatabase db, const QList<int> &indices);
-    void leerTodasMujeres(QSqlDatabase db);
+    // Every woman's row, with every table joined to her (completo) or the
+    // light start-up join (see unirDatos), the Mujer table read together with
+    // the others. When its statement does not run, the women held are kept,
+    // and joined anew.
+    void leerTodasMujeres(QSqlDatabase db, bool completo);
     // The rows of Mujer (only those keys when given), decoded, by woman id;
     // `ejecutada` tells whether the statement ran at all.
     QMap<quint64, objetoAuxiliar::datosMujer>

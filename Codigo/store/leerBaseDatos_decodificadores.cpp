@@ -515,12 +515,44 @@ void leerTodosPlanes(const ContextoLectura &c,
         });
 }
 
-} // namespace
-
-void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo,
-                              QMap<quint64, objetoAuxiliar::datosMujer> &mujeres)
+// The rows of Mujer (only those keys when given), decoded, by woman id;
+// `ejecutada` tells whether the statement ran at all, `mayorIndexDB` grows to
+// the largest row key read.
+QMap<quint64, OA::datosMujer> leerTablaMujer(const ContextoLectura &c, const QSet<int> *indices,
+                                             bool *ejecutada, int *mayorIndexDB)
 {
-    using P = OA::datosPlanIndividualizado;
+    const char *const mensaje = "Error en la consula la base de datos Mujer: ";
+    QMap<quint64, OA::datosMujer> mujeres;
+    QSqlQuery query(c.db);
+    query.setForwardOnly(true);
+    *ejecutada = false;
+    if (!query.exec(QStringLiteral("SELECT * FROM Mujer"))) {
+        c.fallo(mensaje);
+        return mujeres;
+    }
+    *ejecutada = true;
+    const tablasCampos::LectorFilas<OA::datosMujer> lector(query.record(), c.modo);
+    const int posicionClave = lector.posicion("indexDB");
+    const int posicionId = lector.posicion("id");
+    while (query.next()) {
+        if (indices && !indices->contains(query.value(posicionClave).toInt()))
+            continue;
+        // Decoded in its place in the map (her id as her own field reads it),
+        // not copied there.
+        OA::datosMujer &m = mujeres[tablasCampos::identificador(
+            posicionId < 0 ? QVariant() : query.value(posicionId))];
+        m = OA::datosMujer();
+        lector.leer(query, m);
+        if (m.indexDB > *mayorIndexDB)
+            *mayorIndexDB = m.indexDB;
+    }
+    c.comprobarFin(query, mensaje);
+    return mujeres;
+}
+
+// The tables joined to the women, each read whole into its own map.
+struct TablasUnidas
+{
     QMap<int, OA::datosVivienda> viviendas;
     QMap<int, OA::datosAtenpro> atenpro;
     QMap<int, OA::datosAsistencia> asistencias;
@@ -536,71 +568,121 @@ void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo,
     QMap<quint64, QList<OA::datosViolencia>> violencias;
     QMap<quint64, QList<OA::ficheros>> ficheros;
     QMap<quint64, QList<OA::tipoEscalaRiesgo>> escalas;
-    QMap<quint64, QList<P>> planes;
-    QMap<quint64, QList<P>> planesMenor;
+    QMap<quint64, QList<OA::datosPlanIndividualizado>> planes;
+    QMap<quint64, QList<OA::datosPlanIndividualizado>> planesMenor;
     QMap<quint64, QList<OA::datosEvaluacionInicial>> evaluaciones;
 
-    // Each table once, in this order; the start-up read skips the tables only
-    // the case-file editor shows. The costs are what a complete case file
-    // costs each read, in hundredths of the whole read, as measured.
-    std::vector<LecturaTabla> lecturas;
-    lecturas.push_back(porId(1, viviendas, "Error en la consula de todas las Viviendas: "));
-    lecturas.push_back(porId(1, atenpro, "Error en la consula de todas los datos Atenpro: "));
-    lecturas.push_back(porId(4, asistencias, "Error en la consula la base de datos Asistencia: "));
-    lecturas.push_back(porId(1, bajas, "Error en la consula la base de datos Baja: "));
-    lecturas.push_back(porMujer(7, agresores, "Error en la consula de todos los Agresores: "));
-    if (completo)
-        lecturas.push_back(porMujer(15, citas, "Error en la consula de todas las Citas: "));
-    else
+    // The read of each table once, in this order; the start-up read skips
+    // the tables only the case-file editor shows. The costs are what a
+    // complete case file costs each read, in hundredths of a whole read, as
+    // measured.
+    void anadirLecturas(std::vector<LecturaTabla> &lecturas, bool completo)
+    {
+        lecturas.push_back(porId(1, viviendas, "Error en la consula de todas las Viviendas: "));
+        lecturas.push_back(porId(1, atenpro, "Error en la consula de todas los datos Atenpro: "));
         lecturas.push_back(
-            porMujer(15, citas, "Error en la consula de todas las Citas: ", columnasResumenCita));
-    if (completo)
+            porId(4, asistencias, "Error en la consula la base de datos Asistencia: "));
+        lecturas.push_back(porId(1, bajas, "Error en la consula la base de datos Baja: "));
+        lecturas.push_back(porMujer(7, agresores, "Error en la consula de todos los Agresores: "));
+        if (completo)
+            lecturas.push_back(porMujer(15, citas, "Error en la consula de todas las Citas: "));
+        else
+            lecturas.push_back(porMujer(
+                15, citas, "Error en la consula de todas las Citas: ", columnasResumenCita));
+        if (completo)
+            lecturas.push_back(
+                porMujer(4, dependientes, "Error en la consula de todos los Dependientes: "));
         lecturas.push_back(
-            porMujer(4, dependientes, "Error en la consula de todos los Dependientes: "));
-    lecturas.push_back(
-        porMujer(2, derivaciones, "Error en la consula de todas las Derivaciones: "));
-    lecturas.push_back(porMujer(2, ayudas, "Error en la consula de todas las Ayudas: "));
-    if (completo)
-        lecturas.push_back(
-            porMujer(1, incidencias, "Error en la consula de todas las Incidencias Atenpro: "));
-    lecturas.push_back(porMujer(
-        1, centros, "Error en la consula de todas las Solicitudes de Centro de Emergencia: "));
-    lecturas.push_back(
-        porMujer(3, ordenes, "Error en la consula de todas las Ordenes Judiciales: "));
-    lecturas.push_back(porMujer(3, violencias, "Error en la consula de todas las Violencias: "));
-    if (completo) {
-        lecturas.push_back(porMujer(4, ficheros, "Error en la consula de todos los Ficheros: "));
-        lecturas.push_back(
-            porMujer(9, escalas, "Error en la consula de todas las Escalas de Riesgos: "));
-        lecturas.push_back(
-            {28, [&](const ContextoLectura &c) { leerTodosPlanes(c, planes, planesMenor); }});
+            porMujer(2, derivaciones, "Error en la consula de todas las Derivaciones: "));
+        lecturas.push_back(porMujer(2, ayudas, "Error en la consula de todas las Ayudas: "));
+        if (completo)
+            lecturas.push_back(
+                porMujer(1, incidencias, "Error en la consula de todas las Incidencias Atenpro: "));
         lecturas.push_back(porMujer(
-            9, evaluaciones, "Error en la consula de todas las Evaluaciones Individuales: "));
-    }
-    leerEnParalelo(CONTEXTO, nombreConexion, hilosLectura(tipoInstalacion), lecturas);
-
-    for (auto it = mujeres.begin(); it != mujeres.end(); ++it) {
-        objetoAuxiliar::datosMujer &m = it.value();
-        unirUnoAUno(m, viviendas, atenpro, asistencias, bajas);
-        m.agresores = agresores.value(m.id);
-        m.citas = citas.value(m.id);
-        m.derivaciones = derivaciones.value(m.id);
-        m.ayudas = ayudas.value(m.id);
-        m.centrosEmergencia = centros.value(m.id);
-        m.ordenesJudiciales = ordenes.value(m.id);
-        m.tipoViolencias = violencias.value(m.id);
-        // Not read at start-up: what she holds stays.
+            1, centros, "Error en la consula de todas las Solicitudes de Centro de Emergencia: "));
+        lecturas.push_back(
+            porMujer(3, ordenes, "Error en la consula de todas las Ordenes Judiciales: "));
+        lecturas.push_back(
+            porMujer(3, violencias, "Error en la consula de todas las Violencias: "));
         if (completo) {
-            m.dependientes = dependientes.value(m.id);
-            m.incidenciasAtenpro = incidencias.value(m.id);
-            m.ficheros = ficheros.value(m.id);
+            lecturas.push_back(
+                porMujer(4, ficheros, "Error en la consula de todos los Ficheros: "));
+            lecturas.push_back(
+                porMujer(9, escalas, "Error en la consula de todas las Escalas de Riesgos: "));
+            lecturas.push_back({28, [this](const ContextoLectura &c) {
+                                    leerTodosPlanes(c, planes, planesMenor);
+                                }});
+            lecturas.push_back(porMujer(
+                9, evaluaciones, "Error en la consula de todas las Evaluaciones Individuales: "));
         }
-        // Read at start-up neither: left empty until she is opened in the editor.
-        m.escalaRiesgo = escalas.value(m.id);
-        m.planIndividualizado = planes.value(m.id);
-        m.planIndividualizadoMenor = planesMenor.value(m.id);
-        m.evaluacionInicial = evaluaciones.value(m.id);
     }
+
+    void unir(QMap<quint64, OA::datosMujer> &mujeres, bool completo) const
+    {
+        for (auto it = mujeres.begin(); it != mujeres.end(); ++it) {
+            OA::datosMujer &m = it.value();
+            unirUnoAUno(m, viviendas, atenpro, asistencias, bajas);
+            m.agresores = agresores.value(m.id);
+            m.citas = citas.value(m.id);
+            m.derivaciones = derivaciones.value(m.id);
+            m.ayudas = ayudas.value(m.id);
+            m.centrosEmergencia = centros.value(m.id);
+            m.ordenesJudiciales = ordenes.value(m.id);
+            m.tipoViolencias = violencias.value(m.id);
+            // Not read at start-up: what she holds stays.
+            if (completo) {
+                m.dependientes = dependientes.value(m.id);
+                m.incidenciasAtenpro = incidencias.value(m.id);
+                m.ficheros = ficheros.value(m.id);
+            }
+            // Read at start-up neither: left empty until she is opened in the editor.
+            m.escalaRiesgo = escalas.value(m.id);
+            m.planIndividualizado = planes.value(m.id);
+            m.planIndividualizadoMenor = planesMenor.value(m.id);
+            m.evaluacionInicial = evaluaciones.value(m.id);
+        }
+    }
+};
+
+} // namespace
+
+QMap<quint64, objetoAuxiliar::datosMujer>
+leerBaseDatos::leerFilasMujer(QSqlDatabase db, const QSet<int> *indices, bool *ejecutada)
+{
+    bool leida = false;
+    return leerTablaMujer(CONTEXTO, indices, ejecutada ? ejecutada : &leida, &ultimoIndexDB);
+}
+
+void leerBaseDatos::leerTodasMujeres(QSqlDatabase db, bool completo)
+{
+    QMap<quint64, objetoAuxiliar::datosMujer> todas;
+    bool ejecutada = false;
+    int mayorIndexDB = ultimoIndexDB;
+    TablasUnidas tablas;
+    // The women's own table first in the list (its failure is logged first),
+    // read at the same time as the others.
+    std::vector<LecturaTabla> lecturas{{7, [&](const ContextoLectura &c) {
+                                            todas = leerTablaMujer(c, nullptr, &ejecutada,
+                                                                   &mayorIndexDB);
+                                        }}};
+    tablas.anadirLecturas(lecturas, completo);
+    leerEnParalelo(CONTEXTO, nombreConexion, hilosLectura(tipoInstalacion), lecturas);
+    ultimoIndexDB = mayorIndexDB;
+    // A statement that did not run keeps what was held.
+    if (ejecutada)
+        mujeresLeidas = todas;
+    todas.clear();
+    tablas.unir(mujeresLeidas, completo);
+}
+
+void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo,
+                              QMap<quint64, objetoAuxiliar::datosMujer> &mujeres)
+{
+    TablasUnidas tablas;
+    std::vector<LecturaTabla> lecturas;
+    tablas.anadirLecturas(lecturas, completo);
+    leerEnParalelo(CONTEXTO, nombreConexion, hilosLectura(tipoInstalacion), lecturas);
+    tablas.unir(mujeres, completo);
 }
 
 #undef CONTEXTO
