@@ -39,10 +39,51 @@ function(bexilo_library target)
         target_link_libraries(${target} PUBLIC ${ARG_LINKS})
         set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${includes}")
         target_compile_options(${target} PRIVATE -Wall -Wextra)
+        if(ARG_SEES)
+            bexilo_cabeceras_precompiladas(${target} pisos)
+        else()
+            bexilo_cabeceras_precompiladas(${target} interfaz)
+        endif()
     else()
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE "${raiz}")
         target_link_libraries(${target} INTERFACE ${ARG_LINKS})
+    endif()
+endfunction()
+
+# Precompiled Qt headers (BEXILO_PCH). Parsing Qt's headers again in every
+# source is a large share of the build, most of all for the test programs (each
+# includes all of QtCore through QtTest) and in the sanitizer build. The targets
+# of a group share one precompiled header: the first target of the group builds
+# it and the others reuse it, which needs the same compiler flags and macro
+# definitions across the group (see bexilo_un_test for the one macro that
+# differs between tests). The lower floors' group holds no widget header: they
+# keep seeing no widget module.
+set(BEXILO_PCH_pisos <QString> <QStringList> <QList> <QVector> <QMap> <QHash> <QSet> <QPair>
+    <QVariant> <QByteArray> <QDate> <QDateTime> <QTime> <QFile> <QDir> <QFileInfo> <QObject>
+    <QUrl> <QLocale> <QRegularExpression> <QSqlDatabase> <QSqlQuery> <QSqlError>
+    <QXmlStreamReader>)
+set(BEXILO_PCH_widgets <QApplication> <QWidget> <QDialog> <QMessageBox> <QPushButton>
+    <QLineEdit> <QComboBox> <QCheckBox> <QLabel> <QTableWidget> <QHeaderView> <QDateEdit>
+    <QAction> <QShortcut> <QVBoxLayout> <QDesktopServices>)
+set(BEXILO_PCH_interfaz ${BEXILO_PCH_pisos} ${BEXILO_PCH_widgets})
+set(BEXILO_PCH_pruebasReglas <QtTest> ${BEXILO_PCH_pisos})
+set(BEXILO_PCH_pruebas <QtTest> <QSignalSpy> ${BEXILO_PCH_pisos} ${BEXILO_PCH_widgets})
+function(bexilo_cabeceras_precompiladas target grupo)
+    if(NOT BEXILO_PCH)
+        return()
+    endif()
+    # The moc output gathered by AUTOMOC is mostly empty for a test, and loading
+    # the precompiled header would cost it more than it saves anywhere.
+    get_target_property(dir_binario ${target} BINARY_DIR)
+    set_source_files_properties("${dir_binario}/${target}_autogen/mocs_compilation.cpp"
+                                TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    get_property(donante GLOBAL PROPERTY BEXILO_PCH_DONANTE_${grupo})
+    if(donante)
+        target_precompile_headers(${target} REUSE_FROM ${donante})
+    else()
+        target_precompile_headers(${target} PRIVATE ${BEXILO_PCH_${grupo}})
+        set_property(GLOBAL PROPERTY BEXILO_PCH_DONANTE_${grupo} ${target})
     endif()
 endfunction()
 
@@ -165,6 +206,8 @@ function(bexilo_tests folder)
     foreach(t IN LISTS tests)
         bexilo_un_test("${folder}" "${folder}" "${t}" "${extra}"
                        bexilo_pruebas bexilo_resources Qt5::Test)
+        get_filename_component(name "${t}" NAME_WE)
+        bexilo_cabeceras_precompiladas_prueba("${folder}_${name}" "${t}" pruebas)
     endforeach()
     file(GLOB tests_reglas CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/reglas/tst_*.cpp")
     file(GLOB extra_reglas CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/reglas/*.h")
@@ -172,8 +215,18 @@ function(bexilo_tests folder)
         bexilo_un_test("${folder}.reglas" "${folder}/reglas" "${t}" "${extra_reglas}"
                        bexilo_testsupport_base bexilo_reglas bexilo_resources Qt5::Test)
         get_filename_component(name "${t}" NAME_WE)
+        bexilo_cabeceras_precompiladas_prueba("${folder}.reglas_${name}" "${t}" pruebasReglas)
         set_property(GLOBAL APPEND PROPERTY BEXILO_TESTS_REGLAS "${folder}.reglas_${name}")
     endforeach()
+endfunction()
+
+# A test shares its group's precompiled header, except one that defines its own
+# folder's macro (it would be refused): that one is compiled without.
+function(bexilo_cabeceras_precompiladas_prueba exe fuente grupo)
+    file(STRINGS "${fuente}" usa_carpeta REGEX "BEXILO_TEST_DIR" LIMIT_COUNT 1)
+    if(NOT usa_carpeta)
+        bexilo_cabeceras_precompiladas(${exe} ${grupo})
+    endif()
 endfunction()
 
 # One test executable <prefijo>_<name> from <fuente>, registered as <prefijo>.<name>.
@@ -188,8 +241,14 @@ function(bexilo_un_test prefijo carpeta fuente extra)
     set_target_properties(${exe} PROPERTIES AUTOUIC_SEARCH_PATHS "${PROJECT_SOURCE_DIR}/Codigo/${carpeta}")
     target_compile_definitions(${exe} PRIVATE
         BEXILO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        BEXILO_BINARY_DIR="${PROJECT_BINARY_DIR}"
-        BEXILO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${carpeta}")
+        BEXILO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    # The test's own folder differs from one test folder to another, and a macro
+    # that differs makes the compiler refuse the shared precompiled header: it is
+    # defined only for the tests that use it.
+    file(STRINGS "${fuente}" usa_carpeta REGEX "BEXILO_TEST_DIR" LIMIT_COUNT 1)
+    if(usa_carpeta)
+        target_compile_definitions(${exe} PRIVATE BEXILO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${carpeta}")
+    endif()
     add_test(NAME "${prefijo}.${name}" COMMAND ${exe})
     # Each test gets a home of its own, so the standard folders (test mode
     # included) of tests running in parallel never meet.
