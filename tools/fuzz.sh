@@ -22,19 +22,41 @@ cmake --build "$dir" --target fuzz -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-fallidos=()
-for semillas in "$here"/fuzz/semillas/*/; do
-    objetivo="$(basename "$semillas")"
+# Each target runs on one core: up to nproc of them run at once, each still for
+# its full time.
+ejecutar() {
+    local objetivo="$1" semillas="$2"
     mkdir -p "$dir/corpus/$objetivo" "$dir/hallazgos/$objetivo"
-    echo "== $objetivo: ${segundos} s"
-    if ! "$dir/fuzz/$objetivo" -max_total_time="$segundos" -timeout=20 -rss_limit_mb=2048 \
+    if "$dir/fuzz/$objetivo" -max_total_time="$segundos" -timeout=20 -rss_limit_mb=2048 \
             -print_final_stats=1 -artifact_prefix="$dir/hallazgos/$objetivo/" \
             "$dir/corpus/$objetivo" "$semillas" >"$dir/$objetivo.log" 2>&1; then
+        echo 0 >"$dir/$objetivo.resultado"
+    else
+        echo 1 >"$dir/$objetivo.resultado"
+    fi
+}
+objetivos=()
+for semillas in "$here"/fuzz/semillas/*/; do
+    objetivo="$(basename "$semillas")"
+    objetivos+=("$objetivo")
+    rm -f "$dir/$objetivo.resultado"
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
+    done
+    echo "== $objetivo: ${segundos} s"
+    ejecutar "$objetivo" "$semillas" &
+done
+wait
+fallidos=()
+for objetivo in "${objetivos[@]}"; do
+    if [ "$(cat "$dir/$objetivo.resultado" 2>/dev/null)" != 0 ]; then
+        echo "== $objetivo"
         tail -60 "$dir/$objetivo.log"
         echo "FALLO en $objetivo; la entrada está en $dir/hallazgos/$objetivo/:"
         ls "$dir/hallazgos/$objetivo/"
         fallidos+=("$objetivo")
     else
+        echo "== $objetivo"
         grep -E "^(Done|stat::number_of_executed_units)" "$dir/$objetivo.log" || true
     fi
 done
