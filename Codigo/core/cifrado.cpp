@@ -119,6 +119,12 @@ bool esClaveTexto(const QString &clave)
 // again byte by byte.
 bool leerUtf8(const char *bytes, int tamano, QString *texto)
 {
+    // The empty text, not null, as the decoder gives it, but the one Qt
+    // shares instead of a new one each time: optional fields are often empty.
+    if (tamano == 0) {
+        *texto = QString(QLatin1String(""));
+        return true;
+    }
     // With its length: a value holding a NUL character comes back whole.
     *texto = QString::fromUtf8(bytes, tamano);
     const QChar *c = texto->constData();
