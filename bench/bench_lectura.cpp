@@ -5,6 +5,11 @@
 // of several runs; and the first read of the new women (Mujeres) of a session,
 // as asked before saving a new woman or deleting one.
 //
+// On a SQLite file the real read takes its tables on several threads, each on
+// a connection of its own, while the floor runs them one after another on one
+// connection: the ratio can fall below 1. Run it under `taskset -c N` to see
+// both on one core.
+//
 // Sizes may be given on the command line (default 1000 and 10000).
 
 #include <QApplication>
