@@ -103,7 +103,9 @@ public:
     };
     Q_ENUM(tipoValoracionSuicidio)
 
-    enum tipoAreasAtencion {
+    // A fixed underlying type: area codes from stored data can lie outside the
+    // named areas, and holding one must stay defined (it is refused by range).
+    enum tipoAreasAtencion : int {
         Area_Desconocida = 0,
         Area_Social = 1,
         Area_Psicologia = 2,
