@@ -25,7 +25,15 @@ fi
 build_dir="${BEXILO_BUILD_DIR:-$here/build}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 configurar() {
-    cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BEXILO_BUILD_TYPE:-RelWithDebInfo}"
+    # BEXILO_DEBUG_INFO=0 (CI) leaves the debug information out of a new build
+    # folder: the same optimised code, built and linked in less time.
+    local sin_depuracion=()
+    if [ "${BEXILO_DEBUG_INFO:-1}" = 0 ]; then
+        sin_depuracion=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
+                        -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
+    fi
+    cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BEXILO_BUILD_TYPE:-RelWithDebInfo}" \
+        "${sin_depuracion[@]}"
 }
 if [ ! -f "$build_dir/build.ninja" ]; then
     configurar
