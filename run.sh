@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Bexilo and starts it on the development installation.
+# Installs what is missing, builds the program alone (with its resources and the
+# development installation's claves.xml and config.xml, not the tests, benchmarks
+# or fuzz targets) and starts it on the development installation.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$here/tools/setup.sh"
+"$here/tools/setup.sh" Bexilo
 build_dir="${BEXILO_BUILD_DIR:-$here/build}"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

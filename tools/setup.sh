@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in packages.txt that are not installed yet,
 # then configures and builds Bexilo into build/. Shared by run.sh and test.sh.
+# With target names as arguments only those targets and what they need are built
+# (run.sh builds the program alone); without any, everything is (test.sh).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -38,11 +40,15 @@ configurar() {
 if [ ! -f "$build_dir/build.ninja" ]; then
     configurar
 fi
-if ! cmake --build "$build_dir" -j "$jobs"; then
+objetivos=()
+for objetivo in "$@"; do
+    objetivos+=(--target "$objetivo")
+done
+if ! cmake --build "$build_dir" -j "$jobs" "${objetivos[@]}"; then
     # A build folder left by an older checkout can miss forms or sources that were
     # added since; one clean build settles it before anything is reported broken.
     echo "La compilación incremental ha fallado; se compila de nuevo desde cero en $build_dir."
     rm -rf "$build_dir"
     configurar
-    cmake --build "$build_dir" -j "$jobs"
+    cmake --build "$build_dir" -j "$jobs" "${objetivos[@]}"
 fi
