@@ -118,11 +118,11 @@ resultadoEstadistica construirServiciosPrestados(const reglaServiciosPrestados &
                          + QString::number(sinServicio),
                      Desconocidos);
 
-    auto suma = [&](const QList<int> &servicios, bool dePersonas) {
+    auto suma = [&](const QList<int> &servicios, cifraCitas cifra) {
         int total = 0;
         for (const int s : servicios) {
             if (s >= 0 && s < nServicios)
-                total += dePersonas ? personas.at(s) : atenciones.at(s);
+                total += cifra == cifraCitas::Personas ? personas.at(s) : atenciones.at(s);
         }
         return total;
     };
@@ -130,10 +130,11 @@ resultadoEstadistica construirServiciosPrestados(const reglaServiciosPrestados &
     tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
     for (const filaServicios &fila : regla.filas)
         tabla.filas << crearFila(fila.etiqueta,
-                                 {suma(fila.servicios, true), suma(fila.servicios, false)});
+                                 {suma(fila.servicios, cifraCitas::Personas),
+                                  suma(fila.servicios, cifraCitas::Atenciones)});
     resultado.tablas << tabla;
     for (const celdaServicios &celda : regla.relleno)
-        resultado.poner(celda.marcador, suma(celda.servicios, celda.personas));
+        resultado.poner(celda.marcador, suma(celda.servicios, celda.cifra));
     return resultado;
 }
 

@@ -82,7 +82,7 @@ struct celdaServicios
 {
     QString marcador;
     QList<int> servicios;
-    bool personas = false; // persons, else attentions
+    cifraCitas cifra = cifraCitas::Atenciones;
 };
 
 struct reglaServiciosPrestados

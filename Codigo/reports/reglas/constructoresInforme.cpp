@@ -29,7 +29,7 @@ QList<filaConteo> filasDeCodigos(int desde, int hasta)
 {
     QList<filaConteo> filas;
     for (int c = desde; c <= hasta; ++c)
-        filas << filaConteo{QString(), {c}, false, false};
+        filas << filaConteo{QString(), {c}};
     return filas;
 }
 
@@ -38,30 +38,28 @@ QList<celdaConteo> celdasDeCodigos(const QString &prefijo, int base, int desde, 
 {
     QList<celdaConteo> celdas;
     for (int c = desde; c <= hasta; ++c)
-        celdas << celdaConteo{marcador(prefijo, base + c, sufijo),
-                              {terminoConteo{columna, {c}, false, false}}};
+        celdas << celdaConteo{marcador(prefijo, base + c, sufijo), {terminoConteo{columna, {c}}}};
     return celdas;
 }
 
 celdaConteo celdaSuma(const QString &marcador, const QList<int> &codigos, int columna)
 {
-    return celdaConteo{marcador, {terminoConteo{columna, codigos, false, false}}};
+    return celdaConteo{marcador, {terminoConteo{columna, codigos}}};
 }
 
 namespace {
 
 // The records of a persons figure: those of a column having a code of the
-// set (any code when the set is empty and there is no rest).
+// set (any code when the set is empty).
 struct consultaPersonas
 {
     int columna = 0;
     QList<int> codigos;
-    bool resto = false;
     int cuenta = 0;
 
     bool operator==(const consultaPersonas &o) const
     {
-        return columna == o.columna && codigos == o.codigos && resto == o.resto;
+        return columna == o.columna && codigos == o.codigos;
     }
 };
 
@@ -82,21 +80,21 @@ public:
     {
         // Every persons figure the rows and cells ask for, asked once.
         for (const filaConteo &fila : regla.filas) {
-            if (!fila.personas)
+            if (fila.clase != claseFila::Personas)
                 continue;
             for (int col = 0; col < regla.columnas.size(); ++col)
-                indicePersonas(col, fila.codigos, fila.resto);
+                indicePersonas(col, fila.codigos);
         }
         for (const celdaConteo &celda : regla.relleno) {
             for (const terminoConteo &t : celda.terminos) {
-                if (t.personas)
-                    indicePersonas(t.columna, t.codigos, t.resto);
+                if (t.clase == claseFila::Personas)
+                    indicePersonas(t.columna, t.codigos);
             }
         }
         for (const QList<terminoConteo> &cifra : regla.filaUnica) {
             for (const terminoConteo &t : cifra) {
-                if (t.personas)
-                    indicePersonas(t.columna, t.codigos, t.resto);
+                if (t.clase == claseFila::Personas)
+                    indicePersonas(t.columna, t.codigos);
             }
         }
 
@@ -121,12 +119,12 @@ public:
         }
     }
 
-    int valor(int columna, const QList<int> &codigos, bool resto, bool esPersonas) const
+    int valor(int columna, const QList<int> &codigos, claseFila clase) const
     {
         if (columna < 0 || columna >= cuentas.size())
             return 0;
-        if (esPersonas) {
-            const consultaPersonas buscada{columna, codigos, resto, 0};
+        if (clase == claseFila::Personas) {
+            const consultaPersonas buscada{columna, codigos, 0};
             for (const consultaPersonas &p : personas) {
                 if (p == buscada)
                     return p.cuenta;
@@ -137,7 +135,7 @@ public:
         int total = 0;
         for (const int c : codigos)
             total += cuenta.value(c, 0);
-        if (resto) {
+        if (clase == claseFila::ConResto) {
             for (auto it = cuenta.cbegin(); it != cuenta.cend(); ++it) {
                 if (!listados.contains(it.key()) && !codigos.contains(it.key()))
                     total += it.value();
@@ -147,19 +145,19 @@ public:
     }
 
 private:
-    void indicePersonas(int columna, const QList<int> &codigos, bool resto)
+    void indicePersonas(int columna, const QList<int> &codigos)
     {
-        const consultaPersonas nueva{columna, codigos, resto, 0};
+        const consultaPersonas nueva{columna, codigos, 0};
         if (!personas.contains(nueva))
             personas << nueva;
     }
 
     bool tieneCodigo(const consultaPersonas &p, const QVector<int> &codigos) const
     {
-        if (p.codigos.isEmpty() && !p.resto)
+        if (p.codigos.isEmpty())
             return !codigos.isEmpty();
         for (const int c : codigos) {
-            if (p.codigos.contains(c) || (p.resto && !listados.contains(c)))
+            if (p.codigos.contains(c))
                 return true;
         }
         return false;
@@ -180,7 +178,7 @@ resultadoEstadistica construirConteo(const reglaConteo &regla, const contextoInf
     auto suma = [&cuenta](const QList<terminoConteo> &terminos) {
         int v = 0;
         for (const terminoConteo &t : terminos)
-            v += cuenta.valor(t.columna, t.codigos, t.resto, t.personas);
+            v += cuenta.valor(t.columna, t.codigos, t.clase);
         return v;
     };
 
@@ -206,9 +204,9 @@ resultadoEstadistica construirConteo(const reglaConteo &regla, const contextoInf
                 = etiquetaCodigo(regla.enumeracion, fila.codigos.first(), regla.palabraQuitada);
         QList<int> valores;
         for (int col = 0; col < regla.columnas.size(); ++col) {
-            const int v = cuenta.valor(col, fila.codigos, fila.resto, fila.personas);
+            const int v = cuenta.valor(col, fila.codigos, fila.clase);
             valores << v;
-            if (!fila.personas)
+            if (fila.clase != claseFila::Personas)
                 totales[col] += v;
         }
         tabla.filas << crearFila(etiqueta, valores);
@@ -263,7 +261,7 @@ resultadoEstadistica construirSerieMensual(const reglaSerieMensual &regla,
                 if (!regla.destinos.at(d)(mujer, cita, contexto))
                     continue;
                 for (const int s : qAsConst(seriesDe.at(d))) {
-                    if (regla.series.at(s).personas)
+                    if (regla.series.at(s).cifra == cifraCitas::Personas)
                         personas[s][mes].insert(cita.id);
                     else
                         ++cuentas[s][mes];
@@ -279,8 +277,9 @@ resultadoEstadistica construirSerieMensual(const reglaSerieMensual &regla,
         for (const int s : series) {
             if (s < 0 || s >= nSeries)
                 continue;
-            total += regla.series.at(s).personas ? personas.at(s).at(mes).size()
-                                                 : cuentas.at(s).at(mes);
+            total += regla.series.at(s).cifra == cifraCitas::Personas
+                ? personas.at(s).at(mes).size()
+                : cuentas.at(s).at(mes);
         }
         return total;
     };
@@ -554,6 +553,14 @@ resultadoEstadistica construirListaTextos(const reglaListaTextos &regla,
     for (auto it = cuentas.cbegin(); it != cuentas.cend(); ++it)
         tabla.filas << crearFila(it.key(), {it.value()});
     resultado.tablas << tabla;
+    return resultado;
+}
+
+resultadoEstadistica construirConteoConLista(const reglaConteoConLista &regla,
+                                             const contextoInforme &contexto)
+{
+    resultadoEstadistica resultado = construirConteo(regla.conteo, contexto);
+    resultado.unir(construirListaTextos(regla.lista, contexto));
     return resultado;
 }
 

@@ -16,6 +16,7 @@
 //   construirMenoresProveedor children of a service by provider
 //   construirCausasBaja    causes of leaving a service
 //   construirListaTextos   the list of free texts given for "other"
+//   construirConteoConLista a tally, then its list of free texts
 
 #include <QList>
 #include <QPair>
@@ -119,30 +120,36 @@ struct columnaConteo
     filtroMujer filtro;
 };
 
+// What a row or a figure of a tally counts.
+enum class claseFila {
+    // The codes listed.
+    Codigos,
+    // The codes listed and every code that no row of the table lists.
+    ConResto,
+    // Records, not codes: those with a code of the list (any code when the
+    // list is empty), each once. Never part of the total row.
+    Personas,
+};
+
 // One row of a tally table.
 struct filaConteo
 {
     // Empty: the label of the first code (tablaInforme.h, etiquetaCodigo).
     QString etiqueta;
     QList<int> codigos;
-    // Also every code that no row of the table lists.
-    bool resto = false;
-    // Counts records, not codes: those with a code of `codigos` (any code
-    // when the list is empty), each once. Never part of the total row.
-    bool personas = false;
+    claseFila clase = claseFila::Codigos;
 };
 
 // The rows of codes desde to hasta, one each, labelled from the enumeration.
 QList<filaConteo> filasDeCodigos(int desde, int hasta);
 
-// A figure of a tally: the count of some codes in one column, or of the
-// records of a persons row (tested as in filaConteo).
+// A figure of a tally: what its codes count in one column, as a row of the
+// same class would.
 struct terminoConteo
 {
     int columna = 0;
     QList<int> codigos;
-    bool resto = false;
-    bool personas = false;
+    claseFila clase = claseFila::Codigos;
 };
 
 // A placeholder and the figures it adds up.
@@ -183,12 +190,16 @@ resultadoEstadistica construirConteo(const reglaConteo &regla, const contextoInf
 
 // ---- Month series ------------------------------------------------------------
 
+// What a figure of appointments counts: the appointments themselves, or the
+// distinct persons (woman ids) they belong to.
+enum class cifraCitas { Atenciones, Personas };
+
 // One series: of the appointments a destination takes, their number per
-// month, or the distinct persons (woman ids) per month.
+// month, or the distinct persons per month.
 struct serieMensual
 {
     int destino = 0;
-    bool personas = false;
+    cifraCitas cifra = cifraCitas::Atenciones;
 };
 
 // A table of the series: one row per month, each column the sum of some
@@ -382,6 +393,19 @@ struct reglaListaTextos
 
 resultadoEstadistica construirListaTextos(const reglaListaTextos &regla,
                                           const contextoInforme &contexto);
+
+// ---- A tally and its free texts ------------------------------------------------------
+
+// A tally, then the list of the texts given for "other" (shown after the
+// tally's table, when there is any).
+struct reglaConteoConLista
+{
+    reglaConteo conteo;
+    reglaListaTextos lista;
+};
+
+resultadoEstadistica construirConteoConLista(const reglaConteoConLista &regla,
+                                             const contextoInforme &contexto);
 
 } // namespace informes
 

@@ -1,47 +1,71 @@
 #ifndef ESTADISTICAS2022_H
 #define ESTADISTICAS2022_H
 
-// The bodies of the 2022 statistics: each a rule of data given to one of the
-// engine's builders (constructoresInforme.h, constructoresAtendidas.h). The
-// table of the 2022 report (reglas2022.h) takes them from here, by name.
+// The 2022 statistics, each a builder returning its rule: a table of data
+// given to one of the engine's families (constructoresInforme.h,
+// constructoresAtendidas.h). The 2022 report (reglas2022.h) binds each name to
+// its builder and family; a later year takes these builders and changes only
+// what its own tables need.
 
-#include <QMap>
-#include <QString>
-
+#include "reports/reglas/constructoresAtendidas.h"
 #include "reports/reglas/constructoresInforme.h"
-#include "reports/reglas/reglasAnno.h"
 
-namespace informes {
+namespace informes::anno2022 {
 
-using mapaEstadisticas = QMap<QString, construccionEstadistica>;
+// ---- A: persons attended and services --------------------------------------------
+reglaPersonasAtendidas personasYServicios();
+reglaServiciosPrestados serviciosPrestados();
 
-// Sections A, C and D and the monthly demand of section B.
-void anadirDemanda2022(mapaEstadisticas &estadisticas);
-// The rest of section B: the profile of victims and aggressors.
-void anadirPerfil2022(mapaEstadisticas &estadisticas);
-// Sections E to H: the four assistance services.
-void anadirServicios2022(mapaEstadisticas &estadisticas);
-// Sections I and J and the economic grants.
-void anadirDerivaciones2022(mapaEstadisticas &estadisticas);
+// ---- B: analysis of the demand ---------------------------------------------------
+reglaSerieMensual evolucionDemanda();
+reglaConteo procedencia();
+reglaConteo tiposViolencia();
+reglaConteo estadoCivil();
+reglaConteo tipoRelacionAgresorTabla();
+reglaConteo convivenciaAgresor();
+reglaConteo medidasJudiciales();
+reglaConteo momentoJuridico();
+reglaConteo victimasImputadas();
+reglaConteo rangoDeEdad();
+reglaConteo hijosDeVictima();
+reglaConteo convivencias();
+reglaConteo situacionVivienda();
+reglaConteo tiempoRelacionAgresor();
+reglaRanking nacionalidad();
+reglaRanking paisRegionOrigen();
+reglaConteo nivelFormacion();
+reglaConteo actividadLaboral();
+reglaConteo ingresosMensuales();
+reglaConteo situacionLegal();
+reglaConteo discapacidad();
+reglaConteoConLista problematicasONecesidadesEspeciales();
 
-// Shared by the rule files.
+// ---- C: specialised information; D: crisis attention ----------------------------
+reglaConteo atencionEspecifica();
+reglaSerieMensual evolucionMensualEspecifica();
+reglaSerieMensual atencionEnCrisis();
 
-// The last code of an enumeration of objetoAuxiliar.
-inline int ultimoCodigo(const char *enumeracion)
-{
-    return numeroCodigos(enumeracion) - 1;
-}
+// ---- E to H: the four assistance services ----------------------------------------
+reglaCasosServicio asistenciaPsicologicaMujeres();
+reglaCausasBaja causaBajaAsesoriaPsicologia();
+reglaSerieMensual evolucionMensualPsicologia();
+reglaMenoresProveedor asistenciaPsicologicaMenores();
+reglaCausasBaja causaBajaAsesoriaPsicologiaMenor();
+reglaSerieMensual evolucionMensualPsicologiaMenor();
+reglaCasosServicio atencionSocial();
+reglaCausasBaja causaBajaAsesoriaSocial();
+reglaSerieMensual evolucionMensualSocial();
+reglaCasosServicio asesoriaJuridica();
+reglaCausasBaja causaBajaAsesoriaJuridica();
+reglaSerieMensual evolucionMensualJuridica();
 
-// A statistic made of a rule and its builder; the rule is built once.
-template <typename Regla>
-construccionEstadistica estadistica(const Regla &regla,
-                                    resultadoEstadistica (*construir)(const Regla &,
-                                                                      const contextoInforme &))
-{
-    return
-        [regla, construir](const contextoInforme &contexto) { return construir(regla, contexto); };
-}
+// ---- I: referrals and ATENPRO; J: other dependants; economic grants -------------
+reglaConteoConLista derivaciones();
+reglaConteo gestionesAtenpro();
+reglaSerieMensual evolucionMensualDependientes();
+reglaConteo parentescoVictima();
+reglaConteo objetoDeAyudas();
 
-} // namespace informes
+} // namespace informes::anno2022
 
 #endif // ESTADISTICAS2022_H

@@ -1,6 +1,5 @@
 #include "reports/reglas/reglas2022.h"
 
-#include "reports/reglas/constructoresInforme.h"
 #include "reports/reglas/estadisticas2022.h"
 
 namespace informes {
@@ -9,6 +8,7 @@ namespace {
 
 reglasAnno crear()
 {
+    using namespace anno2022;
     reglasAnno r;
     r.anno = 2022;
     r.anual = {QStringLiteral("Comienzo de la Exportacion de la Memoria Anual 2022"),
@@ -64,10 +64,80 @@ reglasAnno crear()
         {QStringLiteral("Ayudas"), {QStringLiteral("objetoDeAyudas")}},
     };
     r.semestrales = QStringList{QStringLiteral("personasYServicios")};
-    anadirDemanda2022(r.estadisticas);
-    anadirPerfil2022(r.estadisticas);
-    anadirServicios2022(r.estadisticas);
-    anadirDerivaciones2022(r.estadisticas);
+    r.estadisticas = {
+        // A
+        {QStringLiteral("personasYServicios"),
+         estadistica(personasYServicios(), construirPersonasAtendidas)},
+        {QStringLiteral("serviciosPrestados"),
+         estadistica(serviciosPrestados(), construirServiciosPrestados)},
+        // B
+        {QStringLiteral("evolucionDemanda"),
+         estadistica(evolucionDemanda(), construirSerieMensual)},
+        {QStringLiteral("procedencia"), estadistica(procedencia(), construirConteo)},
+        {QStringLiteral("tiposViolencia"), estadistica(tiposViolencia(), construirConteo)},
+        {QStringLiteral("estadoCivil"), estadistica(estadoCivil(), construirConteo)},
+        {QStringLiteral("tipoRelacionAgresorTabla"),
+         estadistica(tipoRelacionAgresorTabla(), construirConteo)},
+        {QStringLiteral("convivenciaAgresor"), estadistica(convivenciaAgresor(), construirConteo)},
+        {QStringLiteral("medidasJudiciales"), estadistica(medidasJudiciales(), construirConteo)},
+        {QStringLiteral("momentoJuridico"), estadistica(momentoJuridico(), construirConteo)},
+        {QStringLiteral("victimasImputadas"), estadistica(victimasImputadas(), construirConteo)},
+        {QStringLiteral("rangoDeEdad"), estadistica(rangoDeEdad(), construirConteo)},
+        {QStringLiteral("hijosDeVictima"), estadistica(hijosDeVictima(), construirConteo)},
+        {QStringLiteral("convivencias"), estadistica(convivencias(), construirConteo)},
+        {QStringLiteral("situacionVivienda"), estadistica(situacionVivienda(), construirConteo)},
+        {QStringLiteral("tiempoRelacionAgresor"),
+         estadistica(tiempoRelacionAgresor(), construirConteo)},
+        {QStringLiteral("nacionalidad"), estadistica(nacionalidad(), construirRanking)},
+        {QStringLiteral("paisRegionOrigen"), estadistica(paisRegionOrigen(), construirRanking)},
+        {QStringLiteral("nivelFormacion"), estadistica(nivelFormacion(), construirConteo)},
+        {QStringLiteral("actividadLaboral"), estadistica(actividadLaboral(), construirConteo)},
+        {QStringLiteral("ingresosMensuales"), estadistica(ingresosMensuales(), construirConteo)},
+        {QStringLiteral("situacionLegal"), estadistica(situacionLegal(), construirConteo)},
+        {QStringLiteral("discapacidad"), estadistica(discapacidad(), construirConteo)},
+        {QStringLiteral("problematicasONecesidadesEspeciales"),
+         estadistica(problematicasONecesidadesEspeciales(), construirConteoConLista)},
+        // C, D
+        {QStringLiteral("atencionEspecifica"), estadistica(atencionEspecifica(), construirConteo)},
+        {QStringLiteral("evolucionMensualEspecifica"),
+         estadistica(evolucionMensualEspecifica(), construirSerieMensual)},
+        {QStringLiteral("atencionEnCrisis"),
+         estadistica(atencionEnCrisis(), construirSerieMensual)},
+        // E
+        {QStringLiteral("asistenciaPsicologicaMujeres"),
+         estadistica(asistenciaPsicologicaMujeres(), construirCasosServicio)},
+        {QStringLiteral("causaBajaAsesoriaPsicologia"),
+         estadistica(causaBajaAsesoriaPsicologia(), construirCausasBaja)},
+        {QStringLiteral("evolucionMensualPsicologia"),
+         estadistica(evolucionMensualPsicologia(), construirSerieMensual)},
+        // F
+        {QStringLiteral("asistenciaPsicologicaMenores"),
+         estadistica(asistenciaPsicologicaMenores(), construirMenoresProveedor)},
+        {QStringLiteral("causaBajaAsesoriaPsicologiaMenor"),
+         estadistica(causaBajaAsesoriaPsicologiaMenor(), construirCausasBaja)},
+        {QStringLiteral("evolucionMensualPsicologiaMenor"),
+         estadistica(evolucionMensualPsicologiaMenor(), construirSerieMensual)},
+        // G
+        {QStringLiteral("atencionSocial"), estadistica(atencionSocial(), construirCasosServicio)},
+        {QStringLiteral("causaBajaAsesoriaSocial"),
+         estadistica(causaBajaAsesoriaSocial(), construirCausasBaja)},
+        {QStringLiteral("evolucionMensualSocial"),
+         estadistica(evolucionMensualSocial(), construirSerieMensual)},
+        // H
+        {QStringLiteral("asesoriaJuridica"),
+         estadistica(asesoriaJuridica(), construirCasosServicio)},
+        {QStringLiteral("causaBajaAsesoriaJuridica"),
+         estadistica(causaBajaAsesoriaJuridica(), construirCausasBaja)},
+        {QStringLiteral("evolucionMensualJuridica"),
+         estadistica(evolucionMensualJuridica(), construirSerieMensual)},
+        // I, J, grants
+        {QStringLiteral("derivaciones"), estadistica(derivaciones(), construirConteoConLista)},
+        {QStringLiteral("gestionesAtenpro"), estadistica(gestionesAtenpro(), construirConteo)},
+        {QStringLiteral("evolucionMensualDependientes"),
+         estadistica(evolucionMensualDependientes(), construirSerieMensual)},
+        {QStringLiteral("parentescoVictima"), estadistica(parentescoVictima(), construirConteo)},
+        {QStringLiteral("objetoDeAyudas"), estadistica(objetoDeAyudas(), construirConteo)},
+    };
     return r;
 }
 

@@ -2,15 +2,16 @@
 // persons attended and services, specialised information, crisis attention
 // and the monthly evolution of new cases and cases in intervention.
 
-#include "reports/reglas/constructoresAtendidas.h"
 #include "reports/reglas/estadisticas2022.h"
 
-namespace informes {
+namespace informes::anno2022 {
 
 namespace {
 
 using datosMujer = objetoAuxiliar::datosMujer;
 using datosCita = objetoAuxiliar::datosCita;
+
+} // namespace
 
 // ---- Section A ------------------------------------------------------------------
 
@@ -24,16 +25,15 @@ reglaPersonasAtendidas personasYServicios()
     r.titulo = QStringLiteral("A.\tPersonas atendidas");
     r.cabecera = QStringList{"Tipo Violencia", "Nº Personas Atendidas \nNuevas",
                              "Nº Personas Atendidas \nIntervencion", "Nº Atenciones Realizadas"};
-    r.poblaciones
-        = {poblacionAtendida{{objetoAuxiliar::Mujer_victima_violencia_genero}, false, false},
-           poblacionAtendida{{objetoAuxiliar::Mujer_victima_violencia_genero}, true, true},
-           poblacionAtendida{{objetoAuxiliar::Menor_victima_violencia_genero}, false, false},
-           poblacionAtendida{{objetoAuxiliar::Menor_hijo_de_victima}, false, false},
-           poblacionAtendida{{objetoAuxiliar::Mayor_hijo_de_victima,
-                              objetoAuxiliar::Otra_persona_dependiente,
-                              objetoAuxiliar::Familiar_victima_mortal},
-                             false,
-                             false}};
+    poblacionAtendida infantil{{objetoAuxiliar::Mujer_victima_violencia_genero}};
+    infantil.soloInfantil = true;
+    infantil.siHayCitas = true;
+    r.poblaciones = {poblacionAtendida{{objetoAuxiliar::Mujer_victima_violencia_genero}}, infantil,
+                     poblacionAtendida{{objetoAuxiliar::Menor_victima_violencia_genero}},
+                     poblacionAtendida{{objetoAuxiliar::Menor_hijo_de_victima}},
+                     poblacionAtendida{{objetoAuxiliar::Mayor_hijo_de_victima,
+                                        objetoAuxiliar::Otra_persona_dependiente,
+                                        objetoAuxiliar::Familiar_victima_mortal}}};
     const QList<QList<int>> filas{{W, M}, {ADO}, {HIJ}, {OTR}};
     r.filas = {filaAtendidas{QStringLiteral("Mujeres victimas\nAdultas"), filas.at(0)},
                filaAtendidas{QStringLiteral("Menores Victimas\nAdolescentes"), filas.at(1)},
@@ -84,18 +84,20 @@ reglaServiciosPrestados serviciosPrestados()
                filaServicios{QStringLiteral("Total Atendidas"),
                              {Psicologia, Social, Juridica, Infantil, Educadora}}};
     const QList<int> documento{Psicologia, Social, Juridica, Infantil};
-    r.relleno = {celdaServicios{QStringLiteral("$A16$"), {Psicologia}, true},
-                 celdaServicios{QStringLiteral("$A17$"), {Social}, true},
-                 celdaServicios{QStringLiteral("$A18$"), {Juridica}, true},
-                 celdaServicios{QStringLiteral("$A26$"), {Educadora}, true},
-                 celdaServicios{QStringLiteral("$A19$"), {Infantil}, true},
-                 celdaServicios{QStringLiteral("$A20$"), documento, true},
-                 celdaServicios{QStringLiteral("$A21$"), {Psicologia}, false},
-                 celdaServicios{QStringLiteral("$A22$"), {Social}, false},
-                 celdaServicios{QStringLiteral("$A23$"), {Juridica}, false},
-                 celdaServicios{QStringLiteral("$A24$"), {Infantil}, false},
-                 celdaServicios{QStringLiteral("$A27$"), {Educadora}, false},
-                 celdaServicios{QStringLiteral("$A25$"), documento, false}};
+    const cifraCitas personas = cifraCitas::Personas;
+    const cifraCitas atenciones = cifraCitas::Atenciones;
+    r.relleno = {celdaServicios{QStringLiteral("$A16$"), {Psicologia}, personas},
+                 celdaServicios{QStringLiteral("$A17$"), {Social}, personas},
+                 celdaServicios{QStringLiteral("$A18$"), {Juridica}, personas},
+                 celdaServicios{QStringLiteral("$A26$"), {Educadora}, personas},
+                 celdaServicios{QStringLiteral("$A19$"), {Infantil}, personas},
+                 celdaServicios{QStringLiteral("$A20$"), documento, personas},
+                 celdaServicios{QStringLiteral("$A21$"), {Psicologia}, atenciones},
+                 celdaServicios{QStringLiteral("$A22$"), {Social}, atenciones},
+                 celdaServicios{QStringLiteral("$A23$"), {Juridica}, atenciones},
+                 celdaServicios{QStringLiteral("$A24$"), {Infantil}, atenciones},
+                 celdaServicios{QStringLiteral("$A27$"), {Educadora}, atenciones},
+                 celdaServicios{QStringLiteral("$A25$"), documento, atenciones}};
     return r;
 }
 
@@ -130,7 +132,8 @@ reglaSerieMensual evolucionDemanda()
                 return m.expediente == expediente && flujo(c);
             };
             const int d = f * grupos.size() + g;
-            r.series << serieMensual{d, true} << serieMensual{d, false};
+            r.series << serieMensual{d, cifraCitas::Personas}
+                     << serieMensual{d, cifraCitas::Atenciones};
         }
     }
     const QStringList titulos{
@@ -148,8 +151,9 @@ reglaSerieMensual evolucionDemanda()
                                    columnas, !personas};
         }
     }
-    // Sixteen columns of the document, January's numbers 1, 13, 25 ... 181,
-    // in series order; then the eight attention totals.
+    // Sixteen columns of the document, January's numbers 1, 13, 25 ... 181
+    // ("$B1$", "$B13$" ...), in series order; then the eight attention totals
+    // ("$B193$" to "$B200$").
     for (int s = 0; s < r.series.size(); ++s)
         r.relleno << celdaMensual{QStringLiteral("B"), 1 + 12 * s, {s}, QString()};
     for (int d = 0; d < r.destinos.size(); ++d)
@@ -163,7 +167,7 @@ reglaConteo atencionEspecifica()
 {
     // Persons who came only for information, by the reason of their
     // consultation; no period test.
-    const terminoConteo personas{0, {}, false, true};
+    const terminoConteo personas{0, {}, claseFila::Personas};
     reglaConteo r;
     r.titulo = QStringLiteral("Información especializada - Motivos de la Consulta");
     r.cabecera = QStringList{"Motivo Consulta", "Numero"};
@@ -171,11 +175,13 @@ reglaConteo atencionEspecifica()
     r.columnas = {columnaConteo{campoMujer(&datosMujer::motivoConsultaEspecializada), {}}};
     r.enumeracion = "tipoMotivoConsulta";
     r.palabraQuitada = QStringLiteral("Consulta");
-    r.filas = QList<filaConteo>{filaConteo{
-                  QStringLiteral("Total Personas Atendidas Especializada"), {}, false, true}}
+    r.filas
+        = QList<filaConteo>{filaConteo{
+              QStringLiteral("Total Personas Atendidas Especializada"), {}, claseFila::Personas}}
         + filasDeCodigos(0, ultimoCodigo("tipoMotivoConsulta"));
     r.filaTotal = false;
     r.relleno = QList<celdaConteo>{celdaConteo{QStringLiteral("$C1$"), {personas}}}
+        // Code 1 in "$C2$".
         + celdasDeCodigos(QStringLiteral("C"), 1, 1, ultimoCodigo("tipoMotivoConsulta"));
     return r;
 }
@@ -200,13 +206,16 @@ reglaSerieMensual evolucionMensualEspecifica()
            [](const datosMujer &, const datosCita &c, const contextoInforme &) {
                return esListaEspera(c);
            }};
-    r.series = {serieMensual{Hombres, true}, serieMensual{Mujeres, true},
-                serieMensual{Consultas, false}, serieMensual{Espera, false}};
+    r.series
+        = {serieMensual{Hombres, cifraCitas::Personas}, serieMensual{Mujeres, cifraCitas::Personas},
+           serieMensual{Consultas, cifraCitas::Atenciones},
+           serieMensual{Espera, cifraCitas::Atenciones}};
     r.tablas = {tablaSerie{QStringLiteral("Evolucion Mensual Y Lista de Epera"),
                            {"Mes", "Hombres", "Mujeres", "Nº Consultas Informacion Especializada",
                             "Lista de Espera Mensual y al Cierre del Ejercicio"},
                            {{Hombres}, {Mujeres}, {Consultas}, {Espera}},
                            true}};
+    // January in "$C51$", "$C71$", "$C91$" and "$C111$".
     r.relleno = {celdaMensual{QStringLiteral("C"), 51, {Hombres}, QString()},
                  celdaMensual{QStringLiteral("C"), 71, {Mujeres}, QString()},
                  celdaMensual{QStringLiteral("C"), 91, {Consultas}, QString()},
@@ -234,12 +243,13 @@ reglaSerieMensual atencionEnCrisis()
     };
     r.destinos
         = {[](const datosMujer &, const datosCita &, const contextoInforme &) { return true; }};
-    r.series = {serieMensual{0, true}, serieMensual{0, false}};
+    r.series = {serieMensual{0, cifraCitas::Personas}, serieMensual{0, cifraCitas::Atenciones}};
     r.tablas
         = {tablaSerie{QStringLiteral("Información especializada - Evolucion Mensual"),
                       {"Mes", "Nº Personas(Mujeres, Hij@s y Otros Familiares)", "Nº Atenciones"},
                       {{0}, {1}},
                       true}};
+    // January in "$D1$" and "$D15$".
     r.relleno = {celdaMensual{QStringLiteral("D"), 1, {0}, QString()},
                  celdaMensual{QStringLiteral("D"), 15, {1}, QString()}};
     r.totales = {celdaTotalMensual{QStringLiteral("$D27$"), {0}},
@@ -247,22 +257,4 @@ reglaSerieMensual atencionEnCrisis()
     return r;
 }
 
-} // namespace
-
-void anadirDemanda2022(mapaEstadisticas &e)
-{
-    e.insert(QStringLiteral("personasYServicios"),
-             estadistica(personasYServicios(), construirPersonasAtendidas));
-    e.insert(QStringLiteral("serviciosPrestados"),
-             estadistica(serviciosPrestados(), construirServiciosPrestados));
-    e.insert(QStringLiteral("evolucionDemanda"),
-             estadistica(evolucionDemanda(), construirSerieMensual));
-    e.insert(QStringLiteral("atencionEspecifica"),
-             estadistica(atencionEspecifica(), construirConteo));
-    e.insert(QStringLiteral("evolucionMensualEspecifica"),
-             estadistica(evolucionMensualEspecifica(), construirSerieMensual));
-    e.insert(QStringLiteral("atencionEnCrisis"),
-             estadistica(atencionEnCrisis(), construirSerieMensual));
-}
-
-} // namespace informes
+} // namespace informes::anno2022

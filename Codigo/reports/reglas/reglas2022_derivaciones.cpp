@@ -4,44 +4,41 @@
 
 #include "reports/reglas/estadisticas2022.h"
 
-namespace informes {
+namespace informes::anno2022 {
 
 namespace {
 
 using datosMujer = objetoAuxiliar::datosMujer;
 using datosCita = objetoAuxiliar::datosCita;
 
+} // namespace
+
 // ---- Section I ------------------------------------------------------------------------
 
-resultadoEstadistica derivaciones(const contextoInforme &contexto)
+reglaConteoConLista derivaciones()
 {
     // Every referral of every record, by destination; then the list of the
     // texts typed for "other", whatever the destination code.
-    static const reglaConteo destinos = [] {
-        reglaConteo r;
-        r.titulo = QStringLiteral("Derivaciones");
-        r.cabecera = QStringList{"Centros Servicios", "Numero Mujeres"};
-        r.columnas = {columnaConteo{
-            campoLista(&datosMujer::derivaciones, &objetoAuxiliar::derivaciones::destino), {}}};
-        r.enumeracion = "tipoDestinoDerivacion";
-        r.palabraQuitada = QStringLiteral("Derivaciones");
-        r.filas = filasDeCodigos(0, ultimoCodigo("tipoDestinoDerivacion"));
-        r.filaTotal = false;
-        r.relleno
-            = celdasDeCodigos(QStringLiteral("I"), 0, 1, ultimoCodigo("tipoDestinoDerivacion"));
-        return r;
-    }();
-    static const reglaListaTextos otras{QStringLiteral("Lista Otras Derivaciones"),
-                                        {QStringLiteral("Otras"), QStringLiteral("Numero")},
-                                        seleccionExpedientes::todos(),
-                                        [](const datosMujer &m, QStringList &textos) {
-                                            for (const objetoAuxiliar::derivaciones &d :
-                                                 m.derivaciones)
-                                                textos << d.destinoOtro;
-                                        }};
-    resultadoEstadistica resultado = construirConteo(destinos, contexto);
-    resultado.unir(construirListaTextos(otras, contexto));
-    return resultado;
+    reglaConteoConLista r;
+    reglaConteo &destinos = r.conteo;
+    destinos.titulo = QStringLiteral("Derivaciones");
+    destinos.cabecera = QStringList{"Centros Servicios", "Numero Mujeres"};
+    destinos.columnas = {columnaConteo{
+        campoLista(&datosMujer::derivaciones, &objetoAuxiliar::derivaciones::destino), {}}};
+    destinos.enumeracion = "tipoDestinoDerivacion";
+    destinos.palabraQuitada = QStringLiteral("Derivaciones");
+    destinos.filas = filasDeCodigos(0, ultimoCodigo("tipoDestinoDerivacion"));
+    destinos.filaTotal = false;
+    destinos.relleno = celdasDeCodigos(QStringLiteral("I"), 0 /* "$I1$" */, 1,
+                                       ultimoCodigo("tipoDestinoDerivacion"));
+    r.lista = reglaListaTextos{QStringLiteral("Lista Otras Derivaciones"),
+                               {QStringLiteral("Otras"), QStringLiteral("Numero")},
+                               seleccionExpedientes::todos(),
+                               [](const datosMujer &m, QStringList &textos) {
+                                   for (const objetoAuxiliar::derivaciones &d : m.derivaciones)
+                                       textos << d.destinoOtro;
+                               }};
+    return r;
 }
 
 reglaConteo gestionesAtenpro()
@@ -68,7 +65,8 @@ reglaConteo gestionesAtenpro()
     r.enumeracion = "tipoGestionAtenpro";
     r.filas = filasDeCodigos(1, ultimoCodigo("tipoGestionAtenpro"));
     // Registrations per kind; the withdrawals only in the total.
-    r.relleno = celdasDeCodigos(QStringLiteral("I"), 49, 1, ultimoCodigo("tipoGestionAtenpro"));
+    r.relleno = celdasDeCodigos(QStringLiteral("I"), 49 /* "$I50$" */, 1,
+                                ultimoCodigo("tipoGestionAtenpro"));
     r.relleno << celdaSuma(QStringLiteral("$I52$"), conocidas, 0)
               << celdaSuma(QStringLiteral("$I53$"), conocidas, 1);
     return r;
@@ -95,7 +93,8 @@ reglaSerieMensual evolucionMensualDependientes()
     r.exclusivos = true;
     // Series 2d persons and 2d + 1 attentions of destination d.
     for (int d = Social; d <= Juridica; ++d)
-        r.series << serieMensual{d, true} << serieMensual{d, false};
+        r.series << serieMensual{d, cifraCitas::Personas}
+                 << serieMensual{d, cifraCitas::Atenciones};
     auto personas = [](int d) { return 2 * d; };
     auto atenciones = [](int d) { return 2 * d + 1; };
     // Psychology comes first in the table and the document.
@@ -116,7 +115,8 @@ reglaSerieMensual evolucionMensualDependientes()
                     "Total  Nº Personas", "Total  Nº Atenciones"},
                    columnas,
                    true}};
-    // January's numbers 1, 13 ... 85, in the table's column order.
+    // January's numbers 1, 13 ... 85 ("$J1$", "$J13$" ...), in the table's
+    // column order.
     for (int c = 0; c < columnas.size(); ++c)
         r.relleno << celdaMensual{QStringLiteral("J"), 1 + 12 * c, columnas.at(c), QString()};
     for (int i = 0; i < orden.size(); ++i)
@@ -140,7 +140,7 @@ reglaConteo parentescoVictima()
     r.enumeracion = "tipoParentesco";
     r.filas = filasDeCodigos(0, ultimoCodigo("tipoParentesco"));
     r.filaTotal = false;
-    // Code by code, women then men.
+    // Code by code, women then men: "$J110$", "$J120$", "$J111$" ...
     for (int k = 1; k <= ultimoCodigo("tipoParentesco"); ++k)
         r.relleno << celdaSuma(marcador(QStringLiteral("J"), 109 + k), {k}, 0)
                   << celdaSuma(marcador(QStringLiteral("J"), 119 + k), {k}, 1);
@@ -168,22 +168,9 @@ reglaConteo objetoDeAyudas()
     r.enumeracion = "tipoAyudasEconomicas";
     r.filas = filasDeCodigos(0, objetoAuxiliar::Otras_Ayudas_Economicas);
     const int ultimo = ultimoCodigo("tipoAyudasEconomicas");
-    r.relleno = celdasDeCodigos(QString(), 1240, 1, ultimo);
+    r.relleno = celdasDeCodigos(QString(), 1240 /* "$1241$" */, 1, ultimo);
     r.relleno << celdaSuma(QStringLiteral("$1240$"), rangoCodigos(1, ultimo));
     return r;
 }
 
-} // namespace
-
-void anadirDerivaciones2022(mapaEstadisticas &e)
-{
-    e.insert(QStringLiteral("derivaciones"), derivaciones);
-    e.insert(QStringLiteral("gestionesAtenpro"), estadistica(gestionesAtenpro(), construirConteo));
-    e.insert(QStringLiteral("evolucionMensualDependientes"),
-             estadistica(evolucionMensualDependientes(), construirSerieMensual));
-    e.insert(QStringLiteral("parentescoVictima"),
-             estadistica(parentescoVictima(), construirConteo));
-    e.insert(QStringLiteral("objetoDeAyudas"), estadistica(objetoDeAyudas(), construirConteo));
-}
-
-} // namespace informes
+} // namespace informes::anno2022

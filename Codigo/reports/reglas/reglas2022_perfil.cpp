@@ -4,7 +4,7 @@
 
 #include "reports/reglas/estadisticas2022.h"
 
-namespace informes {
+namespace informes::anno2022 {
 
 namespace {
 
@@ -26,7 +26,7 @@ columnaConteo columna(const extractorCodigos &codigos)
 
 terminoConteo termino(int columna, const QList<int> &codigos)
 {
-    return terminoConteo{columna, codigos, false, false};
+    return terminoConteo{columna, codigos};
 }
 
 // For each code, in the order given, marcador(prefijo, base + i) gets the
@@ -58,6 +58,8 @@ reglaConteo conteoSimple(const QString &titulo, const QStringList &cabecera,
     return r;
 }
 
+} // namespace
+
 // ---- Victim profile ------------------------------------------------------------
 
 reglaConteo procedencia()
@@ -66,15 +68,15 @@ reglaConteo procedencia()
     // take belong to the violence table.
     return conteoSimple(QStringLiteral("Procedencia"), {"ACCESO", "Numero"},
                         campoMujer(&datosMujer::procedenciaVictima), "tipoProcedenciaVictima",
-                        ultimoCodigo("tipoProcedenciaVictima"), 200, 15);
+                        ultimoCodigo("tipoProcedenciaVictima"), 200 /* "$B201$" */, 15);
 }
 
 reglaConteo convivencias()
 {
     return conteoSimple(QStringLiteral("Convivencia"), {"Situacion", "Valor"},
                         campoVivienda(&objetoAuxiliar::datosVivienda::situacionConvivencia),
-                        "tipoSituacionConvivencia", ultimoCodigo("tipoSituacionConvivencia"), 339,
-                        ultimoCodigo("tipoSituacionConvivencia"));
+                        "tipoSituacionConvivencia", ultimoCodigo("tipoSituacionConvivencia"),
+                        339 /* "$B340$" */, ultimoCodigo("tipoSituacionConvivencia"));
 }
 
 reglaConteo situacionVivienda()
@@ -82,7 +84,7 @@ reglaConteo situacionVivienda()
     // Codes 7 to 10 are counted but stand in no row, no total and no cell.
     return conteoSimple(QStringLiteral("Situacion de la Vivenda"), {"Situacion", "Numero"},
                         campoVivienda(&objetoAuxiliar::datosVivienda::estadoVivienda),
-                        "tipoEstadoVivienda", 6, 349, 6);
+                        "tipoEstadoVivienda", 6, 349 /* "$B350$" */, 6);
 }
 
 reglaConteo estadoCivil()
@@ -96,16 +98,13 @@ reglaConteo estadoCivil()
     // "Desconocido"; the document adds them to "Otro".
     const QList<int> desconocido{objetoAuxiliar::Desconocido_Estado_Civil,
                                  objetoAuxiliar::Pareja_de_hecho};
-    r.filas
-        = {filaConteo{QStringLiteral("Soltera"), {objetoAuxiliar::Soltera}, false, false},
-           filaConteo{QStringLiteral("Casada"), {objetoAuxiliar::Casada}, false, false},
-           filaConteo{QStringLiteral("Separadas/Divorciada"),
-                      {objetoAuxiliar::Separada, objetoAuxiliar::Divorciada},
-                      false,
-                      false},
-           filaConteo{QStringLiteral("Viuda"), {objetoAuxiliar::Viuda}, false, false},
-           filaConteo{QStringLiteral("Otro"), {objetoAuxiliar::Otro_Estado_Civil}, false, false},
-           filaConteo{QStringLiteral("Desconocido"), desconocido, true, false}};
+    r.filas = {filaConteo{QStringLiteral("Soltera"), {objetoAuxiliar::Soltera}},
+               filaConteo{QStringLiteral("Casada"), {objetoAuxiliar::Casada}},
+               filaConteo{QStringLiteral("Separadas/Divorciada"),
+                          {objetoAuxiliar::Separada, objetoAuxiliar::Divorciada}},
+               filaConteo{QStringLiteral("Viuda"), {objetoAuxiliar::Viuda}},
+               filaConteo{QStringLiteral("Otro"), {objetoAuxiliar::Otro_Estado_Civil}},
+               filaConteo{QStringLiteral("Desconocido"), desconocido, claseFila::ConResto}};
     r.relleno = {
         celdaSuma(QStringLiteral("$B250$"), {objetoAuxiliar::Soltera}),
         celdaSuma(QStringLiteral("$B251$"), {objetoAuxiliar::Casada}),
@@ -113,7 +112,7 @@ reglaConteo estadoCivil()
         celdaSuma(QStringLiteral("$B253$"), {objetoAuxiliar::Viuda}),
         celdaConteo{QStringLiteral("$B254$"),
                     {termino(0, {objetoAuxiliar::Otro_Estado_Civil}),
-                     terminoConteo{0, desconocido, true, false}}}};
+                     terminoConteo{0, desconocido, claseFila::ConResto}}}};
     return r;
 }
 
@@ -134,12 +133,10 @@ reglaConteo hijosDeVictima()
                            : mayores      ? Mayores
                                           : Ninguno);
     })};
-    r.filas
-        = {filaConteo{QStringLiteral("Tiene hijos/as Menores de edad"), {Menores}, false, false},
-           filaConteo{QStringLiteral("Tiene hijos/as Mayores de edad"), {Mayores}, false, false},
-           filaConteo{
-               QStringLiteral("Tiene hijos/as Menores y Mayores de edad"), {Ambos}, false, false},
-           filaConteo{QStringLiteral("No tiene hijos/as"), {Ninguno}, false, false}};
+    r.filas = {filaConteo{QStringLiteral("Tiene hijos/as Menores de edad"), {Menores}},
+               filaConteo{QStringLiteral("Tiene hijos/as Mayores de edad"), {Mayores}},
+               filaConteo{QStringLiteral("Tiene hijos/as Menores y Mayores de edad"), {Ambos}},
+               filaConteo{QStringLiteral("No tiene hijos/as"), {Ninguno}}};
     r.relleno = {celdaSuma(QStringLiteral("$B330$"), {Menores}),
                  celdaSuma(QStringLiteral("$B331$"), {Mayores}),
                  celdaSuma(QStringLiteral("$B333$"), {Ambos}),
@@ -174,12 +171,16 @@ reglaConteo tiposViolencia()
     r.enumeracion = "tipoViolencia";
     // The first row counts women (once each) with a violence within the
     // partner relationship; code 17 has no row of its own.
-    r.filas = QList<filaConteo>{filaConteo{
-                  QStringLiteral("Violencia de Genero (realacion de pareja)"), pareja, false, true}}
+    r.filas
+        = QList<filaConteo>{filaConteo{QStringLiteral("Violencia de Genero (realacion de pareja)"),
+                                       pareja, claseFila::Personas}}
         + filasDeCodigos(0, objetoAuxiliar::Violencia_Digital);
     r.filaTotal = false;
-    r.relleno = {celdaConteo{QStringLiteral("$B216$"), {terminoConteo{0, pareja, false, true}}},
-                 celdaConteo{QStringLiteral("$B217$"), {terminoConteo{1, pareja, false, true}}}};
+    r.relleno
+        = {celdaConteo{QStringLiteral("$B216$"), {terminoConteo{0, pareja, claseFila::Personas}}},
+           celdaConteo{QStringLiteral("$B217$"), {terminoConteo{1, pareja, claseFila::Personas}}}};
+    // Codes 0 to 5 by age group from "$B218$" and "$B219$"; the others both
+    // groups together, code 6 in "$B232$".
     for (int c = 0; c <= objetoAuxiliar::Violencia_Digital; ++c) {
         if (c <= objetoAuxiliar::Control_Social) {
             r.relleno << celdaConteo{marcador(QStringLiteral("B"), 218 + 2 * c), {termino(0, {c})}}
@@ -198,19 +199,19 @@ reglaConteo tipoRelacionAgresorTabla()
 {
     return conteoSimple(QStringLiteral("Tipo de Relacion"), {"Tipo de Relacion", "Numero"},
                         campoLista(&datosMujer::agresores, &datosAgresor::relacionAgresor),
-                        "tipoRelacionAgresor", ultimoCodigo("tipoRelacionAgresor"), 259,
-                        ultimoCodigo("tipoRelacionAgresor"));
+                        "tipoRelacionAgresor", ultimoCodigo("tipoRelacionAgresor"),
+                        259 /* "$B260$" */, ultimoCodigo("tipoRelacionAgresor"));
 }
 
 reglaConteo tiempoRelacionAgresor()
 {
     // A length left unchosen (-1) counts as unknown.
-    return conteoSimple(QStringLiteral("Tiempo de Relacion"), {"Tiempo de Relacion", "Numero"},
-                        campoLista(&datosMujer::agresores, &datosAgresor::tiempoRelacion,
-                                   cualRegistro::Todos, std::function<bool(const datosAgresor &)>(),
-                                   true),
-                        "tipoTiempoRelacion", ultimoCodigo("tipoTiempoRelacion"), 359,
-                        ultimoCodigo("tipoTiempoRelacion"), QStringLiteral("Tiempo"));
+    return conteoSimple(
+        QStringLiteral("Tiempo de Relacion"), {"Tiempo de Relacion", "Numero"},
+        campoLista(&datosMujer::agresores, &datosAgresor::tiempoRelacion, cualRegistro::Todos,
+                   std::function<bool(const datosAgresor &)>(), true),
+        "tipoTiempoRelacion", ultimoCodigo("tipoTiempoRelacion"), 359 /* "$B360$" */,
+        ultimoCodigo("tipoTiempoRelacion"), QStringLiteral("Tiempo"));
 }
 
 reglaConteo convivenciaAgresor()
@@ -242,8 +243,8 @@ reglaConteo rangoDeEdad()
                             objetoAuxiliar::De_18_a_25, objetoAuxiliar::De_26_a_40,
                             objetoAuxiliar::De_41_a_55, objetoAuxiliar::De_56_a_65,
                             objetoAuxiliar::Mas_65};
-    r.relleno = celdasEnOrden(QStringLiteral("B"), 310, edades, 0)
-        + celdasEnOrden(QStringLiteral("B"), 319,
+    r.relleno = celdasEnOrden(QStringLiteral("B"), 310 /* "$B310$" */, edades, 0)
+        + celdasEnOrden(QStringLiteral("B"), 319 /* "$B319$" */,
                         edades + QList<int>{objetoAuxiliar::Edad_Desconocida}, 1);
     return r;
 }
@@ -254,8 +255,9 @@ reglaConteo victimasImputadas()
     reglaConteo r = conteoSimple(QStringLiteral("Victimas Imputadas"), {"Motivo", "Numero"},
                                  campoLista(&datosMujer::ordenesJudiciales,
                                             &objetoAuxiliar::datosOrdenJudicial::victimaImputada),
-                                 "tipoVictimaImputada", ultimoCodigo("tipoVictimaImputada"), 299,
-                                 ultimoCodigo("tipoVictimaImputada"), QStringLiteral("Imputada"));
+                                 "tipoVictimaImputada", ultimoCodigo("tipoVictimaImputada"),
+                                 299 /* "$B300$" */, ultimoCodigo("tipoVictimaImputada"),
+                                 QStringLiteral("Imputada"));
     r.expedientes = seleccionExpedientes::todos();
     r.relleno << celdaSuma(QStringLiteral("$B304$"),
                            rangoCodigos(1, ultimoCodigo("tipoVictimaImputada")));
@@ -273,8 +275,8 @@ reglaConteo medidasJudiciales()
                      cualRegistro::Primero);
     reglaConteo r = conteoSimple(QStringLiteral("Medidas Judiciales"),
                                  {"Tipo Orden", "Numero Total", "Numero Nuevas"}, primera,
-                                 "tipoOrdenProteccion", ultimoCodigo("tipoOrdenProteccion"), 284,
-                                 ultimoCodigo("tipoOrdenProteccion"));
+                                 "tipoOrdenProteccion", ultimoCodigo("tipoOrdenProteccion"),
+                                 284 /* "$B285$" */, ultimoCodigo("tipoOrdenProteccion"));
     r.columnas << columnaConteo{primera, [](const datosMujer &m, const contextoInforme &c) {
                                     return c.periodo.anno > 0
                                         && c.enPeriodo(m.fechaPrimeraAtencion);
@@ -291,7 +293,7 @@ reglaConteo momentoJuridico()
         {"Tipo Momento Juridico", "Numero"},
         campoLista(&datosMujer::ordenesJudiciales,
                    &objetoAuxiliar::datosOrdenJudicial::momentoJuridico, cualRegistro::Ultimo),
-        "tipoMomentoJuridico", ultimoCodigo("tipoMomentoJuridico"), 289,
+        "tipoMomentoJuridico", ultimoCodigo("tipoMomentoJuridico"), 289 /* "$B290$" */,
         ultimoCodigo("tipoMomentoJuridico"));
     r.relleno << celdaSuma(QStringLiteral("$B298$"),
                            rangoCodigos(1, ultimoCodigo("tipoMomentoJuridico")));
@@ -300,6 +302,10 @@ reglaConteo momentoJuridico()
 
 // ---- Nationality and origin -----------------------------------------------------------
 
+namespace {
+
+// Names in "$B" + base + rank - 1 + "$", the victims 30 and the aggressors 60
+// further on.
 reglaRanking ranking(const QString &titulo, const QString &primeraColumna,
                      QString datosMujer::*textoMujer, QString datosAgresor::*textoAgresor, int base)
 {
@@ -320,7 +326,23 @@ reglaRanking ranking(const QString &titulo, const QString &primeraColumna,
     return r;
 }
 
+} // namespace
+
+reglaRanking nacionalidad()
+{
+    return ranking(QStringLiteral("Nacionalidad"), QStringLiteral("Nacionalidad"),
+                   &datosMujer::paisOrigen, &datosAgresor::paisOrigen, 371 /* "$B371$" */);
+}
+
+reglaRanking paisRegionOrigen()
+{
+    return ranking(QStringLiteral("Pais de Origen"), QStringLiteral("Procedencia"),
+                   &datosMujer::zonaGeografica, &datosAgresor::zonaGeografica, 471 /* "$B471$" */);
+}
+
 // ---- Education, work, income, legal status -------------------------------------------
+
+namespace {
 
 // Victims and their aggressors by one coded field. For each code c from 1 to
 // the last filled, "$B" + (baseVictimas + c) + "$" the victims and "$B" +
@@ -348,13 +370,15 @@ reglaConteo victimaYAgresor(const QString &titulo, const QString &primeraColumna
     return r;
 }
 
+} // namespace
+
 reglaConteo nivelFormacion()
 {
     return victimaYAgresor(QStringLiteral("Nivel de formacion"),
                            QStringLiteral("Estudios Alcanzados"), &datosMujer::nivelEstudios,
                            &datosAgresor::nivelEstudios, "tipoNivelEstudios",
-                           ultimoCodigo("tipoNivelEstudios"), QStringLiteral("Nivel"), 600, 610,
-                           QStringLiteral("$B616$"));
+                           ultimoCodigo("tipoNivelEstudios"), QStringLiteral("Nivel"),
+                           600 /* "$B601$" */, 610 /* "$B611$" */, QStringLiteral("$B616$"));
 }
 
 reglaConteo actividadLaboral()
@@ -363,14 +387,15 @@ reglaConteo actividadLaboral()
     return victimaYAgresor(QStringLiteral("Situacion Laboral"), QStringLiteral("Situacion Laboral"),
                            &datosMujer::situacionLaboral, &datosAgresor::situacionLaboral,
                            "tipoSituacionLaboral", objetoAuxiliar::Desempleada,
-                           QStringLiteral("Laboral"), 650, 660, QStringLiteral("$B650$"));
+                           QStringLiteral("Laboral"), 650 /* "$B651$" */, 660 /* "$B661$" */,
+                           QStringLiteral("$B650$"));
 }
 
 reglaConteo ingresosMensuales()
 {
     return conteoSimple(QStringLiteral("Ingresos Mensuales Victima"),
                         {"Ingresos Mensuales", "Numero"}, campoMujer(&datosMujer::ingresos),
-                        "tipoIngresos", ultimoCodigo("tipoIngresos"), 670,
+                        "tipoIngresos", ultimoCodigo("tipoIngresos"), 670 /* "$B671$" */,
                         ultimoCodigo("tipoIngresos"));
 }
 
@@ -426,7 +451,7 @@ reglaConteo discapacidad()
     // "$B702$" ...; then the sums of the four kinds shown.
     QList<int> mostrados;
     for (const auto &fila : filas) {
-        r.filas << filaConteo{fila.first, {fila.second}, false, false};
+        r.filas << filaConteo{fila.first, {fila.second}};
         mostrados << fila.second;
         for (int col = 0; col < 3; ++col)
             r.relleno << celdaConteo{marcador(QStringLiteral("B"), 700 + 10 * col + fila.second),
@@ -437,69 +462,26 @@ reglaConteo discapacidad()
     return r;
 }
 
-resultadoEstadistica problematicasONecesidadesEspeciales(const contextoInforme &contexto)
+reglaConteoConLista problematicasONecesidadesEspeciales()
 {
-    static const reglaConteo problemas = [] {
-        reglaConteo r;
-        r.titulo = QStringLiteral("Violencia de Genero con Problematicas o necesidades añadidas");
-        r.cabecera = QStringList{"Tipo Problematica", "Numero"};
-        r.columnas = {columna(campoMujer(&datosMujer::problematicaNecesidades))};
-        r.enumeracion = "tipoProblematica";
-        r.palabraQuitada = QStringLiteral("Problematica");
-        r.filas = filasDeCodigos(0, ultimoCodigo("tipoProblematica"));
-        r.filaTotal = false;
-        r.relleno = celdasDeCodigos(QStringLiteral("B"), 750, 1, ultimoCodigo("tipoProblematica"));
-        return r;
-    }();
-    static const reglaListaTextos otras{
+    reglaConteoConLista r;
+    reglaConteo &problemas = r.conteo;
+    problemas.titulo
+        = QStringLiteral("Violencia de Genero con Problematicas o necesidades añadidas");
+    problemas.cabecera = QStringList{"Tipo Problematica", "Numero"};
+    problemas.columnas = {columna(campoMujer(&datosMujer::problematicaNecesidades))};
+    problemas.enumeracion = "tipoProblematica";
+    problemas.palabraQuitada = QStringLiteral("Problematica");
+    problemas.filas = filasDeCodigos(0, ultimoCodigo("tipoProblematica"));
+    problemas.filaTotal = false;
+    problemas.relleno = celdasDeCodigos(QStringLiteral("B"), 750 /* "$B751$" */, 1,
+                                        ultimoCodigo("tipoProblematica"));
+    r.lista = reglaListaTextos{
         QStringLiteral("Lista Otras Problematicas o Necesidades Añadidas"),
         {QStringLiteral("Otras"), QStringLiteral("Numero")},
         seleccionExpedientes::todos(),
         [](const datosMujer &m, QStringList &textos) { textos << m.otroProblematicaNecesidades; }};
-    resultadoEstadistica resultado = construirConteo(problemas, contexto);
-    resultado.unir(construirListaTextos(otras, contexto));
-    return resultado;
+    return r;
 }
 
-} // namespace
-
-void anadirPerfil2022(mapaEstadisticas &e)
-{
-    e.insert(QStringLiteral("procedencia"), estadistica(procedencia(), construirConteo));
-    e.insert(QStringLiteral("tiposViolencia"), estadistica(tiposViolencia(), construirConteo));
-    e.insert(QStringLiteral("estadoCivil"), estadistica(estadoCivil(), construirConteo));
-    e.insert(QStringLiteral("hijosDeVictima"), estadistica(hijosDeVictima(), construirConteo));
-    e.insert(QStringLiteral("convivencias"), estadistica(convivencias(), construirConteo));
-    e.insert(QStringLiteral("situacionVivienda"),
-             estadistica(situacionVivienda(), construirConteo));
-    e.insert(QStringLiteral("tipoRelacionAgresorTabla"),
-             estadistica(tipoRelacionAgresorTabla(), construirConteo));
-    e.insert(QStringLiteral("convivenciaAgresor"),
-             estadistica(convivenciaAgresor(), construirConteo));
-    e.insert(QStringLiteral("tiempoRelacionAgresor"),
-             estadistica(tiempoRelacionAgresor(), construirConteo));
-    e.insert(QStringLiteral("rangoDeEdad"), estadistica(rangoDeEdad(), construirConteo));
-    e.insert(QStringLiteral("victimasImputadas"),
-             estadistica(victimasImputadas(), construirConteo));
-    e.insert(QStringLiteral("medidasJudiciales"),
-             estadistica(medidasJudiciales(), construirConteo));
-    e.insert(QStringLiteral("momentoJuridico"), estadistica(momentoJuridico(), construirConteo));
-    e.insert(QStringLiteral("nacionalidad"),
-             estadistica(ranking(QStringLiteral("Nacionalidad"), QStringLiteral("Nacionalidad"),
-                                 &datosMujer::paisOrigen, &datosAgresor::paisOrigen, 371),
-                         construirRanking));
-    e.insert(QStringLiteral("paisRegionOrigen"),
-             estadistica(ranking(QStringLiteral("Pais de Origen"), QStringLiteral("Procedencia"),
-                                 &datosMujer::zonaGeografica, &datosAgresor::zonaGeografica, 471),
-                         construirRanking));
-    e.insert(QStringLiteral("nivelFormacion"), estadistica(nivelFormacion(), construirConteo));
-    e.insert(QStringLiteral("actividadLaboral"), estadistica(actividadLaboral(), construirConteo));
-    e.insert(QStringLiteral("ingresosMensuales"),
-             estadistica(ingresosMensuales(), construirConteo));
-    e.insert(QStringLiteral("situacionLegal"), estadistica(situacionLegal(), construirConteo));
-    e.insert(QStringLiteral("discapacidad"), estadistica(discapacidad(), construirConteo));
-    e.insert(QStringLiteral("problematicasONecesidadesEspeciales"),
-             problematicasONecesidadesEspeciales);
-}
-
-} // namespace informes
+} // namespace informes::anno2022

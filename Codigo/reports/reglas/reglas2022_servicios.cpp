@@ -5,7 +5,7 @@
 
 #include "reports/reglas/estadisticas2022.h"
 
-namespace informes {
+namespace informes::anno2022 {
 
 namespace {
 
@@ -23,6 +23,8 @@ const QList<filaCasos> &filasCasos()
                                         {QStringLiteral("TOTAL CASOS ATENDIDOS"), {0, 1, 2, 3}}};
     return filas;
 }
+
+} // namespace
 
 // ---- Cases and attentions ------------------------------------------------------------
 
@@ -59,6 +61,8 @@ reglaCasosServicio asistenciaPsicologicaMujeres()
     return r;
 }
 
+namespace {
+
 // Social care and legal advice: one population, individual and group
 // columns; the document's totals leave out those who left the service.
 reglaCasosServicio casosMujeres(const QString &lineaInicio, objetoAuxiliar::tipoAreasAtencion area,
@@ -89,6 +93,8 @@ reglaCasosServicio casosMujeres(const QString &lineaInicio, objetoAuxiliar::tipo
         r.relleno << celdaCasos{marcador(letra, 10 + col), col, {0, 1, 2}};
     return r;
 }
+
+} // namespace
 
 reglaMenoresProveedor asistenciaPsicologicaMenores()
 {
@@ -139,6 +145,8 @@ reglaMenoresProveedor asistenciaPsicologicaMenores()
 }
 
 // ---- Causes of leaving ------------------------------------------------------------------
+
+namespace {
 
 reglaCausasBaja causasBaja(const seleccionExpedientes &expedientes,
                            const QList<servicioMujer> &servicios, const QString &titulo,
@@ -221,9 +229,11 @@ reglaSerieMensual evolucionMensual(const seleccionExpedientes &expedientes,
            [grupal](const datosMujer &, const datosCita &c, const contextoInforme &) {
                return grupal(c) && esListaEspera(c);
            }};
-    r.series = {serieMensual{Personas, true}, serieMensual{Individual, false},
-                serieMensual{Grupal, false}, serieMensual{EsperaIndividual, false},
-                serieMensual{EsperaGrupal, false}};
+    r.series = {serieMensual{Personas, cifraCitas::Personas},
+                serieMensual{Individual, cifraCitas::Atenciones},
+                serieMensual{Grupal, cifraCitas::Atenciones},
+                serieMensual{EsperaIndividual, cifraCitas::Atenciones},
+                serieMensual{EsperaGrupal, cifraCitas::Atenciones}};
     r.tablas = {tablaSerie{titulo,
                            {"Mes", columnaPersonas, "Numero Atenciones Individuales",
                             "Numero Atenciones Grupales", "Lista Espera Atencion Individual",
@@ -242,97 +252,98 @@ reglaSerieMensual evolucionMensual(const seleccionExpedientes &expedientes,
 
 } // namespace
 
-void anadirServicios2022(mapaEstadisticas &e)
+// E: psychology for women.
+
+reglaCausasBaja causaBajaAsesoriaPsicologia()
 {
-    const QString E = QStringLiteral("E"), F = QStringLiteral("F"), G = QStringLiteral("G"),
-                  H = QStringLiteral("H");
-    const seleccionExpedientes menores
-        = seleccionExpedientes::solo({objetoAuxiliar::Menor_hijo_de_victima});
-
-    // E: psychology for women.
-    e.insert(QStringLiteral("asistenciaPsicologicaMujeres"),
-             estadistica(asistenciaPsicologicaMujeres(), construirCasosServicio));
-    e.insert(QStringLiteral("causaBajaAsesoriaPsicologia"),
-             estadistica(causasBaja(mujeresYDependientes(), {&datosMujer::asesoriaPsicologica},
-                                    QStringLiteral("Causas de Baja - Asistencia Psicologica"),
-                                    QStringLiteral("Nº Mujeres"), motivosPsicologia, E, 51,
-                                    motivosPsicologia),
-                         construirCausasBaja));
-    e.insert(QStringLiteral("evolucionMensualPsicologia"),
-             estadistica(
-                 evolucionMensual(conExpediente(), {objetoAuxiliar::Area_Psicologia},
-                                  QStringLiteral("Nº Mujeres o NºMenores"),
-                                  QStringLiteral("Evolucion Mensual y Lista de Espera Asistencia "
-                                                 "Psicologica Mujeres"),
-                                  E),
-                 construirSerieMensual));
-
-    // F: psychology for minors. The itinerant service's reason comes first;
-    // the document reports the father's refusal (7) before the other reasons
-    // (6), which the table does not show.
-    e.insert(QStringLiteral("asistenciaPsicologicaMenores"),
-             estadistica(asistenciaPsicologicaMenores(), construirMenoresProveedor));
-    e.insert(
-        QStringLiteral("causaBajaAsesoriaPsicologiaMenor"),
-        estadistica(causasBaja(menores,
-                               {&datosMujer::asesoriaPsicologicaItinerante,
-                                &datosMujer::asesoriaPsicologicaMunicipal},
-                               QStringLiteral("Causas de Baja - Asistencia Psicologica Menores"),
-                               QStringLiteral("Nº"), motivosPsicologia, F, 51,
-                               motivosPsicologia.mid(0, 5)
-                                   + QList<int>{objetoAuxiliar::Negativa_del_Padre,
-                                                objetoAuxiliar::Otros_Motivos}),
-                    construirCausasBaja));
-    e.insert(QStringLiteral("evolucionMensualPsicologiaMenor"),
-             estadistica(
-                 evolucionMensual(menores,
-                                  {objetoAuxiliar::Area_Psicologia_Infantil_Itinerante,
-                                   objetoAuxiliar::Area_Psicologia_Infantil_Municipal},
-                                  QStringLiteral("Nº Mujeres o NºMenores"),
-                                  QStringLiteral("Evolucion Mensual y Lista de Espera Asistencia "
-                                                 "Psicologica Menores"),
-                                  F),
-                 construirSerieMensual));
-
-    // G: social care.
-    e.insert(
-        QStringLiteral("atencionSocial"),
-        estadistica(casosMujeres(QStringLiteral("Comenzando Exportacion Asistencia Social Mujeres"),
-                                 objetoAuxiliar::Area_Social, &datosMujer::asesoriaAtencionSocial,
-                                 QStringLiteral("Asistencia social mujeres"), G),
-                    construirCasosServicio));
-    e.insert(QStringLiteral("causaBajaAsesoriaSocial"),
-             estadistica(causasBaja(mujeresYDependientes(), {&datosMujer::asesoriaAtencionSocial},
-                                    QStringLiteral("Causas de Baja - Asistencia Social"),
-                                    QStringLiteral("Nº"), motivosSocialJuridica, G, 21,
-                                    motivosSocialJuridica),
-                         construirCausasBaja));
-    e.insert(QStringLiteral("evolucionMensualSocial"),
-             estadistica(
-                 evolucionMensual(conExpediente(), {objetoAuxiliar::Area_Social},
-                                  QStringLiteral("Nº Mujeres"),
-                                  QStringLiteral("Evolucion Mensual y Lista de Espera Social"), G),
-                 construirSerieMensual));
-
-    // H: legal advice.
-    e.insert(QStringLiteral("asesoriaJuridica"),
-             estadistica(
-                 casosMujeres(QStringLiteral("Comenzando Exportacion Asistencia Juridica Mujeres"),
-                              objetoAuxiliar::Area_Juridica, &datosMujer::asesoriaJuridica,
-                              QStringLiteral("Asistencia Judicial mujeres"), H),
-                 construirCasosServicio));
-    e.insert(QStringLiteral("causaBajaAsesoriaJuridica"),
-             estadistica(causasBaja(conExpediente(), {&datosMujer::asesoriaJuridica},
-                                    QStringLiteral("Causas de Baja - Asistencia Judicial"),
-                                    QStringLiteral("Nº"), motivosSocialJuridica, H, 21,
-                                    motivosSocialJuridica),
-                         construirCausasBaja));
-    e.insert(QStringLiteral("evolucionMensualJuridica"),
-             estadistica(
-                 evolucionMensual(
-                     conExpediente(), {objetoAuxiliar::Area_Juridica}, QStringLiteral("Nº Mujeres"),
-                     QStringLiteral("Evolucion Mensual y Lista de Espera Asistencia Judicial"), H),
-                 construirSerieMensual));
+    return causasBaja(mujeresYDependientes(), {&datosMujer::asesoriaPsicologica},
+                      QStringLiteral("Causas de Baja - Asistencia Psicologica"),
+                      QStringLiteral("Nº Mujeres"), motivosPsicologia, QStringLiteral("E"),
+                      51 /* "$E51$" */, motivosPsicologia);
 }
 
-} // namespace informes
+reglaSerieMensual evolucionMensualPsicologia()
+{
+    return evolucionMensual(
+        conExpediente(), {objetoAuxiliar::Area_Psicologia},
+        QStringLiteral("Nº Mujeres o NºMenores"),
+        QStringLiteral("Evolucion Mensual y Lista de Espera Asistencia Psicologica Mujeres"),
+        QStringLiteral("E"));
+}
+
+// F: psychology for minors. The itinerant service's reason comes first; the
+// document reports the father's refusal (7) before the other reasons (6),
+// which the table does not show.
+
+reglaCausasBaja causaBajaAsesoriaPsicologiaMenor()
+{
+    return causasBaja(
+        seleccionExpedientes::solo({objetoAuxiliar::Menor_hijo_de_victima}),
+        {&datosMujer::asesoriaPsicologicaItinerante, &datosMujer::asesoriaPsicologicaMunicipal},
+        QStringLiteral("Causas de Baja - Asistencia Psicologica Menores"), QStringLiteral("Nº"),
+        motivosPsicologia, QStringLiteral("F"), 51 /* "$F51$" */,
+        motivosPsicologia.mid(0, 5)
+            + QList<int>{objetoAuxiliar::Negativa_del_Padre, objetoAuxiliar::Otros_Motivos});
+}
+
+reglaSerieMensual evolucionMensualPsicologiaMenor()
+{
+    return evolucionMensual(
+        seleccionExpedientes::solo({objetoAuxiliar::Menor_hijo_de_victima}),
+        {objetoAuxiliar::Area_Psicologia_Infantil_Itinerante,
+         objetoAuxiliar::Area_Psicologia_Infantil_Municipal},
+        QStringLiteral("Nº Mujeres o NºMenores"),
+        QStringLiteral("Evolucion Mensual y Lista de Espera Asistencia Psicologica Menores"),
+        QStringLiteral("F"));
+}
+
+// G: social care.
+
+reglaCasosServicio atencionSocial()
+{
+    return casosMujeres(QStringLiteral("Comenzando Exportacion Asistencia Social Mujeres"),
+                        objetoAuxiliar::Area_Social, &datosMujer::asesoriaAtencionSocial,
+                        QStringLiteral("Asistencia social mujeres"), QStringLiteral("G"));
+}
+
+reglaCausasBaja causaBajaAsesoriaSocial()
+{
+    return causasBaja(mujeresYDependientes(), {&datosMujer::asesoriaAtencionSocial},
+                      QStringLiteral("Causas de Baja - Asistencia Social"), QStringLiteral("Nº"),
+                      motivosSocialJuridica, QStringLiteral("G"), 21 /* "$G21$" */,
+                      motivosSocialJuridica);
+}
+
+reglaSerieMensual evolucionMensualSocial()
+{
+    return evolucionMensual(
+        conExpediente(), {objetoAuxiliar::Area_Social}, QStringLiteral("Nº Mujeres"),
+        QStringLiteral("Evolucion Mensual y Lista de Espera Social"), QStringLiteral("G"));
+}
+
+// H: legal advice.
+
+reglaCasosServicio asesoriaJuridica()
+{
+    return casosMujeres(QStringLiteral("Comenzando Exportacion Asistencia Juridica Mujeres"),
+                        objetoAuxiliar::Area_Juridica, &datosMujer::asesoriaJuridica,
+                        QStringLiteral("Asistencia Judicial mujeres"), QStringLiteral("H"));
+}
+
+reglaCausasBaja causaBajaAsesoriaJuridica()
+{
+    return causasBaja(conExpediente(), {&datosMujer::asesoriaJuridica},
+                      QStringLiteral("Causas de Baja - Asistencia Judicial"), QStringLiteral("Nº"),
+                      motivosSocialJuridica, QStringLiteral("H"), 21 /* "$H21$" */,
+                      motivosSocialJuridica);
+}
+
+reglaSerieMensual evolucionMensualJuridica()
+{
+    return evolucionMensual(
+        conExpediente(), {objetoAuxiliar::Area_Juridica}, QStringLiteral("Nº Mujeres"),
+        QStringLiteral("Evolucion Mensual y Lista de Espera Asistencia Judicial"),
+        QStringLiteral("H"));
+}
+
+} // namespace informes::anno2022

@@ -19,6 +19,29 @@ const grupoInforme *reglasAnno::grupo(const QString &nombre) const
     return nullptr;
 }
 
+namespace {
+
+// A log line naming the base's year at its end names the new one.
+void cambiarAnno(QString &linea, int desde, int hasta)
+{
+    const QString anterior = QString::number(desde);
+    if (desde > 0 && linea.endsWith(anterior))
+        linea = linea.left(linea.size() - anterior.size()) + QString::number(hasta);
+}
+
+} // namespace
+
+reglasAnno derivarAnno(const reglasAnno &base, const diferenciasAnno &diferencias)
+{
+    reglasAnno anno = base;
+    anno.anno = diferencias.anno;
+    cambiarAnno(anno.anual.lineaInicio, base.anno, diferencias.anno);
+    cambiarAnno(anno.semestral.lineaInicio, base.anno, diferencias.anno);
+    for (auto it = diferencias.estadisticas.cbegin(); it != diferencias.estadisticas.cend(); ++it)
+        anno.estadisticas.insert(it.key(), it.value());
+    return anno;
+}
+
 QString rutaPlantilla(int anno, int periodo)
 {
     const int annoPlantilla = anno >= 2022 && anno <= 2025 ? anno : 2023;

@@ -115,6 +115,11 @@ void agregarIdPorMes(const objetoAuxiliar::datosCita &cita,
 QString etiquetaCodigo(const char *enumeracion, int codigo, const QString &quitar = QString());
 // The number of keys of the enumeration (its codes run from 0 without gaps).
 int numeroCodigos(const char *enumeracion);
+// Its last code.
+inline int ultimoCodigo(const char *enumeracion)
+{
+    return numeroCodigos(enumeracion) - 1;
+}
 
 // Days from the booking of an appointment to its date greater than 31, or the
 // waiting-list flag, and in either case a booking date after the year 2000.

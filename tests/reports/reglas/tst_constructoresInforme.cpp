@@ -91,13 +91,13 @@ void tst_constructoresInforme::conteoConFilasAgrupadasYResto()
     reglaConteo r;
     r.expedientes = seleccionExpedientes::solo({1, 2});
     r.columnas = {columnaConteo{campoMujer(&datosMujer::estadoCivil), {}}};
-    r.filas = {filaConteo{QStringLiteral("Casada"), {2}, false, false},
-               filaConteo{QStringLiteral("Separadas/Divorciada"), {3, 4}, false, false},
-               filaConteo{QStringLiteral("Otro"), {6}, false, false},
-               filaConteo{QStringLiteral("Desconocido"), {0, 7}, true, false}};
-    r.relleno
-        = {celdaSuma(QStringLiteral("$B251$"), {2}), celdaSuma(QStringLiteral("$B252$"), {3, 4}),
-           celdaConteo{QStringLiteral("$B254$"), {terminoConteo{0, {6, 0, 7}, true, false}}}};
+    r.filas = {filaConteo{QStringLiteral("Casada"), {2}},
+               filaConteo{QStringLiteral("Separadas/Divorciada"), {3, 4}},
+               filaConteo{QStringLiteral("Otro"), {6}},
+               filaConteo{QStringLiteral("Desconocido"), {0, 7}, claseFila::ConResto}};
+    r.relleno = {
+        celdaSuma(QStringLiteral("$B251$"), {2}), celdaSuma(QStringLiteral("$B252$"), {3, 4}),
+        celdaConteo{QStringLiteral("$B254$"), {terminoConteo{0, {6, 0, 7}, claseFila::ConResto}}}};
     QList<datosMujer> mujeres;
     for (const int estado : {2, 3, 4, 6, 7, 0, 42}) {
         datosMujer m = persona(quint64(estado + 1), 1);
@@ -131,14 +131,13 @@ void tst_constructoresInforme::conteoDePersonasPorColumna()
     r.columnas = {columnaConteo{violencias, edad({3, 4, 5, 6, 7})},
                   columnaConteo{violencias, edad({1, 2})}};
     r.enumeracion = "tipoViolencia";
-    r.filas = QList<filaConteo>{filaConteo{QStringLiteral("Pareja"), pareja, false, true}}
+    r.filas = QList<filaConteo>{filaConteo{QStringLiteral("Pareja"), pareja, claseFila::Personas}}
         + filasDeCodigos(0, 1) + filasDeCodigos(6, 6);
     r.filaTotal = false;
     r.relleno
-        = {celdaConteo{QStringLiteral("$B216$"), {terminoConteo{0, pareja, false, true}}},
-           celdaConteo{QStringLiteral("$B217$"), {terminoConteo{1, pareja, false, true}}},
-           celdaConteo{QStringLiteral("$B232$"),
-                       {terminoConteo{0, {6}, false, false}, terminoConteo{1, {6}, false, false}}}};
+        = {celdaConteo{QStringLiteral("$B216$"), {terminoConteo{0, pareja, claseFila::Personas}}},
+           celdaConteo{QStringLiteral("$B217$"), {terminoConteo{1, pareja, claseFila::Personas}}},
+           celdaConteo{QStringLiteral("$B232$"), {terminoConteo{0, {6}}, terminoConteo{1, {6}}}}};
 
     auto conViolencias = [](quint64 id, int edad, QList<int> codigos) {
         datosMujer m = persona(id, 1);
@@ -250,7 +249,8 @@ void tst_constructoresInforme::serieMensual()
         };
     };
     r.destinos = {de(1, true), de(3, true), de(1, false)};
-    r.series = {{0, true}, {0, false}, {1, true}, {1, false}, {2, false}};
+    const cifraCitas P = cifraCitas::Personas, A = cifraCitas::Atenciones;
+    r.series = {{0, P}, {0, A}, {1, P}, {1, A}, {2, A}};
     r.tablas
         = {tablaSerie{QStringLiteral("Personas"), {"Mes", "Mujeres", "Hijos"}, {{0}, {2}}, false},
            tablaSerie{QStringLiteral("Atenciones"),
@@ -318,7 +318,8 @@ void tst_constructoresInforme::serieMensualExclusiva()
            [](const datosMujer &, const datosCita &, const contextoInforme &) { return true; },
            area(objetoAuxiliar::Area_Juridica)};
     r.exclusivos = true;
-    r.series = {{0, true}, {0, false}, {1, true}, {1, false}, {2, true}, {2, false}};
+    const cifraCitas P = cifraCitas::Personas, A = cifraCitas::Atenciones;
+    r.series = {{0, P}, {0, A}, {1, P}, {1, A}, {2, P}, {2, A}};
     r.tablas = {tablaSerie{
         QStringLiteral("T"), {"Mes", "S", "P", "J", "Personas"}, {{1}, {3}, {5}, {0, 2, 4}}, true}};
     datosMujer dependiente = persona(9, 4);
