@@ -1,5 +1,6 @@
 #include "office/libroExcel.h"
 
+#include "office/filasHoja.h"
 #include "office/paqueteZip.h"
 #include "office/textoXml.h"
 
@@ -19,14 +20,22 @@
 
 namespace xlsx {
 
-namespace {
+using interno::maxColumnas;
+using interno::maxFilas;
+using interno::numero;
 
-constexpr int maxFilas = 1048576;
+namespace {
 
 // Deflate level of a saved workbook. Level 1 writes the sheet XML several
 // times faster than the usual 6, for a file about a quarter bigger.
 constexpr int nivelCompresion = 6;
-constexpr int maxColumnas = 16384;
+
+// Parts read whole as XML documents (the workbook, relationships, content
+// types, properties, and a sheet or the styles once they are written to) may
+// not be bigger than this: a document takes several times its text in memory,
+// and no real part of those kinds comes near it. Sheets and shared strings are
+// read as a stream whatever their size.
+constexpr size_t maxParteDocumento = 4u * 1024 * 1024;
 
 const char *const nsRelaciones = "http://schemas.openxmlformats.org/package/2006/relationships";
 const char *const nsCore
@@ -170,11 +179,6 @@ QByteArray imprimir(const pugi::xml_document &doc)
     return escritor.datos;
 }
 
-QString texto(const pugi::xml_node &n)
-{
-    return QString::fromUtf8(n.text().get());
-}
-
 std::string utf8(const QString &s)
 {
     return s.toUtf8().toStdString();
@@ -186,29 +190,6 @@ const QRegularExpression &patronEscape()
 {
     static const QRegularExpression patron(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
     return patron;
-}
-
-QString decodificarEscapes(const QString &s)
-{
-    if (!s.contains(QLatin1String("_x")))
-        return s;
-    QString resultado;
-    int desde = 0;
-    auto it = patronEscape().globalMatch(s);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        if (m.capturedStart() < desde)
-            continue;
-        resultado += s.midRef(desde, m.capturedStart() - desde);
-        // A character XML cannot hold (a NUL, say) is dropped: it would cut or
-        // break the text wherever it went next.
-        const uint codigo = m.captured(1).toUInt(nullptr, 16);
-        if (textoXml::caracterPermitido(codigo))
-            resultado += QChar(codigo);
-        desde = m.capturedEnd();
-    }
-    resultado += s.midRef(desde);
-    return resultado;
 }
 
 QString codificarEscapes(const QString &s)
@@ -224,77 +205,6 @@ QString codificarEscapes(const QString &s)
     for (int i = posiciones.size() - 1; i >= 0; --i)
         resultado.insert(posiciones.at(i), QStringLiteral("_x005F"));
     return resultado;
-}
-
-// Text of a string item: its own <t>, or its rich-text runs joined, leaving
-// out the phonetic guides.
-QString textoRico(const pugi::xml_node &item)
-{
-    QString s;
-    for (pugi::xml_node c = item.first_child(); c; c = c.next_sibling()) {
-        if (esElemento(c, "t"))
-            s += texto(c);
-        else if (esElemento(c, "r"))
-            s += texto(hijo(c, "t"));
-    }
-    return decodificarEscapes(s);
-}
-
-bool esFormatoFechaPredefinido(int id)
-{
-    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47)
-        || (id >= 50 && id <= 58);
-}
-
-// A number format shows a date or time when its first section has a day,
-// month, year, hour or second code outside quoted text, escapes, colours and
-// conditions, or an elapsed-time code such as [h].
-bool esCodigoFecha(const QString &codigo)
-{
-    for (int i = 0; i < codigo.size(); ++i) {
-        const QChar c = codigo.at(i);
-        if (c == QLatin1Char('"')) {
-            const int fin = codigo.indexOf(QLatin1Char('"'), i + 1);
-            if (fin < 0)
-                return false;
-            i = fin;
-        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
-            ++i;
-        } else if (c == QLatin1Char('[')) {
-            const int fin = codigo.indexOf(QLatin1Char(']'), i + 1);
-            if (fin < 0)
-                return false;
-            const QString dentro = codigo.mid(i + 1, fin - i - 1).toLower();
-            static const QRegularExpression transcurrido(QStringLiteral("^(h+|m+|s+)$"));
-            if (transcurrido.match(dentro).hasMatch())
-                return true;
-            i = fin;
-        } else if (c == QLatin1Char(';')) {
-            return false;
-        } else {
-            const QChar l = c.toLower();
-            if (l == QLatin1Char('d') || l == QLatin1Char('m') || l == QLatin1Char('y')
-                || l == QLatin1Char('h') || l == QLatin1Char('s'))
-                return true;
-        }
-    }
-    return false;
-}
-
-// Whole numbers as qlonglong (so their text is their digits), others as double;
-// a value that is no number stays as its text.
-QVariant numero(const QString &s)
-{
-    bool ok = false;
-    const qlonglong entero = s.toLongLong(&ok);
-    if (ok)
-        return entero;
-    const double d = s.toDouble(&ok);
-    if (!ok)
-        return s;
-    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9007199254740992.0)
-        return qlonglong(d);
-    return d;
 }
 
 bool esNumerico(const QVariant &v)
@@ -603,6 +513,13 @@ struct Hoja
     bool esHojaDeCalculo = true;
     bool cargada = false;
     bool valida = false;
+    // Why the sheet was refused when it was read (hostile or damaged).
+    QString error;
+    // Its values as read from the package; dropped when another sheet is
+    // selected, read again when it is selected back.
+    std::unique_ptr<hojaLeida> lectura;
+    // Its XML as a document, made when it is first written to.
+    bool conDocumento = false;
     pugi::xml_document *xml = nullptr;
     pugi::xml_node raiz, datos;
     QMap<int, pugi::xml_node> filas;
@@ -617,7 +534,10 @@ struct Hoja
     std::map<int, std::vector<CeldaNueva>> filasNuevas;
     // Their cells as cellAt gives them, made when first asked for.
     QHash<qint64, Cell> celdasNuevasLeidas;
-    QHash<qint64, Cell> celdas;
+    // Cells written to rows the sheet has, as cellAt gives them now (a null
+    // value: left blank); they stand over the values read.
+    QHash<qint64, Cell> escritas;
+    bool conBlancos = false; // some cell read with a value was blanked
     QList<CellRange> combinadas;
     bool rangoAlDia = false;
     CellRange rango;
@@ -640,9 +560,10 @@ struct Document::Privado
     QString parteLibro, parteEstilos, parteCadenas, parteCalc;
     bool fecha1904 = false;
     bool formulaQuitada = false;
-    QStringList cadenas;
-    QHash<int, QString> formatosNumero;
+    bool parteGrande = false; // a part was too big to read as a document
+    cadenasCompartidas cadenas;
     QVector<bool> xfEsFecha;
+    contextoLectura contexto;
     QHash<QString, int> xfPorClave;
 
     std::vector<Hoja> hojas;
@@ -660,11 +581,11 @@ struct Document::Privado
     void quitarTipoContenido(const QString &nombreParte);
 
     bool abrir();
-    void leerEstilos();
-    void leerCadenas();
     void cargarHoja(Hoja &h);
+    bool cargarDocumento(Hoja &h);
     Hoja *hojaActual();
-    bool valorCelda(const pugi::xml_node &c, Cell &celda) const;
+    Hoja *hojaParaEscribir();
+    Cell *celdaEscrita(Hoja &h, int fila, int columna);
 
     CeldaNueva &celdaNueva(Hoja &h, int fila, int columna, bool *existia = nullptr);
     bool escribirNueva(Hoja &h, int fila, int columna, const QVariant &valor, bool numerico,
@@ -687,6 +608,10 @@ pugi::xml_document *Document::Privado::parte(const QString &nombre)
         return it.value().get();
     if (borradas.contains(nombre) || !zip.contiene(nombre))
         return nullptr;
+    if (zip.tamanoEntrada(nombre) > qint64(maxParteDocumento)) {
+        parteGrande = true;
+        return nullptr;
+    }
     QByteArray bytes;
     if (!zip.leerEntrada(nombre, bytes))
         return nullptr;
@@ -844,6 +769,11 @@ bool Document::Privado::abrir()
     if (parteLibro.isEmpty())
         parteLibro = QStringLiteral("xl/workbook.xml");
     pugi::xml_document *libro = parte(parteLibro);
+    if (parteGrande) {
+        error = QStringLiteral("No se puede abrir el libro %1: %2.")
+                    .arg(ruta, paqueteZip::textoRechazo());
+        return false;
+    }
     if (!libro || !esElemento(libro->document_element(), "workbook")) {
         error = QStringLiteral("El fichero %1 no contiene un libro Excel legible.").arg(ruta);
         return false;
@@ -876,110 +806,19 @@ bool Document::Privado::abrir()
                 h.esHojaDeCalculo = rel.tipo.endsWith(QLatin1String("/worksheet"));
             }
         }
-        hojas.push_back(h);
+        hojas.push_back(std::move(h));
     }
-    leerEstilos();
-    leerCadenas();
+    // Only what reading needs of the styles and strings, read as a stream.
+    xfEsFecha = formatosFecha(zip, parteEstilos);
+    if (!parteCadenas.isEmpty())
+        cadenas.leer(zip, parteCadenas, nullptr);
+    contexto.cadenas = &cadenas;
+    contexto.xfEsFecha = &xfEsFecha;
+    contexto.fecha1904 = fecha1904;
 
     const int activa
         = hijo(hijo(raiz, "bookViews"), "workbookView").attribute("activeTab").as_int(0);
     actual = hojas.empty() ? -1 : (activa >= 0 && activa < int(hojas.size()) ? activa : 0);
-    return true;
-}
-
-void Document::Privado::leerEstilos()
-{
-    pugi::xml_document *doc = parteEstilos.isEmpty() ? nullptr : parte(parteEstilos);
-    if (!doc)
-        return;
-    const pugi::xml_node raiz = doc->document_element();
-    for (pugi::xml_node f = hijo(raiz, "numFmts").first_child(); f; f = f.next_sibling())
-        if (esElemento(f, "numFmt"))
-            formatosNumero.insert(f.attribute("numFmtId").as_int(-1),
-                                  QString::fromUtf8(f.attribute("formatCode").value()));
-    for (pugi::xml_node x = hijo(raiz, "cellXfs").first_child(); x; x = x.next_sibling()) {
-        if (!esElemento(x, "xf"))
-            continue;
-        const int id = x.attribute("numFmtId").as_int(0);
-        xfEsFecha.append(formatosNumero.contains(id) ? esCodigoFecha(formatosNumero.value(id))
-                                                     : esFormatoFechaPredefinido(id));
-    }
-}
-
-void Document::Privado::leerCadenas()
-{
-    pugi::xml_document *doc = parteCadenas.isEmpty() ? nullptr : parte(parteCadenas);
-    if (!doc)
-        return;
-    for (pugi::xml_node si = doc->document_element().first_child(); si; si = si.next_sibling())
-        if (esElemento(si, "si"))
-            cadenas.append(textoRico(si));
-    // Only needed for reading: the text is now in 'cadenas'.
-    partes.remove(parteCadenas);
-}
-
-bool Document::Privado::valorCelda(const pugi::xml_node &c, Cell &celda) const
-{
-    const QString tipo = QString::fromUtf8(c.attribute("t").value());
-    const pugi::xml_node v = hijo(c, "v");
-    celda.sistema1904 = fecha1904;
-    celda.esFecha = false;
-    if (tipo == QLatin1String("inlineStr")) {
-        const pugi::xml_node is = hijo(c, "is");
-        if (!is)
-            return false;
-        celda.valor = textoRico(is);
-        return true;
-    }
-    if (!v)
-        return false;
-    const QString t = texto(v);
-    if (tipo == QLatin1String("s")) {
-        bool ok = false;
-        const int i = t.toInt(&ok);
-        celda.valor = ok ? cadenas.value(i) : QString();
-        return true;
-    }
-    if (tipo == QLatin1String("b")) {
-        celda.valor = t.trimmed() == QLatin1String("1")
-            || t.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-        return true;
-    }
-    if (tipo == QLatin1String("str") || tipo == QLatin1String("e")) {
-        celda.valor = decodificarEscapes(t);
-        return true;
-    }
-    if (tipo == QLatin1String("d")) {
-        // An ISO 8601 date: kept as its serial number in the workbook's system.
-        QDateTime fecha = QDateTime::fromString(t.trimmed(), Qt::ISODateWithMs);
-        if (!fecha.isValid()) {
-            const QTime hora = QTime::fromString(t.trimmed(), Qt::ISODateWithMs);
-            if (!hora.isValid()) {
-                celda.valor = t;
-                return true;
-            }
-            // A time of day alone: the fraction of a day, serial 0 in either system.
-            celda.valor
-                = numero(QString::number(hora.msecsSinceStartOfDay() / 86400000.0, 'g', 17));
-            celda.esFecha = true;
-            return true;
-        }
-        const QDate base = fecha1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
-        qint64 dias = base.daysTo(fecha.date());
-        if (!fecha1904 && dias < 61)
-            dias -= 1;
-        const double serie = double(dias) + fecha.time().msecsSinceStartOfDay() / 86400000.0;
-        celda.valor = numero(QString::number(serie, 'g', 17));
-        celda.esFecha = true;
-        return true;
-    }
-    if (t.trimmed().isEmpty())
-        return false;
-    celda.valor = numero(t.trimmed());
-    if (celda.valor.type() != QVariant::String) {
-        const int s = c.attribute("s").as_int(0);
-        celda.esFecha = s >= 0 && s < xfEsFecha.size() && xfEsFecha.at(s);
-    }
     return true;
 }
 
@@ -988,24 +827,42 @@ void Document::Privado::cargarHoja(Hoja &h)
     if (h.cargada)
         return;
     h.cargada = true;
-    h.xml = h.parte.isEmpty() ? nullptr : parte(h.parte);
-    if (!h.xml)
+    if (h.parte.isEmpty() || !zip.contiene(h.parte))
         return;
+    h.lectura.reset(new hojaLeida(zip, h.parte, contexto));
+    if (!h.lectura->cargar()) {
+        h.error = QStringLiteral("La hoja \"%1\" del libro está dañada: %2.")
+                      .arg(h.nombre, h.lectura->error());
+        h.lectura.reset();
+        return;
+    }
+    h.valida = h.esHojaDeCalculo && h.lectura->esHoja();
+}
+
+// The sheet's XML as a document, for writing into it: rows and cells keep
+// the places the reader gave them (a row or cell without its reference gets it).
+bool Document::Privado::cargarDocumento(Hoja &h)
+{
+    if (h.conDocumento)
+        return h.xml != nullptr;
+    h.conDocumento = true;
+    h.xml = parte(h.parte);
+    if (!h.xml) {
+        error = parteGrande
+            ? QStringLiteral("La hoja \"%1\" es demasiado grande para escribir en ella.")
+                  .arg(h.nombre)
+            : QStringLiteral("No se puede leer la hoja \"%1\".").arg(h.nombre);
+        return false;
+    }
     h.raiz = h.xml->document_element();
     h.datos = hijo(h.raiz, "sheetData");
-    h.valida = h.esHojaDeCalculo && esElemento(h.raiz, "worksheet") && h.datos;
-    if (!h.datos)
-        return;
     int filaPrevia = 0;
     for (pugi::xml_node row = h.datos.first_child(); row; row = row.next_sibling()) {
         if (!esElemento(row, "row"))
             continue;
-        int fila = row.attribute("r").as_int(0);
-        if (fila <= filaPrevia || fila > maxFilas) {
-            // Rows without their number follow the previous one.
+        int fila = interno::numeroFila(row.attribute("r").value());
+        if (fila <= 0) {
             fila = filaPrevia + 1;
-            if (fila > maxFilas)
-                break; // no sheet has more rows: the rest is damage
             (row.attribute("r") ? row.attribute("r") : row.append_attribute("r")).set_value(fila);
         }
         filaPrevia = fila;
@@ -1015,24 +872,19 @@ void Document::Privado::cargarHoja(Hoja &h)
             if (!esElemento(c, "c"))
                 continue;
             int f = 0, columna = 0;
-            if (!parseCellReference(QString::fromLatin1(c.attribute("r").value()), f, columna)
-                || f != fila || columna <= columnaPrevia) {
+            if (!interno::referenciaCelda(c.attribute("r").value(), f, columna)) {
                 columna = columnaPrevia + 1;
-                if (columna > maxColumnas)
-                    break; // past the last column: it would read as the next row's cell
                 const std::string ref = utf8(columnName(columna) + QString::number(fila));
                 (c.attribute("r") ? c.attribute("r") : c.append_attribute("r"))
                     .set_value(ref.c_str());
             }
             columnaPrevia = columna;
-            Cell celda;
-            if (valorCelda(c, celda))
-                h.celdas.insert(claveCelda(fila, columna), celda);
         }
     }
     for (pugi::xml_node m = hijo(h.raiz, "mergeCells").first_child(); m; m = m.next_sibling())
         if (esElemento(m, "mergeCell"))
             h.combinadas.append(CellRange(QString::fromUtf8(m.attribute("ref").value())));
+    return true;
 }
 
 Hoja *Document::Privado::hojaActual()
@@ -1040,8 +892,40 @@ Hoja *Document::Privado::hojaActual()
     if (actual < 0 || actual >= int(hojas.size()))
         return nullptr;
     Hoja &h = hojas[size_t(actual)];
-    cargarHoja(h);
+    if (!h.cargada) {
+        cargarHoja(h);
+        if (!h.error.isEmpty())
+            error = h.error;
+    }
     return &h;
+}
+
+// The current sheet, ready to be written to; null (with error) when it cannot be.
+Hoja *Document::Privado::hojaParaEscribir()
+{
+    Hoja *h = hojaActual();
+    if (!h || !h->valida) {
+        error = h && !h->error.isEmpty()
+            ? h->error
+            : QStringLiteral("No hay ninguna hoja seleccionada en la que escribir.");
+        return nullptr;
+    }
+    return cargarDocumento(*h) ? h : nullptr;
+}
+
+// The cell of a row the sheet has, as cellAt gives it, made editable; null
+// when it holds no value.
+Cell *Document::Privado::celdaEscrita(Hoja &h, int fila, int columna)
+{
+    const qint64 clave = claveCelda(fila, columna);
+    auto it = h.escritas.find(clave);
+    if (it == h.escritas.end()) {
+        const Cell *leida = h.lectura ? h.lectura->celda(fila, columna) : nullptr;
+        if (!leida)
+            return nullptr;
+        it = h.escritas.insert(clave, *leida);
+    }
+    return it.value().valor.isNull() ? nullptr : &it.value();
 }
 
 CeldaNueva &Document::Privado::celdaNueva(Hoja &h, int fila, int columna, bool *existia)
@@ -1510,9 +1394,9 @@ Document::Document(const QString &ruta)
     d->ruta = ruta;
     d->cargado = d->abrir();
     if (!d->cargado) {
-        d->zip.cerrar();
-        d->partes.clear();
         d->hojas.clear();
+        d->partes.clear();
+        d->zip.cerrar();
         d->actual = -1;
     }
 }
@@ -1531,9 +1415,22 @@ QString Document::errorString() const
 
 bool Document::selectSheet(const QString &nombre)
 {
+    // The sheet left keeps what was written to it, not what was read.
+    if (d->actual >= 0 && d->actual < int(d->hojas.size())
+        && d->hojas[size_t(d->actual)].nombre != nombre) {
+        Hoja &dejada = d->hojas[size_t(d->actual)];
+        dejada.lectura.reset();
+        dejada.cargada = dejada.valida = false;
+        dejada.error.clear();
+    }
     for (size_t i = 0; i < d->hojas.size(); ++i) {
         if (d->hojas[i].nombre == nombre) {
             d->actual = int(i);
+            Hoja *h = d->hojaActual();
+            if (!h->error.isEmpty()) {
+                d->error = h->error;
+                return false;
+            }
             return true;
         }
     }
@@ -1549,24 +1446,31 @@ CellRange Document::dimension() const
         return CellRange();
     if (!h->rangoAlDia) {
         int f1 = 0, c1 = 0, f2 = 0, c2 = 0;
-        for (auto it = h->celdas.cbegin(); it != h->celdas.cend(); ++it) {
-            const int f = int(it.key() / (maxColumnas + 1));
-            const int c = int(it.key() % (maxColumnas + 1));
+        auto incluir = [&](int f, int c) {
             f1 = f1 ? qMin(f1, f) : f;
             f2 = qMax(f2, f);
             c1 = c1 ? qMin(c1, c) : c;
             c2 = qMax(c2, c);
+        };
+        if (h->lectura && h->conBlancos) {
+            // A blanked cell may have been at an edge: every value read counts again.
+            h->lectura->recorrer([&](int f, int c) {
+                const auto it = h->escritas.constFind(claveCelda(f, c));
+                if (it == h->escritas.constEnd() || !it.value().valor.isNull())
+                    incluir(f, c);
+            });
+        } else if (h->lectura && h->lectura->rango().isValid()) {
+            const CellRange leido = h->lectura->rango();
+            incluir(leido.firstRow(), leido.firstColumn());
+            incluir(leido.lastRow(), leido.lastColumn());
         }
-        for (const auto &fila : h->filasNuevas) {
-            for (const CeldaNueva &c : fila.second) {
-                if (c.valor.isNull())
-                    continue;
-                f1 = f1 ? qMin(f1, fila.first) : fila.first;
-                f2 = qMax(f2, fila.first);
-                c1 = c1 ? qMin(c1, c.columna) : c.columna;
-                c2 = qMax(c2, c.columna);
-            }
-        }
+        for (auto it = h->escritas.cbegin(); it != h->escritas.cend(); ++it)
+            if (!it.value().valor.isNull())
+                incluir(int(it.key() / (maxColumnas + 1)), int(it.key() % (maxColumnas + 1)));
+        for (const auto &fila : h->filasNuevas)
+            for (const CeldaNueva &c : fila.second)
+                if (!c.valor.isNull())
+                    incluir(fila.first, c.columna);
         h->rango = f1 ? CellRange(f1, c1, f2, c2) : CellRange();
         h->rangoAlDia = true;
     }
@@ -1578,10 +1482,12 @@ const Cell *Document::cellAt(int fila, int columna) const
     Hoja *h = d->hojaActual();
     if (!h)
         return nullptr;
-    auto it = h->celdas.constFind(claveCelda(fila, columna));
-    if (it != h->celdas.constEnd())
-        return &it.value();
-    return d->celdaNuevaLeida(*h, fila, columna);
+    const auto escrita = h->escritas.constFind(claveCelda(fila, columna));
+    if (escrita != h->escritas.constEnd())
+        return escrita.value().valor.isNull() ? nullptr : &escrita.value();
+    if (const Cell *nueva = d->celdaNuevaLeida(*h, fila, columna))
+        return nueva;
+    return h->lectura ? h->lectura->celda(fila, columna) : nullptr;
 }
 
 bool Document::Privado::escribirNueva(Hoja &h, int fila, int columna, const QVariant &valor,
@@ -1638,11 +1544,9 @@ const Cell *Document::Privado::celdaNuevaLeida(Hoja &h, int fila, int columna)
 
 bool Document::write(int fila, int columna, const QVariant &valor, const Format &formato)
 {
-    Hoja *h = d->hojaActual();
-    if (!h || !h->valida) {
-        d->error = QStringLiteral("No hay ninguna hoja seleccionada en la que escribir.");
+    Hoja *h = d->hojaParaEscribir();
+    if (!h)
         return false;
-    }
     if (fila < 1 || fila > maxFilas || columna < 1 || columna > maxColumnas) {
         d->error
             = QStringLiteral("La celda (%1, %2) está fuera de la hoja.").arg(fila).arg(columna);
@@ -1711,10 +1615,8 @@ bool Document::write(int fila, int columna, const QVariant &valor, const Format 
         t.text().set(utf8(codificarEscapes(limpio)).c_str());
         celda.valor = limpio;
     }
-    if (conValor)
-        h->celdas.insert(claveCelda(fila, columna), celda);
-    else
-        h->celdas.remove(claveCelda(fila, columna));
+    h->escritas.insert(claveCelda(fila, columna), conValor ? celda : Cell());
+    h->conBlancos = h->conBlancos || !conValor;
     h->rangoAlDia = false;
     d->marcar(h->parte);
     return true;
@@ -1722,11 +1624,9 @@ bool Document::write(int fila, int columna, const QVariant &valor, const Format 
 
 bool Document::mergeCells(const CellRange &rango, const Format &formato)
 {
-    Hoja *h = d->hojaActual();
-    if (!h || !h->valida) {
-        d->error = QStringLiteral("No hay ninguna hoja seleccionada.");
+    Hoja *h = d->hojaParaEscribir();
+    if (!h)
         return false;
-    }
     if (!rango.isValid() || (rango.rowCount() == 1 && rango.columnCount() == 1)) {
         d->error = QStringLiteral("El rango \"%1\" no se puede combinar.").arg(rango.toString());
         return false;
@@ -1764,9 +1664,10 @@ bool Document::mergeCells(const CellRange &rango, const Format &formato)
                     d->celdaNueva(*h, f, col).estilo = estilo;
                     h->celdasNuevasLeidas.remove(claveCelda(f, col));
                 }
-                auto it = h->celdas.find(claveCelda(f, col));
-                if (it != h->celdas.end())
-                    it.value().esFecha = false; // format 0: General
+                if (!enDocumento)
+                    continue;
+                if (Cell *celda = d->celdaEscrita(*h, f, col))
+                    celda->esFecha = false; // format 0: General
             }
         }
     }
@@ -1776,11 +1677,9 @@ bool Document::mergeCells(const CellRange &rango, const Format &formato)
 
 bool Document::setColumnWidth(int primera, int ultima, double ancho)
 {
-    Hoja *h = d->hojaActual();
-    if (!h || !h->valida) {
-        d->error = QStringLiteral("No hay ninguna hoja seleccionada.");
+    Hoja *h = d->hojaParaEscribir();
+    if (!h)
         return false;
-    }
     if (primera < 1 || ultima < primera || ultima > maxColumnas || !(ancho >= 0 && ancho <= 255)) {
         d->error = QStringLiteral("Ancho de columna no válido.");
         return false;
@@ -1927,13 +1826,13 @@ bool Document::save()
         d->parteCalc.clear();
     }
     for (Hoja &h : d->hojas)
-        if (h.cargada && h.valida && d->cambiadas.contains(h.parte))
+        if (h.xml && d->cambiadas.contains(h.parte))
             d->actualizarDimension(h);
 
     // A changed part as XML: a sheet with compact rows gets them written in.
     auto imprimirParte = [this](const QString &nombre) {
         for (Hoja &h : d->hojas)
-            if (h.cargada && h.xml && h.parte == nombre)
+            if (h.xml && h.parte == nombre)
                 return d->imprimirHoja(h);
         return imprimir(*d->partes.value(nombre));
     };

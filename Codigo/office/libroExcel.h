@@ -134,6 +134,7 @@ public:
 
 private:
     friend class Document;
+    friend class lectorCeldas;
     QVariant valor;
     bool esFecha = false;
     bool sistema1904 = false;
@@ -155,11 +156,17 @@ public:
 
     // Makes the sheet with exactly this name current. An absent name selects
     // no sheet: reads then find nothing and writes fail, never touching another sheet.
+    // A damaged or hostile sheet (see README, "Hostile files") is current but
+    // refused: false, errorString says why, nothing is read from or written to it.
+    // The sheet is read from the package as a stream when it becomes current.
     bool selectSheet(const QString &nombre);
 
     // Rows and columns spanned by the cells of the current sheet that hold a value.
     CellRange dimension() const;
-    // The cell, or nullptr when the position holds no value.
+    // The cell, or nullptr when the position holds no value. The pointer stays
+    // good while its row is among the last three rows asked for, until the
+    // cell is written or until another sheet is selected: take what it holds
+    // before reading on.
     const Cell *cellAt(int fila, int columna) const;
 
     // Writes a text (any non-numeric QVariant, as its text) or a number. An

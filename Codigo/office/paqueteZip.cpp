@@ -112,6 +112,17 @@ void paqueteZip::cerrar()
     nombresEntradas.clear();
 }
 
+qint64 paqueteZip::tamanoEntrada(const QString &nombre) const
+{
+    const int indice = nombresEntradas.indexOf(nombre);
+    zip_stat_t estado;
+    zip_stat_init(&estado);
+    if (!archivo || indice < 0 || zip_stat_index(archivo, zip_uint64_t(indice), 0, &estado) != 0
+        || !(estado.valid & ZIP_STAT_SIZE))
+        return -1;
+    return qint64(estado.size);
+}
+
 QString paqueteZip::nombreEntrada(int indice) const
 {
     return nombresEntradas.value(indice);
@@ -174,6 +185,63 @@ bool paqueteZip::leerEntrada(int indice, QByteArray &datos)
     if (!completo)
         datos.clear();
     return completo;
+}
+
+std::unique_ptr<entradaZip> paqueteZip::abrirEntrada(const QString &nombre)
+{
+    const int indice = nombresEntradas.indexOf(nombre);
+    if (!archivo || indice < 0) {
+        mensajeError = QStringLiteral("El paquete no tiene la entrada %1").arg(nombre);
+        return nullptr;
+    }
+    zip_stat_t estado;
+    zip_stat_init(&estado);
+    if (zip_stat_index(archivo, zip_uint64_t(indice), 0, &estado) != 0
+        || !(estado.valid & ZIP_STAT_SIZE) || estado.size > zip_uint64_t(tamanoMaximoEntrada)) {
+        mensajeError = QStringLiteral("No se puede leer la entrada %1").arg(nombre);
+        return nullptr;
+    }
+    zip_file_t *fichero = zip_fopen_index(archivo, zip_uint64_t(indice), 0);
+    if (!fichero) {
+        mensajeError = QStringLiteral("No se puede abrir la entrada %1: %2")
+                           .arg(nombre, textoErrorZip(zip_get_error(archivo)));
+        return nullptr;
+    }
+    return std::unique_ptr<entradaZip>(new entradaZip(fichero, nombre, qint64(estado.size)));
+}
+
+entradaZip::entradaZip(zip_file *fichero, const QString &nombre, qint64 tamano)
+    : fichero(fichero)
+    , nombre(nombre)
+    , total(tamano)
+{ }
+
+entradaZip::~entradaZip()
+{
+    zip_fclose(fichero);
+}
+
+qint64 entradaZip::leer(char *destino, qint64 maximo)
+{
+    if (fallida)
+        return -1;
+    if (leidos == total) {
+        // One more read must find the end: a checksum mismatch shows up here.
+        char sobra;
+        if (zip_fread(fichero, &sobra, 1) == 0)
+            return 0;
+    } else {
+        const zip_int64_t n
+            = zip_fread(fichero, destino, zip_uint64_t(qMin(maximo, total - leidos)));
+        if (n > 0) {
+            leidos += n;
+            return n;
+        }
+    }
+    fallida = true;
+    mensajeError = QStringLiteral("La entrada %1 está dañada: %2")
+                       .arg(nombre, textoErrorZip(zip_file_get_error(fichero)));
+    return -1;
 }
 
 escritorZip::escritorZip(int nivelCompresion)

@@ -7,19 +7,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 struct zip;
+struct zip_file;
 
 // Office packages (.docx, .xlsx) are ZIP archives. These two small classes
 // are the only place that talks to libzip.
 //
 //   paqueteZip  reads an existing package: its entry names in the archive's
-//               order and the whole bytes of an entry.
+//               order, the whole bytes of an entry, or an entry piece by
+//               piece (entradaZip) for parts too big to hold whole.
 //   escritorZip writes a new package with the entries in the order they were
 //               given, compressed with deflate at a settable level, and puts
 //               it at its target atomically: the archive is built in memory,
 //               written to a unique temporary file beside the target and
 //               renamed over it, so a failure never leaves a half-written or
 //               missing target, and the target's permissions are kept.
+
+class entradaZip;
 
 class paqueteZip
 {
@@ -46,10 +52,15 @@ public:
     QString nombreEntrada(int indice) const;
     const QStringList &nombres() const { return nombresEntradas; }
     bool contiene(const QString &nombre) const { return nombresEntradas.contains(nombre); }
+    // What the entry unpacks to, as the archive declares it; -1 when absent.
+    qint64 tamanoEntrada(const QString &nombre) const;
 
     // The whole entry; false when it is absent, damaged or unreasonably big.
     bool leerEntrada(int indice, QByteArray &datos);
     bool leerEntrada(const QString &nombre, QByteArray &datos);
+    // The entry to be read piece by piece; null (and error()) when it is
+    // absent or cannot be opened. It must not outlive the package's cerrar().
+    std::unique_ptr<entradaZip> abrirEntrada(const QString &nombre);
 
     QString error() const { return mensajeError; }
 
@@ -76,6 +87,33 @@ private:
     QStringList nombresEntradas;
     QString mensajeError;
     bool paqueteRechazado = false;
+};
+
+// One entry of an open package read in pieces: never more than its declared
+// size, and the read that reaches its end checks its checksum.
+class entradaZip
+{
+public:
+    ~entradaZip();
+    entradaZip(const entradaZip &) = delete;
+    entradaZip &operator=(const entradaZip &) = delete;
+
+    // Up to maximo bytes into destino: how many were read, 0 at the end of a
+    // whole entry, -1 when it is damaged (error() says why).
+    qint64 leer(char *destino, qint64 maximo);
+    qint64 tamano() const { return total; }
+    QString error() const { return mensajeError; }
+
+private:
+    friend class paqueteZip;
+    entradaZip(zip_file *fichero, const QString &nombre, qint64 tamano);
+
+    zip_file *fichero;
+    QString nombre;
+    qint64 total;
+    qint64 leidos = 0;
+    bool fallida = false;
+    QString mensajeError;
 };
 
 class escritorZip

@@ -12,6 +12,7 @@
 
 #include <pugixml.hpp>
 
+#include "office/filasHoja.h"
 #include "office/libroExcel.h"
 #include "office/paqueteZip.h"
 #include "pruebasOffice.h"
@@ -124,6 +125,20 @@ private:
         }
         entradas.append({"xl/_rels/workbook.xml.rels", relsLibro + "</Relationships>"});
         return pruebasOffice::crearPaquete(ruta, entradas);
+    }
+
+    // Letters and digits that deflate does not shrink much (a package refuses
+    // a big entry that does).
+    static QByteArray textoAlAzar(int largo)
+    {
+        QByteArray texto;
+        texto.reserve(largo);
+        quint32 semilla = 7;
+        while (texto.size() < largo) {
+            semilla = semilla * 1103515245u + 12345u;
+            texto += "0123456789abcdefghijklmnopqrstuvwxyz"[(semilla >> 16) % 36];
+        }
+        return texto;
     }
 
     static QByteArray hojaCon(const QByteArray &contenido, const QByteArray &antes = QByteArray())
@@ -788,8 +803,8 @@ private slots:
         QCOMPARE(fecha.toString(QStringLiteral("yyyy-MM-dd HH:mm")), esperado);
     }
 
-    // Damaged or hostile sheets: odd values read as nothing or as empty text,
-    // never as another cell, and nothing crashes.
+    // Damaged sheets: odd values read as nothing, never as another cell, and
+    // nothing crashes.
     void hojasDanadas_data()
     {
         QTest::addColumn<QByteArray>("hoja");
@@ -800,20 +815,6 @@ private slots:
             "celdas"); // "B1=texto": value().toString() of each; "B1" alone: no cell
         QTest::addColumn<bool>("escribeConFormato");
 
-        const QByteArray sst = "<sst "
-                               "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/"
-                               "main\"><si><t>uno</t></si></sst>";
-        QTest::newRow("índices de cadena fuera de la lista")
-            << hojaCon(
-                   "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
-                   "<c r=\"C1\" t=\"s\"><v>2147483647</v></c><c r=\"D1\" "
-                   "t=\"s\"><v>99999999999999999999</v></c>"
-                   "<c r=\"E1\" t=\"s\"><v>-1</v></c><c r=\"F1\" t=\"s\"><v>x</v></c></row>")
-            << sst << QByteArray() << "A1:F1"
-            << QStringList{"A1=uno", "B1=", "C1=", "D1=", "E1=", "F1="} << true;
-        QTest::newRow("parte de cadenas que no es XML")
-            << hojaCon("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>")
-            << QByteArray("<sst><si>") << QByteArray() << "A1" << QStringList{"A1="} << true;
         QTest::newRow("estilo que no existe, sin parte de estilos")
             << hojaCon("<row r=\"1\"><c r=\"A1\" s=\"40\"><v>45000</v></c></row>") << QByteArray()
             << QByteArray() << "A1" << QStringList{"A1=45000"} << true;
@@ -831,21 +832,6 @@ private slots:
             "<row r=\"99999999999\"><c r=\"\"><v>3</v></c></row>")
                                                 << QByteArray() << QByteArray() << "A1:B2"
                                                 << QStringList{"A1=1", "B1=2", "A2=3"} << true;
-        QTest::newRow("última fila de la hoja y otra sin número") << hojaCon(
-            "<row r=\"1048576\"><c r=\"A1048576\"><v>1</v></c></row><row><c><v>2</v></c></row>")
-                                                                  << QByteArray() << QByteArray()
-                                                                  << "A1048576"
-                                                                  << QStringList{"A1048576=1"}
-                                                                  << true;
-        // More cells in a row than a sheet has columns, without references: the
-        // extra ones must not land in the next row.
-        QByteArray larga = "<row r=\"1\">";
-        for (int i = 0; i < 16384 + 5; ++i)
-            larga += "<c><v>9</v></c>";
-        larga += "</row><row r=\"2\"><c r=\"A2\"><v>7</v></c></row>";
-        QTest::newRow("fila más ancha que la hoja")
-            << hojaCon(larga) << QByteArray() << QByteArray() << "A1:XFD2"
-            << QStringList{"A2=7", "B2", "XFD1=9"} << true;
     }
 
     void hojasDanadas()
@@ -891,6 +877,173 @@ private slots:
         QCOMPARE(otra.cellAt(3, 3) != nullptr, escribeConFormato);
         if (!estilos.isNull()) // a damaged styles part is left as it was, not replaced
             QCOMPARE(entrada(ruta, QStringLiteral("xl/styles.xml")), estilos);
+    }
+
+    // Hostile sheets are refused whole with a clear reason: selecting them
+    // says so, nothing is read from them and nothing is written to them.
+    void hojasHostiles_data()
+    {
+        QTest::addColumn<QByteArray>("hoja");
+        QTest::addColumn<QByteArray>("cadenas"); // null: no shared strings part
+        QTest::addColumn<QString>("motivo");     // part of errorString()
+
+        const QByteArray sst = "<sst "
+                               "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/"
+                               "main\"><si><t>uno</t></si></sst>";
+        auto fila
+            = [](const QByteArray &celdas) { return hojaCon("<row r=\"1\">" + celdas + "</row>"); };
+        QTest::newRow("índice de cadena fuera de la lista")
+            << fila("<c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>") << sst
+            << "celda B1 remite a la cadena compartida 1";
+        QTest::newRow("índice de cadena enorme")
+            << fila("<c r=\"C1\" t=\"s\"><v>99999999999999999999</v></c>") << sst
+            << "cadena compartida 99999999999999999999";
+        QTest::newRow("índice de cadena negativo")
+            << fila("<c t=\"s\"><v>-1</v></c>") << sst << "cadena compartida -1";
+        QTest::newRow("índice de cadena que no es número")
+            << fila("<c r=\"F1\" t=\"s\"><v>x</v></c>") << sst << "cadena compartida x";
+        QTest::newRow("parte de cadenas que no es XML")
+            << fila("<c r=\"A1\" t=\"s\"><v>0</v></c>") << QByteArray("<sst><si>")
+            << "cadena compartida 0";
+        QTest::newRow("celda repetida")
+            << fila("<c r=\"A1\"><v>1</v></c><c r=\"A1\"><v>2</v></c>") << QByteArray()
+            << "la celda A1 está fuera de orden o repetida";
+        QTest::newRow("celda antes de la anterior")
+            << fila("<c r=\"C1\"><v>1</v></c><c r=\"B1\"><v>2</v></c>") << QByteArray()
+            << "la celda B1 está fuera de orden";
+        QTest::newRow("celda de otra fila")
+            << fila("<c r=\"A2\"><v>1</v></c>") << QByteArray() << "la celda A2 está fuera";
+        QTest::newRow("fila repetida")
+            << hojaCon("<row r=\"3\"><c><v>1</v></c></row><row r=\"3\"><c><v>2</v></c></row>")
+            << QByteArray() << "la fila 3 está fuera de orden o repetida";
+        QTest::newRow("fila antes de la anterior")
+            << hojaCon("<row r=\"5\"/><row r=\"2\"><c><v>2</v></c></row>") << QByteArray()
+            << "la fila 2 está fuera de orden";
+        QTest::newRow("fila tras la última de una hoja")
+            << hojaCon("<row r=\"1048576\"><c><v>1</v></c></row><row><c><v>2</v></c></row>")
+            << QByteArray() << "más de 1048576 filas";
+        // More cells in a row than a sheet has columns, without references.
+        QTest::newRow("fila más ancha que la hoja")
+            << fila(QByteArray("<c><v>9</v></c>").repeated(16384 + 1)) << QByteArray()
+            << "la fila 1 tiene más celdas de las 16384 columnas";
+        QTest::newRow("anidamiento sin fin") << hojaCon(
+            "<row>" + QByteArray("<x>").repeated(300) + QByteArray("</x>").repeated(300) + "</row>")
+                                             << QByteArray() << "anida más de 256 niveles";
+        QTest::newRow("DTD con entidades")
+            << QByteArray("<!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+                          "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>")
+                + fila("<c t=\"inlineStr\"><is><t>&b;</t></is></c>")
+            << QByteArray() << "declara un DTD";
+        QTest::newRow("no es XML") << QByteArray("<worksheet><sheetData><row><c><v>1</v></row>")
+                                   << QByteArray() << "no es XML válido";
+        QTest::newRow("cadena compartida enorme")
+            << fila("<c t=\"s\"><v>0</v></c>")
+            << "<sst><si><t>" + textoAlAzar(1100000) + "</t></si></sst>"
+            << "cadena compartida 0";
+    }
+
+    void hojasHostiles()
+    {
+        QFETCH(QByteArray, hoja);
+        QFETCH(QByteArray, cadenas);
+        QFETCH(QString, motivo);
+
+        const QString ruta = dir.filePath(QStringLiteral("hostil.xlsx"));
+        QVERIFY(libroMinimo(ruta, hoja, cadenas));
+        auto dicho = [&motivo](const xlsx::Document &doc) {
+            return doc.errorString().startsWith(
+                       QStringLiteral("La hoja \"Hoja\" del libro está dañada: "))
+                && doc.errorString().contains(motivo);
+        };
+        {
+            // The active sheet, never selected: nothing read, the reason given.
+            xlsx::Document doc(ruta);
+            QVERIFY2(doc.isLoadPackage(), qPrintable(doc.errorString()));
+            QVERIFY(!doc.dimension().isValid());
+            QVERIFY(!doc.cellAt(1, 1));
+            QVERIFY2(dicho(doc), qPrintable(doc.errorString()));
+        }
+        xlsx::Document doc(ruta);
+        QVERIFY(!doc.selectSheet(QStringLiteral("Hoja")));
+        QVERIFY2(dicho(doc), qPrintable(doc.errorString()));
+        QVERIFY(!doc.dimension().isValid());
+        QVERIFY(!doc.cellAt(1, 1));
+        QVERIFY(!doc.write(1, 1, QStringLiteral("x")));
+        QVERIFY2(dicho(doc), qPrintable(doc.errorString()));
+    }
+
+    // A row whose values would take more than a few megabytes is refused
+    // before it is read whole.
+    void filaEnorme()
+    {
+        const QByteArray texto = textoAlAzar(600000);
+        QByteArray celdas;
+        for (int i = 0; i < 16; ++i)
+            celdas += "<c t=\"inlineStr\"><is><t>" + texto + "</t></is></c>";
+        const QString ruta = dir.filePath(QStringLiteral("filaEnorme.xlsx"));
+        QVERIFY(libroMinimo(ruta, hojaCon("<row>" + celdas + "</row>")));
+        xlsx::Document doc(ruta);
+        QVERIFY2(doc.isLoadPackage(), qPrintable(doc.errorString()));
+        QVERIFY(!doc.selectSheet(QStringLiteral("Hoja")));
+        QVERIFY2(doc.errorString().contains(QStringLiteral("la fila 1 es demasiado grande")),
+                 qPrintable(doc.errorString()));
+    }
+
+    // A sheet whose values do not all fit in the reader's memory is read
+    // again from the package row by row: forwards, backwards, across rows
+    // without values, and the same values as a sheet kept whole.
+    void hojaLeidaPorPartes()
+    {
+        QByteArray filas;
+        for (int f = 1; f <= 400; ++f) {
+            if (f % 7 == 0)
+                continue; // rows without values
+            filas += "<row r=\"" + QByteArray::number(f) + "\"><c r=\"A" + QByteArray::number(f)
+                + "\"><v>" + QByteArray::number(f * 10) + "</v></c><c r=\"C" + QByteArray::number(f)
+                + "\" t=\"inlineStr\"><is><t>fila " + QByteArray::number(f)
+                + "</t></is></c><c r=\"D" + QByteArray::number(f) + "\" t=\"s\"><v>"
+                + QByteArray::number(f % 2) + "</v></c></row>";
+        }
+        const QString ruta = dir.filePath(QStringLiteral("porPartes.xlsx"));
+        QVERIFY(libroMinimo(
+            ruta, hojaCon(filas),
+            "<sst><si><t>par</t></si><si><r><t>im</t></r><r><t>par</t></r></si></sst>"));
+        paqueteZip zip;
+        QVERIFY(zip.abrir(ruta));
+        xlsx::cadenasCompartidas cadenas;
+        QVERIFY(cadenas.leer(zip, QStringLiteral("xl/sharedStrings.xml"), nullptr));
+        const QVector<bool> fechas;
+        xlsx::contextoLectura contexto;
+        contexto.cadenas = &cadenas;
+        contexto.xfEsFecha = &fechas;
+        for (const size_t presupuesto : {size_t(1) << 20, size_t(200)}) {
+            xlsx::hojaLeida hoja(zip, QStringLiteral("xl/worksheets/sheet1.xml"), contexto,
+                                 presupuesto);
+            QVERIFY2(hoja.cargar(), qPrintable(hoja.error()));
+            QCOMPARE(hoja.rango().toString(), QStringLiteral("A1:D400"));
+            auto comprobar = [&](int f) {
+                const xlsx::Cell *a = hoja.celda(f, 1);
+                const xlsx::Cell *c = hoja.celda(f, 3);
+                const xlsx::Cell *d = hoja.celda(f, 4);
+                if (f % 7 == 0)
+                    return !a && !c && !d;
+                return a && c && d && !hoja.celda(f, 2) && a->value() == QVariant(qlonglong(f * 10))
+                    && c->value() == QVariant(QStringLiteral("fila %1").arg(f))
+                    && d->value() == QVariant(QString::fromLatin1(f % 2 ? "impar" : "par"));
+            };
+            for (int f = 1; f <= 400; ++f)
+                QVERIFY2(comprobar(f), qPrintable(QString::number(f)));
+            QVERIFY(!hoja.celda(401, 1));
+            for (int f : {399, 3, 200, 2, 14, 398, 1})
+                QVERIFY2(comprobar(f), qPrintable(QString::number(f)));
+            // The rows asked for last stay good while others are read.
+            const xlsx::Cell *primera = hoja.celda(1, 1);
+            QVERIFY(hoja.celda(300, 1) && hoja.celda(2, 1));
+            QCOMPARE(primera->value(), QVariant(10LL));
+            int vistas = 0;
+            QVERIFY(hoja.recorrer([&](int, int) { ++vistas; }));
+            QCOMPARE(vistas, (400 - 57) * 3);
+        }
     }
 
     // A properties part that cannot be read is replaced under its own name:
