@@ -1,0 +1,398 @@
+#include "exchange/reglas/libroImportacion.h"
+
+#include "core/estadoFila.h"
+#include "office/libroExcel.h"
+
+namespace libroImportacion {
+
+namespace {
+
+using OA = objetoAuxiliar;
+using C = celdasImportacion::Conversion;
+using P = celdasImportacion::Parte;
+using celdasImportacion::Columna;
+using resultadoImportacion::filaInforme;
+using resultadoImportacion::tablaTextos;
+
+const P R = P::Registro;
+
+QVector<Hoja> crearHojas()
+{
+    return {
+        {"Mujeres",
+         Registro::Mujer,
+         69,
+         {{"ID Mujer", R, "id", C::Id},
+          {"Nombre", R, "nombre", C::Texto},
+          {"Apellido 1", R, "apellido1", C::Texto},
+          {"Apellido 2", R, "apellido2", C::Texto},
+          {"Fecha Nacimiento", R, "fechaNacimiento", C::Fecha},
+          {"Sexo", R, "sexo", C::Etiqueta, "tipoSexo"},
+          {"Fecha Primera Atencion", R, "fechaPrimeraAtencion", C::Fecha},
+          {"Año Atencion", R, "annoAtencion", C::Entero},
+          {"Numero Expediente Municipal", R, "numeroExpedienteMunicipal", C::Texto},
+          {"Rango Edad", R, "rangoEdad", C::Etiqueta, "tipoRangoEdad"},
+          {"DNI", R, "dni", C::Texto},
+          {"Situacion Legal", R, "situacionLegal", C::Etiqueta, "tipoSituacionLegal"},
+          {"Estado Civil", R, "estadoCivil", C::Etiqueta, "tipoEstadoCivil"},
+          {"Estado Civil Otro", R, "estadoCivilOtro", C::Texto},
+          {"Telefono Casa", R, "telefonoCasa", C::Texto},
+          {"Telefono Trabajo", R, "telefonoTrabajo", C::Texto},
+          {"Telefono Movil", R, "telefonoMovil", C::Texto},
+          {"Direccion", R, "direccion", C::Texto},
+          {"Codigo Postal", R, "codigoPostal", C::Texto},
+          {"Municipio", R, "municipio", C::Texto},
+          {"Provincia", R, "provincia", C::Texto},
+          {"Situacion Laboral", R, "situacionLaboral", C::Etiqueta, "tipoSituacionLaboral"},
+          {"Observaciones", R, "observaciones", C::Texto},
+          {"Email", R, "email", C::Texto},
+          {"Tipo Expediente", R, "expediente", C::Etiqueta, "tipoExpediente"},
+          {"Procedencia Victima", R, "procedenciaVictima", C::Etiqueta, "tipoProcedenciaVictima"},
+          {"Procedecia Victima Otro", R, "procedenciaVictimaOtro", C::Texto},
+          {"Nacionalidad", R, "paisOrigen", C::Texto},
+          {"Doble Nacionalidad", R, "dobleNacionalidad", C::Texto},
+          {"Pais de Origen", R, "zonaGeografica", C::Texto},
+          {"Discapacidad Fisica", R, "discapacidadFisica", C::SiNo},
+          {"Discapacidad Psiquica", R, "discapacidadPsiquica", C::SiNo},
+          {"Discapacidad Sensorial", R, "discapacidadSensorial", C::SiNo},
+          {"Discapacidad Psiquica Enfermedad", R, "discapacidadPsiquicaEnfermedad", C::SiNo},
+          {"Discapacidad Descripcion", R, "discapacidadDescripcion", C::Texto},
+          {"Nivel Estudios", R, "nivelEstudios", C::Etiqueta, "tipoNivelEstudios"},
+          {"Motivos Sociales", R, "motivosSociales", C::Texto},
+          {"Ingresos", R, "ingresos", C::Etiqueta, "tipoIngresos"},
+          {"Nombre Psiquiatra", R, "nombrePsiquiatra", C::Texto},
+          {"Salud Mental", R, "saludMental", C::SiNo},
+          {"Problemática Necesidades", R, "problematicaNecesidades", C::Etiqueta,
+           "tipoProblematica"},
+          {"Otros Necesidades", R, "otroProblematicaNecesidades", C::Texto},
+          {"Centro Salud", R, "centroSalud", C::CentroSalud},
+          {"Centro Salud Otro", R, "centroSaludOtro", C::Texto},
+          {"Parentesco", R, "parentesco", C::Clave, "tipoParentesco"},
+          {"Motivo Consulta Especializada", R, "motivoConsultaEspecializada", C::Etiqueta,
+           "tipoMotivoConsulta"},
+          {"Servicios Sociales", R, "serviciosSociales", C::SiNo},
+          {"Nombre Servicios Sociales", R, "nombreServiciosSociales", C::Texto},
+          {"Estado Vivienda", P::Vivienda, "estadoVivienda", C::Clave, "tipoEstadoVivienda"},
+          {"Estado Vivienda Otro", P::Vivienda, "estadoViviendaOtro", C::Texto},
+          {"Situacion Convivencia", P::Vivienda, "situacionConvivencia", C::Clave,
+           "tipoSituacionConvivencia"},
+          {"Numero Hijos Mayores", P::Vivienda, "numeroHijosMayores", C::Entero},
+          {"Numero Hijos Menores", P::Vivienda, "numeroHijosMenores", C::Entero},
+          {"Numero Familia Dependiente", P::Vivienda, "numeroFamiliaDependiente", C::Entero},
+          {"Animales de Compañía", P::Vivienda, "animalesCompania", C::SiNo},
+          {"Activacion de VioPET", P::Vivienda, "activacionVIOPET", C::SiNo},
+          {"Fecha de Activacion VioPet", P::Vivienda, "fechaActivacionVIOPET", C::Fecha},
+          {"Regimen de Visitas Paternas", P::Vivienda, "visitasPaternas", C::Clave,
+           "tipoVisitasPaternas"},
+          {"Baja", P::Baja, "baja", C::SiNo},
+          {"Fecha Baja", P::Baja, "fechaBaja", C::Fecha},
+          {"Fecha Baja Expediente", P::Baja, "fechaBajaExpediente", C::Fecha},
+          {"Profesional Baja", P::Baja, "profesionalBaja", C::Profesional},
+          {"Motivo Baja", P::Baja, "motivoBaja", C::Etiqueta, "tipoMotivoBaja"},
+          {"Motivo Baja Otro", P::Baja, "motivoBajaOtro", C::Texto},
+          {"Numero AtenPro", P::Atenpro, "numero", C::Texto},
+          {"Fecha Alta Atenpro", P::Atenpro, "fechaAlta", C::Fecha},
+          {"Fecha Baja Atenpro", P::Atenpro, "fechaBaja", C::Fecha},
+          {"Fecha Vencimiento Atenpro", P::Atenpro, "fechaVencimiento", C::Fecha},
+          {"Tipo Gestion Atenpro", P::Atenpro, "tipoGestion", C::Etiqueta, "tipoGestionAtenpro"}}},
+        {"Agresores",
+         Registro::Agresor,
+         20,
+         {{"ID Mujer", R, "id", C::Id},
+          {"Nombre", R, "nombre", C::Texto},
+          {"Apellido 1", R, "apellido1", C::Texto},
+          {"Apellido 2", R, "apellido2", C::Texto},
+          {"Fecha Nacimiento", R, "fechaNacimiento", C::Fecha},
+          {"Rango Edad", R, "rangoEdad", C::Etiqueta, "tipoRangoEdad"},
+          {"DNI", R, "dni", C::Texto},
+          {"Telefono Casa", R, "telefonoCasa", C::Texto},
+          {"Telefono Trabajo", R, "telefonoTrabajo", C::Texto},
+          {"Telefono Movil", R, "telefonoMovil", C::Texto},
+          {"Nacionalidad", R, "paisOrigen", C::Texto},
+          {"Pais Origen", R, "zonaGeografica", C::Texto},
+          {"Situacion Laboral", R, "situacionLaboral", C::Etiqueta, "tipoSituacionLaboral"},
+          {"Nivel Estudios", R, "nivelEstudios", C::Etiqueta, "tipoNivelEstudios"},
+          {"Relacion Agresor", R, "relacionAgresor", C::Clave, "tipoRelacionAgresor"},
+          {"Relacion Agresor Otro", R, "relacionAgresorOtro", C::Texto},
+          {"Situacion Legal", R, "situacionLegal", C::Etiqueta, "tipoSituacionLegal"},
+          {"Convivencia Victima", R, "convivenciaVictima", C::SiNo},
+          {"Tiempo Relacion", R, "tiempoRelacion", C::Etiqueta, "tipoTiempoRelacion"},
+          {"Observaciones", R, "observaciones", C::Texto}}},
+        {"Ayudas",
+         Registro::Ayuda,
+         7,
+         {{"ID Mujer", R, "id", C::Id},
+          {"Tipo Ayuda", R, "tipoAyuda", C::Etiqueta, "tipoAyudasEconomicas"},
+          {"Tipo Ayuda Otra", R, "tipoAyudaOtra", C::Texto},
+          {"Cuantia", R, "cuantia", C::Texto},
+          {"Estado Ayuda", R, "estadoAyuda", C::Etiqueta, "tipoEstadoAyuda"},
+          {"Fecha Decreto", R, "fechaDecreto", C::Fecha},
+          {"Fecha Vencimiento", R, "fechaVencimiento", C::Fecha}}},
+        {"Centro Emergencia",
+         Registro::CentroEmergencia,
+         4,
+         {{"ID Mujer", R, "id", C::Id},
+          {"Fecha Solicitud", R, "fechaSolicitud", C::Fecha},
+          {"Comentario", R, "comentario", C::Texto},
+          {"Estado Solicitud", R, "estadoSolicitud", C::Etiqueta,
+           "tipoSolicitudCentroEmergencia"}}},
+        {"Citas",
+         Registro::Cita,
+         16,
+         {{"ID Mujer", R, "id", C::Id},
+          {"Fecha Creacion", R, "fechaCreacion", C::Fecha},
+          {"Fecha Cita", R, "fechaCita", C::Fecha},
+          {"Hora Cita", R, "fechaCita", C::Hora},
+          {"Profesional", R, "profesional", C::Profesional},
+          {"Tipo Cita", R, "tipoCita", C::Etiqueta, "tipoCita"},
+          {"Tipo Cita Otra", R, "tipoCitaOtra", C::Texto},
+          {"Tipo Cita Grupal", R, nullptr, C::NoLeida},
+          {"Acude", R, "acude", C::Clave, "tipoAcude"},
+          {"Seguimiento", R, "seguimiento", C::Texto},
+          {"Modalidad Cita", R, "modalidadCita", C::Clave, "tipoModalidadCita"},
+          {"Lista Espera", R, "listaEspera", C::SiNo},
+          {"Comentario Emergencia", R, "comentarioEmergencia", C::Texto},
+          {"Emergencia VG", R, "emergenciaVG", C::Clave, "tipoEmergenciaVG"},
+          {"Valoracion Riesgo", R, "valoracionRiesgo", C::Clave, "tipoValoracionSuicidio"},
+          {"Cita Conjunta", R, "citaConjunta", C::Clave, "tipoCitaConjunta"},
+          {"Observaciones", R, "observaciones", C::Texto}}},
+        {"Dependientes",
+         Registro::Dependiente,
+         16,
+         {{"ID Mujer", R, "id", C::Id},
+          {"Parentesco", R, "parentesco", C::Clave, "tipoParentesco"},
+          {"Nombre", R, "nombre", C::Texto},
+          {"Apellido 1", R, "apellido1", C::Texto},
+          {"Apellido 2", R, "apellido2", C::Texto},
+          {"Fecha Nacimiento", R, "fechaNacimiento", C::Fecha},
+          {"Ocupacion", R, "ocupacion", C::Texto},
+          {"Centro Escolar", R, "centroEscolar", C::Texto},
+          {"Discapacidad Fisica", R, "discapacidadFisica", C::SiNo},
+          {"Discapacidad Psiquica", R, "discapacidadPsiquica", C::SiNo},
+          {"Discapacidad Sensorial", R, "discapacidadSensorial", C::SiNo},
+          {"Discapacidad Psiquica Enfermedad", R, "discapacidadPsiquicaEnfermedad", C::SiNo},
+          {"Discapacidad Descripcion", R, "discapacidadDescripcion", C::Texto},
+          {"Cuestionario Sintomas", R, "cuestionarioSintomas", C::Cuestionario},
+          {"Custodia", R, "custodia", C::Clave, "tipoCustodiaDependiente"},
+          {"Custodia Comentario", R, "custodiaComentarios", C::Texto}}},
+        {"Derivaciones",
+         Registro::Derivacion,
+         5,
+         {{"ID Mujer", R, "id", C::Id},
+          {"Fecha Derivacion", R, "fechaCita", C::Fecha},
+          {"Destino", R, "destino", C::Clave, "tipoDestinoDerivacion"},
+          {"Destino Otro", R, "destinoOtro", C::Texto},
+          {"Profesional", R, "profesional", C::Profesional}}},
+        {"Incidencia Atenpro",
+         Registro::IncidenciaAtenpro,
+         3,
+         {{"ID Mujer", R, "id", C::Id},
+          {"Fecha Incidencia", R, "fechaIncidencia", C::Fecha},
+          {"Comentario Incidencia", R, "comentarioIncidencia", C::Texto}}},
+        {"Ordenes Judiciales",
+         Registro::OrdenJudicial,
+         15,
+         {{"ID Mujer", R, "id", C::Id},
+          {"Orden Proteccion", R, "ordenDeProteccion", C::SiNo},
+          {"Tipo Orden", R, "tipoOrden", C::Clave, "tipoOrdenProteccion"},
+          {"Comentarios Orden", R, "comentariosOrden", C::Texto},
+          {"Juzgado", R, "juzgado", C::Texto},
+          {"Momento Juridico", R, "momentoJuridico", C::Clave, "tipoMomentoJuridico"},
+          {"Momento Juridico Otro", R, "momentoJuridicoOtro", C::Texto},
+          {"Victima Imputada", R, "victimaImputada", C::Clave, "tipoVictimaImputada"},
+          {"Victima Imputada Otro", R, "victimaImputadaOtro", C::Texto},
+          {"Tipo Abogado", R, "abogadoTipo", C::Clave, "tipoAbogado"},
+          {"Nombre Abogado", R, "nombreAbogado", C::Texto},
+          {"Telefono Abogado", R, "telefonoAbogado", C::Texto},
+          {"Inicio Orden", R, "inicioOrden", C::Fecha},
+          {"Fin Orden", R, "finOrden", C::Fecha},
+          {"Denuncia", R, "denuncia", C::SiNo}}},
+        {"Violencias",
+         Registro::Violencia,
+         3,
+         {{"ID Mujer", R, "id", C::Id},
+          {"Violencia Sufrida", R, "violenciaSufrida", C::Clave, "tipoViolencia"},
+          {"Violencia Sufrida Otro", R, "violenciaSufridaOtro", C::Texto}}},
+    };
+}
+
+// The row's texts into the record, column A (the woman's id) aside.
+template <typename T>
+void aplicar(T &registro, const Hoja &h, const QStringList &fila,
+             const celdasImportacion::listasInstalacion &listas)
+{
+    for (int c = 1; c < h.columnas.size(); ++c) {
+        const Columna &columna = h.columnas.at(c);
+        if (columna.conversion == C::NoLeida)
+            continue;
+        celdasImportacion::asignar(registro, columna.campo,
+                                   celdasImportacion::convertir(columna, fila.value(c), listas));
+    }
+}
+
+OA::datosMujer mujerDeFila(quint64 id, const Hoja &h, const QStringList &fila,
+                           const celdasImportacion::listasInstalacion &listas)
+{
+    OA::datosMujer m;
+    for (int c = 1; c < h.columnas.size(); ++c) {
+        const Columna &columna = h.columnas.at(c);
+        const QVariant valor = celdasImportacion::convertir(columna, fila.value(c), listas);
+        switch (columna.parte) {
+        case P::Vivienda: celdasImportacion::asignar(m.vivienda, columna.campo, valor); break;
+        case P::Baja: celdasImportacion::asignar(m.baja, columna.campo, valor); break;
+        case P::Atenpro: celdasImportacion::asignar(m.atenpro, columna.campo, valor); break;
+        default: celdasImportacion::asignar(m, columna.campo, valor); break;
+        }
+    }
+    m.id = id;
+    m.indexDB = 0;
+    m.estadoEnBaseDatos = estadoFila::Nueva;
+    m.vivienda.estadoEnBaseDatos = estadoFila::Nueva;
+    m.baja.estadoEnBaseDatos = estadoFila::Nueva;
+    m.atenpro.estadoEnBaseDatos = estadoFila::Nueva;
+    return m;
+}
+
+template <typename T>
+void anadir(QList<T> &lista, quint64 id, const Hoja &h, const QStringList &fila,
+            const celdasImportacion::listasInstalacion &listas)
+{
+    T registro;
+    aplicar(registro, h, fila, listas);
+    registro.indexDB = 0;
+    registro.id = id;
+    registro.estadoEnBaseDatos = estadoFila::Nueva;
+    lista.append(registro);
+}
+
+void anadirHija(OA::datosMujer &m, const Hoja &h, const QStringList &fila,
+                const celdasImportacion::listasInstalacion &listas)
+{
+    switch (h.registro) {
+    case Registro::Agresor: anadir(m.agresores, m.id, h, fila, listas); break;
+    case Registro::Ayuda: anadir(m.ayudas, m.id, h, fila, listas); break;
+    case Registro::CentroEmergencia: anadir(m.centrosEmergencia, m.id, h, fila, listas); break;
+    case Registro::Cita: anadir(m.citas, m.id, h, fila, listas); break;
+    case Registro::Dependiente: anadir(m.dependientes, m.id, h, fila, listas); break;
+    case Registro::Derivacion: anadir(m.derivaciones, m.id, h, fila, listas); break;
+    case Registro::IncidenciaAtenpro: anadir(m.incidenciasAtenpro, m.id, h, fila, listas); break;
+    case Registro::OrdenJudicial: anadir(m.ordenesJudiciales, m.id, h, fila, listas); break;
+    case Registro::Violencia: anadir(m.tipoViolencias, m.id, h, fila, listas); break;
+    case Registro::Mujer: break;
+    }
+}
+
+} // namespace
+
+const QVector<Hoja> &hojas()
+{
+    static const QVector<Hoja> lista = crearHojas();
+    return lista;
+}
+
+const Hoja &hoja(Registro registro)
+{
+    for (const Hoja &h : hojas())
+        if (h.registro == registro)
+            return h;
+    return hojas().first();
+}
+
+tablaTextos leerHoja(xlsx::Document &libro, const Hoja &h)
+{
+    tablaTextos tabla;
+    if (!libro.selectSheet(QString::fromUtf8(h.nombre)))
+        return tabla;
+    tabla.presente = true;
+    const int columnas = h.columnas.size();
+    // Every row down to the last one used: data rows after a gap at the top of
+    // the sheet are not dropped.
+    const int ultima = libro.dimension().lastRow();
+    if (ultima < 1)
+        return tabla;
+    for (int c = 1; c <= columnas; ++c)
+        tabla.cabeceras.append(celdasImportacion::leerCelda(libro.cellAt(1, c)));
+    tabla.filas.reserve(ultima - 1);
+    for (int f = 2; f <= ultima; ++f) {
+        QStringList fila;
+        fila.reserve(columnas);
+        for (int c = 1; c <= columnas; ++c)
+            fila.append(celdasImportacion::leerCelda(libro.cellAt(f, c),
+                                                     h.columnas.at(c - 1).conversion == C::Hora));
+        tabla.filas.append(fila);
+        tabla.filasHoja.append(f);
+    }
+    return tabla;
+}
+
+resultadoImportacion::resultadoLectura leerLibro(const QVector<tablaTextos> &textos,
+                                                 const QMap<quint64, OA::datosMujer> &existentes,
+                                                 const celdasImportacion::listasInstalacion &listas)
+{
+    resultadoImportacion::resultadoLectura resultado;
+    auto anotar = [&](filaInforme::Tipo tipo, const Hoja &h, int fila, const QString &referencia,
+                      const QString &motivo) {
+        resultado.informe.append({tipo, QString::fromUtf8(h.nombre), fila, referencia, motivo});
+    };
+    const QString hojaMujeres = QString::fromUtf8(hojas().first().nombre);
+
+    // Women: a usable id that no stored woman has.
+    QSet<quint64> guardadasYa;
+    const tablaTextos mujeres = textos.value(0);
+    const Hoja &hm = hojas().first();
+    for (int i = 0; i < mujeres.filas.size(); ++i) {
+        const QStringList &fila = mujeres.filas.at(i);
+        const int numero = mujeres.filaHoja(i);
+        const QString textoId = fila.value(0);
+        const quint64 id = celdasImportacion::leerId(textoId);
+        if (id == 0) {
+            anotar(filaInforme::Rechazada, hm, numero,
+                   textoId.trimmed().isEmpty() ? QString() : QStringLiteral("ID ") + textoId,
+                   QStringLiteral("el ID Mujer está vacío o no es un número entero mayor que 0"));
+            continue;
+        }
+        const QString referencia = resultadoImportacion::referenciaId(id);
+        if (existentes.contains(id)) {
+            guardadasYa.insert(id);
+            anotar(filaInforme::Rechazada, hm, numero, referencia,
+                   QStringLiteral("ya hay una mujer guardada con ese ID; no se importa ni ella ni "
+                                  "sus filas de las otras hojas"));
+            continue;
+        }
+        if (resultado.mujeres.contains(id))
+            anotar(filaInforme::Aviso, hm, numero, referencia,
+                   QStringLiteral("ID repetido: esta fila sustituye a la fila %1")
+                       .arg(resultado.origen.value(id).fila));
+        resultado.mujeres.insert(id, mujerDeFila(id, hm, fila, listas));
+        resultado.origen.insert(id, {hojaMujeres, numero, referencia});
+    }
+
+    // Child rows, each joined to its woman in row order.
+    for (int s = 1; s < hojas().size(); ++s) {
+        const Hoja &h = hojas().at(s);
+        const tablaTextos tabla = textos.value(s);
+        for (int i = 0; i < tabla.filas.size(); ++i) {
+            const QStringList &fila = tabla.filas.at(i);
+            const int numero = tabla.filaHoja(i);
+            const quint64 id = celdasImportacion::leerId(fila.value(0));
+            auto mujer = resultado.mujeres.find(id);
+            if (id != 0 && mujer != resultado.mujeres.end()) {
+                anadirHija(*mujer, h, fila, listas);
+                continue;
+            }
+            if (id == 0)
+                anotar(
+                    filaInforme::Rechazada, h, numero, QString(),
+                    QStringLiteral("el ID Mujer está vacío o no es un número entero mayor que 0"));
+            else if (guardadasYa.contains(id))
+                anotar(filaInforme::Rechazada, h, numero, resultadoImportacion::referenciaId(id),
+                       QStringLiteral("su mujer ya estaba guardada y no se importa"));
+            else
+                anotar(filaInforme::Rechazada, h, numero, resultadoImportacion::referenciaId(id),
+                       QStringLiteral("no hay ninguna mujer con ese ID en la hoja Mujeres"));
+        }
+    }
+    return resultado;
+}
+
+} // namespace libroImportacion

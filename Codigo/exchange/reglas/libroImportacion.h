@@ -1,0 +1,68 @@
+#ifndef LIBROIMPORTACION_H
+#define LIBROIMPORTACION_H
+
+// Our own import workbook: a sheet "Mujeres" of one woman per row and nine
+// sheets of child records whose column A "ID Mujer" names the woman. Columns
+// are taken by position, never by header; row 1 holds the headers.
+//
+// Reading goes in two steps: the workbook's ten sheets become texts (what the
+// wizard shows), and the texts become women. A row is refused, and listed in
+// the report, when its woman has no usable ID, when a stored woman already
+// has that ID (her child rows go with her), and when a child row names no
+// woman of the sheet "Mujeres"; a repeated ID replaces the earlier row and is
+// listed too. No record or child row ever gets the id 0.
+
+#include <QMap>
+#include <QVector>
+
+#include "core/objetoAuxiliar.h"
+#include "exchange/reglas/celdasImportacion.h"
+#include "exchange/reglas/resultadoImportacion.h"
+
+namespace xlsx {
+class Document;
+}
+
+namespace libroImportacion {
+
+// The record a sheet's rows make.
+enum class Registro {
+    Mujer,
+    Agresor,
+    Ayuda,
+    CentroEmergencia,
+    Cita,
+    Dependiente,
+    Derivacion,
+    IncidenciaAtenpro,
+    OrdenJudicial,
+    Violencia
+};
+
+struct Hoja
+{
+    const char *nombre;
+    Registro registro;
+    int columnasMostradas; // columns of its table ("Citas" reads one more than it shows)
+    QVector<celdasImportacion::Columna> columnas;
+};
+
+// The ten sheets in reading order: "Mujeres", then the nine child sheets.
+const QVector<Hoja> &hojas();
+const Hoja &hoja(Registro registro);
+
+// The sheet's texts: its headers (row 1) and its rows from row 2 to its last
+// used row, each as wide as the sheet's columns. An absent sheet reads as one
+// without rows (`presente` false), never as another sheet.
+resultadoImportacion::tablaTextos leerHoja(xlsx::Document &libro, const Hoja &hoja);
+
+// The women of the ten sheets' texts (in the order of hojas(); missing ones
+// read as empty), against the women already stored.
+resultadoImportacion::resultadoLectura
+leerLibro(const QVector<resultadoImportacion::tablaTextos> &textos,
+          const QMap<quint64, objetoAuxiliar::datosMujer> &existentes,
+          const celdasImportacion::listasInstalacion &listas);
+
+} // namespace libroImportacion
+
+#endif // LIBROIMPORTACION_H

@@ -1,0 +1,102 @@
+#ifndef RESULTADOIMPORTACION_H
+#define RESULTADOIMPORTACION_H
+
+// What an import reader works on and hands back: the texts of a sheet as
+// read, the women it made with the sheet row each came from, and a report of
+// the rows it refused or noted; the ids of new women; and the texts in which
+// a row of the report is shown and logged.
+
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+#include "core/objetoAuxiliar.h"
+
+class QAbstractItemModel;
+
+namespace resultadoImportacion {
+
+// The texts of one sheet: its header texts and its data rows, each with the
+// sheet row it was read from (1-based, as the spreadsheet shows it).
+struct tablaTextos
+{
+    bool presente = false; // the workbook had the sheet
+    QStringList cabeceras;
+    QVector<QStringList> filas;
+    QVector<int> filasHoja;
+
+    int filaHoja(int indice) const;
+    // The text at row and column; "" outside the table.
+    QString texto(int fila, int columna) const;
+};
+
+// The display texts of a table model: row 0 of the result is the header, every
+// other its row (a null model gives an empty table). Sheet row numbers are
+// counted from 2, as a preview shows the sheet's data rows from its second row.
+tablaTextos textosModelo(const QAbstractItemModel *modelo);
+
+// One row of the report.
+struct filaInforme
+{
+    enum Tipo {
+        Rechazada, // not imported
+        Aviso,     // imported, with something the user should know
+        Fallo      // read, but the store refused or failed her
+    };
+    Tipo tipo = Rechazada;
+    QString hoja;
+    int fila = 0;
+    QString referencia; // "ID 17..." or "Expediente 12/2023"
+    QString motivo;
+};
+
+// Where a woman of the result was read from, to report her if storing fails.
+struct origenMujer
+{
+    QString hoja;
+    int fila = 0;
+    QString referencia;
+};
+
+struct resultadoLectura
+{
+    QMap<quint64, objetoAuxiliar::datosMujer> mujeres;
+    QMap<quint64, origenMujer> origen;
+    QList<filaInforme> informe;
+
+    int contar(filaInforme::Tipo tipo) const;
+};
+
+// "ID 1700000000000" and "Expediente 12/2023" ("Expediente vacío" for an empty one).
+QString referenciaId(quint64 id);
+QString referenciaExpediente(const QString &numero);
+
+// "Hoja Mujeres, fila 3 (ID 17): motivo". Names and identity documents never
+// appear in it, so it also serves as the log line.
+QString textoFila(const filaInforme &fila);
+
+// Ids of new women: the current time in milliseconds, as every new case file
+// gets, but never one already taken (a stored woman's, or an earlier one given
+// here) and always above the last one given, so a list of new women gets
+// distinct ids in row order without waiting between rows.
+class generadorIds
+{
+public:
+    explicit generadorIds(QSet<quint64> ocupados = {},
+                          std::function<qint64()> reloj = &objetoAuxiliar::tiempoActualMs);
+    quint64 siguiente();
+
+private:
+    QSet<quint64> ocupados;
+    std::function<qint64()> reloj;
+    quint64 ultimo = 0;
+};
+
+} // namespace resultadoImportacion
+
+#endif // RESULTADOIMPORTACION_H
