@@ -152,8 +152,10 @@ public:
     bool puedeEliminarMujeres() const;
 
     // ---- Configuration files (config.xml, settings.xml, parameter lists) ---
-    // 0 read; 1 config.xml missing, unreadable or malformed (the program must
-    // end: errorConfig() says why, naming the file); 2 settings.xml missing.
+    // 0 read; 1 the program must end (config.xml missing, unreadable or
+    // malformed, its keys missing, or the development keys with another
+    // installation): errorConfig() says why, naming the file, and the start-up
+    // log holds the same text; 2 settings.xml missing.
     int leerConfig();
     QString errorConfig() const;
     int leerSettings();
@@ -227,6 +229,9 @@ private:
     void abrirAdministracion(void (Settings::*siguiente)(bool));
     void abrirDialogoUsuarios(const QString &titulo, int modo);
     QString errorConfiguracion;
+    // Ends leerConfig with result 1: the reason becomes errorConfig() and goes
+    // to the start-up log, written out at once.
+    int rechazarConfig(const QString &motivo);
 
     // A settings.xml that is not usable XML: renamed aside (owner-only) and
     // logged with the start-up lines; when it cannot be moved, it is left

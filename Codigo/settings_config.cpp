@@ -45,68 +45,49 @@ int Settings::leerConfig()
 {
     errorConfiguracion.clear();
     const QString fichero = carpetaPrograma + QStringLiteral("/config.xml");
-    const QString finMensaje = QStringLiteral(" El programa se cerrará.");
 
     QByteArray contenido;
     QString detalle;
     const xmlSeguro::Lectura lectura = xmlSeguro::leerFichero(fichero, &contenido, &detalle);
-    if (lectura == xmlSeguro::Lectura::NoExiste) {
-        errorConfiguracion = QStringLiteral("No se encuentra el fichero de configuración \"%1\".")
-                                 .arg(nombreNativo(fichero))
-            + finMensaje;
-        return 1;
-    }
-    if (lectura == xmlSeguro::Lectura::NoSeAbre) {
-        errorConfiguracion
-            = QStringLiteral("No se puede abrir el fichero de configuración \"%1\": %2.")
-                  .arg(nombreNativo(fichero), detalle)
-            + finMensaje;
-        return 1;
-    }
+    if (lectura == xmlSeguro::Lectura::NoExiste)
+        return rechazarConfig(QStringLiteral("No se encuentra el fichero de configuración \"%1\".")
+                                  .arg(nombreNativo(fichero)));
+    if (lectura == xmlSeguro::Lectura::NoSeAbre)
+        return rechazarConfig(
+            QStringLiteral("No se puede abrir el fichero de configuración \"%1\": %2.")
+                .arg(nombreNativo(fichero), detalle));
     xmlSeguro::Documento documento;
-    if (lectura == xmlSeguro::Lectura::Grande
-        || !xmlSeguro::leer(contenido, &documento, &detalle)) {
-        errorConfiguracion
-            = QStringLiteral("El fichero de configuración \"%1\" no es un XML válido "
-                             "(%2).")
-                  .arg(nombreNativo(fichero), detalle)
-            + finMensaje;
-        return 1;
-    }
+    if (lectura == xmlSeguro::Lectura::Grande || !xmlSeguro::leer(contenido, &documento, &detalle))
+        return rechazarConfig(
+            QStringLiteral("El fichero de configuración \"%1\" no es un XML válido (%2).")
+                .arg(nombreNativo(fichero), detalle));
 
     // The enciphered values below need the installation's keys, kept in their
     // own file beside config.xml. Keys set earlier in this process stay valid.
     QString errorClaves;
-    if (!cargarClavesCifrado(carpetaPrograma, &errorClaves) && !clavesCifradoCargadas()) {
-        errorConfiguracion = errorClaves + finMensaje;
-        return 1;
-    }
+    if (!cargarClavesCifrado(carpetaPrograma, &errorClaves) && !clavesCifradoCargadas())
+        return rechazarConfig(errorClaves);
 
     ficherosConfiguracion::datosConfig leidos;
     if (ficherosConfiguracion::interpretarConfig(documento, &leidos)
-        == ficherosConfiguracion::Resultado::TipoNoValido) {
-        errorConfiguracion = QStringLiteral("El fichero de configuración \"%1\" indica un tipo de "
-                                            "instalación no válido (%2).")
-                                 .arg(nombreNativo(fichero))
-                                 .arg(leidos.instalacion.tipoInstalacion)
-            + finMensaje;
-        return 1;
-    }
+        == ficherosConfiguracion::Resultado::TipoNoValido)
+        return rechazarConfig(QStringLiteral("El fichero de configuración \"%1\" indica un tipo "
+                                             "de instalación no válido (%2).")
+                                  .arg(nombreNativo(fichero))
+                                  .arg(leidos.instalacion.tipoInstalacion));
     // The development keys are public: data stored with them is open to anyone.
-    if (clavesCifradoDeDesarrollo()
-        && leidos.instalacion.codigoAyuntamiento != ficherosConfiguracion::codigoDesarrollo()) {
-        errorConfiguracion
-            = QStringLiteral(
-                  "Las claves de cifrado del fichero \"%1\" son las de la instalación de "
-                  "desarrollo, que son públicas: con ellas los datos no estarían "
-                  "protegidos. Deben sustituirse por claves propias de esta instalación "
-                  "antes de guardar ningún dato (véase el apartado \"Claves de "
-                  "cifrado\" del README).")
-                  .arg(nombreNativo(
-                      QDir(carpetaPrograma).filePath(QString::fromLatin1(nombreFicheroClaves))))
-            + finMensaje;
-        return 1;
-    }
+    if (clavesCifradoDeDesarrollo() && !ficherosConfiguracion::admiteClavesDesarrollo(leidos))
+        return rechazarConfig(
+            QStringLiteral(
+                "Las claves de cifrado del fichero \"%1\" son las de la instalación de "
+                "desarrollo, que son públicas: con ellas los datos no estarían protegidos. "
+                "Deben sustituirse por claves propias de esta instalación antes de guardar "
+                "ningún dato (véase el apartado \"Claves de cifrado\" del README). Solo un "
+                "fichero de configuración que nombre la instalación de desarrollo "
+                "(codigoAyuntamiento %2) puede usarlas.")
+                .arg(nombreNativo(
+                         QDir(carpetaPrograma).filePath(QString::fromLatin1(nombreFicheroClaves))),
+                     ficherosConfiguracion::codigoDesarrollo()));
     urlDB = leidos.urlDB;
     nameDB = leidos.nameDB;
     userDB = leidos.userDB;
@@ -119,6 +100,22 @@ int Settings::leerConfig()
     leerParametrosAyuntamiento();
     configurarBaseDatos();
     return leerSettings();
+}
+
+int Settings::rechazarConfig(const QString &motivo)
+{
+    errorConfiguracion = motivo + QStringLiteral(" El programa se cerrará.");
+    // No session log exists yet: the reason joins the start-up lines, which
+    // are written out now, so that a start refused before any database was
+    // opened leaves its reason behind.
+    textoLogInicio += escribirLog(tipoLog::Errores, errorConfiguracion, QString(), __FILE__,
+                                  "leerConfig", __LINE__);
+    if (!carpetaDatos.isEmpty()) {
+        if (!QDir(carpetaDatos).exists())
+            QDir().mkpath(carpetaDatos);
+        pathLog = crearFicheroLog(textoLogInicio, carpetaDatos);
+    }
+    return 1;
 }
 
 QString Settings::errorConfig() const

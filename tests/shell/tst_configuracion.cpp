@@ -367,7 +367,10 @@ private slots:
         QTest::addColumn<QString>("motivo");
         QTest::newRow("sin cerrar")
             << QByteArray("<GlobalSettings><pathDb>/x.sqlite</pathDb>") << "línea";
-        QTest::newRow("no es XML") << QByteArray("\x00\x01" "basura", 8) << "línea";
+        QTest::newRow("no es XML") << QByteArray("\x00\x01"
+                                                 "basura",
+                                                 8)
+                                   << "línea";
         QTest::newRow("anidado 50000") << "<GlobalSettings>" + QByteArray("<a>").repeated(50000)
                 + QByteArray("</a>").repeated(50000) + "</GlobalSettings>"
                                        << "niveles";
@@ -437,36 +440,89 @@ private slots:
         QApplication::setFont(fuenteAntes);
     }
 
-    // The development installation's keys are public: any other installation
-    // (another parameter code) refuses to start with them, saying they must be
-    // replaced; the development installation itself starts.
+    // The development installation's keys are public: only a config.xml that
+    // names the development installation's code itself may run with them. A
+    // missing or empty code (which falls back to that code) stops the start
+    // too, before any database is defined, with the reason in the start-up
+    // log. With an installation's own keys the default for a missing code
+    // stays.
     void clavesDeDesarrollo_data()
     {
-        QTest::addColumn<QByteArray>("codigo");
-        QTest::addColumn<int>("resultado");
-        QTest::newRow("desarrollo por defecto") << QByteArray() << 2;
-        QTest::newRow("desarrollo") << QByteArray("000000000000") << 2;
-        QTest::newRow("otro municipio") << QByteArray("280790000000") << 1;
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<bool>("desarrollo"); // the development keys, or keys of its own
+        QTest::addColumn<QString>("codigo");  // empty: the start is refused
+        const QString dev = QStringLiteral("000000000000");
+        const auto conCodigo = [](const QByteArray &codigo) {
+            return "<configuracion><tipoInstalacion>1</tipoInstalacion><nombreAyuntamiento>"
+                   "Villaverde</nombreAyuntamiento><codigoAyuntamiento>"
+                + codigo + "</codigoAyuntamiento></configuracion>";
+        };
+        const struct
+        {
+            const char *nombre;
+            QByteArray config;
+            QString conDesarrollo, conPropias;
+        } casos[] = {
+            {"raiz vacia", "<configuracion/>", QString(), dev},
+            {"sin codigo",
+             "<configuracion><tipoInstalacion>1</tipoInstalacion><nombreAyuntamiento>Villaverde"
+             "</nombreAyuntamiento></configuracion>",
+             QString(), dev},
+            {"codigo vacio", conCodigo(""), QString(), dev},
+            {"codigo en blanco", conCodigo(" \n\t "), QString(), dev},
+            {"desarrollo entre blancos", conCodigo(" 000000000000 "), QString(),
+             QStringLiteral(" 000000000000 ")},
+            {"municipio real", conCodigo("280790000000"), QString(),
+             QStringLiteral("280790000000")},
+            {"desarrollo explicito", conCodigo("000000000000"), dev, dev},
+        };
+        for (const auto &c : casos) {
+            QTest::addRow("%s, claves de desarrollo", c.nombre)
+                << c.config << true << c.conDesarrollo;
+            QTest::addRow("%s, claves propias", c.nombre) << c.config << false << c.conPropias;
+        }
     }
     void clavesDeDesarrollo()
     {
-        QFETCH(QByteArray, codigo);
-        QFETCH(int, resultado);
-        QVERIFY(QFile::remove(programa->filePath("claves.xml")));
-        QVERIFY(QFile::copy(BEXILO_SOURCE_DIR "/instalacion/claves.xml",
-                            programa->filePath("claves.xml")));
-        escribirFichero(ficheroConfig(),
-                        codigo.isEmpty()
-                            ? QByteArray("<c/>")
-                            : "<c><codigoAyuntamiento>" + codigo + "</codigoAyuntamiento></c>");
-        QCOMPARE(settings->leerConfig(), resultado);
-        if (resultado == 1) {
+        QFETCH(QByteArray, config);
+        QFETCH(bool, desarrollo);
+        QFETCH(QString, codigo);
+        if (desarrollo) {
+            QVERIFY(QFile::remove(programa->filePath("claves.xml")));
+            QVERIFY(QFile::copy(BEXILO_SOURCE_DIR "/instalacion/claves.xml",
+                                programa->filePath("claves.xml")));
+        }
+        escribirFichero(ficheroConfig(), config);
+        // A settings.xml naming a database: a refused start never gets to it.
+        const QString rutaDb = datos->filePath("dbMujer.sqlite");
+        escribirFichero(settings->ficheroSettings(),
+                        "<GlobalSettings><pathDb>" + rutaDb.toUtf8()
+                            + "</pathDb></GlobalSettings>");
+
+        const int resultado = settings->leerConfig();
+        QCOMPARE(clavesCifradoDeDesarrollo(), desarrollo);
+        if (!codigo.isEmpty()) {
+            QCOMPARE(resultado, 0);
+            QCOMPARE(settings->datosInstalacion.codigoAyuntamiento, codigo);
+            QCOMPARE(settings->pathDb, rutaDb);
+            QVERIFY(settings->errorConfig().isEmpty());
+        } else {
+            QCOMPARE(resultado, 1);
             const QString error = settings->errorConfig();
             QVERIFY2(error.contains("instalación de desarrollo"), qPrintable(error));
             QVERIFY(error.contains("Deben sustituirse"));
             QVERIFY(error.contains(QDir::toNativeSeparators(programa->filePath("claves.xml"))));
             QVERIFY(error.endsWith("El programa se cerrará."));
-            QVERIFY(!QFile::exists(settings->ficheroSettings()));
+            // Stopped before the parameter lists, the database and settings.xml.
+            QVERIFY(settings->mapaTipoProfesional.isEmpty());
+            QVERIFY(!settings->baseDatos.isValid());
+            QVERIFY(settings->pathDb.isEmpty());
+            QVERIFY(!QFile::exists(rutaDb));
+            // The reason is in the start-up log, after the start-up lines.
+            QVERIFY(!settings->pathLog.isEmpty());
+            const QString log = textoLog();
+            QVERIFY2(log.contains("[ ERRORES ]") && log.contains(error), qPrintable(log));
+            QVERIFY(log.indexOf("INICIALIZACION") < log.indexOf(error));
         }
         // Later tests run with keys of their own.
         escribirClaves();

@@ -37,6 +37,7 @@ Resultado interpretarConfig(const xmlSeguro::Documento &documento, datosConfig *
             leidos.instalacion.nombreAyuntamiento = texto;
         } else if (e.nombre == QLatin1String("codigoAyuntamiento")) {
             leidos.instalacion.codigoAyuntamiento = texto;
+            leidos.codigoIndicado = true;
         } else if (e.nombre == QLatin1String("urlServidorActualizaciones")) {
             leidos.servidorActualizaciones = texto;
         }
@@ -54,6 +55,11 @@ Resultado leerConfig(const QByteArray &contenido, datosConfig *datos, QString *d
     if (!xmlSeguro::leer(contenido, &documento, detalle))
         return Resultado::XmlNoValido;
     return interpretarConfig(documento, datos);
+}
+
+bool admiteClavesDesarrollo(const datosConfig &datos)
+{
+    return datos.codigoIndicado && datos.instalacion.codigoAyuntamiento == codigoDesarrollo();
 }
 
 bool fuenteValida(int puntos)

@@ -23,6 +23,9 @@ struct datosConfig
 {
     // Kind 1, "Desarrollo" and codigoDesarrollo() unless the file names others.
     objetoAuxiliar::datosAyuntamiento instalacion;
+    // Whether codigoAyuntamiento came from the file (a non-empty element)
+    // rather than from the default.
+    bool codigoIndicado = false;
     // Deciphered with the field cipher's configuration mode; empty when absent.
     QString urlDB, nameDB, userDB, passwordDB;
     QString servidorActualizaciones;
@@ -43,6 +46,12 @@ Resultado interpretarConfig(const xmlSeguro::Documento &documento, datosConfig *
 // Parses and interprets config.xml's bytes. *detalle gets the parser's
 // Spanish description of a malformed file.
 Resultado leerConfig(const QByteArray &contenido, datosConfig *datos, QString *detalle = nullptr);
+
+// Whether the public development keys may run with this config.xml: only
+// when it names the development installation's code itself. A missing or empty
+// code falls back to that code, but a file without it may well name a real
+// municipality, whose data would then be stored under public keys.
+bool admiteClavesDesarrollo(const datosConfig &datos);
 
 // Whether a font size from settings.xml or the settings form can be used:
 // smaller ones leave every window unreadable, larger ones do not fit a screen.
