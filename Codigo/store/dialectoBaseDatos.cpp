@@ -52,7 +52,7 @@ QStringList sentenciasEscritura(int tipoInstalacion)
 {
     if (!tiposInstalacion::aplicanPragmas(tipoInstalacion))
         return {};
-    return {QStringLiteral("PRAGMA synchronous = FULL"),
+    return {QStringLiteral("PRAGMA synchronous = EXTRA"),
             QStringLiteral("PRAGMA journal_mode = DELETE")};
 }
 

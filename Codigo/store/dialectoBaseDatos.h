@@ -26,7 +26,10 @@ int claveInsertada(QSqlQuery &consulta, const QSqlDatabase &baseDatos);
 // stays on disk (SQLite's default rollback journal, which also works on shared
 // folders) and every commit waits until it is on the disk: a process killed or
 // a machine switched off during a save leaves the file as it was before that
-// save or after it, never half-written or damaged.
+// save or after it, never half-written or damaged. A commit ends by deleting
+// the journal, and EXTRA also syncs that deletion to the folder: with FULL a
+// power cut after the save could bring the journal back, and the next open
+// would undo a save the user was told had succeeded.
 QStringList sentenciasEscritura(int tipoInstalacion);
 
 // Sends them, and then the index statements below, on the open connection;

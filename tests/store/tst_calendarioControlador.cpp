@@ -286,7 +286,7 @@ private slots:
             const QString sentencias = traza.sentencias();
             QVERIFY2(sentencias.contains(QStringLiteral("INSERT INTO EventosCalendario")),
                      qPrintable(sentencias));
-            QCOMPARE(sentencias.contains(QStringLiteral("PRAGMA synchronous = FULL")), tipo == 0);
+            QCOMPARE(sentencias.contains(QStringLiteral("PRAGMA synchronous = EXTRA")), tipo == 0);
             QCOMPARE(sentencias.contains(QStringLiteral("PRAGMA journal_mode = DELETE")),
                      tipo == 0);
             QVERIFY(!sentencias.contains(QStringLiteral("synchronous = OFF")));

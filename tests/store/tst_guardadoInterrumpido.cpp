@@ -1,13 +1,18 @@
-// A save cut short by the end of the process: a child process saves complete
+// A save cut short. By the end of the process: a child process saves complete
 // case files through the controller and is killed before its N-th write to the
-// database or its journal, for many N. Afterwards the file must pass SQLite's
-// integrity check, every case file confirmed saved must be there whole, and
-// any other must be whole or absent: no woman without her rows, no rows
-// without their woman. And a read that meets a damaged page says so.
+// database or its journal, for many N. By a power cut: the disk is left with
+// only what had been synced (or any mix of that and what was written since),
+// at every sync and deletion of the saves and after the last one. Afterwards
+// the file must pass SQLite's integrity check, every case file confirmed saved
+// must be there whole, and any other must be whole or absent: no woman without
+// her rows, no rows without their woman. And a read that meets a damaged page
+// says so.
 #include <QtTest>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QProcess>
 #include <QSet>
 #include <QSqlError>
@@ -17,6 +22,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <unistd.h>
 
 #include "entornoPruebas.h"
@@ -30,23 +37,161 @@ namespace {
 
 constexpr quint64 idBase = 1700000000000ULL;
 
-// ---- The child's fault hook: a VFS over the default one that kills the
-// process just before its N-th write, as a crash or a forced end would.
+// ---- Fault hooks: a VFS over the default one that either kills the process
+// just before its N-th write, as a crash or a forced end would, or keeps what
+// a power cut would leave on disk at each moment (see apagon below).
 
 sqlite3_vfs *vfsReal = nullptr;
 sqlite3_vfs vfsCorte;
 long escrituras = 0;
 long matarEnEscritura = 0; // 0: never
 
+struct nodoApagon;
+
 struct ficheroCorte
 {
     sqlite3_file base;
-    sqlite3_file *real; // follows this struct in the same allocation
+    nodoApagon *nodo;       // watched by the power-cut model, or null
+    bool sincronizaCarpeta; // its first sync also syncs its folder
+    sqlite3_file *real;     // follows this struct in the same allocation
 };
+
+// ---- The power-cut model. A file's content is durable once the file is
+// synced; its name (created or deleted) once its folder is synced. The
+// default Unix VFS syncs the folder when it deletes a file with dirSync set
+// and at the first sync of a journal it created; this model mirrors that.
+// At a cut the disk holds the durable names, and each file either its durable
+// content or everything written to it (the system may have written it back
+// on its own), and the names as they stand may have reached the disk as well.
+
+struct nodoApagon
+{
+    QByteArray actual, duradero;
+};
+
+struct imagenApagon
+{
+    QMap<QString, QByteArray> ficheros; // name in the folder -> content
+    QSet<quint64> confirmadas;          // saves confirmed before the cut
+    QString momento;
+};
+
+namespace apagon {
+QMutex cerrojo; // the reader's thread opens the files too
+QString carpeta;
+std::map<QString, std::shared_ptr<nodoApagon>> nombres, nombresDuraderos;
+QList<imagenApagon> imagenes;
+QSet<QByteArray> vistas;
+QSet<quint64> confirmadas;
+
+// Every image a cut could leave now, each kept once.
+void tomarImagenes(const QString &momento)
+{
+    for (const auto *carpetaImagen : {&nombresDuraderos, &nombres}) {
+        QList<QPair<QString, nodoApagon *>> ficheros;
+        for (const auto &n : *carpetaImagen)
+            ficheros << qMakePair(n.first, n.second.get());
+        const int combinaciones = ficheros.size() <= 3 ? 1 << ficheros.size() : 2;
+        for (int mascara = 0; mascara < combinaciones; ++mascara) {
+            const int escritos = combinaciones == 2 && mascara == 1 ? -1 : mascara;
+            imagenApagon imagen;
+            QCryptographicHash huella(QCryptographicHash::Sha1);
+            for (int i = 0; i < ficheros.size(); ++i) {
+                const nodoApagon *nodo = ficheros.at(i).second;
+                const QByteArray &contenido = escritos & (1 << i) ? nodo->actual : nodo->duradero;
+                imagen.ficheros.insert(ficheros.at(i).first, contenido);
+                huella.addData(ficheros.at(i).first.toUtf8() + '\0');
+                huella.addData(QByteArray::number(contenido.size()) + '\0');
+                huella.addData(contenido);
+            }
+            huella.addData(QByteArray::number(confirmadas.size()));
+            if (vistas.contains(huella.result()))
+                continue;
+            vistas << huella.result();
+            imagen.confirmadas = confirmadas;
+            imagen.momento = momento;
+            imagenes << imagen;
+        }
+    }
+}
+
+nodoApagon *abrir(const QString &ruta, int flags, bool *sincronizaCarpeta)
+{
+    *sincronizaCarpeta = false;
+    if (carpeta.isEmpty() || QFileInfo(ruta).absolutePath() != carpeta)
+        return nullptr;
+    const QString nombre = QFileInfo(ruta).fileName();
+    QMutexLocker bloqueo(&cerrojo);
+    auto n = nombres.find(nombre);
+    if (n == nombres.end()) {
+        auto nodo = std::make_shared<nodoApagon>();
+        QFile previo(ruta);
+        if (previo.open(QIODevice::ReadOnly)) {
+            // There before the model started: all of it on disk.
+            nodo->actual = nodo->duradero = previo.readAll();
+            nombresDuraderos[nombre] = nodo;
+        } else if (!(flags & SQLITE_OPEN_CREATE)) {
+            return nullptr;
+        }
+        n = nombres.emplace(nombre, nodo).first;
+    }
+    *sincronizaCarpeta = (flags & SQLITE_OPEN_CREATE)
+        && (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL));
+    return n->second.get();
+}
+
+void escribir(nodoApagon *nodo, const void *b, int n, sqlite3_int64 o)
+{
+    QMutexLocker bloqueo(&cerrojo);
+    if (nodo->actual.size() < o + n)
+        nodo->actual.resize(int(o + n));
+    memcpy(nodo->actual.data() + o, b, size_t(n));
+}
+
+void truncar(nodoApagon *nodo, sqlite3_int64 s)
+{
+    QMutexLocker bloqueo(&cerrojo);
+    nodo->actual.resize(int(s));
+}
+
+// Called before the sync runs: a cut now may or may not find the unsynced
+// writes on disk.
+void sincronizar(nodoApagon *nodo, bool carpetaTambien)
+{
+    QMutexLocker bloqueo(&cerrojo);
+    tomarImagenes(QStringLiteral("antes de sincronizar"));
+    nodo->duradero = nodo->actual;
+    if (carpetaTambien)
+        nombresDuraderos = nombres;
+}
+
+void borrar(const QString &ruta, bool sincronizaCarpeta)
+{
+    if (carpeta.isEmpty() || QFileInfo(ruta).absolutePath() != carpeta)
+        return;
+    QMutexLocker bloqueo(&cerrojo);
+    tomarImagenes(QStringLiteral("antes de borrar %1").arg(QFileInfo(ruta).fileName()));
+    nombres.erase(QFileInfo(ruta).fileName());
+    if (sincronizaCarpeta)
+        nombresDuraderos = nombres;
+}
+
+void confirmar(quint64 id)
+{
+    QMutexLocker bloqueo(&cerrojo);
+    confirmadas << id;
+    tomarImagenes(QStringLiteral("tras confirmar %1").arg(id));
+}
+
+} // namespace apagon
 
 sqlite3_file *real(sqlite3_file *f)
 {
     return reinterpret_cast<ficheroCorte *>(f)->real;
+}
+nodoApagon *nodo(sqlite3_file *f)
+{
+    return reinterpret_cast<ficheroCorte *>(f)->nodo;
 }
 
 int cClose(sqlite3_file *f)
@@ -63,14 +208,25 @@ int cWrite(sqlite3_file *f, const void *b, int n, sqlite3_int64 o)
 {
     if (++escrituras == matarEnEscritura)
         ::kill(::getpid(), SIGKILL);
-    return real(f)->pMethods->xWrite(real(f), b, n, o);
+    const int rc = real(f)->pMethods->xWrite(real(f), b, n, o);
+    if (rc == SQLITE_OK && nodo(f))
+        apagon::escribir(nodo(f), b, n, o);
+    return rc;
 }
 int cTruncate(sqlite3_file *f, sqlite3_int64 s)
 {
-    return real(f)->pMethods->xTruncate(real(f), s);
+    const int rc = real(f)->pMethods->xTruncate(real(f), s);
+    if (rc == SQLITE_OK && nodo(f))
+        apagon::truncar(nodo(f), s);
+    return rc;
 }
 int cSync(sqlite3_file *f, int fl)
 {
+    auto *c = reinterpret_cast<ficheroCorte *>(f);
+    if (c->nodo) {
+        apagon::sincronizar(c->nodo, c->sincronizaCarpeta);
+        c->sincronizaCarpeta = false;
+    }
     return real(f)->pMethods->xSync(real(f), fl);
 }
 int cFileSize(sqlite3_file *f, sqlite3_int64 *s)
@@ -102,7 +258,8 @@ int cDevice(sqlite3_file *f)
     return real(f)->pMethods->xDeviceCharacteristics(real(f));
 }
 
-// Version 1 methods only: no shared memory (rollback journal) and no memory map.
+// Version 1 methods only: no shared memory (rollback journal) and no memory
+// map, so every change goes through cWrite.
 const sqlite3_io_methods metodosCorte
     = {1,       cClose,  cRead,          cWrite,       cTruncate,   cSync,   cFileSize,
        cLock,   cUnlock, cCheckReserved, cFileControl, cSectorSize, cDevice, nullptr,
@@ -113,10 +270,23 @@ int cOpen(sqlite3_vfs *, sqlite3_filename nombre, sqlite3_file *f, int flags, in
     auto *c = reinterpret_cast<ficheroCorte *>(f);
     c->real = reinterpret_cast<sqlite3_file *>(c + 1);
     c->base.pMethods = nullptr;
+    c->nodo = nullptr;
+    c->sincronizaCarpeta = false;
+    // The model reads a file it has not seen yet before SQLite opens (and locks) it.
+    nodoApagon *n
+        = nombre ? apagon::abrir(QString::fromUtf8(nombre), flags, &c->sincronizaCarpeta) : nullptr;
     const int rc = vfsReal->xOpen(vfsReal, nombre, c->real, flags, salida);
-    if (c->real->pMethods)
+    if (c->real->pMethods) {
         c->base.pMethods = &metodosCorte;
+        c->nodo = n;
+    }
     return rc;
+}
+
+int cDelete(sqlite3_vfs *, const char *nombre, int sincronizaCarpeta)
+{
+    apagon::borrar(QString::fromUtf8(nombre), sincronizaCarpeta & 1);
+    return vfsReal->xDelete(vfsReal, nombre, sincronizaCarpeta);
 }
 
 void instalarCorte(long enEscritura)
@@ -127,6 +297,7 @@ void instalarCorte(long enEscritura)
     vfsCorte.zName = "bexilo_corte";
     vfsCorte.szOsFile = int(sizeof(ficheroCorte)) + vfsReal->szOsFile;
     vfsCorte.xOpen = cOpen;
+    vfsCorte.xDelete = cDelete;
     sqlite3_vfs_register(&vfsCorte, 1);
 }
 
@@ -286,6 +457,40 @@ class tst_guardadoInterrumpido : public QObject
         return mujeres;
     }
 
+    // What is wrong with the file after a cut: not intact, rows without their
+    // woman, a read that fails, a woman never saved or not whole, a confirmed
+    // one missing. Empty when all holds.
+    static QString fallosDelFichero(const QString &rutaDb, const QString &rutaLog,
+                                    const QSet<quint64> &intentadas,
+                                    const QSet<quint64> &confirmadas)
+    {
+        const QString estado = integridad(rutaDb);
+        if (estado != QLatin1String("ok"))
+            return QStringLiteral("integridad: ") + estado;
+        const QStringList huerfanas = filasHuerfanas(rutaDb);
+        if (!huerfanas.isEmpty())
+            return QStringLiteral("filas huérfanas: ") + huerfanas.join(QStringLiteral(", "));
+        bool error = true;
+        const QList<OA::datosMujer> leidas = leerTodas(rutaDb, rutaLog, &error);
+        if (error)
+            return QStringLiteral("la lectura falla");
+        QSet<quint64> presentes;
+        for (const OA::datosMujer &m : leidas) {
+            if (!intentadas.contains(m.id))
+                return QStringLiteral("mujer %1 nunca guardada").arg(m.id);
+            const QStringList diferencias
+                = pruebas::diferenciasMujer(pruebas::mujerCompleta(m.id, int(m.id - idBase)), m);
+            if (!diferencias.isEmpty())
+                return QStringLiteral("mujer %1: ").arg(m.id)
+                    + diferencias.join(QStringLiteral(", "));
+            presentes << m.id;
+        }
+        for (quint64 id : confirmadas)
+            if (!presentes.contains(id))
+                return QStringLiteral("falta la mujer %1, confirmada").arg(id);
+        return QString();
+    }
+
 private slots:
     void initTestCase() { QVERIFY(pruebas::prepararEntorno()); }
 
@@ -326,30 +531,61 @@ private slots:
             for (quint64 id : r.guardadas)
                 confirmadas << id;
 
-            const QString contexto = QStringLiteral("muerte en la escritura %1").arg(punto);
-            QCOMPARE(integridad(rutaDb), QStringLiteral("ok"));
-            const QStringList huerfanas = filasHuerfanas(rutaDb);
-            QVERIFY2(huerfanas.isEmpty(), qPrintable(contexto + ": " + huerfanas.join(", ")));
-
-            bool error = true;
-            const QList<OA::datosMujer> leidas = leerTodas(rutaDb, rutaLog, &error);
-            QVERIFY2(!error, qPrintable(contexto));
-            QSet<quint64> presentes;
-            for (const OA::datosMujer &m : leidas) {
-                QVERIFY2(intentadas.contains(m.id), qPrintable(contexto));
-                const QStringList diferencias = pruebas::diferenciasMujer(
-                    pruebas::mujerCompleta(m.id, int(m.id - idBase)), m);
-                QVERIFY2(diferencias.isEmpty(),
-                         qPrintable(contexto + QStringLiteral(", mujer %1: ").arg(m.id)
-                                    + diferencias.join(", ")));
-                presentes << m.id;
-            }
-            for (quint64 id : qAsConst(confirmadas))
-                QVERIFY2(presentes.contains(id),
-                         qPrintable(contexto + QStringLiteral(": falta la mujer %1").arg(id)));
+            const QString fallo = fallosDelFichero(rutaDb, rutaLog, intentadas, confirmadas);
+            QVERIFY2(fallo.isEmpty(),
+                     qPrintable(QStringLiteral("muerte en la escritura %1: ").arg(punto) + fallo));
         }
         // The kill points really cut saves short.
         QVERIFY(muertos >= puntos.size() - 1);
+    }
+
+    // A power cut at any moment of three saves, and after each: every image
+    // the cut could leave on disk opens whole, and every save the user was
+    // told had succeeded is in it. With the journal deleted but its folder not
+    // synced, a cut after the save brings the journal back, and the next open
+    // undoes the save.
+    void corteDeCorriente()
+    {
+        QTemporaryDir dir;
+        const QString rutaDb = pruebas::copiarBaseDatosPlantilla(dir.path());
+        QVERIFY(!rutaDb.isEmpty());
+        apagon::carpeta = QFileInfo(rutaDb).absolutePath();
+        instalarCorte(0);
+        QSet<quint64> intentadas;
+        {
+            pruebas::EntornoSettings e(OA::Admin, 1, 1, rutaDb);
+            for (int i = 0; i < 3; ++i) {
+                const quint64 id = idBase + quint64(i);
+                intentadas << id;
+                QCOMPARE(e->guardarMujer(pruebas::mujerCompleta(id, i)),
+                         OA::Mujer_Guardada_Correctamente);
+                apagon::confirmar(id);
+            }
+        }
+        sqlite3_vfs_unregister(&vfsCorte);
+        apagon::carpeta.clear();
+        QVERIFY(apagon::imagenes.size() > 10);
+
+        int n = 0;
+        for (const imagenApagon &imagen : qAsConst(apagon::imagenes)) {
+            QTemporaryDir disco;
+            for (auto f = imagen.ficheros.cbegin(); f != imagen.ficheros.cend(); ++f) {
+                QFile salida(disco.filePath(f.key()));
+                QVERIFY(salida.open(QIODevice::WriteOnly) && salida.write(f.value()) == f->size());
+            }
+            const QString fallo = fallosDelFichero(disco.filePath(QFileInfo(rutaDb).fileName()),
+                                                   dir.filePath(QStringLiteral("lectura.log")),
+                                                   intentadas, imagen.confirmadas);
+            ++n;
+            QVERIFY2(fallo.isEmpty(),
+                     qPrintable(QStringLiteral("imagen %1 de %2 (%3, con %4): ")
+                                    .arg(n)
+                                    .arg(apagon::imagenes.size())
+                                    .arg(imagen.momento)
+                                    .arg(QStringList(imagen.ficheros.keys()).join(", "))
+                                + fallo));
+        }
+        qInfo("%d imágenes de un corte de corriente comprobadas", n);
     }
 
     // A page of the women's table damaged on disk: the read stops at it and
