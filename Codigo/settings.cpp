@@ -49,6 +49,7 @@ Settings::~Settings()
     }
     delete lectorBaseDatos;
     delete hiloLectura;
+    soltarConexionPropia();
     delete dialogoEspera;
     delete ventanaLogin.data();
     delete ventanaPrimeraInstalacion.data();

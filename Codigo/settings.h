@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -113,14 +114,42 @@ public:
     // incomplete) is not taken for the whole store; for callers that have no
     // message of their own.
     void avisarErrorLectura();
+    // A stored woman (state 2) is saved only while her stored lastUpdate is
+    // still datos.lastUpdate, the stamp read with her; otherwise nothing is
+    // written and the answer is Mujer_Modificada.
     objetoAuxiliar::tipoErrorBaseDatos guardarMujer(objetoAuxiliar::datosMujer datos,
                                                     bool forzarNueva = false);
     bool comprobarDuplicados(objetoAuxiliar::datosMujer datos);
-    // Saves every woman of the list in order, each whole or not at all. True
-    // only when the database opened and every woman was stored.
-    bool guardarMujeres(QList<objetoAuxiliar::datosMujer> lista);
+    // Saves every woman of the list in order, each whole or not at all, each
+    // checked like guardarMujer (no duplicate check). True only when the
+    // database opened and every woman was stored. `resultados`, when given,
+    // gets one code per woman in list order: Mujer_Guardada_Correctamente,
+    // Mujer_Modificada (saved elsewhere since she was read), Error_Ejecutar_Query,
+    // or Error_Base_Datos for all when the database did not open or the user
+    // may not save.
+    bool guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
+                        QList<objetoAuxiliar::tipoErrorBaseDatos> *resultados = nullptr);
     objetoAuxiliar::datosMujer leerMujer(quint64 id);
-    int guardarCita(objetoAuxiliar::datosCita cita);
+    // Stores one appointment at once with its woman's stamp: the row key, or 0
+    // when nothing was stored. A stored woman must not have been saved since
+    // the stamp this program holds for her (selloEsperado); then her stamp
+    // moves on. `resultado`, when given, tells why: Mujer_Guardada_Correctamente,
+    // Mujer_Modificada, Error_Base_Datos (not opened or not allowed) or
+    // Error_Ejecutar_Query.
+    int guardarCita(objetoAuxiliar::datosCita cita,
+                    objetoAuxiliar::tipoErrorBaseDatos *resultado = nullptr);
+
+    // ---- Stamps of open case files ------------------------------------------
+    // The lastUpdate an open case-file editor loaded for a woman, by her id.
+    // Saves made at once while it is open (appointments booked from it) are
+    // checked against it rather than against the in-memory record, which a
+    // read may have renewed meanwhile, and move it on, so that the editor's
+    // own save is not taken for someone else's.
+    void abrirSello(quint64 id, quint64 sello);
+    void cerrarSello(quint64 id);
+    // The stamp saves of that woman are checked against: the open editor's,
+    // else the in-memory record's (0 for a woman not held).
+    quint64 selloEsperado(quint64 id) const;
     objetoAuxiliar::tipoErrorBaseDatos eliminarMujer(objetoAuxiliar::datosMujer datos);
     // The folder under which the store keeps attached files (in its "Ficheros"
     // folder), by the store's own rule for this installation; empty when unknown.
@@ -242,6 +271,13 @@ private:
     // A failed automatic backup is told to the user once per run.
     bool avisoCopiaFallida = false;
 
+    // The name of the connection this controller defines: Qt's default one,
+    // unless another controller alive in the process holds it (two
+    // workstations on one database, in one process), then one of its own.
+    QString conexionPropia();
+    void soltarConexionPropia();
+    QString nombreConexion;
+
     // Opens baseDatos for a write and sends the SQLite PRAGMAs; logs a failure.
     bool abrirParaEscribir();
     // One event write: the access check, the open, one writer for the
@@ -252,6 +288,12 @@ private:
     // Waits for the answer of the last request.
     bool esperarLectura();
     void arrancarHilo();
+
+    // A save of the woman moved her stamp from `antes` to `despues`: what held
+    // `antes` for her (an open editor; with `tambienEnMemoria` the in-memory
+    // record too) now holds `despues`.
+    void moverSello(quint64 id, quint64 antes, quint64 despues, bool tambienEnMemoria);
+    QHash<quint64, quint64> sellosAbiertos;
 
     // Reads asked and answered, so that a read asked while another is in
     // progress is neither lost nor answered by the other's reply.

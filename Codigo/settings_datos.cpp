@@ -41,17 +41,51 @@ void Settings::configurarBaseDatos()
         return;
 
     // The new definition replaces the old one; no handle may keep the old alive.
+    const QString nombre = conexionPropia();
     baseDatos = QSqlDatabase();
-    if (QSqlDatabase::contains(QSqlDatabase::defaultConnection))
-        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    if (QSqlDatabase::contains(nombre))
+        QSqlDatabase::removeDatabase(nombre);
 
     if (tiposInstalacion::esServidor(tipo)) {
         // Every value quoted, so that none can add attributes to the connection string.
-        baseDatos = dialectoBaseDatos::definirConexionServidor(urlDB, nameDB, userDB, passwordDB);
+        baseDatos
+            = dialectoBaseDatos::definirConexionServidor(urlDB, nameDB, userDB, passwordDB, nombre);
     } else {
-        baseDatos = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        baseDatos = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
         baseDatos.setDatabaseName(pathDb);
     }
+}
+
+namespace {
+// The controller that holds Qt's default connection, and the number of the
+// last connection named otherwise.
+const Settings *duenoConexionPorDefecto = nullptr;
+int ultimaConexionPropia = 0;
+} // namespace
+
+QString Settings::conexionPropia()
+{
+    if (nombreConexion.isEmpty()) {
+        if (!duenoConexionPorDefecto) {
+            duenoConexionPorDefecto = this;
+            nombreConexion = QLatin1String(QSqlDatabase::defaultConnection);
+        } else {
+            nombreConexion = QStringLiteral("bexilo_controlador_%1").arg(++ultimaConexionPropia);
+        }
+    }
+    return nombreConexion;
+}
+
+void Settings::soltarConexionPropia()
+{
+    if (duenoConexionPorDefecto == this) {
+        duenoConexionPorDefecto = nullptr;
+        return;
+    }
+    if (nombreConexion.isEmpty())
+        return;
+    baseDatos = QSqlDatabase();
+    QSqlDatabase::removeDatabase(nombreConexion);
 }
 
 // ---- Reads ---------------------------------------------------------------
@@ -246,23 +280,35 @@ objetoAuxiliar::tipoErrorBaseDatos Settings::guardarMujer(objetoAuxiliar::datosM
 
     if (!abrirParaEscribir())
         return objetoAuxiliar::Error_Base_Datos;
-    bool correcto = false;
+    objetoAuxiliar::tipoErrorBaseDatos resultado = objetoAuxiliar::Error_Ejecutar_Query;
     {
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
         escritor.setAvisoUsuario(avisoConCaja);
-        correcto = escritor.guardarMujer(datos);
+        if (escritor.guardarMujer(datos)) {
+            resultado = objetoAuxiliar::Mujer_Guardada_Correctamente;
+            if (datos.estadoEnBaseDatos == estadoFila::Editada)
+                moverSello(datos.id, datos.lastUpdate, escritor.ultimoSello(), false);
+        } else if (escritor.cambiadaEnOtroPuesto()) {
+            resultado = objetoAuxiliar::Mujer_Modificada;
+        }
     }
     baseDatos.close();
-    return correcto ? objetoAuxiliar::Mujer_Guardada_Correctamente
-                    : objetoAuxiliar::Error_Ejecutar_Query;
+    return resultado;
 }
 
-bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista)
+bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
+                              QList<objetoAuxiliar::tipoErrorBaseDatos> *resultados)
 {
-    if (!permitido(OperacionDatos::GuardarMujer))
+    if (resultados)
+        resultados->clear();
+    const auto todasCon = [&](objetoAuxiliar::tipoErrorBaseDatos codigo) {
+        if (resultados)
+            for (int i = 0; i < lista.size(); ++i)
+                resultados->append(codigo);
         return false;
-    if (!abrirParaEscribir())
-        return false;
+    };
+    if (!permitido(OperacionDatos::GuardarMujer) || !abrirParaEscribir())
+        return todasCon(objetoAuxiliar::Error_Base_Datos);
     // Each woman is saved whole or not at all; one that fails does not stop the
     // others, but the answer says that not every change was stored.
     bool todas = true;
@@ -270,8 +316,18 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista)
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
         escritor.setAvisoUsuario(avisoConCaja);
         for (const objetoAuxiliar::datosMujer &mujer : qAsConst(lista)) {
-            if (!escritor.guardarMujer(mujer))
+            objetoAuxiliar::tipoErrorBaseDatos codigo
+                = objetoAuxiliar::Mujer_Guardada_Correctamente;
+            if (escritor.guardarMujer(mujer)) {
+                if (mujer.estadoEnBaseDatos == estadoFila::Editada)
+                    moverSello(mujer.id, mujer.lastUpdate, escritor.ultimoSello(), false);
+            } else {
                 todas = false;
+                codigo = escritor.cambiadaEnOtroPuesto() ? objetoAuxiliar::Mujer_Modificada
+                                                         : objetoAuxiliar::Error_Ejecutar_Query;
+            }
+            if (resultados)
+                resultados->append(codigo);
         }
     }
     baseDatos.close();
@@ -296,24 +352,67 @@ objetoAuxiliar::datosMujer Settings::leerMujer(quint64 id)
     return mapaMujeres.value(id, objetoAuxiliar::datosMujer());
 }
 
-int Settings::guardarCita(objetoAuxiliar::datosCita cita)
+int Settings::guardarCita(objetoAuxiliar::datosCita cita,
+                          objetoAuxiliar::tipoErrorBaseDatos *resultado)
 {
-    if (!permitido(OperacionDatos::GuardarCita))
-        return 0;
-    if (!abrirParaEscribir())
-        return 0;
-    int resultado = 0;
-    {
-        // Appointments carry no files, so the writer needs no database path.
-        guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, QString());
-        escritor.setAvisoUsuario(avisoConCaja);
-        resultado = escritor.guardarCita(cita);
-        const objetoAuxiliar::datosMujer mujer
-            = mapaMujeres.value(cita.id, objetoAuxiliar::datosMujer());
-        escritor.actualizarLastUpdate(mujer.indexDB);
+    objetoAuxiliar::tipoErrorBaseDatos codigo = objetoAuxiliar::Error_Base_Datos;
+    int clave = 0;
+    if (permitido(OperacionDatos::GuardarCita) && abrirParaEscribir()) {
+        const quint64 esperado = selloEsperado(cita.id);
+        {
+            // Appointments carry no files, so the writer needs no database path.
+            guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, QString());
+            escritor.setAvisoUsuario(avisoConCaja);
+            clave = escritor.guardarCitaDeMujer(cita, esperado);
+            if (clave != 0) {
+                codigo = objetoAuxiliar::Mujer_Guardada_Correctamente;
+                if (escritor.ultimoSello() != 0)
+                    moverSello(cita.id, esperado, escritor.ultimoSello(), true);
+            } else {
+                codigo = escritor.cambiadaEnOtroPuesto() ? objetoAuxiliar::Mujer_Modificada
+                                                         : objetoAuxiliar::Error_Ejecutar_Query;
+            }
+        }
+        baseDatos.close();
     }
-    baseDatos.close();
-    return resultado;
+    if (resultado)
+        *resultado = codigo;
+    return clave;
+}
+
+// ---- Stamps of open case files ---------------------------------------------
+
+void Settings::abrirSello(quint64 id, quint64 sello)
+{
+    sellosAbiertos.insert(id, sello);
+}
+
+void Settings::cerrarSello(quint64 id)
+{
+    sellosAbiertos.remove(id);
+}
+
+quint64 Settings::selloEsperado(quint64 id) const
+{
+    const auto abierto = sellosAbiertos.constFind(id);
+    if (abierto != sellosAbiertos.constEnd())
+        return abierto.value();
+    const auto enMemoria = mapaMujeres.constFind(id);
+    return enMemoria != mapaMujeres.constEnd() ? enMemoria->lastUpdate : 0;
+}
+
+void Settings::moverSello(quint64 id, quint64 antes, quint64 despues, bool tambienEnMemoria)
+{
+    const auto abierto = sellosAbiertos.find(id);
+    if (abierto != sellosAbiertos.end() && abierto.value() == antes)
+        abierto.value() = despues;
+    // The in-memory record keeps its data: only a save that changed none of
+    // it (an appointment's own row) may give it the new stamp.
+    if (tambienEnMemoria) {
+        const auto enMemoria = mapaMujeres.find(id);
+        if (enMemoria != mapaMujeres.end() && enMemoria->lastUpdate == antes)
+            enMemoria->lastUpdate = despues;
+    }
 }
 
 objetoAuxiliar::tipoErrorBaseDatos Settings::eliminarMujer(objetoAuxiliar::datosMujer datos)

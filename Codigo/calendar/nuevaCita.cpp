@@ -261,7 +261,12 @@ void nuevaCita::on_addButton_clicked()
     registrarCambiosCita(cita);
     // 0 is every failure, a write the user's rights refuse included: the
     // dialog stays open with what was entered, and a retry keeps the row key.
-    const int guardada = settings->guardarCita(cita);
+    OA::tipoErrorBaseDatos resultado = OA::Error_Base_Datos;
+    const int guardada = settings->guardarCita(cita, &resultado);
+    if (guardada == 0 && resultado == OA::Mujer_Modificada) {
+        aviso(reglasCita::tituloModificadaFuera(), reglasCita::avisoModificadaFuera());
+        return;
+    }
     if (guardada == 0) {
         aviso(QStringLiteral("Error al Guardar la Fecha"),
               QStringLiteral("Vuelva a guardar la fecha, si sigue dando error, por favor, "

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "calendar/reglas/citasGrupales.h"
+#include "calendar/reglas/reglasCita.h"
 #include "core/registroLog.h"
 #include "settings.h"
 
@@ -82,13 +83,17 @@ OA::datosCita nuevaCitaGrupal::generarCita(OA::datosEventos evento)
     OA::datosCita cita = cg::citaDeEvento(
         evento, idMujer, QDate::currentDate(),
         OA::indiceTipoCitaGrupal(QStringLiteral("Otro Grupo"), data->datosInstalacion));
-    const int clave = data->guardarCita(cita);
+    OA::tipoErrorBaseDatos resultado = OA::Error_Base_Datos;
+    const int clave = data->guardarCita(cita, &resultado);
     if (clave == 0) {
         escribirLog(tipoLog::Consulta_Expediente, cg::lineaLogFallo(evento), data->pathLog);
+        const bool modificada = resultado == OA::Mujer_Modificada;
         QMessageBox aviso;
         aviso.setIcon(QMessageBox::Warning);
-        aviso.setText(QStringLiteral("Error al guardar la Cita"));
-        aviso.setInformativeText(cg::avisoFallo(evento));
+        aviso.setText(modificada ? reglasCita::tituloModificadaFuera()
+                                 : QStringLiteral("Error al guardar la Cita"));
+        aviso.setInformativeText(modificada ? reglasCita::avisoModificadaFuera()
+                                            : cg::avisoFallo(evento));
         aviso.exec();
         return OA::datosCita();
     }

@@ -86,6 +86,8 @@ NuevoRegistroView::NuevoRegistroView(Settings *data, QWidget *parent)
 
 NuevoRegistroView::~NuevoRegistroView()
 {
+    if (settings && !esNuevo)
+        settings->cerrarSello(mujerActual.id);
     delete ui;
 }
 
@@ -191,6 +193,10 @@ void NuevoRegistroView::cargarMujer(objetoAuxiliar::datosMujer mujer, int tab)
     esNuevo = false;
     mujerActual = mujer;
     mujerActual.estadoEnBaseDatos = estadoFila::Editada;
+    // Her stamp as read: the save (and every appointment booked from here)
+    // is checked against it, so nothing overwrites a save made elsewhere.
+    if (settings)
+        settings->abrirSello(mujer.id, mujer.lastUpdate);
     setWindowTitle(QStringLiteral("Editar Mujer"));
     ui->idBox->setText(QString::number(mujer.id));
 

@@ -206,6 +206,9 @@ private:
     void aplicarReglasCargadas();
     // The whole case file as the save hands it to the store.
     objetoAuxiliar::datosMujer construirRegistro();
+    // The save was refused because the woman was saved elsewhere since she was
+    // loaded: says so and, if the user chooses, loads her again as stored.
+    void avisarModificadaFuera();
 
     // Risk scale, plans and initial evaluation.
     void mostrarResumenRiesgos();

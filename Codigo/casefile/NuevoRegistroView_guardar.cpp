@@ -130,7 +130,10 @@ OA::datosMujer NuevoRegistroView::construirRegistro()
     r.indexDB = esNuevo ? 0 : mujerActual.indexDB;
     r.estadoEnBaseDatos = esNuevo ? int(estadoFila::Nueva) : mujerActual.estadoEnBaseDatos;
     r.id = reglasDialogos::idDesdeTexto(ui->idBox->text());
-    r.lastUpdate = 0;
+    // The stamp she was read with (moved on by the appointments booked from
+    // here): the store writes a stored woman only while hers is unchanged, and
+    // stamps the save itself.
+    r.lastUpdate = (esNuevo || !settings) ? 0 : settings->selloEsperado(r.id);
 
     // The one-to-one records keep their keys; a stored case file updates them.
     const int estadoSub = esNuevo ? int(estadoFila::Nueva) : int(estadoFila::Editada);
@@ -211,6 +214,7 @@ void NuevoRegistroView::on_nuevoRegistro_clicked()
         emit mujerGuardada();
         break;
     }
+    case OA::Mujer_Modificada: avisarModificadaFuera(); break;
     case OA::Mujer_Existe:
         OA::mostrarMensaje(QStringLiteral("Error al guardar"),
                            QStringLiteral("La Mujer con DNI: ") + registro.dni
@@ -230,4 +234,41 @@ void NuevoRegistroView::on_nuevoRegistro_clicked()
                            QMessageBox::Warning);
         break;
     }
+}
+
+void NuevoRegistroView::avisarModificadaFuera()
+{
+    QMessageBox aviso(this);
+    aviso.setIcon(QMessageBox::Warning);
+    aviso.setWindowTitle(QStringLiteral("Expediente modificado en otro puesto"));
+    aviso.setText(QStringLiteral("No se ha guardado: otro puesto ha modificado este expediente "
+                                 "desde que se abrió."));
+    aviso.setInformativeText(
+        QStringLiteral("Puede recargar el expediente con los cambios del otro puesto (se pierden "
+                       "los cambios hechos aquí sin guardar) o volver a la ficha sin recargar."));
+    QPushButton *recargar = aviso.addButton(QStringLiteral("Recargar"), QMessageBox::AcceptRole);
+    QPushButton *volver
+        = aviso.addButton(QStringLiteral("Volver a la ficha"), QMessageBox::RejectRole);
+    aviso.setDefaultButton(volver);
+    aviso.setEscapeButton(volver);
+    aviso.exec();
+    if (aviso.clickedButton() != recargar)
+        return;
+
+    // Her own row is read again, whatever the reader saw last.
+    const quint64 id = mujerActual.id;
+    if (!settings || settings->leerDatos(OA::tipoLecturaDatos::Mujer, mujerActual.indexDB)) {
+        if (settings)
+            settings->avisarErrorLectura();
+        return;
+    }
+    if (!settings->mapaMujeres.contains(id)) {
+        OA::mostrarMensaje(
+            QStringLiteral("No se encuentra el expediente"),
+            QStringLiteral("La mujer ya no está en la base de datos. Se cierra la ficha."),
+            QMessageBox::Warning);
+        close();
+        return;
+    }
+    cargarMujer(settings->mapaMujeres.value(id), ui->tabWidget->currentIndex());
 }

@@ -50,7 +50,10 @@ public:
         Error_Base_Datos = 0,
         Mujer_Existe = 1,
         Mujer_Guardada_Correctamente = 2,
-        Error_Ejecutar_Query = 3
+        Error_Ejecutar_Query = 3,
+        // Nothing written: the stored woman was saved elsewhere (another
+        // workstation or window) since the caller read her.
+        Mujer_Modificada = 4
     };
     Q_ENUM(tipoErrorBaseDatos)
 

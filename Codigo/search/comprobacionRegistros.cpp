@@ -129,16 +129,22 @@ void comprobacionRegistros::on_correccionAutomatica_clicked()
     if (pregunta.exec() != QMessageBox::Yes || !controlador)
         return;
 
+    QList<objetoAuxiliar::tipoErrorBaseDatos> resultados;
     const bool guardadas
-        = controlador->guardarMujeres(comprobacionAtenpro::listaCorreccion(repetidos));
+        = controlador->guardarMujeres(comprobacionAtenpro::listaCorreccion(repetidos), &resultados);
     releerMujeres();
     if (!guardadas) {
         // What was stored shows in the rebuilt list; the rest can be tried again.
         on_buscarAtenpro_clicked();
+        const bool modificadas = resultados.contains(objetoAuxiliar::Mujer_Modificada);
         objetoAuxiliar::mostrarMensaje(
             QStringLiteral("Error en la correccion automatica"),
-            QStringLiteral("No se han podido guardar todos los cambios. Vuelva a intentarlo mas "
-                           "tarde."),
+            modificadas
+                ? QStringLiteral("No se han podido guardar todos los cambios: algun expediente se "
+                                 "ha modificado en otro puesto desde la busqueda. La lista se ha "
+                                 "vuelto a leer; vuelva a intentarlo.")
+                : QStringLiteral("No se han podido guardar todos los cambios. Vuelva a intentarlo "
+                                 "mas tarde."),
             QMessageBox::Critical);
         return;
     }

@@ -482,6 +482,44 @@ int guardarBaseDatos::guardarCita(objetoAuxiliar::datosCita cita)
     return r.correcto ? r.clave : 0;
 }
 
+int guardarBaseDatos::guardarCitaDeMujer(objetoAuxiliar::datosCita cita, quint64 selloLeido)
+{
+    cambiadaFuera = false;
+    selloNuevo = 0;
+    if (!iniciarTransaccion())
+        return 0;
+    bool correcto = false;
+    switch (reclamarSello(QStringLiteral("id=:id"),
+                          {QStringLiteral("id"), QString::number(cita.id)}, selloLeido)) {
+    case reclamo::Reclamada:
+    case reclamo::SinFila: correcto = true; break;
+    case reclamo::Cambiada:
+        cambiadaFuera = true;
+        log(Errores,
+            QStringLiteral("La mujer ") + QString::number(cita.id)
+                + QStringLiteral(" se ha modificado en otro puesto desde que se leyo: no se guarda "
+                                 "la cita"));
+        break;
+    case reclamo::Fallo: break;
+    }
+    resultadoFila fila;
+    if (correcto)
+        fila = guardarHija(cita);
+    preparadas.clear();
+    correcto = correcto && fila.correcto;
+    if (correcto && !baseDatos.commit()) {
+        log(Errores,
+            QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
+        correcto = false;
+    }
+    if (!correcto) {
+        baseDatos.rollback();
+        selloNuevo = 0;
+        return 0;
+    }
+    return fila.clave;
+}
+
 // ---------------------------------------------------------------------------
 // Attached files
 // ---------------------------------------------------------------------------
@@ -637,10 +675,77 @@ QSqlQuery guardarBaseDatos::crearQueryMujer(int estado)
     return consulta;
 }
 
+guardarBaseDatos::reclamo guardarBaseDatos::reclamarSello(const QString &filtro, const campo &clave,
+                                                          quint64 selloLeido)
+{
+    QSqlQuery lectura(baseDatos);
+    if (!ejecutar(lectura, QStringLiteral("SELECT indexDB, lastUpdate FROM Mujer WHERE ") + filtro,
+                  {clave})) {
+        log(Errores,
+            QStringLiteral("Error al comprobar la ultima modificacion de la mujer: ")
+                + lectura.lastError().text());
+        return reclamo::Fallo;
+    }
+    if (!lectura.next())
+        return reclamo::SinFila;
+    const int indexDB = lectura.value(0).toInt();
+    const QVariant leido = lectura.value(1);
+    lectura.finish();
+    // Read as every reader reads it, so an unset stamp is 0 on both sides.
+    const quint64 guardado = tablasCampos::identificador(leido);
+    if (guardado != selloLeido)
+        return reclamo::Cambiada;
+
+    // Later than the stored stamp even when this machine's clock is behind the
+    // one that wrote it: equal stamps would let the next stale save through.
+    const quint64 nuevo = std::max(quint64(QDateTime::currentMSecsSinceEpoch()), guardado + 1);
+    campos valores{{QStringLiteral("nuevo"), QString::number(nuevo)},
+                   {QStringLiteral("indexdb"), indexDB}};
+    QString condicion = QStringLiteral("lastUpdate IS NULL");
+    if (!leido.isNull()) {
+        condicion = QStringLiteral("lastUpdate=:leido");
+        valores.append({QStringLiteral("leido"), leido});
+    }
+    QSqlQuery marca(baseDatos);
+    if (!ejecutar(marca,
+                  QStringLiteral("UPDATE Mujer SET lastUpdate=:nuevo WHERE indexDB=:indexdb AND ")
+                      + condicion,
+                  valores)) {
+        log(Errores,
+            QStringLiteral("Error al actualizar la mujer: ") + QString::number(indexDB)
+                + QStringLiteral(" Error: ") + marca.lastError().text());
+        return reclamo::Fallo;
+    }
+    if (marca.numRowsAffected() != 1)
+        return reclamo::Cambiada;
+    selloNuevo = nuevo;
+    return reclamo::Reclamada;
+}
+
 bool guardarBaseDatos::guardarFilasDeMujer(objetoAuxiliar::datosMujer &m)
 {
     const int estado = m.estadoEnBaseDatos;
     const QString idTexto = QString::number(m.id);
+
+    // A stored woman first: nothing is written over a save made elsewhere
+    // since her caller read her.
+    if (estado == estadoFila::Editada) {
+        switch (reclamarSello(QStringLiteral("indexDB=:indexdb"),
+                              {QStringLiteral("indexdb"), m.indexDB}, m.lastUpdate)) {
+        case reclamo::Reclamada: break;
+        case reclamo::Fallo: return false;
+        case reclamo::SinFila:
+        case reclamo::Cambiada:
+            cambiadaFuera = true;
+            log(Errores,
+                QStringLiteral("La mujer ") + idTexto
+                    + QStringLiteral(" se ha modificado en otro puesto desde que se leyo: no se "
+                                     "guarda"));
+            return false;
+        }
+    } else {
+        selloNuevo = quint64(QDateTime::currentMSecsSinceEpoch());
+    }
 
     QSqlQuery consulta = crearQueryMujer(estado);
 
@@ -671,7 +776,7 @@ bool guardarBaseDatos::guardarFilasDeMujer(objetoAuxiliar::datosMujer &m)
         e.clave = r.clave;
     }
 
-    m.lastUpdate = quint64(QDateTime::currentMSecsSinceEpoch());
+    m.lastUpdate = selloNuevo;
     for (const campo &c : camposDe(m))
         if (estado == estadoFila::Nueva || c.columna != QLatin1String("id"))
             consulta.bindValue(QLatin1Char(':') + c.columna, c.valor);
@@ -711,6 +816,8 @@ bool guardarBaseDatos::guardarFilasDeMujer(objetoAuxiliar::datosMujer &m)
 
 bool guardarBaseDatos::guardarMujer(objetoAuxiliar::datosMujer mujer)
 {
+    cambiadaFuera = false;
+    selloNuevo = 0;
     const int estado = mujer.estadoEnBaseDatos;
     if (estado == estadoFila::SinCambios)
         return true; // unchanged since it was read: nothing to write
@@ -746,6 +853,8 @@ bool guardarBaseDatos::guardarMujer(objetoAuxiliar::datosMujer mujer)
                     + QString::number(mujer.id)
                     + QStringLiteral(": se deshacen todos sus cambios"));
         }
+        if (!correcto)
+            selloNuevo = 0;
         copiasHechas.clear();
         preparadas.clear();
     }

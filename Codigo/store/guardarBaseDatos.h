@@ -46,7 +46,20 @@ public:
     // their row states direct, in one transaction. True when everything was
     // written (or there was nothing to write: a record in state 0); false when a
     // statement failed, and then the database is exactly as before.
+    //
+    // A stored woman (state 2) is written only while her stored lastUpdate is
+    // still the record's own `lastUpdate`, the stamp her caller read: checked
+    // and moved on in the same transaction before anything else is written.
+    // Otherwise (saved elsewhere since, or no longer there) nothing is written,
+    // the answer is false and cambiadaEnOtroPuesto() true.
     bool guardarMujer(objetoAuxiliar::datosMujer mujer);
+
+    // Whether the last guardarMujer or guardarCitaDeMujer wrote nothing because
+    // the woman had been saved elsewhere since her caller read her.
+    bool cambiadaEnOtroPuesto() const { return cambiadaFuera; }
+    // The woman's lastUpdate after the last successful guardarMujer or
+    // guardarCitaDeMujer; 0 when that wrote no woman's row.
+    quint64 ultimoSello() const { return selloNuevo; }
 
     // Deletes the whole case file of the woman with that row key: her row, her
     // one-to-one rows and every child row with her id, in one transaction, and
@@ -63,6 +76,11 @@ public:
     // One appointment row by its state: the row key after an insert or update,
     // 0 after a delete, a state-0 record returns its key, and 0 on failure.
     int guardarCita(objetoAuxiliar::datosCita cita);
+    // The same, together with its woman's stamp in one transaction: when she
+    // has a stored row, her lastUpdate must still be `selloLeido` (else nothing
+    // is written, the answer is 0 and cambiadaEnOtroPuesto() true) and moves on
+    // to a new stamp. A woman not stored yet has no stamp to check or move.
+    int guardarCitaDeMujer(objetoAuxiliar::datosCita cita, quint64 selloLeido);
 
     // Replaces the warning box shown when an attached file cannot be stored
     // (the default is a modal warning QMessageBox without parent).
@@ -156,6 +174,13 @@ private:
     // Rolls back (correcto false) or commits the event transaction; logs textoCorrecto on success.
     bool terminarTransaccion(bool correcto, const QString &textoCorrecto);
 
+    // Claims the woman's row (found by `filtro`, one bound value) for the save
+    // under way: her stored lastUpdate must read as `selloLeido`, and it is
+    // moved to a later stamp, conditional on the value just read, so that a
+    // save slipping in between is caught too.
+    enum class reclamo { Reclamada, SinFila, Cambiada, Fallo };
+    reclamo reclamarSello(const QString &filtro, const campo &clave, quint64 selloLeido);
+
     QSqlQuery crearQueryMujer(int estado);
     resultadoFila guardarFichero(objetoAuxiliar::ficheros fichero, const QString &idMujer);
 
@@ -176,6 +201,8 @@ private:
     QSqlQuery sinPreparar; // the last statement that did not prepare
     avisoUsuario aviso;
     QStringList copiasHechas; // copies made by the save under way
+    bool cambiadaFuera = false;
+    quint64 selloNuevo = 0;
     QVector<QPair<QString, QString>> avisosPendientes;
 };
 

@@ -148,6 +148,91 @@ private slots:
         QCOMPARE(entorno->vecesEnLog("Actualizando Cita: "), actualizadas);
     }
 
+    // Another workstation saves the woman while the case file is open here:
+    // the appointment booked from the open file still goes in and moves its
+    // stamp, but its save is refused with the box, nothing written; "Volver a
+    // la ficha" keeps what was typed, "Recargar" shows the stored case file,
+    // and a save after that goes through.
+    void otroPuestoGuardaAntes()
+    {
+        QSqlDatabase aparte = entorno->conexionAparte();
+        const int indexDB = settings()->mapaMujeres.value(idAna).indexDB;
+        QVERIFY(!settings()->leerDatos(OA::tipoLecturaDatos::Mujer, indexDB));
+        NuevoRegistroView editor(settings());
+        editor.cargarMujer(settings()->mapaMujeres.value(idAna), 4);
+        const QString postal = pruebas::leer(&editor, "codigoPostal");
+
+        pruebas::EntornoSettings otro(OA::Admin, pruebas::tipoInstalacionPrueba(), 1,
+                                      entorno->rutaBaseDatos());
+        QVERIFY(!otro->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+        OA::datosMujer suya = otro->mapaMujeres.value(idAna);
+        suya.estadoEnBaseDatos = 2;
+        suya.municipio = QStringLiteral("Cambiado en otro puesto");
+        QCOMPARE(otro->guardarMujer(suya), OA::Mujer_Guardada_Correctamente);
+
+        // A booking from here is checked against what this file loaded.
+        pruebas::ConductorDialogos conductor;
+        const int citasAntes = filasCitas(aparte);
+        conductor.responder([&](QWidget *w) {
+            pruebas::escribir(w, "tipoProfesionalBox", QStringLiteral("Psicologa 1"));
+            pruebas::escribir(w, "tipoCitaBox", QStringLiteral("Atencion Especializada"));
+            conductor.responderMensaje();
+            pruebas::pulsar(w, "addButton");
+            pruebas::pulsar(w, "cancelarButton");
+        });
+        pruebas::pulsar(&editor, "nuevaCita");
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(conductor.mensajes,
+                 QStringList{"Expediente modificado en otro puesto | Otro puesto ha modificado el "
+                             "expediente de esta mujer desde que se abrió. La cita no se ha "
+                             "guardado: vuelva a abrir el expediente para ver sus cambios."});
+        QCOMPARE(filasCitas(aparte), citasAntes);
+
+        const QString aviso = QStringLiteral(
+            "No se ha guardado: otro puesto ha modificado este expediente desde que se abrió. | "
+            "Puede recargar el expediente con los cambios del otro puesto (se pierden los cambios "
+            "hechos aquí sin guardar) o volver a la ficha sin recargar.");
+        pruebas::escribir(&editor, "codigoPostal", QStringLiteral("41001"));
+        conductor.mensajes.clear();
+        conductor.responderMensaje(QStringLiteral("Volver a la ficha"));
+        pruebas::pulsar(&editor, "nuevoRegistro");
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(conductor.mensajes, QStringList{aviso});
+        QCOMPARE(pruebas::leer(&editor, "codigoPostal"), QStringLiteral("41001"));
+        QVERIFY(otro->leerDatos(OA::tipoLecturaDatos::Mujer, indexDB) == false);
+        QCOMPARE(otro->mapaMujeres.value(idAna).codigoPostal, postal);
+        QCOMPARE(otro->mapaMujeres.value(idAna).municipio, suya.municipio);
+
+        conductor.mensajes.clear();
+        conductor.responderMensaje(QStringLiteral("Recargar"));
+        pruebas::pulsar(&editor, "nuevoRegistro");
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(conductor.mensajes, QStringList{aviso});
+        QCOMPARE(pruebas::leer(&editor, "municipio"), suya.municipio);
+        QCOMPARE(pruebas::leer(&editor, "codigoPostal"), postal);
+
+        // Reloaded, its own booking and its save go through.
+        conductor.responder([&](QWidget *w) {
+            pruebas::escribir(w, "tipoProfesionalBox", QStringLiteral("Psicologa 1"));
+            pruebas::escribir(w, "tipoCitaBox", QStringLiteral("Atencion Especializada"));
+            pruebas::pulsar(w, "addButton");
+        });
+        pruebas::pulsar(&editor, "nuevaCita");
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(filasCitas(aparte), citasAntes + 1);
+        pruebas::escribir(&editor, "codigoPostal", QStringLiteral("41001"));
+        conductor.mensajes.clear();
+        conductor.responderMensaje(QStringLiteral("Sí"));
+        pruebas::pulsar(&editor, "nuevoRegistro");
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(conductor.mensajes,
+                 QStringList{"Mujer guardada correctamente, ¿Quiere cerrar la ficha? | "});
+        QVERIFY(!otro->leerDatos(OA::tipoLecturaDatos::Mujer, indexDB));
+        QCOMPARE(otro->mapaMujeres.value(idAna).codigoPostal, QStringLiteral("41001"));
+        QCOMPARE(otro->mapaMujeres.value(idAna).municipio, suya.municipio);
+        QVERIFY(conductor.inesperados.isEmpty());
+    }
+
     // A read-only user's double-click opens no dialog.
     void soloLecturaNoAbre()
     {

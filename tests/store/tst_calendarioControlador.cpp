@@ -338,6 +338,8 @@ private slots:
     {
         pruebas::EntornoSettings e;
         QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(1, idBase)));
+        // Booked on the woman as read, as every opener does.
+        QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
         const QDate hoy = QDate::currentDate();
         QVERIFY(e->guardarCita(cita(idBase, QDateTime(hoy.addDays(-1), QTime(23, 59)), 2)) > 0);
         QVERIFY(e->guardarCita(cita(idBase, QDateTime(hoy, QTime(0, 1)), 2)) > 0);

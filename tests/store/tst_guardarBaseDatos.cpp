@@ -159,7 +159,7 @@ M::datosMujer mujerGuardada(const BaseDatosPrueba &b, quint64 id)
     QSqlQuery q(b.db);
     q.prepare("SELECT indexDB, datosVivienda, datosAtenpro, asesoriaJuridica, asesoriaPsicologica,"
               " asesoriaPsicologicaItinerante, asesoriaPsicologicaMunicipal, "
-              "asesoriaAtencionSocial, datosBaja"
+              "asesoriaAtencionSocial, datosBaja, lastUpdate"
               " FROM Mujer WHERE id=?");
     q.addBindValue(QString::number(id));
     if (!q.exec() || !q.next())
@@ -174,6 +174,8 @@ M::datosMujer mujerGuardada(const BaseDatosPrueba &b, quint64 id)
     for (int i = 0; i < 5; ++i)
         asistencias[i]->id = q.value(3 + i).toInt();
     m.baja.id = q.value(8).toInt();
+    // The stamp she was read with: a stored woman is written only over it.
+    m.lastUpdate = q.value(9).toULongLong();
     m.vivienda.estadoEnBaseDatos = m.atenpro.estadoEnBaseDatos = m.baja.estadoEnBaseDatos = 0;
     for (M::datosAsistencia *a : asistencias)
         a->estadoEnBaseDatos = 0;
@@ -980,6 +982,7 @@ private slots:
             const M::datosMujer guardada = mujerGuardada(*base, id);
             m.indexDB = guardada.indexDB;
             m.estadoEnBaseDatos = 2;
+            m.lastUpdate = guardada.lastUpdate;
             m.vivienda.id = guardada.vivienda.id;
             m.atenpro.id = guardada.atenpro.id;
             m.atenpro.estadoEnBaseDatos = 2;

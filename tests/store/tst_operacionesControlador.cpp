@@ -270,6 +270,8 @@ private slots:
         QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
         QSqlDatabase db = e.conexionAparte();
         QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Mujer SET lastUpdate = '5'")));
+        // Read with that stamp: a booking on an older read would be refused.
+        QVERIFY(!e->leerDatos(L::Mujer, e->mapaMujeres.value(idBase).indexDB));
 
         OA::datosCita cita;
         cita.estadoEnBaseDatos = 1;
