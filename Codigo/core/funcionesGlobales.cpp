@@ -64,3 +64,13 @@ void escribirElementoXml(QXmlStreamWriter &escritor, const QString &nombre,
     escritor.writeCharacters(contenido);
     escritor.writeEndElement();
 }
+
+QString rutaConSufijo(const QString &ruta, const QString &sufijo)
+{
+    if (ruta.isEmpty() || sufijo.isEmpty())
+        return ruta;
+    const QString final = QLatin1Char('.') + sufijo;
+    if (ruta.endsWith(final, Qt::CaseInsensitive))
+        return ruta;
+    return ruta + final;
+}

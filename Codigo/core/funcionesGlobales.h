@@ -18,6 +18,12 @@ QString tituloPrograma();
 QStringList listaPaises();
 QStringList listaProvincias();
 
+// A file path that ends in "." + sufijo, compared without regard to case: the
+// path itself when it already does, else the path with it appended, whatever
+// dots the name holds ("1.7_MEMORIA ANUAL" and "docx" give
+// "1.7_MEMORIA ANUAL.docx"). An empty path stays empty.
+QString rutaConSufijo(const QString &ruta, const QString &sufijo);
+
 // Writes <nombre>contenido</nombre> to the writer (the content escaped).
 void escribirElementoXml(QXmlStreamWriter &escritor, const QString &nombre,
                          const QString &contenido);

@@ -11,6 +11,7 @@
 #include "documentoLeido.h"
 #include "entornoPruebas.h"
 #include "office/paqueteZip.h"
+#include "reports/reglas/reglas2022.h"
 #include "pruebasOffice.h"
 #include "widgetsPrueba.h"
 
@@ -347,6 +348,71 @@ private slots:
         QCOMPARE(contenido(carpeta), QStringList{resultado});
         QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(pedida)});
         QVERIFY(documentoLeido::leer(pedida).abierto);
+    }
+
+    // The names the program proposes (each report year's runs, the case
+    // documents, the workbooks), accepted as proposed, are saved with their
+    // kind's suffix whatever dots they hold; when a file of that full name
+    // stands there, the overwrite question is asked about it.
+    void propuestasConSufijo_data()
+    {
+        QTest::addColumn<QString>("propuesto");
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("sufijo");
+        QTest::addColumn<bool>("existe");
+        const QString word = QStringLiteral("Word (*.docx)");
+        const QString excel = QStringLiteral("Excel (*.xlsx)");
+        const informes::reglasAnno &r2022 = informes::reglas2022();
+        QTest::newRow("2022 anual") << r2022.anual.nombrePorDefecto << word << "docx" << false;
+        QTest::newRow("2022 semestral")
+            << r2022.semestral.nombrePorDefecto << word << "docx" << false;
+        QTest::newRow("2022 anual ya guardado")
+            << r2022.anual.nombrePorDefecto << word << "docx" << true;
+        for (const char *documento :
+             {"Plan Individualizado", "Plan Individualizado al Menor", "Hoja Seguimiento",
+              "Evaluacion Inicial", "Escala Riesgo", "Cuestionario Sintomas"})
+            QTest::newRow(documento) << QString::fromUtf8(documento) << word << "docx" << false;
+        QTest::newRow("libro con punto")
+            << QStringLiteral("Atenciones Profesional Psic. Infantil") << excel << "xlsx" << false;
+        QTest::newRow("ya con sufijo") << QStringLiteral("Informe.DOCX") << word << "docx" << false;
+    }
+
+    void propuestasConSufijo()
+    {
+        QFETCH(QString, propuesto);
+        QFETCH(QString, filtro);
+        QFETCH(QString, sufijo);
+        QFETCH(bool, existe);
+
+        const QString carpeta
+            = carpetaNueva(QStringLiteral("propuesta_") + QTest::currentDataTag());
+        const QString esperado = propuesto.endsWith(QLatin1Char('.') + sufijo, Qt::CaseInsensitive)
+            ? propuesto
+            : propuesto + QLatin1Char('.') + sufijo;
+        if (existe)
+            QVERIFY(escribir(carpeta + QLatin1Char('/') + esperado, "anterior"));
+
+        pruebas::ConductorDialogos conductor;
+        QWidget padre;
+        conductor.responder([&](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            QVERIFY(d);
+            QCOMPARE(pruebas::leer(d, QStringLiteral("fileNameEdit")), propuesto);
+            d->setDirectory(carpeta);
+            pruebas::escribir(d, QStringLiteral("fileNameEdit"), propuesto);
+            if (existe)
+                conductor.pulsarEnMensaje(QMessageBox::Yes);
+            static_cast<QDialog *>(d)->accept();
+        });
+        const QString ruta = pedirFicheroDestino(&padre, propuesto, filtro, sufijo);
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        QCOMPARE(ruta, carpeta + QLatin1Char('/') + esperado);
+        // The overwrite question was asked about the file really written.
+        QCOMPARE(conductor.mensajes.size(), existe ? 1 : 0);
+        if (existe)
+            QVERIFY2(conductor.mensajes.first().contains(esperado),
+                     qPrintable(conductor.mensajes.first()));
     }
 
     void avisos()

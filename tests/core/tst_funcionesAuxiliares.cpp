@@ -37,6 +37,8 @@ private slots:
     void listaPaises();
     void listaProvincias();
     void elementoXml();
+    void rutaConSufijo_data();
+    void rutaConSufijo();
 };
 
 // Age counts in whole years from the year of birth to the current one.
@@ -439,6 +441,35 @@ void tst_funcionesAuxiliares::elementoXml()
         salida,
         QByteArray(
             "<settings><rutaDB>C:/Datos &amp; &lt;Copias&gt;</rutaDB><vacio></vacio></settings>"));
+}
+
+// A saved document or workbook always ends in its kind's suffix, whatever dots
+// its name or its folders hold; one that already ends in it is left alone.
+void tst_funcionesAuxiliares::rutaConSufijo_data()
+{
+    QTest::addColumn<QString>("ruta");
+    QTest::addColumn<QString>("resultado");
+    QTest::newRow("sin punto") << "/tmp/Escala Riesgo"
+                               << "/tmp/Escala Riesgo.docx";
+    QTest::newRow("punto en el nombre") << "/tmp/1.7_MEMORIA ANUAL VIOLENCIA"
+                                        << "/tmp/1.7_MEMORIA ANUAL VIOLENCIA.docx";
+    QTest::newRow("punto en la carpeta") << "/tmp/v1.2/Informe"
+                                         << "/tmp/v1.2/Informe.docx";
+    QTest::newRow("otro sufijo") << "/tmp/Informe.xlsx"
+                                 << "/tmp/Informe.xlsx.docx";
+    QTest::newRow("ya lo tiene") << "/tmp/Informe.docx"
+                                 << "/tmp/Informe.docx";
+    QTest::newRow("en mayusculas") << "/tmp/Informe.DOCX"
+                                   << "/tmp/Informe.DOCX";
+    QTest::newRow("vacia") << ""
+                           << "";
+}
+
+void tst_funcionesAuxiliares::rutaConSufijo()
+{
+    QFETCH(QString, ruta);
+    QFETCH(QString, resultado);
+    QCOMPARE(::rutaConSufijo(ruta, QStringLiteral("docx")), resultado);
 }
 
 QTEST_MAIN(tst_funcionesAuxiliares)

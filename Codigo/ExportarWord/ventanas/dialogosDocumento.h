@@ -13,9 +13,11 @@
 class QWidget;
 
 // Asks where to save a document with a modal save dialog over padre, titled
-// "Fichero Destino", proposing the bare name nombrePropuesto; a name typed
-// without a suffix gets "." + sufijo. Overwriting an existing file is
-// confirmed by the dialog. Empty when cancelled.
+// "Fichero Destino", proposing the bare name nombrePropuesto. The answer always
+// ends in "." + sufijo (".docx" for documents, ".xlsx" for workbooks), also
+// when the name holds other dots; overwriting an existing file of that name is
+// confirmed by the dialog. Empty when cancelled. Every document, report and
+// workbook asks through this.
 QString pedirFicheroDestino(QWidget *padre, const QString &nombrePropuesto,
                             const QString &filtro = QStringLiteral("Word (*.docx)"),
                             const QString &sufijo = QStringLiteral("docx"));
