@@ -69,7 +69,7 @@ private slots:
     {
         QCOMPARE(dialogo.objectName(), QStringLiteral("NuevoRegistroView"));
         QCOMPARE(dialogo.windowTitle(), QStringLiteral("Nuevo Registro"));
-        QVERIFY(dialogo.windowModality() == Qt::WindowModal);
+        QVERIFY(dialogo.windowModality() == Qt::ApplicationModal);
         QVERIFY(!dialogo.windowIcon().isNull());
         QCOMPARE(ui.tabWidget->currentIndex(), 0);
         QCOMPARE(ui.tabPlanIndividualizado->currentIndex(), 0);

@@ -289,6 +289,49 @@ private slots:
             + QString::number(id)));
     }
 
+    // While a case file is open from a list, the main window takes no input:
+    // a real click on "Busquedas Indexadas" (through the window system's
+    // event path, where modality is enforced) opens nothing. The editor is
+    // made without a parent by every opener, so only modality to the whole
+    // program holds it in front.
+    void expedienteAbiertoBloqueaLaVentana()
+    {
+        abrirVentana();
+        ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+        auto *boton = ventana->findChild<QPushButton *>("busquedasIndexadasButton");
+        QVERIFY(boton);
+        const QPoint centro = boton->mapTo(ventana.get(), boton->rect().center());
+
+        pruebas::ConductorDialogos conductor;
+        bool abierto = false;
+        conductor.responder([&](QWidget *w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("Editar Mujer"));
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            abierto = true;
+            // Anything the click opened would be a modal window nothing was
+            // queued for: recorded in `inesperados` and closed.
+            QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, centro);
+            QTest::qWait(50);
+            w->close();
+        });
+        QTableWidget *citas = tabla("tableCitas");
+        emit citas->itemDoubleClicked(citas->item(0, 1));
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(abierto);
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+
+        // With no case file open, the same click does open the search.
+        QString titulo;
+        conductor.responder([&](QWidget *w) {
+            titulo = w->windowTitle();
+            w->close();
+        });
+        QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, centro);
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(!titulo.isEmpty());
+    }
+
     void copiar()
     {
         abrirVentana(OA::Admin, 0);

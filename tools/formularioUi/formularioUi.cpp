@@ -157,6 +157,7 @@ const QSet<QString> &clavesConocidas()
         QStringLiteral("sinMarco"),
         QStringLiteral("tamano"),
         QStringLiteral("modalVentana"),
+        QStringLiteral("modalAplicacion"),
         QStringLiteral("foco"),
         QStringLiteral("layout"),
         QStringLiteral("margenes"),
@@ -361,6 +362,12 @@ private:
             if (n->tiene(QStringLiteral("modalVentana"))) {
                 propiedad(QStringLiteral("windowModality"), QStringLiteral("enum"),
                           QStringLiteral("Qt::WindowModal"));
+            }
+            // A dialog opened without a parent blocks nothing when only
+            // window-modal: this one blocks every other window while it runs.
+            if (n->tiene(QStringLiteral("modalAplicacion"))) {
+                propiedad(QStringLiteral("windowModality"), QStringLiteral("enum"),
+                          QStringLiteral("Qt::ApplicationModal"));
             }
             const QStringList medidas = n->valor(QStringLiteral("tamano")).split(QLatin1Char('x'));
             if (medidas.size() != 2)
