@@ -251,7 +251,8 @@ resultadoEstadistica construirSerieMensual(const reglaSerieMensual &regla,
     }
 
     for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
-        if (!regla.expedientes.admite(mujer.expediente))
+        if (!regla.expedientes.admite(mujer.expediente)
+            || (regla.registro && !regla.registro(mujer, contexto)))
             continue;
         for (const objetoAuxiliar::datosCita &cita : mujer.citas) {
             if (regla.cita && !regla.cita(mujer, cita, contexto))
@@ -269,6 +270,8 @@ resultadoEstadistica construirSerieMensual(const reglaSerieMensual &regla,
                 if (regla.exclusivos)
                     break;
             }
+            if (regla.soloPrimeraCita)
+                break;
         }
     }
 

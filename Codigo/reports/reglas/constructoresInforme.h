@@ -232,8 +232,13 @@ struct celdaTotalMensual
 struct reglaSerieMensual
 {
     seleccionExpedientes expedientes;
+    // The test every record passes besides its kind (empty: every record).
+    filtroMujer registro;
     // The test every counted appointment passes (empty: every appointment).
     filtroCita cita;
+    // Only the first appointment of a record (in list order) that passes
+    // `cita` counts.
+    bool soloPrimeraCita = false;
     // The classes of appointments the series take from.
     QList<filtroCita> destinos;
     // An appointment goes to the first destination that takes it, not to

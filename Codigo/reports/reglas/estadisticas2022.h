@@ -5,7 +5,8 @@
 // given to one of the engine's families (constructoresInforme.h,
 // constructoresAtendidas.h). The 2022 report (reglas2022.h) binds each name to
 // its builder and family; a later year takes these builders and changes only
-// what its own tables need.
+// what its own tables need. A builder with parameters has 2022's numbers as
+// their defaults; a later year passes its own.
 
 #include "reports/reglas/constructoresAtendidas.h"
 #include "reports/reglas/constructoresInforme.h"
@@ -18,8 +19,14 @@ reglaServiciosPrestados serviciosPrestados();
 
 // ---- B: analysis of the demand ---------------------------------------------------
 reglaSerieMensual evolucionDemanda();
-reglaConteo procedencia();
-reglaConteo tiposViolencia();
+// Codes 1 to `ultimoEnDocumento` in "$B201$" onwards: in 2022 the violence
+// table takes "$B216$" on, so the document stops at code 15.
+reglaConteo procedencia(int ultimoEnDocumento = 15);
+// The partner row, then the rows of codes 0 to `ultimaFila`; the cells are
+// named "$" + `prefijo` + number + "$", codes 0 to 5 by age group from 218,
+// the others both groups together from 232 (code 6).
+reglaConteo tiposViolencia(const QString &prefijo = QStringLiteral("B"),
+                           int ultimaFila = objetoAuxiliar::Violencia_Digital);
 reglaConteo estadoCivil();
 reglaConteo tipoRelacionAgresorTabla();
 reglaConteo convivenciaAgresor();
@@ -51,7 +58,9 @@ reglaCausasBaja causaBajaAsesoriaPsicologia();
 reglaSerieMensual evolucionMensualPsicologia();
 reglaMenoresProveedor asistenciaPsicologicaMenores();
 reglaCausasBaja causaBajaAsesoriaPsicologiaMenor();
-reglaSerieMensual evolucionMensualPsicologiaMenor();
+// With `grupalTambienIndividual` a group attention counts once more as an
+// individual one (and on the individual waiting list when it waited).
+reglaSerieMensual evolucionMensualPsicologiaMenor(bool grupalTambienIndividual = false);
 reglaCasosServicio atencionSocial();
 reglaCausasBaja causaBajaAsesoriaSocial();
 reglaSerieMensual evolucionMensualSocial();
@@ -64,7 +73,8 @@ reglaConteoConLista derivaciones();
 reglaConteo gestionesAtenpro();
 reglaSerieMensual evolucionMensualDependientes();
 reglaConteo parentescoVictima();
-reglaConteo objetoDeAyudas();
+// Rows of codes 0 to `ultimaFila`, then their total.
+reglaConteo objetoDeAyudas(int ultimaFila = objetoAuxiliar::Otras_Ayudas_Economicas);
 
 } // namespace informes::anno2022
 

@@ -149,7 +149,7 @@ reglaConteo parentescoVictima()
 
 // ---- Economic grants -------------------------------------------------------------------
 
-reglaConteo objetoDeAyudas()
+reglaConteo objetoDeAyudas(int ultimaFila)
 {
     // Granted grants of every record, by purpose, whatever their dates. The
     // table shows codes 0 to 7 and adds them; the document fills 1 to the last
@@ -166,7 +166,7 @@ reglaConteo objetoDeAyudas()
                                      })),
                       {}}};
     r.enumeracion = "tipoAyudasEconomicas";
-    r.filas = filasDeCodigos(0, objetoAuxiliar::Otras_Ayudas_Economicas);
+    r.filas = filasDeCodigos(0, ultimaFila);
     const int ultimo = ultimoCodigo("tipoAyudasEconomicas");
     r.relleno = celdasDeCodigos(QString(), 1240 /* "$1241$" */, 1, ultimo);
     r.relleno << celdaSuma(QStringLiteral("$1240$"), rangoCodigos(1, ultimo));

@@ -62,13 +62,12 @@ reglaConteo conteoSimple(const QString &titulo, const QStringList &cabecera,
 
 // ---- Victim profile ------------------------------------------------------------
 
-reglaConteo procedencia()
+reglaConteo procedencia(int ultimoEnDocumento)
 {
-    // The document has rows for codes 1 to 15; the names codes 16 to 20 would
-    // take belong to the violence table.
     return conteoSimple(QStringLiteral("Procedencia"), {"ACCESO", "Numero"},
                         campoMujer(&datosMujer::procedenciaVictima), "tipoProcedenciaVictima",
-                        ultimoCodigo("tipoProcedenciaVictima"), 200 /* "$B201$" */, 15);
+                        ultimoCodigo("tipoProcedenciaVictima"), 200 /* "$B201$" */,
+                        ultimoEnDocumento);
 }
 
 reglaConteo convivencias()
@@ -144,7 +143,7 @@ reglaConteo hijosDeVictima()
     return r;
 }
 
-reglaConteo tiposViolencia()
+reglaConteo tiposViolencia(const QString &prefijo, int ultimaFila)
 {
     // Every record, sorted by its age band: adolescents up to 17, adults any
     // other known band; an unknown band counts in neither.
@@ -174,19 +173,19 @@ reglaConteo tiposViolencia()
     r.filas
         = QList<filaConteo>{filaConteo{QStringLiteral("Violencia de Genero (realacion de pareja)"),
                                        pareja, claseFila::Personas}}
-        + filasDeCodigos(0, objetoAuxiliar::Violencia_Digital);
+        + filasDeCodigos(0, ultimaFila);
     r.filaTotal = false;
     r.relleno
-        = {celdaConteo{QStringLiteral("$B216$"), {terminoConteo{0, pareja, claseFila::Personas}}},
-           celdaConteo{QStringLiteral("$B217$"), {terminoConteo{1, pareja, claseFila::Personas}}}};
-    // Codes 0 to 5 by age group from "$B218$" and "$B219$"; the others both
-    // groups together, code 6 in "$B232$".
-    for (int c = 0; c <= objetoAuxiliar::Violencia_Digital; ++c) {
+        = {celdaConteo{marcador(prefijo, 216), {terminoConteo{0, pareja, claseFila::Personas}}},
+           celdaConteo{marcador(prefijo, 217), {terminoConteo{1, pareja, claseFila::Personas}}}};
+    // Codes 0 to 5 by age group from 218 and 219 ("$B218$" in 2022); the
+    // others both groups together, code 6 in 232.
+    for (int c = 0; c <= ultimaFila; ++c) {
         if (c <= objetoAuxiliar::Control_Social) {
-            r.relleno << celdaConteo{marcador(QStringLiteral("B"), 218 + 2 * c), {termino(0, {c})}}
-                      << celdaConteo{marcador(QStringLiteral("B"), 219 + 2 * c), {termino(1, {c})}};
+            r.relleno << celdaConteo{marcador(prefijo, 218 + 2 * c), {termino(0, {c})}}
+                      << celdaConteo{marcador(prefijo, 219 + 2 * c), {termino(1, {c})}};
         } else {
-            r.relleno << celdaConteo{marcador(QStringLiteral("B"), 226 + c),
+            r.relleno << celdaConteo{marcador(prefijo, 226 + c),
                                      {termino(0, {c}), termino(1, {c})}};
         }
     }

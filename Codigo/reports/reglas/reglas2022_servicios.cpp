@@ -194,16 +194,20 @@ seleccionExpedientes conExpediente()
 
 // Attended appointments in the period of the service's areas: distinct
 // persons, individual and group attentions and those of each kind that
-// waited, month by month. Document columns from January: 61 persons, 76
+// waited, month by month; with `grupalTambienIndividual` a group attention is
+// also an individual one. Document columns from January: 61 persons, 76
 // individual, 91 group, 111 and 126 waiting individual and group; 140 and 141
 // the yearly attention totals.
 reglaSerieMensual evolucionMensual(const seleccionExpedientes &expedientes,
                                    const QList<objetoAuxiliar::tipoAreasAtencion> &areas,
                                    const QString &columnaPersonas, const QString &titulo,
-                                   const QString &letra)
+                                   const QString &letra, bool grupalTambienIndividual = false)
 {
     enum { Personas, Individual, Grupal, EsperaIndividual, EsperaGrupal };
     auto grupal = [](const datosCita &c) { return c.tipoCita == objetoAuxiliar::Atencion_grupal; };
+    auto individual = [grupal, grupalTambienIndividual](const datosCita &c) {
+        return grupalTambienIndividual || !grupal(c);
+    };
     reglaSerieMensual r;
     r.expedientes = expedientes;
     r.cita = [areas](const datosMujer &m, const datosCita &c, const contextoInforme &contexto) {
@@ -217,14 +221,14 @@ reglaSerieMensual evolucionMensual(const seleccionExpedientes &expedientes,
     };
     r.destinos
         = {[](const datosMujer &, const datosCita &, const contextoInforme &) { return true; },
-           [grupal](const datosMujer &, const datosCita &c, const contextoInforme &) {
-               return !grupal(c);
+           [individual](const datosMujer &, const datosCita &c, const contextoInforme &) {
+               return individual(c);
            },
            [grupal](const datosMujer &, const datosCita &c, const contextoInforme &) {
                return grupal(c);
            },
-           [grupal](const datosMujer &, const datosCita &c, const contextoInforme &) {
-               return !grupal(c) && esListaEspera(c);
+           [individual](const datosMujer &, const datosCita &c, const contextoInforme &) {
+               return individual(c) && esListaEspera(c);
            },
            [grupal](const datosMujer &, const datosCita &c, const contextoInforme &) {
                return grupal(c) && esListaEspera(c);
@@ -286,7 +290,7 @@ reglaCausasBaja causaBajaAsesoriaPsicologiaMenor()
             + QList<int>{objetoAuxiliar::Negativa_del_Padre, objetoAuxiliar::Otros_Motivos});
 }
 
-reglaSerieMensual evolucionMensualPsicologiaMenor()
+reglaSerieMensual evolucionMensualPsicologiaMenor(bool grupalTambienIndividual)
 {
     return evolucionMensual(
         seleccionExpedientes::solo({objetoAuxiliar::Menor_hijo_de_victima}),
@@ -294,7 +298,7 @@ reglaSerieMensual evolucionMensualPsicologiaMenor()
          objetoAuxiliar::Area_Psicologia_Infantil_Municipal},
         QStringLiteral("Nº Mujeres o NºMenores"),
         QStringLiteral("Evolucion Mensual y Lista de Espera Asistencia Psicologica Menores"),
-        QStringLiteral("F"));
+        QStringLiteral("F"), grupalTambienIndividual);
 }
 
 // G: social care.

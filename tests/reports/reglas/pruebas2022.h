@@ -6,15 +6,20 @@
 // read back from the list and from a document text they were applied to.
 
 #include <QDate>
+#include <QFile>
 #include <QList>
 #include <QPair>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <string>
 
 #include "core/objetoAuxiliar.h"
 #include "instalacionPrueba.h"
+#include "pruebasOffice.h"
 #include "registrosPrueba.h"
 #include "reports/reglas/reglas2022.h"
 #include "reports/reglas/tablaInforme.h"
@@ -73,16 +78,24 @@ inline datosCita citaDe(const datosMujer &m, const QDate &fecha, int profesional
     return c;
 }
 
+// The statistic of that name of a year on the records.
+inline informes::resultadoEstadistica ejecutar(const informes::reglasAnno &reglas,
+                                               const QString &nombre,
+                                               const QList<datosMujer> &mujeres,
+                                               informes::periodoInforme periodo)
+{
+    const informes::construccionEstadistica construir = reglas.estadisticas.value(nombre);
+    if (!construir)
+        return {};
+    return construir(informes::contextoInforme{mujeres, periodo, areas()});
+}
+
 // The 2022 statistic of that name on the records.
 inline informes::resultadoEstadistica ejecutar(const QString &nombre,
                                                const QList<datosMujer> &mujeres,
                                                informes::periodoInforme periodo = {2022, 0})
 {
-    const informes::construccionEstadistica construir
-        = informes::reglas2022().estadisticas.value(nombre);
-    if (!construir)
-        return {};
-    return construir(informes::contextoInforme{mujeres, periodo, areas()});
+    return ejecutar(informes::reglas2022(), nombre, mujeres, periodo);
 }
 
 inline QString valor(const informes::resultadoEstadistica &r, const QString &marcador)
@@ -131,6 +144,65 @@ inline QStringList textoTrasRelleno(const informes::resultadoEstadistica &r,
         desde = fin;
     }
     return celdas;
+}
+
+// The document text of a year's packed template.
+inline std::string documentoPlantilla(int anno, int periodo)
+{
+    QTemporaryDir dir;
+    const QString copia = dir.filePath(QStringLiteral("plantilla.docx"));
+    if (!QFile::copy(informes::rutaPlantilla(anno, periodo), copia))
+        return {};
+    return pruebasOffice::entradaPaquete(copia, QStringLiteral("word/document.xml")).toStdString();
+}
+
+// A name or count cell of the nationality or origin ranking, which stays
+// blank when fewer names are ranked.
+inline bool esFilaDeRanking(const QString &marcador)
+{
+    static const QRegularExpression patron(QStringLiteral("^\\$B([0-9]+)\\$$"));
+    const QRegularExpressionMatch m = patron.match(marcador);
+    const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
+    return (n >= 371 && n <= 460) || (n >= 471 && n <= 560);
+}
+
+// Every placeholder a document text still holds, in order.
+inline QStringList marcadoresDe(const std::string &texto)
+{
+    static const QRegularExpression patron(QStringLiteral("\\$[A-Z0-9]*[0-9]\\$"));
+    QStringList lista;
+    auto it = patron.globalMatch(QString::fromStdString(texto));
+    while (it.hasNext())
+        lista << it.next().captured();
+    return lista;
+}
+
+// Fills the text with every statistic of a year over no records, in the
+// annual run's order; returns the placeholders filled and adds to `errores`
+// each whose value is not "0" (or, in a ranking row, blank).
+inline QStringList rellenarSinRegistros(const informes::reglasAnno &reglas, std::string &texto,
+                                        QStringList &errores)
+{
+    QStringList rellenados;
+    for (const QString &nombre : reglas.nombres()) {
+        const informes::resultadoEstadistica r = ejecutar(reglas, nombre, {}, {reglas.anno, 0});
+        for (const QString &m : informes::aplicarValores(texto, r.valores)) {
+            const QString esperado = esFilaDeRanking(m) ? QString() : QStringLiteral("0");
+            if (valor(r, m) != esperado)
+                errores << nombre + QStringLiteral(": ") + m + QStringLiteral(" = ") + valor(r, m);
+            rellenados << m;
+        }
+    }
+    return rellenados;
+}
+
+// Why a document text is not well-formed XML; empty when it is.
+inline QString errorXml(const std::string &texto)
+{
+    QXmlStreamReader xml(QByteArray::fromStdString(texto));
+    while (!xml.atEnd())
+        xml.readNext();
+    return xml.hasError() ? xml.errorString() : QString();
 }
 
 } // namespace pruebas2022

@@ -59,6 +59,15 @@ QByteArray documentoWord(const QByteArray &cuerpo)
         + cuerpo + QByteArray("<w:sectPr/></w:body></w:document>");
 }
 
+QByteArray entradaPaquete(const QString &paquete, const QString &nombre)
+{
+    paqueteZip zip;
+    QByteArray datos;
+    if (zip.abrir(paquete))
+        zip.leerEntrada(nombre, datos);
+    return datos;
+}
+
 bool crearDocx(const QString &ruta, const QByteArray &documentoXml,
                const QList<QPair<QString, QByteArray>> &extra)
 {

@@ -32,6 +32,10 @@ bool crearDocx(const QString &ruta, const QByteArray &documentoXml,
 // The body of a document.xml around the given paragraphs.
 QByteArray documentoWord(const QByteArray &cuerpo);
 
+// The bytes of one entry of a package (.docx, .xlsx); empty when the package
+// or the entry cannot be read.
+QByteArray entradaPaquete(const QString &paquete, const QString &nombre);
+
 // The soffice program, or an empty text when LibreOffice is not installed.
 QString libreOffice();
 
