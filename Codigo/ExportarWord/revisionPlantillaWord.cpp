@@ -27,7 +27,8 @@ bool esW(const pugi::xml_node &n, const char *local)
 
 } // namespace
 
-revisionPlantillaWord revisionPlantillaWord::revisar(const QString &rutaDocx)
+revisionPlantillaWord revisionPlantillaWord::revisar(const QString &rutaDocx,
+                                                     const QStringList &repetidos)
 {
     paqueteZip paquete;
     QByteArray documento;
@@ -38,10 +39,11 @@ revisionPlantillaWord revisionPlantillaWord::revisar(const QString &rutaDocx)
                            .arg(rutaDocx, paquete.error());
         return r;
     }
-    return revisarDocumento(documento);
+    return revisarDocumento(documento, repetidos);
 }
 
-revisionPlantillaWord revisionPlantillaWord::revisarDocumento(const QByteArray &documentoXml)
+revisionPlantillaWord revisionPlantillaWord::revisarDocumento(const QByteArray &documentoXml,
+                                                              const QStringList &repetidos)
 {
     revisionPlantillaWord r;
     pugi::xml_document doc;
@@ -99,14 +101,22 @@ revisionPlantillaWord revisionPlantillaWord::revisarDocumento(const QByteArray &
                                    .arg(marcador);
                 continue;
             }
-            if (++vistos[marcador] == 2)
+            ++r.textos;
+            const int veces = ++vistos[marcador];
+            if (veces == (repetidos.contains(marcador) ? 3 : 2))
                 r.problemas
                     << QStringLiteral(
                            "El marcador %1 está repetido: solo se reemplazaría la primera vez.")
                            .arg(marcador);
-            if (vistos.value(marcador) == 1)
+            if (veces == 1)
                 r.marcadores << marcador;
         }
+    }
+    for (const QString &marcador : repetidos) {
+        if (vistos.value(marcador) < 2)
+            r.problemas << QStringLiteral("El marcador %1 debería estar dos veces y está %2.")
+                               .arg(marcador)
+                               .arg(vistos.value(marcador));
     }
     return r;
 }

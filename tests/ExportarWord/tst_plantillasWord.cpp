@@ -63,22 +63,37 @@ private slots:
         QTest::addColumn<QByteArray>("cuerpo");
         QTest::addColumn<QStringList>("marcadores");
         QTest::addColumn<int>("problemas");
+        QTest::addColumn<QStringList>("repetidos"); // those that may stand twice
 
         auto p = [](const QByteArray &runs) { return "<w:p>" + runs + "</w:p>"; };
         auto r = [](const QByteArray &t) { return "<w:r><w:t>" + t + "</w:t></w:r>"; };
+        const QStringList ninguno;
         QTest::newRow("correcta") << p(r("Nombre: ") + r("$T01$")) + p(r("@01@"))
-                                  << QStringList{"$T01$", "@01@"} << 0;
-        QTest::newRow("partido entre runs") << p(r("$T0") + r("1$")) << QStringList() << 1;
-        QTest::newRow("mezclado con texto") << p(r("Hola $T01$")) << QStringList() << 1;
-        QTest::newRow("w:t con atributo")
-            << p("<w:r><w:t xml:space=\"preserve\">$T01$</w:t></w:r>") << QStringList() << 1;
+                                  << QStringList{"$T01$", "@01@"} << 0 << ninguno;
+        QTest::newRow("partido entre runs")
+            << p(r("$T0") + r("1$")) << QStringList() << 1 << ninguno;
+        QTest::newRow("mezclado con texto") << p(r("Hola $T01$")) << QStringList() << 1 << ninguno;
+        QTest::newRow("w:t con atributo") << p("<w:r><w:t xml:space=\"preserve\">$T01$</w:t></w:r>")
+                                          << QStringList() << 1 << ninguno;
         QTest::newRow("repetido") << p(r("$A1$")) + p(r("$A1$")) + p(r("$A1$"))
-                                  << QStringList{"$A1$"} << 1;
+                                  << QStringList{"$A1$"} << 1 << ninguno;
         QTest::newRow("dólares sueltos no son marcadores")
-            << p(r("5$ y 10$")) << QStringList() << 0;
+            << p(r("5$ y 10$")) << QStringList() << 0 << ninguno;
         QTest::newRow("en un cuadro de texto")
             << p("<w:r><w:txbxContent>" + p(r("$C1$")) + "</w:txbxContent></w:r>" + r("$C2$"))
-            << QStringList{"$C1$", "$C2$"} << 0;
+            << QStringList{"$C1$", "$C2$"} << 0 << ninguno;
+        // A placeholder held twice on purpose: twice is right, three times or
+        // once is not, and any other repeat is still refused.
+        QTest::newRow("repetido a propósito")
+            << p(r("$A1$")) + p(r("$B2$")) + p(r("$A1$")) << QStringList{"$A1$", "$B2$"} << 0
+            << QStringList{"$A1$"};
+        QTest::newRow("repetido a propósito tres veces")
+            << p(r("$A1$")) + p(r("$A1$")) + p(r("$A1$")) << QStringList{"$A1$"} << 1
+            << QStringList{"$A1$"};
+        QTest::newRow("repetido a propósito que está una vez")
+            << p(r("$A1$")) << QStringList{"$A1$"} << 1 << QStringList{"$A1$"};
+        QTest::newRow("otro repetido") << p(r("$A1$")) + p(r("$B2$")) + p(r("$A1$")) + p(r("$B2$"))
+                                       << QStringList{"$A1$", "$B2$"} << 1 << QStringList{"$A1$"};
     }
 
     void revision()
@@ -86,8 +101,9 @@ private slots:
         QFETCH(QByteArray, cuerpo);
         QFETCH(QStringList, marcadores);
         QFETCH(int, problemas);
-        const revisionPlantillaWord r
-            = revisionPlantillaWord::revisarDocumento(pruebasOffice::documentoWord(cuerpo));
+        QFETCH(QStringList, repetidos);
+        const revisionPlantillaWord r = revisionPlantillaWord::revisarDocumento(
+            pruebasOffice::documentoWord(cuerpo), repetidos);
         QCOMPARE(r.marcadores, marcadores);
         QCOMPARE(r.problemas.size(), problemas);
         QCOMPARE(r.correcta(), problemas == 0);
@@ -124,17 +140,23 @@ private slots:
         QTest::addColumn<QByteArray>("documento");
         QTest::addColumn<int>("resultado");
         QTest::addColumn<QByteArray>("mensaje");
+        QTest::addColumn<QByteArray>("repetidos"); // repetidos.lista, when not empty
         const QByteArray bueno
             = pruebasOffice::documentoWord("<w:p><w:r><w:t>$T01$</w:t></w:r></w:p>");
-        QTest::newRow("correcta") << bueno << 0 << QByteArray("$T01$");
+        const QByteArray dosVeces = pruebasOffice::documentoWord(
+            "<w:p><w:r><w:t>$T01$</w:t></w:r></w:p><w:p><w:r><w:t>$T01$</w:t></w:r></w:p>");
+        QTest::newRow("correcta") << bueno << 0 << QByteArray("$T01$") << QByteArray();
         QTest::newRow("marcador partido") << pruebasOffice::documentoWord(
             "<w:p><w:r><w:t>$T0</w:t></w:r><w:r><w:t>1$</w:t></w:r></w:p>")
-                                          << 1 << QByteArray("partido");
-        QTest::newRow("marcador repetido") << pruebasOffice::documentoWord(
-            "<w:p><w:r><w:t>$T01$</w:t></w:r></w:p><w:p><w:r><w:t>$T01$</w:t></w:r></w:p>")
-                                           << 1 << QByteArray("repetido");
+                                          << 1 << QByteArray("partido") << QByteArray();
+        QTest::newRow("marcador repetido")
+            << dosVeces << 1 << QByteArray("repetido") << QByteArray();
+        QTest::newRow("repetido en la lista")
+            << dosVeces << 0 << QByteArray("$T01$") << QByteArray("# a propósito\n$T01$\n");
+        QTest::newRow("en la lista sin repetir")
+            << bueno << 1 << QByteArray("dos veces") << QByteArray("$T01$\n");
         QTest::newRow("XML mal formado")
-            << QByteArray("<w:document><w:body>") << 1 << QByteArray("XML no v");
+            << QByteArray("<w:document><w:body>") << 1 << QByteArray("XML no v") << QByteArray();
     }
 
     void herramientaDeEmpaquetado()
@@ -142,9 +164,13 @@ private slots:
         QFETCH(QByteArray, documento);
         QFETCH(int, resultado);
         QFETCH(QByteArray, mensaje);
+        QFETCH(QByteArray, repetidos);
         QTemporaryDir dir;
         const QString carpeta = dir.filePath(QStringLiteral("fuente.docx"));
         QVERIFY(carpetaPlantilla(carpeta, documento));
+        const QString lista = carpeta + QStringLiteral("/repetidos.lista");
+        if (!repetidos.isEmpty())
+            QVERIFY(escribir(lista, repetidos));
         const QString destino = dir.filePath(QStringLiteral("salida/plantilla.docx"));
 
         QByteArray salida;
@@ -158,8 +184,14 @@ private slots:
         QVERIFY(p.abrir(destino));
         QCOMPARE(p.nombres(),
                  QStringList({"[Content_Types].xml", "_rels/.rels", "word/document.xml"}));
-        QCOMPARE(ejecutar({QStringLiteral("--revisar"), destino}, &salida), 0);
+        // The list stays out of the package; a built document is checked with it.
+        QStringList revisar{QStringLiteral("--revisar"), destino};
+        if (!repetidos.isEmpty())
+            revisar << QStringLiteral("--repetidos") << lista;
+        QCOMPARE(ejecutar(revisar, &salida), 0);
         QVERIFY(salida.contains("$T01$"));
+        if (!repetidos.isEmpty())
+            QCOMPARE(ejecutar({QStringLiteral("--revisar"), destino}, &salida), 1);
     }
 
     // Pictures come from the folder that tools/imagenes draws into, named in

@@ -9,10 +9,12 @@
 //       one a line, a package entry and a picture under <dir> (the pictures
 //       that tools/imagenes draws), e.g. "word/media/image1.png
 //       Desarrollo/logoInicio.png"; blank lines and lines starting with "#"
-//       are skipped.
-//   bexilo_empaquetarPlantilla --revisar <file.docx>
+//       are skipped. Its file "repetidos.lista" names, one a line, the
+//       placeholders a Word template holds twice on purpose.
+//   bexilo_empaquetarPlantilla --revisar <file.docx> [--repetidos <lista>]
 //       Lists the placeholders of a built Word document and fails when one is
-//       split across runs, mixed with other text or repeated.
+//       split across runs, mixed with other text or repeated (but for those
+//       the list names, which must stand exactly twice).
 
 #include "office/paqueteZip.h"
 #include "ExportarWord/revisionPlantillaWord.h"
@@ -55,6 +57,26 @@ int informar(const revisionPlantillaWord &r, const QString &nombre)
 }
 
 const char *const listaImagenes = "imagenes.lista";
+const char *const listaRepetidos = "repetidos.lista";
+
+// The lines of a list file that are neither blank nor comments; none when the
+// file does not exist. False when it cannot be read.
+bool leerLineas(const QString &fichero, QStringList &lineas)
+{
+    QFile lista(fichero);
+    if (!lista.exists())
+        return true;
+    if (!lista.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        errores() << "No se puede leer " << fichero << "\n";
+        return false;
+    }
+    while (!lista.atEnd()) {
+        const QString linea = QString::fromUtf8(lista.readLine()).trimmed();
+        if (!linea.isEmpty() && !linea.startsWith(QLatin1Char('#')))
+            lineas << linea;
+    }
+    return true;
+}
 
 // The entries that imagenes.lista adds: entry name -> picture file. False,
 // with the reason written, when the list is malformed or a picture is missing.
@@ -104,12 +126,15 @@ int empaquetar(const QString &carpeta, const QString &destino, const QString &ca
     QMap<QString, QString> imagenes;
     if (!leerListaImagenes(raiz, carpetaImagenes, imagenes))
         return 1;
+    QStringList repetidos;
+    if (!leerLineas(raiz.filePath(QLatin1String(listaRepetidos)), repetidos))
+        return 1;
     QStringList nombres;
     QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString nombre = raiz.relativeFilePath(it.next());
-        if (nombre != QLatin1String(listaImagenes))
+        if (nombre != QLatin1String(listaImagenes) && nombre != QLatin1String(listaRepetidos))
             nombres << nombre;
     }
     for (auto i = imagenes.constBegin(); i != imagenes.constEnd(); ++i) {
@@ -161,7 +186,7 @@ int empaquetar(const QString &carpeta, const QString &destino, const QString &ca
             errores() << carpeta << ": falta word/document.xml\n";
             return 1;
         }
-        if (informar(revisionPlantillaWord::revisarDocumento(documento.readAll()),
+        if (informar(revisionPlantillaWord::revisarDocumento(documento.readAll(), repetidos),
                      QFileInfo(destino).fileName())
             != 0)
             return 1;
@@ -180,15 +205,21 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() == 2 && args.at(0) == QLatin1String("--revisar"))
-        return informar(revisionPlantillaWord::revisar(args.at(1)),
+    if ((args.size() == 2 || (args.size() == 4 && args.at(2) == QLatin1String("--repetidos")))
+        && args.at(0) == QLatin1String("--revisar")) {
+        QStringList repetidos;
+        if (args.size() == 4 && !leerLineas(args.at(3), repetidos))
+            return 1;
+        return informar(revisionPlantillaWord::revisar(args.at(1), repetidos),
                         QFileInfo(args.at(1)).fileName());
+    }
     if (args.size() == 2)
         return empaquetar(args.at(0), args.at(1), QString());
     if (args.size() == 4 && args.at(2) == QLatin1String("--imagenes"))
         return empaquetar(args.at(0), args.at(1), args.at(3));
     errores() << "Uso: bexilo_empaquetarPlantilla <carpeta> <salida.docx|.xlsx> [--imagenes "
                  "<carpeta>]\n"
-                 "     bexilo_empaquetarPlantilla --revisar <fichero.docx>\n";
+                 "     bexilo_empaquetarPlantilla --revisar <fichero.docx> [--repetidos "
+                 "<lista>]\n";
     return 2;
 }

@@ -141,39 +141,57 @@ def tipos_violencia():
     return [titulo_tabla("Tipo de violencia"), tabla(anchos, [cab] + filas)]
 
 
-def seccion_b():
-    cuerpo = [titulo_seccion("B. ANÁLISIS DE LA DEMANDA")]
-    cuerpo += evolucion_demanda()
-    cuerpo.append(titulo_tabla("Procedencia"))
-    cuerpo.append(tabla_simple(["ACCESO", "Nº"],
-                               [(t, [m("B", 201 + i)]) for i, t in enumerate(PROCEDENCIAS)]))
-    cuerpo += tipos_violencia()
-    cuerpo.append(titulo_tabla("Estado civil"))
-    cuerpo.append(tabla_simple(["ESTADO CIVIL", "Nº"], [
-        (t, [m("B", 250 + i)]) for i, t in enumerate(
-            ["Soltera", "Casada", "Separada/Divorciada", "Viuda", "Otro"])]))
-    cuerpo.append(titulo_tabla("Relación con el agresor"))
-    cuerpo.append(tabla_simple(["TIPO DE RELACIÓN", "Nº"], [
-        (t, [m("B", 260 + i)]) for i, t in enumerate(
-            ["Marido", "Exmarido", "Pareja sin convivencia", "Expareja sin convivencia",
-             "Pareja con convivencia", "Expareja con convivencia", "Entorno laboral",
-             "Entorno familiar", "Ninguna", "Otra"])]))
-    cuerpo.append(titulo_tabla("Convivencia con el agresor en el momento del acceso al servicio"))
+# The tables of section B, each with 2022's labels by default; a later year
+# passes its own.
+
+def tabla_procedencia(etiquetas=PROCEDENCIAS):
+    return [titulo_tabla("Procedencia"),
+            tabla_simple(["ACCESO", "Nº"],
+                         [(t, [m("B", 201 + i)]) for i, t in enumerate(etiquetas)])]
+
+
+def estado_civil():
+    return [titulo_tabla("Estado civil"),
+            tabla_simple(["ESTADO CIVIL", "Nº"], [
+                (t, [m("B", 250 + i)]) for i, t in enumerate(
+                    ["Soltera", "Casada", "Separada/Divorciada", "Viuda", "Otro"])])]
+
+
+RELACIONES = ["Marido", "Exmarido", "Pareja sin convivencia", "Expareja sin convivencia",
+              "Pareja con convivencia", "Expareja con convivencia", "Entorno laboral",
+              "Entorno familiar", "Ninguna", "Otra"]
+
+
+def relacion_agresor(etiquetas=RELACIONES):
+    return [titulo_tabla("Relación con el agresor"),
+            tabla_simple(["TIPO DE RELACIÓN", "Nº"],
+                         [(t, [m("B", 260 + i)]) for i, t in enumerate(etiquetas)])]
+
+
+def convivencia_agresor(cabeceras=("CONVIVE CON EL AGRESOR", "NO CONVIVE CON EL AGRESOR")):
     anchos = [ANCHO_UTIL // 2, ANCHO_UTIL - ANCHO_UTIL // 2]
-    cuerpo.append(tabla(anchos, [
-        fila([encabezado(anchos[0], "CONVIVE CON EL AGRESOR"),
-              encabezado(anchos[1], "NO CONVIVE CON EL AGRESOR")], True),
-        fila([valor(anchos[0], "$B280$"), valor(anchos[1], "$B281$")])]))
-    cuerpo.append(titulo_tabla("Medidas judiciales en el momento del acceso al servicio"))
+    return [titulo_tabla("Convivencia con el agresor en el momento del acceso al servicio"),
+            tabla(anchos, [
+                fila([encabezado(a, t) for a, t in zip(anchos, cabeceras)], True),
+                fila([valor(anchos[0], "$B280$"), valor(anchos[1], "$B281$")])])]
+
+
+MEDIDAS = ["En vigor", "Fin de vigencia", "Denegada", "No solicitada", "Sin denuncia"]
+
+
+def medidas_judiciales(etiquetas=MEDIDAS):
     anchos = [1927, 1927, 1928, 1928, 1928]
-    cuerpo.append(tabla(anchos, [
-        fila([encabezado(anchos[0] * 2, "CON ORDEN DE PROTECCIÓN", span=2),
-              encabezado(sum(anchos[2:]), "SIN ORDEN DE PROTECCIÓN", span=3)], True),
-        fila([encabezado(a, t) for a, t in zip(anchos, [
-            "En vigor", "Fin de vigencia", "Denegada", "No solicitada", "Sin denuncia"])], True),
-        fila([valor(a, m("B", 285 + i)) for i, a in enumerate(anchos)])]))
-    cuerpo.append(titulo_tabla("Momento jurídico en que se encuentra la víctima en relación con "
-                               "su agresor"))
+    return [titulo_tabla("Medidas judiciales en el momento del acceso al servicio"),
+            tabla(anchos, [
+                fila([encabezado(anchos[0] * 2, "CON ORDEN DE PROTECCIÓN", span=2),
+                      encabezado(sum(anchos[2:]), "SIN ORDEN DE PROTECCIÓN", span=3)], True),
+                fila([encabezado(a, t) for a, t in zip(anchos, etiquetas)], True),
+                fila([valor(a, m("B", 285 + i)) for i, a in enumerate(anchos)])])]
+
+
+def momento_juridico():
+    cuerpo = [titulo_tabla("Momento jurídico en que se encuentra la víctima en relación con "
+                           "su agresor")]
     anchos = [2000, 5638, 2000]
     cab = fila([encabezado(anchos[0] + anchos[1], "MOMENTO JURÍDICO", span=2),
                 encabezado(anchos[2], "Nº")], True)
@@ -190,44 +208,80 @@ def seccion_b():
     filas.append(fila([celda(anchos[0] + anchos[1], [parrafo(run("TOTAL", True))], span=2),
                        valor(anchos[2], "$B298$")]))
     cuerpo.append(tabla(anchos, [cab] + filas))
-    cuerpo.append(titulo_tabla("Víctimas imputadas en vía penal"))
-    cuerpo.append(tabla_simple(["MOTIVO", "Nº"], [
-        ("Violencia cruzada", ["$B300$"]), ("Contradenuncia", ["$B301$"]),
-        ("Otros", ["$B302$"]), ("TOTAL", ["$B304$"])]))
-    cuerpo.append(titulo_tabla("Edad"))
-    bandas = [("Hasta 13 años", "$B310$", None), ("De 14 a 17 años", "$B311$", "$B320$"),
-              ("De 18 a 25 años", "$B312$", "$B321$"), ("De 26 a 40 años", "$B313$", "$B322$"),
-              ("De 41 a 55 años", "$B314$", "$B323$"), ("De 56 a 65 años", "$B315$", "$B324$"),
-              ("Más de 65 años", "$B316$", "$B325$"), ("Desconocida", None, "$B326$")]
-    cuerpo.append(tabla_simple(["EDAD", "VÍCTIMA", "AGRESOR"],
-                               [(t, [v, a]) for t, v, a in bandas]))
-    cuerpo.append(titulo_tabla("Hijos/as de la víctima"))
-    cuerpo.append(tabla_simple(["HIJOS/AS", "Nº"], [
-        ("Tiene hijos/as menores de edad", ["$B330$"]),
-        ("Tiene hijos/as mayores de edad", ["$B331$"]),
-        ("No tiene hijos/as", ["$B332$"])]))
-    cuerpo.append(titulo_tabla("Situación de convivencia"))
-    cuerpo.append(tabla_simple(["CONVIVENCIA", "Nº"], [
-        (t, [m("B", 340 + i)]) for i, t in enumerate(
-            ["Sola con hijos/as", "Sola sin hijos/as", "Con pareja agresor con hijos/as",
-             "Con pareja agresor sin hijos/as", "Con nueva pareja con hijos/as",
-             "Con nueva pareja sin hijos/as", "Con familiares con hijos/as",
-             "Con familiares sin hijos/as", "Con otros no familiares con hijos/as",
-             "Con otros no familiares sin hijos/as"])]))
-    cuerpo.append(titulo_tabla("Situación de la vivienda"))
-    cuerpo.append(tabla_simple(["VIVIENDA", "Nº"], [
-        (t, [m("B", 350 + i)]) for i, t in enumerate(
-            ["Propia pagada", "Propia pagándose", "Alquilada", "Cedida", "Sin vivienda",
-             "Otra"])]))
-    cuerpo.append(titulo_tabla("Tiempo de relación con el agresor"))
-    cuerpo.append(tabla_simple(["TIEMPO DE RELACIÓN", "Nº"], [
-        (t, [m("B", 360 + i)]) for i, t in enumerate(
-            ["De 0 a 1 año", "De 1 a 2 años", "De 2 a 5 años", "De 5 a 10 años",
-             "De 10 a 15 años", "Más de 15 años"])]))
-    cuerpo += ranking("Nacionalidad", "NACIONALIDAD", 371, 401, 431, ["Desconocida"])
-    cuerpo += ranking("País o región de origen", "PROCEDENCIA", 471, 501, 531,
+    return cuerpo
+
+
+def victimas_imputadas():
+    return [titulo_tabla("Víctimas imputadas en vía penal"),
+            tabla_simple(["MOTIVO", "Nº"], [
+                ("Violencia cruzada", ["$B300$"]), ("Contradenuncia", ["$B301$"]),
+                ("Otros", ["$B302$"]), ("TOTAL", ["$B304$"])])]
+
+
+BANDAS = [("Hasta 13 años", "$B310$", None), ("De 14 a 17 años", "$B311$", "$B320$"),
+          ("De 18 a 25 años", "$B312$", "$B321$"), ("De 26 a 40 años", "$B313$", "$B322$"),
+          ("De 41 a 55 años", "$B314$", "$B323$"), ("De 56 a 65 años", "$B315$", "$B324$"),
+          ("Más de 65 años", "$B316$", "$B325$"), ("Desconocida", None, "$B326$")]
+
+
+def edad(bandas=BANDAS):
+    """bandas: (label, victims' placeholder, aggressors' placeholder)."""
+    return [titulo_tabla("Edad"),
+            tabla_simple(["EDAD", "VÍCTIMA", "AGRESOR"], [(t, [v, a]) for t, v, a in bandas])]
+
+
+HIJOS = [("Tiene hijos/as menores de edad", "$B330$"), ("Tiene hijos/as mayores de edad", "$B331$"),
+         ("No tiene hijos/as", "$B332$")]
+
+
+def hijos(filas=HIJOS):
+    return [titulo_tabla("Hijos/as de la víctima"),
+            tabla_simple(["HIJOS/AS", "Nº"], [(t, [n]) for t, n in filas])]
+
+
+def convivencia_y_vivienda():
+    return [titulo_tabla("Situación de convivencia"),
+            tabla_simple(["CONVIVENCIA", "Nº"],
+                         [(t, [m("B", 340 + i)]) for i, t in enumerate(CONVIVENCIAS)]),
+            titulo_tabla("Situación de la vivienda"),
+            tabla_simple(["VIVIENDA", "Nº"],
+                         [(t, [m("B", 350 + i)]) for i, t in enumerate(VIVIENDAS)])]
+
+
+TIEMPOS = ["De 0 a 1 año", "De 1 a 2 años", "De 2 a 5 años", "De 5 a 10 años", "De 10 a 15 años",
+           "Más de 15 años"]
+
+
+def tiempo_relacion(etiquetas=TIEMPOS):
+    return [titulo_tabla("Tiempo de relación con el agresor"),
+            tabla_simple(["TIEMPO DE RELACIÓN", "Nº"],
+                         [(t, [m("B", 360 + i)]) for i, t in enumerate(etiquetas)])]
+
+
+def seccion_b():
+    return ([titulo_seccion("B. ANÁLISIS DE LA DEMANDA")] + evolucion_demanda()
+            + tabla_procedencia() + tipos_violencia() + estado_civil() + relacion_agresor()
+            + convivencia_agresor() + medidas_judiciales() + momento_juridico()
+            + victimas_imputadas() + edad() + hijos() + convivencia_y_vivienda()
+            + tiempo_relacion()
+            + ranking("Nacionalidad", "NACIONALIDAD", 371, 401, 431, ["Desconocida"])
+            + ranking("País o región de origen", "PROCEDENCIA", 471, 501, 531,
                       ["España (retornada)", "Desconocida"])
-    cuerpo.append(titulo_tabla("Nivel de formación"))
+            + perfil_economico())
+
+
+CONVIVENCIAS = ["Sola con hijos/as", "Sola sin hijos/as", "Con pareja agresor con hijos/as",
+                "Con pareja agresor sin hijos/as", "Con nueva pareja con hijos/as",
+                "Con nueva pareja sin hijos/as", "Con familiares con hijos/as",
+                "Con familiares sin hijos/as", "Con otros no familiares con hijos/as",
+                "Con otros no familiares sin hijos/as"]
+VIVIENDAS = ["Propia pagada", "Propia pagándose", "Alquilada", "Cedida", "Sin vivienda", "Otra"]
+
+
+def perfil_economico():
+    """Education, employment, income, legal status, disability and added
+    problems: the last tables of section B."""
+    cuerpo = [titulo_tabla("Nivel de formación")]
     cuerpo.append(tabla_simple(["ESTUDIOS ALCANZADOS", "VÍCTIMA", "AGRESOR"], [
         (t, [m("B", 601 + i), m("B", 611 + i)]) for i, t in enumerate(
             ["Sin estudios", "Primarios", "Medios", "Sin homologar (inmigrantes)", "Superiores"])]
@@ -265,14 +319,18 @@ def seccion_b():
     return cuerpo
 
 
-def ranking(titulo, primera, base_nombre, base_victima, base_agresor, fijas):
+def ranking(titulo, primera, base_nombre, base_victima, base_agresor, fijas, filas_=30,
+            repetidas=None):
+    """A ranking of `filas_` numbered rows, then the fixed ones; `repetidas`
+    maps a row (from 0) to the earlier row whose placeholders it repeats."""
     anchos = [4638, 2500, 2500]
     filas = [fila([encabezado(anchos[0], primera), encabezado(anchos[1], "VÍCTIMA"),
                    encabezado(anchos[2], "AGRESOR")], True)]
-    for j in range(30):
-        filas.append(fila([celda(anchos[0], [parrafo(marca(m("B", base_nombre + j)))]),
-                           valor(anchos[1], m("B", base_victima + j)),
-                           valor(anchos[2], m("B", base_agresor + j))]))
+    for j in range(filas_):
+        k = (repetidas or {}).get(j, j)
+        filas.append(fila([celda(anchos[0], [parrafo(marca(m("B", base_nombre + k)))]),
+                           valor(anchos[1], m("B", base_victima + k)),
+                           valor(anchos[2], m("B", base_agresor + k))]))
     for texto in fijas:
         filas.append(fila([etiqueta(anchos[0], texto), valor(anchos[1], None),
                            valor(anchos[2], None)]))
@@ -320,11 +378,10 @@ def seccion_c():
     return cuerpo
 
 
-def seccion_d():
+def seccion_d(personas="Nº PERSONAS (MUJERES, HIJOS/AS Y OTROS FAMILIARES)"):
     return [titulo_seccion("D. ATENCIÓN EN CRISIS"),
             titulo_tabla("Evolución mensual"),
-            tabla_meses(["Nº PERSONAS (MUJERES, HIJOS/AS Y OTROS FAMILIARES)", "Nº ATENCIONES"],
-                        [1, 15], ["$D27$", "$D28$"], "D")]
+            tabla_meses([personas, "Nº ATENCIONES"], [1, 15], ["$D27$", "$D28$"], "D")]
 
 
 def tabla_casos(columnas_sup, columnas_inf, filas_marcas, etiqueta_total):

@@ -1,0 +1,117 @@
+// The packed 2023 templates: exactly the placeholders their statistics, the
+// first line and the half year fill (the annual one with the six cells its
+// origin table repeats), each whole in one run, none in a page header or
+// footer; the pictures of their page headers and their cover lines.
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ExportarWord/revisionPlantillaWord.h"
+#include "marcadoresMemoria.h"
+#include "office/paqueteZip.h"
+#include "pruebasOffice.h"
+#include "reports/reglas/reglasAnno.h"
+
+namespace {
+
+QString copia(const QTemporaryDir &dir, int periodo)
+{
+    const QString destino = dir.filePath(QStringLiteral("plantilla%1.docx").arg(periodo));
+    QFile::copy(informes::rutaPlantilla(2023, periodo), destino);
+    return destino;
+}
+
+} // namespace
+
+class tst_plantillaMemoria2023 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void marcadores_data()
+    {
+        QTest::addColumn<int>("periodo");
+        QTest::addColumn<QStringList>("repetidos");
+        QTest::addColumn<int>("textos");
+        QTest::newRow("anual") << 0 << marcadoresMemoria::repetidos2023() << 901;
+        QTest::newRow("semestre") << 1 << QStringList() << 22;
+    }
+
+    void marcadores()
+    {
+        QFETCH(int, periodo);
+        QFETCH(QStringList, repetidos);
+        QFETCH(int, textos);
+        QTemporaryDir dir;
+        const QString plantilla = copia(dir, periodo);
+        const revisionPlantillaWord r = revisionPlantillaWord::revisar(plantilla, repetidos);
+        QVERIFY2(r.correcta(), qPrintable(r.problemas.join(QLatin1Char('\n'))));
+        QCOMPARE(r.textos, textos);
+        const QSet<QString> esperado
+            = periodo == 0 ? marcadoresMemoria::anual2023() : marcadoresMemoria::semestre2023();
+        QCOMPARE(esperado.size(), periodo == 0 ? 895 : 22);
+        QCOMPARE(r.marcadores.size(), esperado.size());
+        QCOMPARE(marcadoresMemoria::diferencias(r.marcadores, esperado), QStringList());
+        QCOMPARE(r.marcadores.first(), QStringLiteral("$00$"));
+        // Without the list the six repeats are refused.
+        QCOMPARE(revisionPlantillaWord::revisar(plantilla).problemas.size(), repetidos.size());
+
+        // Nothing to fill in the page header or footer.
+        paqueteZip paquete;
+        QVERIFY(paquete.abrir(plantilla));
+        for (const QString &nombre : paquete.nombres()) {
+            if (nombre.startsWith(QLatin1String("word/header"))
+                || nombre.startsWith(QLatin1String("word/footer")))
+                QVERIFY2(!pruebasOffice::entradaPaquete(plantilla, nombre).contains('$'),
+                         qPrintable(nombre));
+        }
+    }
+
+    void portadaEImagenes_data()
+    {
+        QTest::addColumn<int>("periodo");
+        QTest::addColumn<QString>("logo");
+        QTest::addColumn<QString>("fija");
+        QTest::addColumn<QByteArray>("linea");
+        QTest::newRow("anual") << 0 << "word/media/image2.png"
+                               << "word/media/image1.jpeg" << QByteArray("- AÑO 2023 -");
+        QTest::newRow("semestre") << 2 << "word/media/image1.png"
+                                  << "word/media/image2.jpeg"
+                                  << QByteArray("<w:t xml:space=\"preserve\">- PERIODO </w:t>"
+                                                "</w:r><w:r><w:rPr><w:sz w:val=\"32\"/>"
+                                                "<w:szCs w:val=\"32\"/></w:rPr><w:t>$01$</w:t>");
+    }
+
+    void portadaEImagenes()
+    {
+        QFETCH(int, periodo);
+        QFETCH(QString, logo);
+        QFETCH(QString, fija);
+        QFETCH(QByteArray, linea);
+        QTemporaryDir dir;
+        const QString plantilla = copia(dir, periodo);
+        QVERIFY(pruebasOffice::entradaPaquete(plantilla, logo).startsWith("\x89PNG"));
+        QVERIFY(pruebasOffice::entradaPaquete(plantilla, fija).startsWith("\xff\xd8"));
+        const QByteArray rels = pruebasOffice::entradaPaquete(
+            plantilla, QStringLiteral("word/_rels/header1.xml.rels"));
+        QVERIFY(rels.contains(logo.mid(5).toUtf8()));
+        QVERIFY(rels.contains(fija.mid(5).toUtf8()));
+        const QByteArray documento
+            = pruebasOffice::entradaPaquete(plantilla, QStringLiteral("word/document.xml"));
+        QVERIFY(documento.contains(linea));
+        QVERIFY(documento.contains("- AÑO 2023 -"));
+    }
+
+    void plantillasPorAnno()
+    {
+        QCOMPARE(informes::rutaPlantilla(2023, 0),
+                 QStringLiteral(":/datos/Memorias/MemoriaAnualViolenciaTarsel2023.docx"));
+        QCOMPARE(informes::rutaPlantilla(2023, 2),
+                 QStringLiteral(":/datos/Memorias/MemoriaSemestreViolenciaTarsel2023.docx"));
+        for (const int periodo : {0, 1, 2})
+            QVERIFY(QFile::exists(informes::rutaPlantilla(2023, periodo)));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_plantillaMemoria2023)
+#include "tst_plantillaMemoria2023.moc"
