@@ -56,6 +56,25 @@ void Memoria::exportarMemoriaSemestral()
     ejecutarMemoriaSemestral();
 }
 
+// Each section fills the statistics of its group of the year's table, in order.
+#define SECCION(grupo)                                                                             \
+    void Memoria::exportarSeccion##grupo()                                                         \
+    {                                                                                              \
+        ejecutarGrupo(QStringLiteral(#grupo));                                                     \
+    }
+SECCION(A)
+SECCION(B)
+SECCION(C)
+SECCION(D)
+SECCION(E)
+SECCION(F)
+SECCION(G)
+SECCION(H)
+SECCION(I)
+SECCION(J)
+SECCION(Ayudas)
+#undef SECCION
+
 // Every statistic runs by its own name through the year's table.
 #define ESTADISTICA(nombre)                                                                        \
     void Memoria::nombre(bool toWord)                                                              \

@@ -40,6 +40,20 @@ public:
     virtual void exportarMemoriaAnual();
     virtual void exportarMemoriaSemestral();
 
+    // The sections of the annual run, each filling the statistics of its
+    // group of the year's table in order (nothing for a year without it).
+    void exportarSeccionA();
+    void exportarSeccionB();
+    void exportarSeccionC();
+    void exportarSeccionD();
+    void exportarSeccionE();
+    void exportarSeccionF();
+    void exportarSeccionG();
+    void exportarSeccionH();
+    void exportarSeccionI();
+    void exportarSeccionJ();
+    void exportarSeccionAyudas();
+
     // The statistics the report window's buttons name, the same in every year:
     // with toWord false the statistic's table on screen, with true its values
     // in the document being filled. Each runs the statistic of its name in the

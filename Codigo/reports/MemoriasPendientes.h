@@ -1,7 +1,7 @@
 #ifndef MEMORIASPENDIENTES_H
 #define MEMORIASPENDIENTES_H
 
-// The reports of the 2023, 2024 and 2025 templates. Each only fixes its year:
+// The reports of the 2024 and 2025 templates. Each only fixes its year:
 // until a year has its table of statistics and its templates, every statistic
 // and both runs show the "not yet available" window (Memoria does that for a
 // year without a table).
@@ -17,11 +17,6 @@ public:
     MemoriaPendiente(Settings *settings, QList<objetoAuxiliar::datosMujer> registros, int periodo)
         : Memoria(settings, std::move(registros), Anno, periodo)
     { }
-};
-
-class Memoria2023 : public MemoriaPendiente<2023>
-{
-    using MemoriaPendiente::MemoriaPendiente;
 };
 
 class Memoria2024 : public MemoriaPendiente<2024>

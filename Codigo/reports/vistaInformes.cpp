@@ -9,6 +9,7 @@
 #include "ExportarWord/ventanas/dialogosDocumento.h"
 #include "core/areasAtencion.h"
 #include "reports/Memoria2022.h"
+#include "reports/Memoria2023.h"
 #include "reports/MemoriasPendientes.h"
 #include "reports/reglas/atencionesProfesional.h"
 #include "reports/ventanaTablaInforme.h"

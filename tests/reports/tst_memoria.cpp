@@ -1,8 +1,9 @@
 // The report object: its table window (alignment, Ctrl+C, context menu,
 // printing to a PDF), how it binds a statistic's result to a table, the log
 // and the document, and its runs: cancelled, to a new file, over an existing
-// file, failing, and without a template. The yearly classes still without
-// statistics show the "not yet available" window.
+// file, failing, and without a template; the 2023 runs over their own
+// templates. The yearly classes still without statistics show the "not yet
+// available" window.
 
 #include <QtTest>
 
@@ -22,13 +23,15 @@
 
 #include "documentoLeido.h"
 #include "entornoPruebas.h"
-#include "office/paqueteZip.h"
+#include "informesPrueba.h"
 #include "plataforma/ventanas/impresora.h"
 #include "pruebasOffice.h"
 #include "registrosPrueba.h"
 #include "reports/Memoria2022.h"
+#include "reports/Memoria2023.h"
 #include "reports/MemoriasPendientes.h"
 #include "reports/reglas/reglas2022.h"
+#include "reports/reglas/reglas2023.h"
 #include "reports/ventanaTablaInforme.h"
 #include "settings.h"
 #include "widgetsPrueba.h"
@@ -54,6 +57,16 @@ public:
     using Memoria::iniciarExportacion;
 };
 
+// The 2023 report with its run steps open to the test.
+class memoria2023Prueba : public Memoria2023
+{
+public:
+    using Memoria::ejecutarGrupo;
+    using Memoria::finalizarExportacion;
+    using Memoria::iniciarExportacion;
+    using Memoria2023::Memoria2023;
+};
+
 QByteArray leer(const QString &fichero)
 {
     QFile f(fichero);
@@ -70,15 +83,6 @@ QStringList contenido(const QString &carpeta)
 {
     return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                    QDir::Name);
-}
-
-QByteArray entrada(const QString &docx, const QString &nombre)
-{
-    paqueteZip paquete;
-    QByteArray datos;
-    if (paquete.abrir(docx))
-        paquete.leerEntrada(nombre, datos);
-    return datos;
 }
 
 // Answers the save dialog with a name typed in the folder (or cancels it
@@ -373,12 +377,13 @@ private slots:
         // The logo in the PNG slot, the fixed JPEG as the template has it.
         QFile logo(QStringLiteral(":/Imagenes/Desarrollo/logoInicio.png"));
         QVERIFY(logo.open(QIODevice::ReadOnly));
-        QCOMPARE(entrada(ruta, QStringLiteral("word/media/image2.png")), logo.readAll());
+        QCOMPARE(pruebasOffice::entradaPaquete(ruta, QStringLiteral("word/media/image2.png")),
+                 logo.readAll());
         QTemporaryDir plantilla;
         const QString copia = plantilla.filePath(QStringLiteral("p.docx"));
         QVERIFY(QFile::copy(memoria.crearPathFichero(), copia));
-        QCOMPARE(entrada(ruta, QStringLiteral("word/media/image1.jpeg")),
-                 entrada(copia, QStringLiteral("word/media/image1.jpeg")));
+        QCOMPARE(pruebasOffice::entradaPaquete(ruta, QStringLiteral("word/media/image1.jpeg")),
+                 pruebasOffice::entradaPaquete(copia, QStringLiteral("word/media/image1.jpeg")));
 
         // LibreOffice opens the report too and reads the same first line and label.
         if (pruebasOffice::libreOffice().isEmpty())
@@ -484,10 +489,170 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    void informe2023SinRegistros()
+    {
+        // A complete document: every count of section A and of the causes of
+        // leaving reads 0, and the logo stands in the annual template's PNG.
+        pruebas::EntornoSettings entorno;
+        const QString carpeta = carpetaNueva(QStringLiteral("vacio2023"));
+        Memoria2023 memoria(entorno.settings(), {}, 0);
+        QCOMPARE(memoria.anno, 2023);
+        pruebas::ConductorDialogos conductor;
+        pruebas::CapturaUrls captura;
+        responderGuardar(conductor, carpeta, QStringLiteral("Vacia"));
+        memoria.exportarMemoriaAnual();
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        const QString ruta = carpeta + QStringLiteral("/Vacia.docx");
+        QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        const QString plantilla = carpeta + QStringLiteral("/plantilla");
+        QVERIFY(QFile::copy(memoria.crearPathFichero(), plantilla));
+        QString error;
+        const QMap<QString, QString> celdas
+            = informesPrueba::celdasPorMarcador(plantilla, ruta, &error);
+        QVERIFY2(!celdas.isEmpty(), qPrintable(error));
+        QStringList ceros;
+        for (int n = 1; n <= 25; ++n)
+            ceros << QStringLiteral("$A%1$").arg(n);
+        for (const auto &causas :
+             {qMakePair(QStringLiteral("E"), 51), qMakePair(QStringLiteral("F"), 51),
+              qMakePair(QStringLiteral("G"), 21), qMakePair(QStringLiteral("H"), 21)})
+            for (int n = 0; n < 5; ++n)
+                ceros << QStringLiteral("$%1%2$").arg(causas.first).arg(causas.second + n);
+        for (const QString &m : ceros)
+            QVERIFY2(celdas.value(m) == QLatin1String("0"),
+                     qPrintable(m + " = " + celdas.value(m)));
+        const documentoLeido d = documentoLeido::leer(ruta);
+        QVERIFY(d.parrafos.contains(QStringLiteral("Ayuntamiento de Desarrollo")));
+        QVERIFY(d.parrafos.contains(QStringLiteral("- AÑO 2023 -")));
+        QCOMPARE(d.tablas.size(), 60);
+        QFile logo(QStringLiteral(":/Imagenes/Desarrollo/logoInicio.png"));
+        QVERIFY(logo.open(QIODevice::ReadOnly));
+        QCOMPARE(pruebasOffice::entradaPaquete(ruta, QStringLiteral("word/media/image2.png")),
+                 logo.readAll());
+    }
+
+    void inicio2023AntesDelDialogo_data()
+    {
+        QTest::addColumn<int>("periodo");
+        QTest::addColumn<QString>("propuesto");
+        QTest::addColumn<bool>("lineaInicio");
+        QTest::newRow("anual") << 0 << QStringLiteral("1.7_MEMORIA ANUAL VIOLENCIA") << true;
+        QTest::newRow("semestre") << 2 << QStringLiteral("1.6_MEMORIA ANUAL VIOLENCIA") << false;
+    }
+
+    void inicio2023AntesDelDialogo()
+    {
+        // The annual run logs its start before the dialog, even when the
+        // dialog is cancelled; the semester run writes no start line.
+        QFETCH(int, periodo);
+        QFETCH(QString, propuesto);
+        QFETCH(bool, lineaInicio);
+        pruebas::EntornoSettings entorno;
+        const QString carpeta = carpetaNueva(QStringLiteral("cancelar2023"));
+        Memoria2023 memoria(entorno.settings(), {pruebas::mujer(1)}, periodo);
+        pruebas::ConductorDialogos conductor;
+        pruebas::CapturaUrls captura;
+        QString nombre;
+        responderGuardar(conductor, carpeta, QString(), false, &nombre);
+        if (periodo == 0)
+            memoria.exportarMemoriaAnual();
+        else
+            memoria.exportarMemoriaSemestral();
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(nombre, propuesto);
+        QCOMPARE(contenido(carpeta), QStringList());
+        QVERIFY(captura.urls.isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        const QStringList lineas = entorno.lineasLog();
+        const int comienzo = lineas.indexOf(QRegularExpression(QStringLiteral(
+            ".*\\[ MEMORIA ANUAL \\] - Comienzo de la Exportacion de la Memoria.*")));
+        const int fichero = lineas.indexOf(
+            QRegularExpression(QStringLiteral(".*\\[ MEMORIA ANUAL \\] - Fichero Guardado en: $")));
+        QVERIFY(fichero >= 0);
+        QCOMPARE(comienzo >= 0, lineaInicio);
+        if (lineaInicio) {
+            QVERIFY(comienzo < fichero);
+            QVERIFY(lineas.at(comienzo).endsWith(QLatin1String("Memoria Anual 2023")));
+        }
+    }
+
+    void semestre2023_data()
+    {
+        QTest::addColumn<int>("periodo");
+        QTest::addColumn<QString>("linea");
+        QTest::newRow("enero a junio") << 1 << QStringLiteral("- PERIODO ENERO - JUNIO- ");
+        QTest::newRow("julio a diciembre") << 2 << QStringLiteral("- PERIODO JULIO - DICIEMBRE- ");
+    }
+
+    void semestre2023()
+    {
+        // "$01$" is the half year; the logo goes into the semester template's
+        // first picture, the fixed JPEG stays.
+        QFETCH(int, periodo);
+        QFETCH(QString, linea);
+        pruebas::EntornoSettings entorno;
+        const QString carpeta = carpetaNueva(QStringLiteral("semestre2023"));
+        Memoria2023 memoria(entorno.settings(), {}, periodo);
+        pruebas::ConductorDialogos conductor;
+        pruebas::CapturaUrls captura;
+        responderGuardar(conductor, carpeta, QStringLiteral("Semestre"));
+        memoria.exportarMemoriaSemestral();
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        const QString ruta = carpeta + QStringLiteral("/Semestre.docx");
+        QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
+        const documentoLeido d = documentoLeido::leer(ruta);
+        QVERIFY2(d.abierto, qPrintable(d.error));
+        QVERIFY2(d.parrafos.contains(linea), qPrintable(d.parrafos.join(QLatin1Char('\n'))));
+        QVERIFY(!d.todo().contains(QLatin1Char('$')));
+        QFile logo(QStringLiteral(":/Imagenes/Desarrollo/logoInicio.png"));
+        QVERIFY(logo.open(QIODevice::ReadOnly));
+        QCOMPARE(pruebasOffice::entradaPaquete(ruta, QStringLiteral("word/media/image1.png")),
+                 logo.readAll());
+        const QString plantilla = carpeta + QStringLiteral("/plantilla");
+        QVERIFY(QFile::copy(memoria.crearPathFichero(), plantilla));
+        QCOMPARE(
+            pruebasOffice::entradaPaquete(ruta, QStringLiteral("word/media/image2.jpeg")),
+            pruebasOffice::entradaPaquete(plantilla, QStringLiteral("word/media/image2.jpeg")));
+    }
+
+    void fallo2023ConservaElFichero()
+    {
+        // The whole annual run over an existing file, whose save fails: its
+        // box, the old file whole, nothing opened, the cursor back.
+        pruebas::EntornoSettings entorno;
+        const QString carpeta = carpetaNueva(QStringLiteral("fallo2023"));
+        const QString ruta = carpeta + QStringLiteral("/Informe.docx");
+        const QByteArray anterior("informe anterior, entero");
+        QVERIFY(escribirFichero(ruta, anterior));
+        memoria2023Prueba memoria(entorno.settings(), {pruebas::mujer(1)}, 0);
+        pruebas::ConductorDialogos conductor;
+        pruebas::CapturaUrls captura;
+        responderGuardar(conductor, carpeta, QStringLiteral("Informe.docx"), true);
+        const informes::ejecucionInforme &anual = informes::reglas2023().anual;
+        QVERIFY(memoria.iniciarExportacion(anual.nombrePorDefecto, anual.logoEnImagen1));
+        for (const informes::grupoInforme &g : informes::reglas2023().grupos)
+            memoria.ejecutarGrupo(g.nombre);
+        QVERIFY(QGuiApplication::overrideCursor());
+        memoria.exportWord.setTextoDocumento(memoria.exportWord.getTextoDocumento()
+                                             + "<sin cerrar");
+        conductor.pulsarEnMensaje();
+        memoria.finalizarExportacion();
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(
+            conductor.mensajes.last().startsWith(QStringLiteral("Error al guardar el fichero")));
+        QCOMPARE(leer(ruta), anterior);
+        QCOMPARE(contenido(carpeta), QStringList{QStringLiteral("Informe.docx")});
+        QVERIFY(captura.urls.isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     void annosSinEstadisticasTodavia_data()
     {
         QTest::addColumn<int>("anno");
-        QTest::newRow("2023") << 2023;
         QTest::newRow("2024") << 2024;
         QTest::newRow("2025") << 2025;
     }
@@ -497,9 +662,7 @@ private slots:
         QFETCH(int, anno);
         pruebas::EntornoSettings entorno;
         std::unique_ptr<Memoria> memoria;
-        if (anno == 2023)
-            memoria = std::make_unique<Memoria2023>(entorno.settings(), QList<datosMujer>(), 1);
-        else if (anno == 2024)
+        if (anno == 2024)
             memoria = std::make_unique<Memoria2024>(entorno.settings(), QList<datosMujer>(), 1);
         else
             memoria = std::make_unique<Memoria2025>(entorno.settings(), QList<datosMujer>(), 1);
@@ -515,9 +678,7 @@ private slots:
             });
         memoria->exportarMemoriaAnual();
         memoria->exportarMemoriaSemestral();
-        if (anno == 2023)
-            static_cast<Memoria2023 *>(memoria.get())->procedencia(false);
-        else if (anno == 2024)
+        if (anno == 2024)
             static_cast<Memoria2024 *>(memoria.get())->centroEmergencia(false);
         else
             static_cast<Memoria2025 *>(memoria.get())->hijosVisitasPaternas(false);

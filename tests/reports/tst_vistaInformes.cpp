@@ -21,6 +21,7 @@
 #include "pruebasOffice.h"
 #include "registrosPrueba.h"
 #include "reports/Memoria2022.h"
+#include "reports/Memoria2023.h"
 #include "reports/MemoriasPendientes.h"
 #include "reports/ventanaTablaInforme.h"
 #include "reports/vistaInformes.h"
@@ -304,12 +305,14 @@ private slots:
         QCOMPARE(pulsarYVer(QStringLiteral("procedencia")), QStringList{"procedencia"});
         QCOMPARE(pulsarYVer(QStringLiteral("centroEmergencia")), QStringList{"centroEmergencia"});
 
+        // 2023: the tables that begin in 2024 are refused; its own statistics
+        // show their tables.
         elegirAnno(QStringLiteral("2023"));
         for (const QString boton :
              {"AtencionFamiliaresVictimaMortal", "hijosVisitasPaternas", "centroEmergencia"})
             QCOMPARE(pulsarYVer(boton), QStringList{noDisponible});
         QCOMPARE(pulsarYVer(QStringLiteral("asistenciaPsicologicaMujeres")),
-                 QStringList{"asistenciaPsicologicaMujeres"});
+                 QStringList{"ventanaTablaInforme"});
 
         elegirAnno(QStringLiteral("2021"));
         QCOMPARE(pulsarYVer(QStringLiteral("hijosVisitasPaternas")), QStringList{noDisponible});
@@ -351,10 +354,20 @@ private slots:
         QCOMPARE(pulsarYVer(QStringLiteral("generarInformeAnual")),
                  QStringList{QStringLiteral("Informe no disponible | No hay plantilla de informe "
                                             "para el año y el periodo elegidos")});
-        // Other years' runs are not available yet.
+        // The 2023 semester run asks for the target file too.
         elegirAnno(QStringLiteral("2023"));
-        QCOMPARE(pulsarYVer(QStringLiteral("generarInformeAnual")),
-                 QStringList{"exportarMemoriaSemestral"});
+        {
+            pruebas::ConductorDialogos conductor;
+            QString dialogo;
+            conductor.responder([&](QWidget *w) {
+                dialogo = w->windowTitle();
+                static_cast<QDialog *>(w)->reject();
+            });
+            pruebas::pulsar(ventana.get(), QStringLiteral("generarInformeAnual"));
+            QVERIFY(conductor.esperarTerminado());
+            QCOMPARE(dialogo, QStringLiteral("Fichero Destino"));
+        }
+        // The years without their statistics yet have no runs.
         elegirAnno(QStringLiteral("Todos los años"));
         elegirPeriodo(0);
         QCOMPARE(pulsarYVer(QStringLiteral("generarInformeAnual")),

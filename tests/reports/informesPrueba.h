@@ -1,0 +1,131 @@
+#ifndef INFORMESPRUEBA_H
+#define INFORMESPRUEBA_H
+
+// What the end-to-end report tests share: case files and appointments of the
+// test installation, and the text that stands in a produced report where each
+// placeholder stood in its template (both read by python-docx).
+
+#include <QDate>
+#include <QFile>
+#include <QMap>
+#include <QString>
+
+#include "core/objetoAuxiliar.h"
+#include "documentoLeido.h"
+#include "registrosPrueba.h"
+
+namespace informesPrueba {
+
+// Professional codes of the test installation's list.
+constexpr int social = 1;
+constexpr int psicologa = 3;
+constexpr int abogada = 5;
+constexpr int municipal = 6;
+constexpr int itinerante = 7;
+
+inline objetoAuxiliar::datosMujer caso(quint64 id, int expediente, const QDate &primera, int n)
+{
+    objetoAuxiliar::datosMujer m
+        = pruebas::mujer(id, QStringLiteral("Nombre%1").arg(n), QStringLiteral("Apellido"), n);
+    m.expediente = quint8(expediente);
+    m.annoAtencion = primera.year();
+    m.fechaPrimeraAtencion = primera;
+    return m;
+}
+
+// An appointment at 10:00 booked `antelacion` days before.
+inline void citar(objetoAuxiliar::datosMujer &m, const QDate &fecha, int profesional,
+                  int tipo = objetoAuxiliar::Seguimiento, int acude = objetoAuxiliar::Si,
+                  int antelacion = 0)
+{
+    objetoAuxiliar::datosCita c = pruebas::cita(m.id, QDateTime(fecha, QTime(10, 0)), profesional,
+                                                false, fecha.addDays(-antelacion));
+    c.tipoCita = tipo;
+    c.acude = acude;
+    m.citas << c;
+}
+
+inline void derivar(objetoAuxiliar::datosMujer &m, int destino, const QDate &fecha)
+{
+    objetoAuxiliar::derivaciones d;
+    d.estadoEnBaseDatos = 1;
+    d.id = m.id;
+    d.fechaCita = fecha;
+    d.destino = destino;
+    m.derivaciones << d;
+}
+
+inline void ayuda(objetoAuxiliar::datosMujer &m, int tipo, int estado)
+{
+    objetoAuxiliar::ayudasEconomicas a;
+    a.estadoEnBaseDatos = 1;
+    a.id = m.id;
+    a.estadoAyuda = estado;
+    a.tipoAyuda = tipo;
+    m.ayudas << a;
+}
+
+inline void agresor(objetoAuxiliar::datosMujer &m, const QString &nacionalidad)
+{
+    objetoAuxiliar::datosAgresor a;
+    a.estadoEnBaseDatos = 1;
+    a.id = m.id;
+    a.paisOrigen = nacionalidad;
+    m.agresores << a;
+}
+
+// For each cell of the template that holds a placeholder, the text of the
+// same cell in the report. Empty, with the reason in `error`, when either
+// does not open or their tables differ in number.
+inline QMap<QString, QString> celdasPorMarcador(const QString &plantilla, const QString &informe,
+                                                QString *error)
+{
+    const documentoLeido leidaPlantilla = documentoLeido::leer(plantilla);
+    const documentoLeido leidoInforme = documentoLeido::leer(informe);
+    QMap<QString, QString> leidos;
+    for (const documentoLeido *d : {&leidaPlantilla, &leidoInforme}) {
+        if (!d->abierto || !d->crcCorrecto) {
+            *error = d->error;
+            return leidos;
+        }
+    }
+    const QList<QList<QStringList>> &celdasPlantilla = leidaPlantilla.tablas;
+    const QList<QList<QStringList>> &celdasInforme = leidoInforme.tablas;
+    if (celdasInforme.size() != celdasPlantilla.size()) {
+        *error = QStringLiteral("%1 tablas en la plantilla, %2 en el informe")
+                     .arg(celdasPlantilla.size())
+                     .arg(celdasInforme.size());
+        return leidos;
+    }
+    for (int t = 0; t < celdasPlantilla.size(); ++t) {
+        for (int f = 0; f < celdasPlantilla.at(t).size(); ++f) {
+            for (int c = 0; c < celdasPlantilla.at(t).at(f).size(); ++c) {
+                const QString texto = celdasPlantilla.at(t).at(f).at(c).trimmed();
+                if (texto.startsWith(QLatin1Char('$')) && texto.endsWith(QLatin1Char('$'))
+                    && !leidos.contains(texto))
+                    leidos.insert(texto, celdasInforme.at(t).at(f).at(c).trimmed());
+            }
+        }
+    }
+    return leidos;
+}
+
+// The expected figures that a report's cells do not hold, each with what it
+// holds instead; empty when all are there.
+inline QStringList diferencias(const QMap<QString, QString> &leidos,
+                               const QList<QPair<QString, QString>> &esperados)
+{
+    QStringList distintas;
+    for (const auto &e : esperados) {
+        if (!leidos.contains(e.first))
+            distintas << e.first + QStringLiteral(": no está en la plantilla");
+        else if (leidos.value(e.first) != e.second)
+            distintas << e.first + QStringLiteral(": ") + leidos.value(e.first)
+                    + QStringLiteral(" (esperado ") + e.second + QLatin1Char(')');
+    }
+    return distintas;
+}
+
+} // namespace informesPrueba
+
+#endif // INFORMESPRUEBA_H
