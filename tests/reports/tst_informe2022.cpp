@@ -8,47 +8,17 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 
-#include "documentoLeido.h"
 #include "entornoPruebas.h"
-#include "registrosPrueba.h"
+#include "informesPrueba.h"
 #include "reports/reglas/reglasAnno.h"
 #include "reports/vistaInformes.h"
 #include "settings.h"
 #include "widgetsPrueba.h"
 
+using namespace informesPrueba;
 using datosMujer = objetoAuxiliar::datosMujer;
-using datosCita = objetoAuxiliar::datosCita;
 
 namespace {
-
-// Professional codes of the test installation's list.
-constexpr int social = 1;
-constexpr int psicologa = 3;
-constexpr int abogada = 5;
-constexpr int municipal = 6;
-constexpr int itinerante = 7;
-
-datosMujer caso(quint64 id, int expediente, const QDate &primera, int n)
-{
-    datosMujer m
-        = pruebas::mujer(id, QStringLiteral("Nombre%1").arg(n), QStringLiteral("Apellido"), n);
-    m.expediente = quint8(expediente);
-    m.annoAtencion = primera.year();
-    m.fechaPrimeraAtencion = primera;
-    return m;
-}
-
-// An appointment at 10:00 booked `antelacion` days before.
-void citar(datosMujer &m, const QDate &fecha, int profesional,
-           int tipo = objetoAuxiliar::Seguimiento, int acude = objetoAuxiliar::Si,
-           int antelacion = 0)
-{
-    datosCita c = pruebas::cita(m.id, QDateTime(fecha, QTime(10, 0)), profesional, false,
-                                fecha.addDays(-antelacion));
-    c.tipoCita = tipo;
-    c.acude = acude;
-    m.citas << c;
-}
 
 // The case files, and beside each what it adds (A: section A, and so on).
 QList<datosMujer> casos()
@@ -71,30 +41,14 @@ QList<datosMujer> casos()
     citar(w1, QDate(2022, 6, 2), abogada, objetoAuxiliar::Seguimiento, objetoAuxiliar::Desconocido);
     w1.asesoriaPsicologica.bajaFecha = QDate(2022, 10, 1);
     w1.asesoriaPsicologica.motivoBaja = objetoAuxiliar::Abandono;
-    for (int i = 0; i < 2; ++i) {
-        objetoAuxiliar::derivaciones d;
-        d.estadoEnBaseDatos = 1;
-        d.id = w1.id;
-        d.fechaCita = QDate(2022, 4, 1 + i);
-        d.destino = objetoAuxiliar::Servicios_Sociales;
-        w1.derivaciones << d;
-    }
+    derivar(w1, objetoAuxiliar::Servicios_Sociales, QDate(2022, 4, 1));
+    derivar(w1, objetoAuxiliar::Servicios_Sociales, QDate(2022, 4, 2));
     w1.atenpro.tipoGestion = objetoAuxiliar::Ordinarias;
     w1.atenpro.fechaAlta = QDate(2022, 3, 2);
-    for (const int estado : {objetoAuxiliar::Se_Concede, objetoAuxiliar::Denegada}) {
-        objetoAuxiliar::ayudasEconomicas a;
-        a.estadoEnBaseDatos = 1;
-        a.id = w1.id;
-        a.estadoAyuda = estado;
-        a.tipoAyuda = objetoAuxiliar::Acceso_A_La_Vivienda;
-        w1.ayudas << a;
-    }
+    ayuda(w1, objetoAuxiliar::Acceso_A_La_Vivienda, objetoAuxiliar::Se_Concede);
+    ayuda(w1, objetoAuxiliar::Acceso_A_La_Vivienda, objetoAuxiliar::Denegada);
     // An aggressor from Peru: a key with no victim, ranked last.
-    objetoAuxiliar::datosAgresor agresor;
-    agresor.estadoEnBaseDatos = 1;
-    agresor.id = w1.id;
-    agresor.paisOrigen = QStringLiteral("Perú");
-    w1.agresores << agresor;
+    agresor(w1, QStringLiteral("Perú"));
 
     // W2, continuing from 2021 (A6): one March psychology attention; single;
     // from Morocco; a granted transport grant, only in the total 1240.
@@ -103,12 +57,7 @@ QList<datosMujer> casos()
     w2.estadoCivil = objetoAuxiliar::Soltera;
     w2.paisOrigen = QStringLiteral("marroquí");
     citar(w2, QDate(2022, 3, 20), psicologa);
-    objetoAuxiliar::ayudasEconomicas transporte;
-    transporte.estadoEnBaseDatos = 1;
-    transporte.id = w2.id;
-    transporte.estadoAyuda = objetoAuxiliar::Se_Concede;
-    transporte.tipoAyuda = objetoAuxiliar::Transporte;
-    w2.ayudas << transporte;
+    ayuda(w2, objetoAuxiliar::Transporte, objetoAuxiliar::Se_Concede);
 
     // W3, new woman in September with the lawyer twice (H69, H84), who left
     // legal advice voluntarily (H24); no nationality typed.
@@ -288,30 +237,11 @@ void tst_informe2022::informeAnual()
     // the report.
     const QString plantilla = carpeta.filePath(QStringLiteral("plantilla.docx"));
     QVERIFY(QFile::copy(informes::rutaPlantilla(2022, 0), plantilla));
-    const documentoLeido leidaPlantilla = documentoLeido::leer(plantilla);
-    const documentoLeido leidoInforme = documentoLeido::leer(ruta);
-    QVERIFY2(leidaPlantilla.abierto && leidaPlantilla.crcCorrecto,
-             qPrintable(leidaPlantilla.error));
-    QVERIFY2(leidoInforme.abierto && leidoInforme.crcCorrecto, qPrintable(leidoInforme.error));
-    const QList<QList<QStringList>> &celdasPlantilla = leidaPlantilla.tablas;
-    const QList<QList<QStringList>> &celdasInforme = leidoInforme.tablas;
-    QCOMPARE(celdasInforme.size(), celdasPlantilla.size());
-    QMap<QString, QString> leidos;
-    for (int t = 0; t < celdasPlantilla.size(); ++t) {
-        for (int f = 0; f < celdasPlantilla.at(t).size(); ++f) {
-            for (int c = 0; c < celdasPlantilla.at(t).at(f).size(); ++c) {
-                const QString texto = celdasPlantilla.at(t).at(f).at(c).trimmed();
-                if (texto.startsWith(QLatin1Char('$')) && texto.endsWith(QLatin1Char('$')))
-                    leidos.insert(texto, celdasInforme.at(t).at(f).at(c).trimmed());
-            }
-        }
-    }
-    for (const auto &e : esperados) {
-        QVERIFY2(leidos.contains(e.first), qPrintable(e.first));
-        QVERIFY2(
-            leidos.value(e.first) == e.second,
-            qPrintable(e.first + ": " + leidos.value(e.first) + " (esperado " + e.second + ")"));
-    }
+    QString error;
+    const QMap<QString, QString> leidos = celdasPorMarcador(plantilla, ruta, &error);
+    QVERIFY2(!leidos.isEmpty(), qPrintable(error));
+    const QStringList distintas = diferencias(leidos, esperados);
+    QVERIFY2(distintas.isEmpty(), qPrintable(distintas.join(QLatin1Char('\n'))));
     // No cell of any table keeps a placeholder.
     for (const QString &v : leidos)
         QVERIFY2(!v.startsWith(QLatin1Char('$')), qPrintable(v));
