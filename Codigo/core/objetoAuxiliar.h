@@ -933,6 +933,10 @@ public:
     static QString nombreCentroSalud(int posicion, datosAyuntamiento ayuntamiento);
     static int indiceTipoCitaGrupal(const QString &nombre, datosAyuntamiento ayuntamiento);
     static QString nombreTipoCitaGrupal(int posicion, datosAyuntamiento ayuntamiento);
+    // A whole list ("CentrosSalud", "TipoProfesional", "TipoCitaGrupal") read
+    // once: position -> the text the look-ups above give for it. Empty when
+    // the file or the list is not there.
+    static QMap<int, QString> listaParametros(const QString &lista, datosAyuntamiento ayuntamiento);
     // Position of the "other" health centre by installation kind (0: none).
     static int posicionCentroSaludOtro(int tipoInstalacion);
 

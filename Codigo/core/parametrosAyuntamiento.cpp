@@ -87,6 +87,20 @@ QString objetoAuxiliar::nombreTipoCitaGrupal(int posicion, datosAyuntamiento ayu
     return nombreEnLista(posicion, ayuntamiento.codigoAyuntamiento, kListaTipoCitaGrupal);
 }
 
+QMap<int, QString> objetoAuxiliar::listaParametros(const QString &lista,
+                                                   datosAyuntamiento ayuntamiento)
+{
+    // Position p takes its text from the first item of that name that has a
+    // p-th value, as nombreEnLista does.
+    QMap<int, QString> valores;
+    for (const QDomElement &item : itemsDeLista(ayuntamiento.codigoAyuntamiento, lista)) {
+        const QDomNodeList nodos = item.elementsByTagName(QStringLiteral("valor"));
+        for (int i = valores.size(); i < nodos.count(); ++i)
+            valores.insert(i, nodos.at(i).toElement().text());
+    }
+    return valores;
+}
+
 int objetoAuxiliar::posicionCentroSaludOtro(int tipoInstalacion)
 {
     // Each installation kind's "other" centre has a fixed position in its
