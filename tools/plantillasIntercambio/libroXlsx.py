@@ -208,9 +208,10 @@ def _hoja(h, cadenas, indice, activa):
     return "".join(x)
 
 
-def escribir_libro(carpeta, hojas, activa=0, titulo="Bexilo"):
+def escribir_libro(carpeta, hojas, activa=0, titulo="Bexilo", creador="Bexilo"):
     """Writes the package's parts into carpeta (emptied first), the sheets in
-    the order given, the sheet at `activa` selected when the file opens."""
+    the order given, the sheet at `activa` selected when the file opens; with
+    creador None the package names no author."""
     if os.path.isdir(carpeta):
         shutil.rmtree(carpeta)
     estilos = [e for h in hojas for _, e in h.celdas.values()]
@@ -247,7 +248,8 @@ def escribir_libro(carpeta, hojas, activa=0, titulo="Bexilo"):
     _escribir(carpeta, "docProps/core.xml", DECL +
               '<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/core-properties"'
               ' xmlns:dc="http://purl.org/dc/elements/1.1/">\n<dc:title>%s</dc:title>\n'
-              "<dc:creator>Bexilo</dc:creator>\n</cp:coreProperties>\n" % escape(titulo))
+              "%s</cp:coreProperties>\n"
+              % (escape(titulo), "<dc:creator>%s</dc:creator>\n" % escape(creador) if creador else ""))
     tipo = "application/vnd.openxmlformats-officedocument.spreadsheetml"
     _escribir(carpeta, "[Content_Types].xml", DECL +
               '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">\n'
