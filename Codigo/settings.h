@@ -242,9 +242,9 @@ private slots:
     void on_pushButton_clicked();
     void on_aceptarButton_clicked();
 
-private:
-    // Import, export and deletion: whether the session user may run them.
-    // A refusal is logged and told to the user.
+public:
+    // Import, export and deletion: whether the session user may run them,
+    // asked when the operation runs. A refusal is logged and told to the user.
     bool permitirGestionDatos(const QString &operacion);
 
 signals:
