@@ -198,6 +198,10 @@ public:
     // ---- Automatic backup of a SQLite installation -------------------------
     void comprobarCopiaSeguridad();
     void copiaSeguridad();
+    // The unencrypted backup of the records held in memory: asks for a folder
+    // and writes fifteen CSV files into a new "BEXILO" folder there (owner
+    // only), then tells the result. No control offers it.
+    void crearCopiaSeguridadDesencriptada();
 
     // ---- First run and login ---------------------------------------------
     bool primeraInstalacion();
