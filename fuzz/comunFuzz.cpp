@@ -1,23 +1,81 @@
 #include "comunFuzz.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <zlib.h>
 
 namespace comunFuzz {
 
-QString escribirFichero(const QByteArray &datos, const QString &nombre)
+QByteArray bytes(const uint8_t *datos, size_t largo)
 {
-    static QTemporaryDir carpeta;
-    const QString ruta = carpeta.filePath(nombre);
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(datos) != datos.size())
-        abort(); // the harness itself failed: nothing the fuzzer found
-    return ruta;
+    return QByteArray(reinterpret_cast<const char *>(datos), int(largo));
+}
+
+namespace {
+
+void anadir16(QByteArray &b, quint16 v)
+{
+    b.append(char(v & 0xff)).append(char(v >> 8));
+}
+
+void anadir32(QByteArray &b, quint32 v)
+{
+    anadir16(b, quint16(v & 0xffff));
+    anadir16(b, quint16(v >> 16));
+}
+
+// The fields a local header and a central directory record share: version
+// needed 2.0, no flags, stored, no date, the checksum and both sizes.
+void camposComunes(QByteArray &b, quint32 crc, quint32 tamano)
+{
+    anadir16(b, 20);
+    anadir16(b, 0);
+    anadir16(b, 0);
+    anadir32(b, 0);
+    anadir32(b, crc);
+    anadir32(b, tamano);
+    anadir32(b, tamano);
+}
+
+} // namespace
+
+QByteArray paquete(const QList<QPair<QByteArray, QByteArray>> &entradas)
+{
+    QByteArray resultado, directorio;
+    for (const auto &e : entradas) {
+        const quint32 crc = quint32(
+            crc32(0, reinterpret_cast<const Bytef *>(e.second.constData()), uInt(e.second.size())));
+        const quint32 posicion = quint32(resultado.size());
+        anadir32(resultado, 0x04034b50);
+        camposComunes(resultado, crc, quint32(e.second.size()));
+        anadir16(resultado, quint16(e.first.size()));
+        anadir16(resultado, 0);
+        resultado.append(e.first).append(e.second);
+
+        anadir32(directorio, 0x02014b50);
+        anadir16(directorio, 20); // made by
+        camposComunes(directorio, crc, quint32(e.second.size()));
+        anadir16(directorio, quint16(e.first.size()));
+        for (int i = 0; i < 4; ++i) // extra, comment, disk, internal attributes
+            anadir16(directorio, 0);
+        anadir32(directorio, 0); // external attributes
+        anadir32(directorio, posicion);
+        directorio.append(e.first);
+    }
+    const quint32 inicioDirectorio = quint32(resultado.size());
+    resultado.append(directorio);
+    anadir32(resultado, 0x06054b50);
+    anadir16(resultado, 0);
+    anadir16(resultado, 0);
+    anadir16(resultado, quint16(entradas.size()));
+    anadir16(resultado, quint16(entradas.size()));
+    anadir32(resultado, quint32(directorio.size()));
+    anadir32(resultado, inicioDirectorio);
+    anadir16(resultado, 0);
+    return resultado;
 }
 
 QList<QByteArray> partes(const uint8_t *datos, size_t largo, int maximo)
 {
-    const QByteArray todo(reinterpret_cast<const char *>(datos), int(largo));
+    const QByteArray todo = bytes(datos, largo);
     QList<QByteArray> lista;
     int inicio = 0;
     while (lista.size() + 1 < maximo) {

@@ -1,18 +1,27 @@
 #ifndef COMUNFUZZ_H
 #define COMUNFUZZ_H
 
-// Shared by the fuzz targets: a file of their own to hand the input to code
-// that reads paths, and the split of one input into several parts.
+// Shared by the fuzz targets. Every target works on its input in memory: no
+// file, process or application object is made for an input, and packages are
+// built and saved uncompressed (a deflate state alone costs more than the
+// reading under test), so that each target runs thousands of inputs a second.
 
 #include <QByteArray>
 #include <QList>
-#include <QString>
+#include <QPair>
+
+#include <cstddef>
+#include <cstdint>
 
 namespace comunFuzz {
 
-// A path in a private temporary folder made once per process; each call
-// writes datos to it and returns it.
-QString escribirFichero(const QByteArray &datos, const QString &nombre = QStringLiteral("entrada"));
+// The input as bytes (a copy: the fuzzer's buffer is only lent).
+QByteArray bytes(const uint8_t *datos, size_t largo);
+
+// A zip package of the given entries, stored uncompressed: its bytes are the
+// input's own. Written here rather than by the zip layer, which would spend
+// more on building it than the reader under test spends on reading it.
+QByteArray paquete(const QList<QPair<QByteArray, QByteArray>> &entradas);
 
 // The input cut at each "\n--\n": lets one input carry several parts of a
 // package, so that the fuzzer works on their XML rather than on deflate.

@@ -1,16 +1,15 @@
 // The spreadsheet reader on a workbook whose parts come from the input
 // (workbook, its relationships, one sheet, shared strings, styles), and on the
-// input taken as a whole package.
+// input taken as a whole package; both stay in memory, saving included.
 
 #include "comunFuzz.h"
 #include "office/libroExcel.h"
-#include "office/paqueteZip.h"
 
 namespace {
 
-void recorrer(const QString &ruta)
+void recorrer(const QByteArray &paquete)
 {
-    xlsx::Document libro(ruta);
+    xlsx::Document libro(paquete, QStringLiteral("libro.xlsx"));
     if (!libro.isLoadPackage())
         return;
     // The active sheet first, then one chosen by name.
@@ -37,26 +36,19 @@ void recorrer(const QString &ruta)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo)
 {
     const QList<QByteArray> p = comunFuzz::partes(datos, largo, 5);
-    escritorZip escritor(1);
-    escritor.anadirEntrada(
-        QStringLiteral("[Content_Types].xml"),
-        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>");
-    escritor.anadirEntrada(QStringLiteral("_rels/.rels"),
-                           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                           "relationships\"><Relationship Id=\"rId1\" "
-                           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                           "relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
-                           "</Relationships>");
-    escritor.anadirEntrada(QStringLiteral("xl/workbook.xml"), p.at(0));
-    escritor.anadirEntrada(QStringLiteral("xl/_rels/workbook.xml.rels"), p.at(1));
-    escritor.anadirEntrada(QStringLiteral("xl/worksheets/sheet1.xml"), p.at(2));
-    escritor.anadirEntrada(QStringLiteral("xl/sharedStrings.xml"), p.at(3));
-    escritor.anadirEntrada(QStringLiteral("xl/styles.xml"), p.at(4));
-    QByteArray paquete;
-    if (escritor.construir(paquete))
-        recorrer(comunFuzz::escribirFichero(paquete, QStringLiteral("libro.xlsx")));
-    recorrer(
-        comunFuzz::escribirFichero(QByteArray(reinterpret_cast<const char *>(datos), int(largo)),
-                                   QStringLiteral("entero.xlsx")));
+    recorrer(comunFuzz::paquete(
+        {{"[Content_Types].xml",
+          "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+         {"_rels/.rels",
+          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+          "relationships\"><Relationship Id=\"rId1\" "
+          "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+          "relationships/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+         {"xl/workbook.xml", p.at(0)},
+         {"xl/_rels/workbook.xml.rels", p.at(1)},
+         {"xl/worksheets/sheet1.xml", p.at(2)},
+         {"xl/sharedStrings.xml", p.at(3)},
+         {"xl/styles.xml", p.at(4)}}));
+    recorrer(comunFuzz::bytes(datos, largo));
     return 0;
 }

@@ -4,13 +4,20 @@
 # AddressSanitizer, UndefinedBehaviorSanitizer and leak detection on.
 #   BEXILO_FUZZ_SEGUNDOS  seconds per target (30 by default)
 #   BEXILO_FUZZ_DIR       build folder (build-fuzz/ by default)
-# A crash, a leak or a hang fails the script; the input that caused it is kept
-# in <build folder>/hallazgos/<target>/ and its name is printed. Inputs that
-# found new paths stay in <build folder>/corpus/<target>/ for the next run.
+#   BEXILO_FUZZ_MINIMO    inputs a target must run per second of its own CPU
+#                         time (1000 by default; 0 checks nothing)
+# A crash, a leak, a hang or an input past the target's memory budget fails the
+# script; the input that caused it is kept in <build folder>/hallazgos/<target>/
+# and its name is printed. So does a target that runs fewer inputs a second than
+# the minimum: a few hundred inputs explore almost nothing. Each target's
+# figures (inputs run, per second, per second of CPU, peak memory) are printed.
+# Inputs that found new paths stay in <build folder>/corpus/<target>/ for the
+# next run.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="${BEXILO_FUZZ_DIR:-$here/build-fuzz}"
 segundos="${BEXILO_FUZZ_SEGUNDOS:-30}"
+minimo="${BEXILO_FUZZ_MINIMO:-1000}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 if [ ! -f "$dir/build.ninja" ]; then
@@ -20,21 +27,58 @@ fi
 cmake --build "$dir" --target fuzz -j "$jobs"
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0"
+# A set time zone spares a look at the system's zone file at every time
+# conversion (the zip layer converts each entry's date).
+export TZ="${TZ:-Europe/Madrid}"
+# Freed memory is held back from reuse (to catch a use after free) up to 32 MiB,
+# many times what one input frees: the default 256 MiB only makes every
+# allocation touch fresh pages.
+export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0:quarantine_size_mb=32"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+# Per target: the largest input tried, and the memory budget of the process
+# (libFuzzer's -rss_limit_mb, also the largest single allocation allowed). The
+# readers' own caps keep what an input of that size may make them hold far
+# below the budget; going past it is a finding.
+limites() {
+    case "$1" in
+    fuzz_cifrado) echo "4096 512" ;;
+    fuzz_configuracion) echo "8192 512" ;;
+    *) echo "32768 1024" ;; # packages: zip layer, workbook, Word document
+    esac
+}
+
 # Each target runs on one core: up to nproc of them run at once, each still for
 # its full time.
 ejecutar() {
-    local objetivo="$1" semillas="$2"
+    local objetivo="$1" semillas="$2" largo memoria
+    read -r largo memoria < <(limites "$objetivo")
     mkdir -p "$dir/corpus/$objetivo" "$dir/hallazgos/$objetivo"
-    if "$dir/fuzz/$objetivo" -max_total_time="$segundos" -timeout=20 -rss_limit_mb=2048 \
-            -print_final_stats=1 -artifact_prefix="$dir/hallazgos/$objetivo/" \
-            "$dir/corpus/$objetivo" "$semillas" >"$dir/$objetivo.log" 2>&1; then
+    local TIMEFORMAT='%3U %3S'
+    if { time "$dir/fuzz/$objetivo" -max_total_time="$segundos" -timeout=20 \
+            -max_len="$largo" -rss_limit_mb="$memoria" -print_final_stats=1 \
+            -artifact_prefix="$dir/hallazgos/$objetivo/" \
+            "$dir/corpus/$objetivo" "$semillas" >"$dir/$objetivo.log" 2>&1; } \
+            2>"$dir/$objetivo.cpu"; then
         echo 0 >"$dir/$objetivo.resultado"
     else
         echo 1 >"$dir/$objetivo.resultado"
     fi
 }
+
+# "<inputs> <per second> <per second of CPU> <peak MiB>" from a finished run.
+cifras() {
+    local log="$dir/$1.log" unidades porSegundo memoria usuario sistema
+    unidades="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+    porSegundo="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")"
+    memoria="$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")"
+    read -r usuario sistema <"$dir/$1.cpu"
+    awk -v u="${unidades:-0}" -v s="${porSegundo:-0}" -v m="${memoria:-0}" \
+        -v cpu="$usuario $sistema" 'BEGIN {
+            split(cpu, t, " "); c = t[1] + t[2]
+            printf "%d %d %d %d\n", u, s, (c > 0 ? u / c : 0), m }'
+}
+
 objetivos=()
 for semillas in "$here"/fuzz/semillas/*/; do
     objetivo="$(basename "$semillas")"
@@ -49,15 +93,20 @@ done
 wait
 fallidos=()
 for objetivo in "${objetivos[@]}"; do
+    echo "== $objetivo"
     if [ "$(cat "$dir/$objetivo.resultado" 2>/dev/null)" != 0 ]; then
-        echo "== $objetivo"
         tail -60 "$dir/$objetivo.log"
         echo "FALLO en $objetivo; la entrada está en $dir/hallazgos/$objetivo/:"
         ls "$dir/hallazgos/$objetivo/"
         fallidos+=("$objetivo")
-    else
-        echo "== $objetivo"
-        grep -E "^(Done|stat::number_of_executed_units)" "$dir/$objetivo.log" || true
+        continue
+    fi
+    read -r unidades porSegundo porCpu memoria < <(cifras "$objetivo")
+    echo "$unidades entradas, $porSegundo por segundo, $porCpu por segundo de CPU," \
+        "memoria máxima $memoria MiB"
+    if [ "$porCpu" -lt "$minimo" ]; then
+        echo "LENTO: $objetivo prueba $porCpu entradas por segundo de CPU; el mínimo es $minimo."
+        fallidos+=("$objetivo")
     fi
 done
 if [ "${#fallidos[@]}" -gt 0 ]; then

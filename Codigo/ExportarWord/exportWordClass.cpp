@@ -142,6 +142,26 @@ exportWordClass::exportWordClass(QObject *parent)
 void exportWordClass::setPathFichero(const QString &path)
 {
     pathFichero = path.toUtf8().toStdString();
+    enMemoria = false;
+    paqueteMemoria.clear();
+}
+
+void exportWordClass::setPaquete(const QByteArray &paquete)
+{
+    pathFichero.clear();
+    enMemoria = true;
+    paqueteMemoria = paquete;
+}
+
+QByteArray exportWordClass::paquete() const
+{
+    return paqueteMemoria;
+}
+
+bool exportWordClass::abrirPaquete(paqueteZip &paquete) const
+{
+    return enMemoria ? paquete.abrirDatos(paqueteMemoria)
+                     : paquete.abrir(QString::fromStdString(pathFichero));
 }
 
 std::string exportWordClass::leerDocumento()
@@ -154,7 +174,8 @@ std::string exportWordClass::leerDocumento()
     const QString ruta = QString::fromStdString(pathFichero);
     paqueteZip paquete;
     QByteArray bytes;
-    if (!paquete.abrir(ruta) || !paquete.leerEntrada(QString::fromLatin1(parteDocumento), bytes)) {
+    if (!abrirPaquete(paquete)
+        || !paquete.leerEntrada(QString::fromLatin1(parteDocumento), bytes)) {
         mensajeError
             = QStringLiteral("No se puede leer el documento %1: %2").arg(ruta, paquete.error());
         return textoDocumento;
@@ -254,7 +275,7 @@ int exportWordClass::guardarDocumento()
     }
 
     paqueteZip origen;
-    if (!origen.abrir(ruta)) {
+    if (!abrirPaquete(origen)) {
         mensajeError = origen.error();
         return 3;
     }
@@ -268,7 +289,8 @@ int exportWordClass::guardarDocumento()
     // an empty picture that the document still refers to.
     const bool ponerLogo = !logo.isEmpty();
 
-    escritorZip nuevo(6);
+    // A package kept in memory is not compressed: it only stays to be read.
+    escritorZip nuevo(enMemoria ? 0 : 6);
     nuevo.anadirEntrada(QString::fromLatin1(parteDocumento),
                         QByteArray::fromStdString(textoDocumento));
     for (int i = 0; i < origen.numeroEntradas(); ++i) {
@@ -286,9 +308,12 @@ int exportWordClass::guardarDocumento()
         nuevo.anadirEntrada(nombreImagen, logo);
     origen.cerrar();
 
-    if (!nuevo.guardar(ruta)) {
+    QByteArray construido;
+    if (!(enMemoria ? nuevo.construir(construido) : nuevo.guardar(ruta))) {
         mensajeError = nuevo.error();
         return 5;
     }
+    if (enMemoria)
+        paqueteMemoria = construido;
     return 0;
 }

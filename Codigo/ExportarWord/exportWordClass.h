@@ -1,12 +1,15 @@
 #ifndef EXPORTWORDCLASS_H
 #define EXPORTWORDCLASS_H
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <pugixml.hpp>
 
 #include <string>
+
+class paqueteZip;
 
 // Fills a copy of a Word (.docx) template.
 //
@@ -35,6 +38,11 @@ public:
     explicit exportWordClass(QObject *parent = nullptr);
 
     void setPathFichero(const QString &path);
+    // Works on a package in memory instead of a file: leerDocumento reads it
+    // and guardarDocumento puts the new package, uncompressed, in its place
+    // (paquete()).
+    void setPaquete(const QByteArray &paquete);
+    QByteArray paquete() const;
     // Reads, parses and prints "word/document.xml" of the package; returns the
     // text, empty when the package cannot be read or its main part is missing
     // or not well-formed (and then guardarDocumento fails).
@@ -63,8 +71,12 @@ public:
     QString error() const { return mensajeError; }
 
 private:
+    bool abrirPaquete(paqueteZip &paquete) const;
+
     pugi::xml_document document;
     std::string pathFichero;
+    bool enMemoria = false;
+    QByteArray paqueteMemoria;
     std::string textoDocumento;
     QString pathImagen;
     QString nombreImagen;

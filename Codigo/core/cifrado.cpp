@@ -655,6 +655,12 @@ bool fijarClavesCifrado(const QString &claveTextoAES, const QString &claveTextoX
     return true;
 }
 
+static QString clavesNoValidas(const QString &ruta, const QString &detalle)
+{
+    return QStringLiteral("El fichero de claves de cifrado no es válido: %1\n%2")
+        .arg(QDir::toNativeSeparators(ruta), detalle);
+}
+
 bool cargarClavesCifrado(const QString &carpeta, QString *mensajeError)
 {
     const QString ruta = QDir(carpeta).filePath(QString::fromLatin1(nombreFicheroClaves));
@@ -674,16 +680,26 @@ bool cargarClavesCifrado(const QString &carpeta, QString *mensajeError)
     case xmlSeguro::Lectura::NoSeAbre:
         return fallo(QStringLiteral("No se puede leer el fichero de claves de cifrado: %1")
                          .arg(QDir::toNativeSeparators(ruta)));
-    case xmlSeguro::Lectura::Grande: break; // refused below as malformed
+    case xmlSeguro::Lectura::Grande: // refused as malformed, unread
+        return fallo(clavesNoValidas(ruta, QStringLiteral("XML mal formado: %1.").arg(error)));
     }
+    return cargarClavesCifrado(contenido, ruta, mensajeError);
+}
 
-    const QString noValido = QStringLiteral("El fichero de claves de cifrado no es válido: %1\n%2")
-                                 .arg(QDir::toNativeSeparators(ruta));
+bool cargarClavesCifrado(const QByteArray &contenido, const QString &ruta, QString *mensajeError)
+{
+    auto fallo = [&](const QString &detalle) {
+        if (mensajeError)
+            *mensajeError = detalle;
+        return false;
+    };
+    QString error;
     xmlSeguro::Documento documento;
-    if (!error.isEmpty() || !xmlSeguro::leer(contenido, &documento, &error))
-        return fallo(noValido.arg(QStringLiteral("XML mal formado: %1.").arg(error)));
+    if (!xmlSeguro::leer(contenido, &documento, &error))
+        return fallo(clavesNoValidas(ruta, QStringLiteral("XML mal formado: %1.").arg(error)));
     if (documento.raiz != QLatin1String("clavesCifrado"))
-        return fallo(noValido.arg(QStringLiteral("Falta el elemento raíz clavesCifrado.")));
+        return fallo(
+            clavesNoValidas(ruta, QStringLiteral("Falta el elemento raíz clavesCifrado.")));
 
     QString claveAES, claveXOR, clave64;
     bool hayAES = false, hayXOR = false, hay64 = false;
@@ -700,17 +716,18 @@ bool cargarClavesCifrado(const QString &carpeta, QString *mensajeError)
         }
     }
     if (!hayAES || !hayXOR || !hay64)
-        return fallo(
-            noValido.arg(QStringLiteral("Faltan claveTextoAES, claveTextoXOR o claveCifrado64.")));
+        return fallo(clavesNoValidas(
+            ruta, QStringLiteral("Faltan claveTextoAES, claveTextoXOR o claveCifrado64.")));
 
     bool esNumero = false;
     const quint64 valor64 = clave64.toULongLong(&esNumero, 10);
     if (!esNumero)
-        return fallo(noValido.arg(
+        return fallo(clavesNoValidas(
+            ruta,
             QStringLiteral("claveCifrado64 debe ser un número entero sin signo de 64 bits.")));
 
     if (!fijarClavesCifrado(claveAES, claveXOR, valor64, &error))
-        return fallo(noValido.arg(error));
+        return fallo(clavesNoValidas(ruta, error));
     return true;
 }
 

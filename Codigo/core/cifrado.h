@@ -31,6 +31,9 @@ extern const char *const nombreFicheroClaves;
 // key missing or not of its form) the keys already set stay as they were, false
 // is returned and *mensajeError (when given) holds a Spanish text for the user.
 bool cargarClavesCifrado(const QString &carpeta, QString *mensajeError = nullptr);
+// The same from the key file's content already read; ruta names it in messages.
+bool cargarClavesCifrado(const QByteArray &contenido, const QString &ruta,
+                         QString *mensajeError = nullptr);
 
 // Sets the three keys directly (tests and tools). Both texts must be 60 lower-case
 // hexadecimal characters; otherwise nothing changes and false is returned.

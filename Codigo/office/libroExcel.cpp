@@ -551,6 +551,8 @@ struct Document::Privado
     QString error;
     bool cargado = false;
     paqueteZip zip;
+    bool enMemoria = false; // opened from bytes: saved back into `paquete`
+    QByteArray paquete;
 
     QMap<QString, std::shared_ptr<pugi::xml_document>> partes;
     QSet<QString> cambiadas;
@@ -751,7 +753,7 @@ void Document::Privado::quitarTipoContenido(const QString &nombreParte)
 
 bool Document::Privado::abrir()
 {
-    if (!zip.abrir(ruta)) {
+    if (!(enMemoria ? zip.abrirDatos(paquete) : zip.abrir(ruta))) {
         error = zip.rechazado()
             ? QStringLiteral("No se puede abrir el libro %1: %2.").arg(ruta, zip.error())
             : QStringLiteral(
@@ -1392,6 +1394,20 @@ Document::Document(const QString &ruta)
     : d(new Privado)
 {
     d->ruta = ruta;
+    cargar();
+}
+
+Document::Document(const QByteArray &paquete, const QString &nombre)
+    : d(new Privado)
+{
+    d->ruta = nombre;
+    d->enMemoria = true;
+    d->paquete = paquete;
+    cargar();
+}
+
+void Document::cargar()
+{
     d->cargado = d->abrir();
     if (!d->cargado) {
         d->hojas.clear();
@@ -1399,6 +1415,11 @@ Document::Document(const QString &ruta)
         d->zip.cerrar();
         d->actual = -1;
     }
+}
+
+QByteArray Document::paquete() const
+{
+    return d->enMemoria ? d->paquete : QByteArray();
 }
 
 Document::~Document() = default;
@@ -1836,7 +1857,8 @@ bool Document::save()
                 return d->imprimirHoja(h);
         return imprimir(*d->partes.value(nombre));
     };
-    escritorZip escritor(nivelCompresion);
+    // A package kept in memory is not compressed: it only stays to be read.
+    escritorZip escritor(d->enMemoria ? 0 : nivelCompresion);
     for (int i = 0; i < d->zip.numeroEntradas(); ++i) {
         const QString nombre = d->zip.nombreEntrada(i);
         if (d->borradas.contains(nombre))
@@ -1855,10 +1877,15 @@ bool Document::save()
     }
     for (const QString &nombre : qAsConst(d->nuevas))
         escritor.anadirEntrada(nombre, imprimirParte(nombre));
-    if (!escritor.guardar(d->ruta)) {
+    // The package read stays open on the old bytes, as a file replaced on
+    // disk stays open on its old content.
+    QByteArray nuevo;
+    if (!(d->enMemoria ? escritor.construir(nuevo) : escritor.guardar(d->ruta))) {
         d->error = QStringLiteral("No se ha podido guardar el libro: %1").arg(escritor.error());
         return false;
     }
+    if (d->enMemoria)
+        d->paquete = nuevo;
     return true;
 }
 

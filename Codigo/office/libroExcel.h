@@ -147,6 +147,10 @@ public:
     // A missing file, a file that is no ZIP package or a package without a
     // workbook gives an unloaded document: see isLoadPackage and errorString.
     explicit Document(const QString &ruta);
+    // The same for a package already in memory; nombre names it in messages,
+    // and save() writes the new package back into memory, uncompressed (see
+    // paquete()).
+    Document(const QByteArray &paquete, const QString &nombre);
     ~Document();
     Document(const Document &) = delete;
     Document &operator=(const Document &) = delete;
@@ -184,8 +188,12 @@ public:
 
     // Writes the workbook back to the path it was opened from, atomically.
     bool save();
+    // A workbook opened from memory: its package as last saved (as opened
+    // until then). Empty for one opened from a file.
+    QByteArray paquete() const;
 
 private:
+    void cargar();
     struct Privado;
     std::unique_ptr<Privado> d;
 };

@@ -72,6 +72,40 @@ bool paqueteZip::abrir(const QString &ruta)
         zip_error_fini(&error);
         return false;
     }
+    return comprobarEntradas();
+}
+
+bool paqueteZip::abrirDatos(const QByteArray &datos)
+{
+    cerrar();
+    mensajeError.clear();
+    paqueteRechazado = false;
+    datosEnMemoria = datos;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *fuente = nullptr;
+    if (datos.isEmpty()) // libzip would take it for an empty archive; no file is one
+        zip_error_set(&error, ZIP_ER_NOZIP, 0);
+    else
+        fuente = zip_source_buffer_create(datosEnMemoria.constData(),
+                                          zip_uint64_t(datosEnMemoria.size()), 0, &error);
+    if (fuente)
+        archivo = zip_open_from_source(fuente, ZIP_RDONLY, &error);
+    if (!archivo) {
+        mensajeError
+            = QStringLiteral("No se puede abrir el paquete: %1").arg(textoErrorZip(&error));
+        if (fuente)
+            zip_source_free(fuente);
+        zip_error_fini(&error);
+        datosEnMemoria.clear();
+        return false;
+    }
+    zip_error_fini(&error);
+    return comprobarEntradas();
+}
+
+bool paqueteZip::comprobarEntradas()
+{
     const zip_int64_t n = zip_get_num_entries(archivo, 0);
     if (n < 0 || n > maximoEntradas)
         return rechazar();
@@ -109,6 +143,7 @@ void paqueteZip::cerrar()
         zip_discard(archivo); // opened read-only: nothing to write back
         archivo = nullptr;
     }
+    datosEnMemoria.clear();
     nombresEntradas.clear();
 }
 
@@ -245,7 +280,7 @@ qint64 entradaZip::leer(char *destino, qint64 maximo)
 }
 
 escritorZip::escritorZip(int nivelCompresion)
-    : nivel(qBound(1, nivelCompresion, 9))
+    : nivel(qBound(0, nivelCompresion, 9))
 { }
 
 void escritorZip::anadirEntrada(const QString &nombre, const QByteArray &datos)
@@ -300,7 +335,8 @@ bool escritorZip::construir(QByteArray &paquete)
             if (fuente && indice < 0)
                 zip_source_free(fuente);
             if (indice >= 0
-                && zip_set_file_compression(archivo, zip_uint64_t(indice), ZIP_CM_DEFLATE,
+                && zip_set_file_compression(archivo, zip_uint64_t(indice),
+                                            nivel > 0 ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
                                             zip_uint32_t(nivel))
                     != 0)
                 indice = -1;

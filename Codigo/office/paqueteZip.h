@@ -41,6 +41,8 @@ public:
     // unsafe or repeated name. The caps are checked against the sizes the
     // archive declares, and a read never yields more than the declared size.
     bool abrir(const QString &ruta);
+    // The same for a package already in memory, kept until cerrar().
+    bool abrirDatos(const QByteArray &datos);
     // The last abrir() refused a hostile or damaged package; its error() is
     // then textoRechazo().
     bool rechazado() const { return paqueteRechazado; }
@@ -82,8 +84,10 @@ public:
 
 private:
     bool rechazar();
+    bool comprobarEntradas();
 
     zip *archivo = nullptr;
+    QByteArray datosEnMemoria; // what an archive opened by abrirDatos reads
     QStringList nombresEntradas;
     QString mensajeError;
     bool paqueteRechazado = false;
@@ -119,7 +123,8 @@ private:
 class escritorZip
 {
 public:
-    // nivelCompresion: deflate level 1 (fastest) to 9 (smallest).
+    // nivelCompresion: deflate level 1 (fastest) to 9 (smallest); 0 stores the
+    // entries uncompressed (a package kept in memory, never written to disk).
     explicit escritorZip(int nivelCompresion = 6);
 
     // Entries are written in the order they are added. A name ending in "/" is

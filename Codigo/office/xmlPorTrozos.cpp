@@ -104,12 +104,15 @@ xmlPorTrozos::Estado xmlPorTrozos::avanzar(entradaZip &entrada)
         return Fallo;
     if (terminado)
         return Fin;
-    void *buffer = XML_GetBuffer(d->parser, tamanoTrozo);
+    // A small part gets a buffer of its own size (one byte more lets the read
+    // that finds its end share the call), not a whole piece.
+    const int trozo = int(qMin<qint64>(tamanoTrozo, entrada.tamano() + 1));
+    void *buffer = XML_GetBuffer(d->parser, trozo);
     if (!buffer) {
         motivo = QStringLiteral("no hay memoria para leerla");
         return Fallo;
     }
-    const qint64 n = entrada.leer(static_cast<char *>(buffer), tamanoTrozo);
+    const qint64 n = entrada.leer(static_cast<char *>(buffer), trozo);
     if (n < 0) {
         motivo = entrada.error();
         return Fallo;

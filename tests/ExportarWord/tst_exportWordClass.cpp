@@ -105,23 +105,29 @@ private slots:
         QTest::addColumn<bool>("logoLegible");
         QTest::addColumn<QStringList>("entradasEsperadas");
         QTest::addColumn<QByteArray>("imagenEsperada"); // bytes of word/media/image2.png afterwards
+        // The package in memory (setPaquete) rather than in the file: the file
+        // is left as it was and the new package, uncompressed, is paquete().
+        QTest::addColumn<bool>("enMemoria");
 
         const QStringList base
             = {"word/document.xml", "[Content_Types].xml", "_rels/.rels", "word/media/otra.png"};
-        QTest::newRow("logo sustituido")
-            << "word/media/image2.png" << true << (base + QStringList{"word/media/image2.png"})
-            << QByteArray("LOGO");
-        QTest::newRow("logo nuevo al final")
-            << "word/media/image9.png" << true
-            << (QStringList{"word/document.xml", "[Content_Types].xml", "_rels/.rels",
-                            "word/media/image2.png", "word/media/otra.png",
-                            "word/media/image9.png"})
-            << QByteArray("PLANTILLA");
-        QTest::newRow("logo ilegible: queda la imagen de la plantilla")
-            << "word/media/image2.png" << false
-            << (QStringList{"word/document.xml", "[Content_Types].xml", "_rels/.rels",
-                            "word/media/image2.png", "word/media/otra.png"})
-            << QByteArray("PLANTILLA");
+        for (const bool memoria : {false, true}) {
+            const char *donde = memoria ? "en memoria" : "fichero";
+            QTest::addRow("logo sustituido, %s", donde)
+                << "word/media/image2.png" << true << (base + QStringList{"word/media/image2.png"})
+                << QByteArray("LOGO") << memoria;
+            QTest::addRow("logo nuevo al final, %s", donde)
+                << "word/media/image9.png" << true
+                << (QStringList{"word/document.xml", "[Content_Types].xml", "_rels/.rels",
+                                "word/media/image2.png", "word/media/otra.png",
+                                "word/media/image9.png"})
+                << QByteArray("PLANTILLA") << memoria;
+            QTest::addRow("logo ilegible: queda la imagen de la plantilla, %s", donde)
+                << "word/media/image2.png" << false
+                << (QStringList{"word/document.xml", "[Content_Types].xml", "_rels/.rels",
+                                "word/media/image2.png", "word/media/otra.png"})
+                << QByteArray("PLANTILLA") << memoria;
+        }
     }
 
     void entradasEnOrdenYLogo()
@@ -130,6 +136,7 @@ private slots:
         QFETCH(bool, logoLegible);
         QFETCH(QStringList, entradasEsperadas);
         QFETCH(QByteArray, imagenEsperada);
+        QFETCH(bool, enMemoria);
 
         const QString fichero = ruta(QStringLiteral("logo.docx"));
         QFile::remove(fichero);
@@ -142,15 +149,26 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("LOGO");
         }
+        const QByteArray plantilla = leer(fichero);
         exportWordClass motor;
-        motor.setPathFichero(fichero);
+        if (enMemoria)
+            motor.setPaquete(plantilla);
+        else
+            motor.setPathFichero(fichero);
         QVERIFY(!motor.leerDocumento().empty());
         motor.setPathImagen(logoLegible ? logo : ruta(QStringLiteral("no-existe.png")));
         motor.setNombreImagen(nombreLogo);
         QCOMPARE(motor.guardarDocumento(), 0);
 
         paqueteZip paquete;
-        QVERIFY(paquete.abrir(fichero));
+        if (enMemoria) {
+            QCOMPARE(leer(fichero), plantilla);
+            QVERIFY(motor.paquete().contains("OTRA")); // stored, not deflated
+            QVERIFY(paquete.abrirDatos(motor.paquete()));
+        } else {
+            QVERIFY(motor.paquete().isEmpty());
+            QVERIFY(paquete.abrir(fichero));
+        }
         QCOMPARE(paquete.nombres(), entradasEsperadas);
         QByteArray datos;
         QVERIFY(paquete.leerEntrada(QStringLiteral("word/media/image2.png"), datos));

@@ -276,6 +276,8 @@ private slots:
             << "<!DOCTYPE clavesCifrado>" + fichero("clavesCifrado", aes, xr, n) << false;
         QTest::newRow("anidado 50000")
             << QByteArray("<clavesCifrado>") + QByteArray("<a>").repeated(50000) << false;
+        QTest::newRow("demasiado grande")
+            << fichero("clavesCifrado", aes, xr, n) + QByteArray(2 * 1024 * 1024, ' ') << false;
     }
 
     void ficheroDeClaves()
@@ -305,6 +307,14 @@ private slots:
                 mensaje.startsWith(QStringLiteral("El fichero de claves de cifrado no es válido")));
             QCOMPARE(objetoAuxiliar::cifrarTexto(QStringLiteral("valor"), 0), conOtraClave);
         }
+
+        // The same content already in memory: the same verdict and message.
+        QVERIFY(fijarClavesCifrado(otraClaveAES, claveXORPrueba, otraClave64));
+        QString enMemoria;
+        QCOMPARE(cargarClavesCifrado(contenido, f.fileName(), &enMemoria), valido);
+        QCOMPARE(enMemoria, mensaje);
+        QCOMPARE(objetoAuxiliar::cifrarTexto(QStringLiteral("valor"), 0) != conOtraClave, valido);
+        fijarClavesPrueba();
     }
 
     void ficheroDeClavesAusente()

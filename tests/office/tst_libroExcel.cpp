@@ -295,6 +295,49 @@ private slots:
         QCOMPARE(c->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")), fecha);
     }
 
+    // A workbook opened from its bytes reads as from its file; saved, it goes
+    // back into memory uncompressed (never to the file) and reads back.
+    void libroEnMemoria()
+    {
+        QFile f(fixture("lectura.xlsx"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray original = f.readAll();
+        xlsx::Document fichero(fixture("lectura.xlsx"));
+        xlsx::Document memoria(original, QStringLiteral("lectura.xlsx"));
+        QVERIFY2(memoria.isLoadPackage(), qPrintable(memoria.errorString()));
+        QCOMPARE(memoria.dimension().toString(), fichero.dimension().toString());
+        auto iguales = [](const xlsx::Document &a, const xlsx::Document &b, int desdeFila) {
+            for (int fila = desdeFila; fila <= 20; ++fila)
+                for (int columna = 1; columna <= 8; ++columna) {
+                    const xlsx::Cell *x = a.cellAt(fila, columna);
+                    const xlsx::Cell *y = b.cellAt(fila, columna);
+                    if (!x != !y
+                        || (x && (x->value() != y->value() || x->dateTime() != y->dateTime())))
+                        return false;
+                }
+            return true;
+        };
+        QVERIFY(iguales(memoria, fichero, 1));
+
+        QVERIFY(memoria.write(1, 1, QStringLiteral("escrito en memoria")));
+        QVERIFY2(memoria.save(), qPrintable(memoria.errorString()));
+        const QByteArray guardado = memoria.paquete();
+        QVERIFY(guardado != original);
+        QVERIFY(guardado.contains("escrito en memoria")); // stored, not deflated
+        QCOMPARE(QFileInfo(fixture("lectura.xlsx")).size(), qint64(original.size()));
+        xlsx::Document releido(guardado, QStringLiteral("guardado.xlsx"));
+        QVERIFY2(releido.isLoadPackage(), qPrintable(releido.errorString()));
+        QCOMPARE(releido.cellAt(1, 1)->value().toString(), QStringLiteral("escrito en memoria"));
+        QVERIFY(iguales(releido, fichero, 2));
+        QVERIFY(fichero.paquete().isEmpty());
+
+        xlsx::Document roto(QByteArray("Nombre;Apellidos"), QStringLiteral("roto.xlsx"));
+        QVERIFY(!roto.isLoadPackage());
+        QVERIFY2(roto.errorString().contains(QStringLiteral("roto.xlsx")),
+                 qPrintable(roto.errorString()));
+        QVERIFY(!roto.save());
+    }
+
     void hojasYRangoUsado_data()
     {
         QTest::addColumn<QString>("hoja");

@@ -52,8 +52,21 @@ class tst_paqueteZip : public QObject
     }
 
 private slots:
+    // Deflated (level 9) or stored (level 0), read back from the file or from
+    // its bytes in memory.
+    void entradasEnOrdenYContenidoIntacto_data()
+    {
+        QTest::addColumn<int>("nivel");
+        QTest::addColumn<bool>("enMemoria");
+        for (const int nivel : {9, 0})
+            for (const bool memoria : {false, true})
+                QTest::addRow("nivel %d, %s", nivel, memoria ? "en memoria" : "fichero")
+                    << nivel << memoria;
+    }
     void entradasEnOrdenYContenidoIntacto()
     {
+        QFETCH(int, nivel);
+        QFETCH(bool, enMemoria);
         QTemporaryDir dir;
         QByteArray binario(70000, '\0');
         for (int i = 0; i < binario.size(); ++i)
@@ -65,16 +78,19 @@ private slots:
             {"zeta/año ñ.bin", binario},
             {"alfa/vacía.txt", QByteArray()},
         };
-        escritorZip escritor(9);
+        escritorZip escritor(nivel);
         for (const auto &e : entradas)
             escritor.anadirEntrada(e.first, e.second);
         const QString fichero = dir.filePath("p.zip");
         QVERIFY2(escritor.guardar(fichero), qPrintable(escritor.error()));
-        // Deflate really compresses.
-        QVERIFY(QFileInfo(fichero).size() < 5000 + binario.size());
+        // Deflate really compresses; a stored package holds the bytes as they are.
+        if (nivel > 0)
+            QVERIFY(QFileInfo(fichero).size() < 5000 + binario.size());
+        else
+            QVERIFY(leer(fichero).contains(binario));
 
         paqueteZip paquete;
-        QVERIFY(paquete.abrir(fichero));
+        QVERIFY(enMemoria ? paquete.abrirDatos(leer(fichero)) : paquete.abrir(fichero));
         QStringList nombres;
         for (const auto &e : entradas)
             nombres << e.first;
@@ -115,6 +131,10 @@ private slots:
         QVERIFY(!paquete.abrir(fichero));
         QVERIFY(!paquete.error().isEmpty());
         QCOMPARE(paquete.numeroEntradas(), 0);
+        QVERIFY(!paquete.abrirDatos(contenido));
+        QVERIFY(!paquete.error().isEmpty());
+        QCOMPARE(paquete.numeroEntradas(), 0);
+        QVERIFY(!paquete.abierto());
     }
 
     void entradaDanadaSeDetecta()
@@ -227,30 +247,33 @@ private slots:
             QCOMPARE(f.write(bytes), qint64(bytes.size()));
         }
 
-        paqueteZip paquete;
-        QCOMPARE(paquete.abrir(fichero), aceptado);
-        QCOMPARE(paquete.rechazado(), !aceptado);
-        if (!aceptado) {
-            QCOMPARE(paquete.error(),
-                     QStringLiteral("El fichero está dañado o es demasiado grande"));
-            QCOMPARE(paquete.numeroEntradas(), 0);
-            QByteArray datos;
-            QVERIFY(!paquete.leerEntrada(0, datos));
-            return;
-        }
-        QCOMPARE(paquete.numeroEntradas(), entradas.size());
-        if (declarados.isEmpty()) {
-            for (int i = 0; i < entradas.size(); ++i) {
+        // The same from the file and from its bytes in memory.
+        for (const bool enMemoria : {false, true}) {
+            paqueteZip paquete;
+            QCOMPARE(enMemoria ? paquete.abrirDatos(bytes) : paquete.abrir(fichero), aceptado);
+            QCOMPARE(paquete.rechazado(), !aceptado);
+            if (!aceptado) {
+                QCOMPARE(paquete.error(),
+                         QStringLiteral("El fichero está dañado o es demasiado grande"));
+                QCOMPARE(paquete.numeroEntradas(), 0);
                 QByteArray datos;
-                QVERIFY2(paquete.leerEntrada(i, datos), qPrintable(paquete.error()));
-                QCOMPARE(datos, entradas.at(i).second);
+                QVERIFY(!paquete.leerEntrada(0, datos));
+                continue;
             }
-        } else {
-            // A size the archive declares but its data does not hold is a
-            // damaged entry, never more bytes than declared.
-            QByteArray datos;
-            QVERIFY(!paquete.leerEntrada(0, datos));
-            QVERIFY(datos.isEmpty());
+            QCOMPARE(paquete.numeroEntradas(), entradas.size());
+            if (declarados.isEmpty()) {
+                for (int i = 0; i < entradas.size(); ++i) {
+                    QByteArray datos;
+                    QVERIFY2(paquete.leerEntrada(i, datos), qPrintable(paquete.error()));
+                    QCOMPARE(datos, entradas.at(i).second);
+                }
+            } else {
+                // A size the archive declares but its data does not hold is a
+                // damaged entry, never more bytes than declared.
+                QByteArray datos;
+                QVERIFY(!paquete.leerEntrada(0, datos));
+                QVERIFY(datos.isEmpty());
+            }
         }
     }
 
