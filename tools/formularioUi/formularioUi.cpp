@@ -432,6 +432,15 @@ private:
         if (n->tiene(QStringLiteral("calendario")))
             propiedad(QStringLiteral("calendarPopup"), QStringLiteral("bool"),
                       QStringLiteral("true"));
+        // Dates show and take four-digit years whatever the locale's short
+        // format (Spanish d/M/yy keeps the century of the date already shown
+        // when a two-digit year is typed).
+        if (clase == QLatin1String("QDateEdit"))
+            propiedad(QStringLiteral("displayFormat"), QStringLiteral("string"),
+                      QStringLiteral("dd/MM/yyyy"));
+        else if (clase == QLatin1String("QDateTimeEdit"))
+            propiedad(QStringLiteral("displayFormat"), QStringLiteral("string"),
+                      QStringLiteral("dd/MM/yyyy HH:mm"));
         if (n->tiene(QStringLiteral("fechaHora")) && !fechaHora(n))
             return false;
         if (n->tiene(QStringLiteral("contenidoMinimo"))) {

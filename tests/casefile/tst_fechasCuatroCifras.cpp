@@ -1,0 +1,192 @@
+// Every date edit of the case-file editor, its ten child dialogs and the other
+// windows that take dates shows and takes four-digit years: "11/06/2015"
+// typed over the unset date 01/01/1900 is 11 June 2015 (with Spain's own
+// short format, d/M/yy, it kept the century already shown: 1920), and the
+// case file stores it as typed. Time edits keep their own format, and the
+// year box of the criteria editor its "yyyy".
+
+#include <QtTest>
+
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QTimeEdit>
+
+#include "calendar/nuevaCita.h"
+#include "calendar/nuevaCitaGrupal.h"
+#include "calendar/nuevoEventoCalendario.h"
+#include "casefile/NuevoRegistroView.h"
+#include "casefile/dialogs/NuevoAgresor.h"
+#include "casefile/dialogs/NuevoDependiente.h"
+#include "casefile/dialogs/nuevaAyudas.h"
+#include "casefile/dialogs/nuevaBaja.h"
+#include "casefile/dialogs/nuevaDerivacion.h"
+#include "casefile/dialogs/nuevaIncidenciaAtenpro.h"
+#include "casefile/dialogs/nuevaOrdenJudicial.h"
+#include "casefile/dialogs/nuevaViolencia.h"
+#include "casefile/dialogs/nuevoCentroEmergencia.h"
+#include "casefile/dialogs/nuevoFichero.h"
+#include "entornoPruebas.h"
+#include "reports/vistaInformes.h"
+#include "search/nuevoValorIndexado.h"
+#include "settings.h"
+#include "widgetsPrueba.h"
+
+using OA = objetoAuxiliar;
+
+namespace {
+
+using fabrica = std::function<QDialog *(Settings *)>;
+
+const QString idMujer = QStringLiteral("1700000009000");
+
+// Whether the edit shows a date (a time edit shows none).
+bool muestraFecha(const QDateTimeEdit *e)
+{
+    return e->displayedSections() & QDateTimeEdit::DateSections_Mask;
+}
+
+// Types 11/06/2015 (and 10:30 where it shows a time) as a user does, clicking
+// into each section and typing its digits: with a two-digit year section the
+// "15" is refused and the year keeps the century already shown.
+void teclear(QDateTimeEdit *e)
+{
+    e->setFocus();
+    const QList<QPair<QDateTimeEdit::Section, QString>> secciones{
+        {QDateTimeEdit::DaySection, QStringLiteral("11")},
+        {QDateTimeEdit::MonthSection, QStringLiteral("06")},
+        {QDateTimeEdit::YearSection, QStringLiteral("2015")},
+        {QDateTimeEdit::HourSection, QStringLiteral("10")},
+        {QDateTimeEdit::MinuteSection, QStringLiteral("30")}};
+    for (const auto &s : secciones) {
+        if (!(e->displayedSections() & s.first))
+            continue;
+        e->setSelectedSection(s.first);
+        QTest::keyClicks(e, s.second);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(fabrica)
+
+class tst_fechasCuatroCifras : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<pruebas::EntornoSettings> entorno;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(pruebas::prepararEntorno());
+        entorno = std::make_unique<pruebas::EntornoSettings>(OA::Admin);
+    }
+    void cleanupTestCase() { entorno.reset(); }
+
+    void cadaFechaDeCadaVentana_data()
+    {
+        QTest::addColumn<fabrica>("crear");
+        QTest::addColumn<int>("fechas"); // date edits the window holds
+        QTest::newRow("expediente")
+            << fabrica([](Settings *s) { return new NuevoRegistroView(s); }) << 16;
+        QTest::newRow("agresor") << fabrica([](Settings *s) {
+            return new NuevoAgresor(idMujer, s);
+        }) << 1;
+        QTest::newRow("dependiente")
+            << fabrica([](Settings *s) { return new NuevoDependiente(idMujer, s); }) << 1;
+        QTest::newRow("orden judicial")
+            << fabrica([](Settings *s) { return new nuevaOrdenJudicial(idMujer, s); }) << 2;
+        QTest::newRow("incidencia atenpro")
+            << fabrica([](Settings *s) { return new nuevaIncidenciaAtenpro(idMujer, s); }) << 1;
+        QTest::newRow("violencia")
+            << fabrica([](Settings *s) { return new nuevaViolencia(idMujer, s); }) << 0;
+        QTest::newRow("derivacion")
+            << fabrica([](Settings *s) { return new nuevaDerivacion(s, idMujer); }) << 1;
+        QTest::newRow("centro de emergencia")
+            << fabrica([](Settings *s) { return new nuevoCentroEmergencia(idMujer, s); }) << 1;
+        QTest::newRow("baja") << fabrica([](Settings *s) { return new nuevaBaja(idMujer, s); })
+                              << 2;
+        QTest::newRow("ayuda") << fabrica([](Settings *s) { return new nuevaAyudas(idMujer, s); })
+                               << 2;
+        QTest::newRow("fichero") << fabrica([](Settings *s) {
+            return new nuevoFichero(idMujer, s);
+        }) << 1;
+        QTest::newRow("cita") << fabrica([](Settings *s) { return new nuevaCita(idMujer, s); })
+                              << 2;
+        QTest::newRow("cita grupal")
+            << fabrica([](Settings *s) { return new nuevaCitaGrupal(idMujer, s); }) << 2;
+        QTest::newRow("evento") << fabrica([](Settings *s) {
+            return new nuevoEventoCalendario(s, QDateTime(QDate(2024, 3, 4), QTime(9, 0)));
+        }) << 2;
+        QTest::newRow("criterios")
+            << fabrica([](Settings *s) { return new nuevoValorIndexado(s); }) << 21;
+        QTest::newRow("informes") << fabrica([](Settings *s) { return new vistaInformes(s); }) << 2;
+    }
+
+    void cadaFechaDeCadaVentana()
+    {
+        QFETCH(fabrica, crear);
+        QFETCH(int, fechas);
+        std::unique_ptr<QDialog> ventana(crear(entorno->settings()));
+        ventana->setWindowModality(Qt::NonModal);
+        ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+
+        int vistas = 0;
+        const QList<QDateTimeEdit *> edits = ventana->findChildren<QDateTimeEdit *>();
+        for (QDateTimeEdit *e : edits) {
+            if (!muestraFecha(e))
+                continue; // a time edit
+            ++vistas;
+            const QString nombre = e->objectName();
+            if (nombre == QLatin1String("annoNacimientoBox")) {
+                QCOMPARE(e->displayFormat(), QStringLiteral("yyyy"));
+                continue;
+            }
+            const bool conHora = e->displayedSections() & QDateTimeEdit::TimeSections_Mask;
+            QVERIFY2(e->displayFormat()
+                         == (conHora ? QStringLiteral("dd/MM/yyyy HH:mm")
+                                     : QStringLiteral("dd/MM/yyyy")),
+                     qPrintable(nombre + QLatin1String(": ") + e->displayFormat()));
+            // Shown: the unset date reads with its whole year.
+            e->setDateTime(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+            QVERIFY2(e->text().startsWith(QLatin1String("01/01/1900")), qPrintable(nombre));
+            if (!e->isEnabled() || e->isReadOnly())
+                continue;
+            // Taken: typed over the unset date, as the user did.
+            teclear(e);
+            QVERIFY2(e->date() == QDate(2015, 6, 11),
+                     qPrintable(nombre + QLatin1String(": ") + e->date().toString(Qt::ISODate)));
+            if (conHora)
+                QCOMPARE(e->time(), QTime(10, 30));
+        }
+        QCOMPARE(vistas, fechas);
+    }
+
+    // Typed into the birth date of a new case file and saved, it is stored as
+    // typed.
+    void seGuardaComoSeTeclea()
+    {
+        NuevoRegistroView editor(entorno->settings());
+        editor.setWindowModality(Qt::NonModal);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const quint64 id = pruebas::leer(&editor, "idBox").toULongLong();
+        pruebas::escribir(&editor, "tipoExpedienteBox", QStringLiteral("Expediente_0"));
+        pruebas::escribir(&editor, "nombre", QStringLiteral("Ines"));
+        auto *nacimiento = pruebas::widget<QDateEdit>(&editor, "fechaNacimiento");
+        nacimiento->setDate(QDate(1900, 1, 1));
+        teclear(nacimiento);
+
+        pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje(QStringLiteral("Sí"));
+        pruebas::pulsar(&editor, "nuevoRegistro");
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        QVERIFY(!entorno->settings()->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+        QCOMPARE(entorno->settings()->mapaMujeres.value(id).fechaNacimiento, QDate(2015, 6, 11));
+    }
+};
+
+QTEST_MAIN(tst_fechasCuatroCifras)
+#include "tst_fechasCuatroCifras.moc"
