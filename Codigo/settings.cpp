@@ -4,6 +4,7 @@
 #include "shell/FirstInitProgram.h"
 #include "core/areasAtencion.h"
 #include "core/funcionesGlobales.h"
+#include "core/ventanas/retornoFoco.h"
 #include "plataforma/informacionSistema.h"
 #include "store/leerBaseDatos.h"
 #include "shell/processImport.h"
@@ -17,6 +18,8 @@
 Settings::Settings(QWidget *parent)
     : QDialog(parent)
 {
+    // Every dialog gives the keyboard back to the window it was opened from.
+    instalarRetornoFoco();
     hiloLectura = new QThread();
     dialogoEspera = new processImport(100, nullptr);
 

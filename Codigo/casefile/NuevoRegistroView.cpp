@@ -16,6 +16,7 @@
 #include "core/funcionesGlobales.h"
 #include "core/registroLog.h"
 #include "core/ventanas/copiaTabla.h"
+#include "core/ventanas/retornoFoco.h"
 #include "settings.h"
 
 NuevoRegistroView::NuevoRegistroView(Settings *data, QWidget *parent)
@@ -24,6 +25,7 @@ NuevoRegistroView::NuevoRegistroView(Settings *data, QWidget *parent)
     , ui(new Ui::NuevoRegistroView)
 {
     ui->setupUi(this);
+    instalarRetornoFoco();
 
     // One completer serves both the nationality and the country of origin.
     paises = listaPaises();

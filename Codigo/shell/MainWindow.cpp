@@ -17,6 +17,7 @@
 #include "calendar/CalendarioMujeres.h"
 #include "casefile/NuevoRegistroView.h"
 #include "casefile/reglas/reglasExpediente.h"
+#include "core/ventanas/retornoFoco.h"
 #include "shell/UpdateWindowServer.h"
 #include "search/busquedaMujeres.h"
 #include "search/busquedasIndexadas.h"
@@ -64,6 +65,7 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindow)
 {
     qRegisterMetaType<objetoAuxiliar::datosCita>("objetoAuxiliar::datosCita");
+    instalarRetornoFoco();
     ui->setupUi(this);
     setStyleSheet(QStringLiteral("background-color: white"));
     setCopyTable(ui->tableVigencias);

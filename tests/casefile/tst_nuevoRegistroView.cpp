@@ -818,6 +818,51 @@ private slots:
                  QStringLiteral("f0c0\tf0c1\tf0c2\tf0c3\tf0c4\tf0c5\n"));
     }
 
+    // Whatever the case file opens (a child dialog, the risk questionnaire, a
+    // message box, all made without a parent), the keyboard comes back to it
+    // when that closes, not to another window of the program.
+    void focoVuelveAlExpediente_data()
+    {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<bool>("caja"); // a message box, answered; else a dialog, cancelled
+        QTest::newRow("violencia") << "addViolencia" << false;
+        QTest::newRow("agresor") << "addAgresor" << false;
+        QTest::newRow("orden judicial") << "nuevaOrdenJudicial" << false;
+        QTest::newRow("escala de riesgo") << "escalaRiesgo" << false;
+        QTest::newRow("campos obligatorios") << "nuevoRegistro" << true;
+    }
+
+    void focoVuelveAlExpediente()
+    {
+        QFETCH(QString, boton);
+        QFETCH(bool, caja);
+        // Another window of the program, where the focus must not land.
+        QWidget otra;
+        otra.setWindowTitle(QStringLiteral("Otra ventana"));
+        otra.show();
+        NuevoRegistroView editor(settings());
+        editor.setWindowModality(Qt::NonModal); // the driver answers only what opens over it
+        editor.show();
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+
+        pruebas::ConductorDialogos conductor;
+        QString abierta;
+        if (caja) {
+            conductor.responderMensaje();
+        } else {
+            conductor.responder([&](QWidget *w) {
+                abierta = w->windowTitle();
+                qobject_cast<QDialog *>(w)->reject();
+            });
+        }
+        pruebas::pulsar(&editor, boton);
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        QVERIFY(caja ? !conductor.mensajes.isEmpty() : !abierta.isEmpty());
+        QTRY_COMPARE(QApplication::activeWindow(), &editor);
+    }
+
     // The editor opens on a 1366x768 screen with room left for the title bar
     // and frame, whatever its pages hold.
     void cabeEnLaPantalla()

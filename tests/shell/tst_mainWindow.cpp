@@ -332,6 +332,38 @@ private slots:
         QVERIFY(!titulo.isEmpty());
     }
 
+    // A case file opened from a list gets the keyboard back after each
+    // dialog or box it opens, never the main window below it.
+    void focoVuelveAlExpedienteAbierto()
+    {
+        abrirVentana();
+        ventana->show();
+        ventana->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ventana.get()));
+
+        pruebas::ConductorDialogos conductor;
+        QWidget *editor = nullptr;
+        QList<QWidget *> activas; // after each dialog closed
+        conductor.responder([&](QWidget *w) {
+            editor = w;
+            for (const char *boton : {"addViolencia", "addAgresor"}) {
+                conductor.cancelar();
+                pruebas::pulsar(w, boton);
+                QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
+                activas << QApplication::activeWindow();
+            }
+            w->close();
+        });
+        QTableWidget *citas = tabla("tableCitas");
+        emit citas->itemDoubleClicked(citas->item(0, 1));
+        QVERIFY(conductor.esperarTerminado(20000));
+        QVERIFY(editor);
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        QCOMPARE(activas, (QList<QWidget *>{editor, editor}));
+        // Closed, the case file gives it back to the window that opened it.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(ventana.get()));
+    }
+
     void copiar()
     {
         abrirVentana(OA::Admin, 0);
