@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTableWidget>
 
 #include "casefile/reglas/camposExpediente.h"
@@ -26,6 +27,14 @@ NuevoRegistroView::NuevoRegistroView(Settings *data, QWidget *parent)
 {
     ui->setupUi(this);
     instalarRetornoFoco();
+    // The form's focus chain ends with the tab widget, then these four. Chained
+    // after the tab widget itself, Qt put them after the widgets of its first
+    // page (which follow its tab bar), so Tab reached "Dar de Baja" before
+    // "Guardar"; chained after the tab bar they stand where the form has them.
+    QWidget::setTabOrder(ui->tabWidget->tabBar(), ui->tablaDependientes);
+    QWidget::setTabOrder(ui->tablaDependientes, ui->idBox);
+    QWidget::setTabOrder(ui->idBox, ui->GenerarHojaSeguimiento);
+    QWidget::setTabOrder(ui->GenerarHojaSeguimiento, ui->bajaButton);
 
     // One completer serves both the nationality and the country of origin.
     paises = listaPaises();

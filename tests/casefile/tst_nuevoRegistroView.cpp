@@ -18,9 +18,11 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStringListModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 #include "casefile/NuevoRegistroView.h"
 #include "casefile/reglas/reglasExpediente.h"
@@ -861,6 +863,45 @@ private slots:
         QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
         QVERIFY(caja ? !conductor.mensajes.isEmpty() : !abierta.isEmpty());
         QTRY_COMPARE(QApplication::activeWindow(), &editor);
+    }
+
+    // The keyboard focus chain runs as the form lists its tab stops, the last
+    // ones included: after the pages, the tab widget, the dependants table,
+    // the id box, "Generar Hoja de Seguimiento" and "Dar de Baja", and the
+    // buttons "Guardar" and "Cancelar" where the list puts them (after the
+    // first page), not after "Dar de Baja".
+    void cadenaDeFoco()
+    {
+        QFile ui(QStringLiteral(BEXILO_SOURCE_DIR "/Codigo/casefile/NuevoRegistroView.ui"));
+        QVERIFY(ui.open(QIODevice::ReadOnly));
+        QStringList esperada;
+        QXmlStreamReader xml(&ui);
+        while (xml.readNextStartElement() || !xml.atEnd()) {
+            if (xml.isStartElement() && xml.name() == QLatin1String("tabstop"))
+                esperada << xml.readElementText();
+            else
+                xml.readNext();
+        }
+        QVERIFY(esperada.size() > 100);
+        QCOMPARE(esperada.mid(esperada.size() - 5),
+                 (QStringList{"tabWidget", "tablaDependientes", "idBox", "GenerarHojaSeguimiento",
+                              "bajaButton"}));
+
+        NuevoRegistroView editor(settings());
+        // One turn of the chain from its first stop; a tab widget takes the
+        // focus through its tab bar.
+        QStringList vista;
+        QWidget *primero = widget<QWidget>(&editor, esperada.first());
+        QWidget *w = primero;
+        do {
+            QWidget *dueno = w;
+            if (qobject_cast<QTabBar *>(w) && qobject_cast<QTabWidget *>(w->parentWidget()))
+                dueno = w->parentWidget();
+            if (esperada.contains(dueno->objectName()) && !vista.contains(dueno->objectName()))
+                vista << dueno->objectName();
+            w = w->nextInFocusChain();
+        } while (w != primero);
+        QCOMPARE(vista, esperada);
     }
 
     // The editor opens on a 1366x768 screen with room left for the title bar
