@@ -1,13 +1,15 @@
-// Time of the 2022 report over 10,000 complete case files built in memory:
-// the whole annual run (the 44 statistics filling the real template, the
-// save included) and the 44 statistics in table mode with the table window
-// swapped out. Appointment dates spread over 2022; every case kind and every
-// professional area is present.
+// Time of the 2022 and 2023 reports, each over 10,000 complete case files
+// built in memory with dates over its year: the whole annual run (the 44
+// statistics filling the real template, the save included) and the 44
+// statistics in table mode with the table window swapped out. Every case kind
+// and every professional area is present.
 
 #include "entornoPruebas.h"
 #include "widgetsPrueba.h"
 #include "reports/Memoria2022.h"
+#include "reports/Memoria2023.h"
 #include "reports/reglas/reglas2022.h"
+#include "reports/reglas/reglas2023.h"
 #include "reports/ventanaTablaInforme.h"
 
 #include <QApplication>
@@ -23,18 +25,18 @@ using namespace pruebas;
 
 namespace {
 
-// The report object with its run steps open to the benchmark.
-class memoriaMedida : public Memoria2022
+// A year's report object with its run steps open to the benchmark.
+template <typename Clase> class memoriaMedida : public Clase
 {
 public:
+    using Clase::Clase;
     using Memoria::ejecutarEstadistica;
     using Memoria::ejecutarGrupo;
     using Memoria::finalizarExportacion;
     using Memoria::iniciarExportacion;
-    using Memoria2022::Memoria2022;
 };
 
-QList<objetoAuxiliar::datosMujer> expedientes(int cuantas)
+QList<objetoAuxiliar::datosMujer> expedientes(int cuantas, int anno)
 {
     // The writer benchmark's case file, without attached files.
     tamanoExpediente n = perfilCompleto();
@@ -43,7 +45,7 @@ QList<objetoAuxiliar::datosMujer> expedientes(int cuantas)
     // Codes of the test installation: none, social, psychology, legal, both
     // child psychologists, coordinator, other professionals, social educator.
     const QList<int> profesionales{0, 1, 3, 5, 6, 7, 8, 10, 11};
-    const QDate inicio(2022, 1, 1);
+    const QDate inicio(anno, 1, 1);
     QList<objetoAuxiliar::datosMujer> mujeres;
     mujeres.reserve(cuantas);
     for (int i = 0; i < cuantas; ++i) {
@@ -78,10 +80,12 @@ QList<objetoAuxiliar::datosMujer> expedientes(int cuantas)
     return mujeres;
 }
 
-void medirInformeAnual(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMujer> &mujeres)
+template <typename Clase>
+void medirInformeAnual(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMujer> &mujeres,
+                       const informes::reglasAnno &reglas)
 {
     QTemporaryDir carpeta;
-    memoriaMedida memoria(entorno.settings(), mujeres, 0);
+    memoriaMedida<Clase> memoria(entorno.settings(), mujeres, 0);
     ConductorDialogos conductor;
     CapturaUrls captura;
     conductor.responder([&](QWidget *w) {
@@ -89,20 +93,20 @@ void medirInformeAnual(EntornoSettings &entorno, const QList<objetoAuxiliar::dat
         if (!d)
             return;
         d->setDirectory(carpeta.path());
-        escribir(d, QStringLiteral("fileNameEdit"), QStringLiteral("Memoria 2022"));
+        escribir(d, QStringLiteral("fileNameEdit"), QStringLiteral("Memoria"));
         static_cast<QDialog *>(d)->accept();
     });
 
     QElapsedTimer reloj;
     reloj.start();
     // The save dialog is answered inside; its time is reported apart.
-    if (!memoria.iniciarExportacion(QStringLiteral("1.7_MEMORIA ANUAL VIOLENCIA"))) {
+    if (!memoria.iniciarExportacion(reglas.anual.nombrePorDefecto, reglas.anual.logoEnImagen1)) {
         std::printf("El informe no ha empezado\n");
         return;
     }
     const double inicio = reloj.nsecsElapsed() / 1e9;
     reloj.restart();
-    for (const informes::grupoInforme &g : informes::reglas2022().grupos)
+    for (const informes::grupoInforme &g : reglas.grupos)
         memoria.ejecutarGrupo(g.nombre);
     const double estadisticas = reloj.nsecsElapsed() / 1e9;
     reloj.restart();
@@ -117,14 +121,16 @@ void medirInformeAnual(EntornoSettings &entorno, const QList<objetoAuxiliar::dat
     std::fflush(stdout);
 }
 
-void medirTablas(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMujer> &mujeres)
+template <typename Clase>
+void medirTablas(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMujer> &mujeres,
+                 const informes::reglasAnno &reglas)
 {
     int ventanas = 0;
     sustituirEjecucionTabla([&ventanas](QDialog &) { ++ventanas; });
-    memoriaMedida memoria(entorno.settings(), mujeres, 0);
+    memoriaMedida<Clase> memoria(entorno.settings(), mujeres, 0);
     QElapsedTimer reloj;
     reloj.start();
-    for (const QString &nombre : informes::reglas2022().nombres())
+    for (const QString &nombre : reglas.nombres())
         memoria.ejecutarEstadistica(nombre, false);
     const double segundos = reloj.nsecsElapsed() / 1e9;
     sustituirEjecucionTabla(nullptr);
@@ -143,13 +149,17 @@ int main(int argc, char **argv)
     if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
         cuantas = QByteArray(argv[1]).toInt();
     EntornoSettings entorno;
-    QElapsedTimer reloj;
-    reloj.start();
-    const QList<objetoAuxiliar::datosMujer> mujeres = expedientes(cuantas);
-    std::printf("Informe 2022 sobre %d expedientes completos (10 citas repartidas por 2022, todos "
-                "los tipos de expediente y areas; preparados en %.2f s)\n",
-                cuantas, reloj.nsecsElapsed() / 1e9);
-    medirInformeAnual(entorno, mujeres);
-    medirTablas(entorno, mujeres);
+    auto medir = [&](int anno, auto anual, auto tablas, const informes::reglasAnno &reglas) {
+        QElapsedTimer reloj;
+        reloj.start();
+        const QList<objetoAuxiliar::datosMujer> mujeres = expedientes(cuantas, anno);
+        std::printf("Informe %d sobre %d expedientes completos (10 citas repartidas por el año, "
+                    "todos los tipos de expediente y areas; preparados en %.2f s)\n",
+                    anno, cuantas, reloj.nsecsElapsed() / 1e9);
+        anual(entorno, mujeres, reglas);
+        tablas(entorno, mujeres, reglas);
+    };
+    medir(2022, medirInformeAnual<Memoria2022>, medirTablas<Memoria2022>, informes::reglas2022());
+    medir(2023, medirInformeAnual<Memoria2023>, medirTablas<Memoria2023>, informes::reglas2023());
     return 0;
 }

@@ -534,6 +534,36 @@ private slots:
                  logo.readAll());
     }
 
+    void nombresConMarcasEnElInforme2023()
+    {
+        // Names typed with markup and a control character: the document
+        // opens, and shows them without the control character.
+        pruebas::EntornoSettings entorno;
+        const QString carpeta = carpetaNueva(QStringLiteral("marcas2023"));
+        datosMujer m = pruebas::mujer(1);
+        m.expediente = objetoAuxiliar::Mujer_victima_violencia_genero;
+        m.paisOrigen = QStringLiteral("Norte & <Sur>") + QChar(0x01);
+        m.zonaGeografica = QStringLiteral("\"Este\" > Oeste");
+        Memoria2023 memoria(entorno.settings(), {m}, 0);
+        pruebas::ConductorDialogos conductor;
+        pruebas::CapturaUrls captura;
+        responderGuardar(conductor, carpeta, QStringLiteral("Marcas"));
+        memoria.exportarMemoriaAnual();
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        const QString ruta = carpeta + QStringLiteral("/Marcas.docx");
+        QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
+        const QString plantilla = carpeta + QStringLiteral("/plantilla");
+        QVERIFY(QFile::copy(memoria.crearPathFichero(), plantilla));
+        QString error;
+        const QMap<QString, QString> celdas
+            = informesPrueba::celdasPorMarcador(plantilla, ruta, &error);
+        QVERIFY2(!celdas.isEmpty(), qPrintable(error));
+        QCOMPARE(celdas.value(QStringLiteral("$B371$")), QStringLiteral("norte & <sur>"));
+        QCOMPARE(celdas.value(QStringLiteral("$B401$")), QStringLiteral("1"));
+        QCOMPARE(celdas.value(QStringLiteral("$B471$")), QStringLiteral("\"este\" > oeste"));
+    }
+
     void inicio2023AntesDelDialogo_data()
     {
         QTest::addColumn<int>("periodo");
