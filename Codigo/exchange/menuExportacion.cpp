@@ -3,10 +3,10 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 
 #include "ExportarWord/marcoDocumento.h"
+#include "ExportarWord/ventanas/dialogosDocumento.h"
 #include "core/registroLog.h"
 #include "exchange/exportarBaseDatos.h"
 #include "exchange/reglas/hojasExportacion.h"
@@ -91,9 +91,11 @@ void menuExportacion::on_exportarDatos_clicked()
         return;
     }
 
-    const QString ruta = resultadoExportacion::conExtensionXlsx(
-        QFileDialog::getSaveFileName(this, tr("Fichero Exportacion"),
-                                     QStringLiteral("Base_Datos_Exportar"), tr("Excel (*.xlsx)")));
+    // The name always ends in ".xlsx", the suffix put on before the dialog
+    // looks for an existing file.
+    const QString ruta
+        = pedirFicheroDestino(this, QStringLiteral("Base_Datos_Exportar"), tr("Excel (*.xlsx)"),
+                              QStringLiteral("xlsx"), tr("Fichero Exportacion"));
     if (ruta.isEmpty()) {
         mostrarResultado(Resultado::Cancelada);
         return;

@@ -194,7 +194,8 @@ private slots:
         escribir(&menu, "selectAll", true);
         ConductorDialogos conductor;
         CapturaUrls captura;
-        responderDestino(conductor, carpeta, "Anterior.xlsx", true);
+        // Typed without its suffix: the dialog still asks about the file really meant.
+        responderDestino(conductor, carpeta, "Anterior", true);
         QCOMPARE(exportar(menu, conductor),
                  QStringLiteral("Error a la exportacion | Error al copiar el fichero en la ruta "
                                 "seleccionada."));

@@ -19,8 +19,8 @@ class dialogoFicheroDestino : public QFileDialog
 {
 public:
     dialogoFicheroDestino(QWidget *padre, const QString &nombrePropuesto, const QString &filtro,
-                          const QString &sufijo)
-        : QFileDialog(padre, QStringLiteral("Fichero Destino"), nombrePropuesto, filtro)
+                          const QString &sufijo, const QString &titulo)
+        : QFileDialog(padre, titulo, nombrePropuesto, filtro)
         , sufijo(sufijo)
     {
         // The platform's own dialog would not come through accept().
@@ -49,9 +49,9 @@ private:
 } // namespace
 
 QString pedirFicheroDestino(QWidget *padre, const QString &nombrePropuesto, const QString &filtro,
-                            const QString &sufijo)
+                            const QString &sufijo, const QString &titulo)
 {
-    dialogoFicheroDestino dialogo(padre, nombrePropuesto, filtro, sufijo);
+    dialogoFicheroDestino dialogo(padre, nombrePropuesto, filtro, sufijo, titulo);
     if (dialogo.exec() != QDialog::Accepted)
         return QString();
     return rutaConSufijo(dialogo.selectedFiles().value(0), sufijo);

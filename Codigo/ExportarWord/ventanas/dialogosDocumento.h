@@ -13,14 +13,15 @@
 class QWidget;
 
 // Asks where to save a document with a modal save dialog over padre, titled
-// "Fichero Destino", proposing the bare name nombrePropuesto. The answer always
+// titulo, proposing the bare name nombrePropuesto. The answer always
 // ends in "." + sufijo (".docx" for documents, ".xlsx" for workbooks), also
 // when the name holds other dots; overwriting an existing file of that name is
 // confirmed by the dialog. Empty when cancelled. Every document, report and
 // workbook asks through this.
 QString pedirFicheroDestino(QWidget *padre, const QString &nombrePropuesto,
                             const QString &filtro = QStringLiteral("Word (*.docx)"),
-                            const QString &sufijo = QStringLiteral("docx"));
+                            const QString &sufijo = QStringLiteral("docx"),
+                            const QString &titulo = QStringLiteral("Fichero Destino"));
 
 // The steps every document button takes after its guard: ask for the target
 // and, when one is chosen, make the document there with crear and show its

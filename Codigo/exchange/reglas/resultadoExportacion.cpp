@@ -44,13 +44,6 @@ Mensaje mensaje(Resultado resultado)
     return {textoError, QStringLiteral("Hay un error en la exportacion intentelo más tarde")};
 }
 
-QString conExtensionXlsx(const QString &ruta)
-{
-    if (ruta.isEmpty() || ruta.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
-        return ruta;
-    return ruta + QStringLiteral(".xlsx");
-}
-
 Resultado copiarPlantilla(const QString &plantilla, const QString &destino)
 {
     QFile origen(plantilla);

@@ -26,10 +26,6 @@ struct Mensaje
 
 Mensaje mensaje(Resultado resultado);
 
-// The chosen name with ".xlsx" appended when it does not end so (in any case
-// of letters); an empty name stays empty.
-QString conExtensionXlsx(const QString &ruta);
-
 // Copies the template (a resource or a file) to a new file at destino, owner
 // read and write only from its creation. Completa when done; an existing
 // entry at destino is never touched (CopiaFallida, or SinPermisos when the
