@@ -384,6 +384,31 @@ private slots:
         QCOMPARE(libro->celda("Mujeres", "X2"), QStringLiteral("http://ejemplo.org"));
     }
 
+    void seAbreEnUnaHojaDeCalculo()
+    {
+        // An office suite opens the workbook and takes every value as text:
+        // the women's sheet as it converts it to CSV.
+        if (pruebasOffice::libreOffice().isEmpty())
+            QSKIP("LibreOffice no está instalado");
+        const QString carpeta = dir.filePath(QStringLiteral("libreoffice"));
+        QDir().mkpath(carpeta);
+        QString error;
+        QVERIFY2(
+            pruebasOffice::convertirConLibreOffice(ruta, QStringLiteral("csv"), carpeta, &error),
+            qPrintable(error));
+        const QStringList lineas
+            = QString::fromUtf8(leerFichero(carpeta + QStringLiteral("/exportado.csv")))
+                  .split(QLatin1Char('\n'));
+        QVERIFY(lineas.size() >= 4);
+        // (Its CSV is in the system's 8-bit set: the checks keep to ASCII.)
+        QVERIFY2(lineas[1].startsWith(QString::number(id1) + QStringLiteral(",Ana,Pe")),
+                 qPrintable(lineas[1]));
+        QVERIFY2(lineas[1].contains(QStringLiteral(",@x,05/03/1980,Mujer,,2024,")),
+                 qPrintable(lineas[1]));
+        QVERIFY2(lineas[1].contains(QStringLiteral(",=1+1,")), qPrintable(lineas[1]));
+        QVERIFY2(lineas[1].contains(QStringLiteral(",+34 600,")), qPrintable(lineas[1]));
+    }
+
     void textoLargoRecortadoYAnotado()
     {
         QCOMPARE(libro->celda("Mujeres", "AK2"), largo.left(hojasExportacion::maximoTextoCelda));
