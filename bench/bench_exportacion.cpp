@@ -139,6 +139,16 @@ int main(int argc, char **argv)
     const qint64 exportacion = reloj.elapsed();
     const double pico = memoriaMiB("VmHWM:");
 
+    // The rows' texts alone, without the workbook: what the export's own
+    // conversions cost within "filas".
+    reloj.restart();
+    qint64 textosCeldas = 0;
+    for (int categoria : categorias)
+        hojasExportacion::recorrer(
+            categoria, mujeres, eventos, listas,
+            [&](int, const QStringList &celdasFila) { textosCeldas += celdasFila.size(); });
+    const qint64 soloTextos = reloj.elapsed();
+
     // The same texts for openpyxl, sheet by sheet in the workbook's order.
     QJsonArray hojas;
     qint64 filas = 0;
@@ -167,6 +177,8 @@ int main(int argc, char **argv)
                 "%.0f MiB (%.0f MiB por la exportacion)\n",
                 exportacion, celdas, exportacion - celdas, QFile(ruta).size() / 1048576.0, pico,
                 pico - antes);
+    std::printf("  de ellos, los textos de las %lld celdas sin el libro: %lld ms\n", textosCeldas,
+                soloTextos);
     std::fflush(stdout);
 
     const QString script = dir.filePath(QStringLiteral("openpyxl_exportacion.py"));
