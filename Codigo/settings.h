@@ -79,6 +79,11 @@ public:
     // feedback), from config.xml's element urlServidorActualizaciones; empty
     // means the installation has no update server.
     QString urlServidorActualizaciones;
+    // The first names by which the closures list names the morning social
+    // worker, the afternoon one and the coordinator (config.xml's
+    // nombreBajasManana, nombreBajasTarde, nombreBajasCoordinadora); empty ones
+    // stand for nobody.
+    QStringList nombresProfesionalesBajas{QString(), QString(), QString()};
     // Keeps the address and hands it to the update and feedback requests;
     // the configuration reader calls it when it meets the element.
     void setServidorActualizaciones(const QString &url);
@@ -126,9 +131,11 @@ public:
     // gets one code per woman in list order: Mujer_Guardada_Correctamente,
     // Mujer_Modificada (saved elsewhere since she was read), Error_Ejecutar_Query,
     // or Error_Base_Datos for all when the database did not open or the user
-    // may not save.
+    // may not save. `progreso`, when given, is told how many have been tried
+    // after each one.
     bool guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
-                        QList<objetoAuxiliar::tipoErrorBaseDatos> *resultados = nullptr);
+                        QList<objetoAuxiliar::tipoErrorBaseDatos> *resultados = nullptr,
+                        const std::function<void(int)> &progreso = {});
     objetoAuxiliar::datosMujer leerMujer(quint64 id);
     // Stores one appointment at once with its woman's stamp: the row key, or 0
     // when nothing was stored. A stored woman must not have been saved since

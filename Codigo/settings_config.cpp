@@ -96,6 +96,7 @@ int Settings::leerConfig()
     // An installation without the element has no update server: the check
     // then ends as a server error and the start goes on.
     setServidorActualizaciones(leidos.servidorActualizaciones);
+    nombresProfesionalesBajas = leidos.nombresBajas;
 
     leerParametrosAyuntamiento();
     configurarBaseDatos();

@@ -297,7 +297,8 @@ objetoAuxiliar::tipoErrorBaseDatos Settings::guardarMujer(objetoAuxiliar::datosM
 }
 
 bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
-                              QList<objetoAuxiliar::tipoErrorBaseDatos> *resultados)
+                              QList<objetoAuxiliar::tipoErrorBaseDatos> *resultados,
+                              const std::function<void(int)> &progreso)
 {
     if (resultados)
         resultados->clear();
@@ -315,6 +316,7 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
     {
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
         escritor.setAvisoUsuario(avisoConCaja);
+        int hechas = 0;
         for (const objetoAuxiliar::datosMujer &mujer : qAsConst(lista)) {
             objetoAuxiliar::tipoErrorBaseDatos codigo
                 = objetoAuxiliar::Mujer_Guardada_Correctamente;
@@ -328,6 +330,8 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
             }
             if (resultados)
                 resultados->append(codigo);
+            if (progreso)
+                progreso(++hechas);
         }
     }
     baseDatos.close();

@@ -95,6 +95,13 @@ void Settings::on_importarDatos_clicked()
 {
     if (!permitirGestionDatos(QStringLiteral("importar datos")))
         return;
+    // The wizard updates loaded women on copies of them: every woman is read
+    // again first, so that nothing stored meanwhile (here or on another
+    // workstation) is written back from an older copy. A read of the changes
+    // alone could miss some: it asks only for women stamped after the newest
+    // one it holds.
+    if (leerDatos(objetoAuxiliar::tipoLecturaDatos::Todo, QDate::currentDate()))
+        avisarErrorLectura();
     ImportarDatos asistente(this, nullptr);
     asistente.mujeresExistentes = mapaMujeres;
     asistente.exec();

@@ -282,6 +282,24 @@ private slots:
         QVERIFY(!servidorFabricante::configurado());
     }
 
+    // The closures list's three first names: each element where given, empty
+    // (standing for nobody) where not.
+    void nombresDeBajas()
+    {
+        escribirFichero(ficheroConfig(),
+                        "<c><nombreBajasTarde>MARTA</nombreBajasTarde>"
+                        "<nombreBajasCoordinadora>LUISA</nombreBajasCoordinadora></c>");
+        QCOMPARE(settings->leerConfig(), 2);
+        QCOMPARE(settings->nombresProfesionalesBajas,
+                 (QStringList{QString(), QStringLiteral("MARTA"), QStringLiteral("LUISA")}));
+
+        nuevoControlador();
+        escribirFichero(ficheroConfig(), "<c><tipoInstalacion>1</tipoInstalacion></c>");
+        QCOMPARE(settings->leerConfig(), 2);
+        QCOMPARE(settings->nombresProfesionalesBajas,
+                 (QStringList{QString(), QString(), QString()}));
+    }
+
     void parametrosDesconocidos()
     {
         escribirFichero(ficheroConfig(), "<c><codigoAyuntamiento>999</codigoAyuntamiento></c>");

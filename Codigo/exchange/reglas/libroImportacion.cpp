@@ -301,8 +301,14 @@ const Hoja &hoja(Registro registro)
 tablaTextos leerHoja(xlsx::Document &libro, const Hoja &h)
 {
     tablaTextos tabla;
-    if (!libro.selectSheet(QString::fromUtf8(h.nombre)))
+    const QString nombre = QString::fromUtf8(h.nombre);
+    if (!libro.selectSheet(nombre)) {
+        // The reader says an absent sheet so; anything else is a sheet it has
+        // and refused.
+        if (libro.errorString() != QStringLiteral("El libro no tiene la hoja \"%1\".").arg(nombre))
+            tabla.error = libro.errorString();
         return tabla;
+    }
     tabla.presente = true;
     const int columnas = h.columnas.size();
     // Every row down to the last one used: data rows after a gap at the top of

@@ -53,7 +53,9 @@ const Hoja &hoja(Registro registro);
 
 // The sheet's texts: its headers (row 1) and its rows from row 2 to its last
 // used row, each as wide as the sheet's columns. An absent sheet reads as one
-// without rows (`presente` false), never as another sheet.
+// without rows (`presente` false), never as another sheet; a sheet the
+// workbook has but that cannot be read (damaged, or past the reader's caps)
+// reads as none too, with the reader's reason in `error`.
 resultadoImportacion::tablaTextos leerHoja(xlsx::Document &libro, const Hoja &hoja);
 
 // The women of the ten sheets' texts (in the order of hojas(); missing ones

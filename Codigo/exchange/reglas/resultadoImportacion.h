@@ -26,6 +26,7 @@ namespace resultadoImportacion {
 struct tablaTextos
 {
     bool presente = false; // the workbook had the sheet
+    QString error;         // why a sheet the workbook has could not be read; "" when read
     QStringList cabeceras;
     QVector<QStringList> filas;
     QVector<int> filasHoja;

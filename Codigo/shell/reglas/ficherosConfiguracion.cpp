@@ -40,6 +40,12 @@ Resultado interpretarConfig(const xmlSeguro::Documento &documento, datosConfig *
             leidos.codigoIndicado = true;
         } else if (e.nombre == QLatin1String("urlServidorActualizaciones")) {
             leidos.servidorActualizaciones = texto;
+        } else if (e.nombre == QLatin1String("nombreBajasManana")) {
+            leidos.nombresBajas[0] = texto;
+        } else if (e.nombre == QLatin1String("nombreBajasTarde")) {
+            leidos.nombresBajas[1] = texto;
+        } else if (e.nombre == QLatin1String("nombreBajasCoordinadora")) {
+            leidos.nombresBajas[2] = texto;
         }
     }
     if (datos)

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "core/objetoAuxiliar.h"
 #include "core/xmlSeguro.h"
@@ -29,6 +30,10 @@ struct datosConfig
     // Deciphered with the field cipher's configuration mode; empty when absent.
     QString urlDB, nameDB, userDB, passwordDB;
     QString servidorActualizaciones;
+    // The first names (upper case) by which the closures list names the
+    // morning social worker, the afternoon one and the coordinator; empty
+    // when not given, and an empty one stands for nobody.
+    QStringList nombresBajas{QString(), QString(), QString()};
 };
 
 enum class Resultado {

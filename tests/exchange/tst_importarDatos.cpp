@@ -1,0 +1,574 @@
+// The import wizard, opened from the settings dialog as an administrator and
+// driven as a user would: our own workbook to its ten tables and into the
+// store (a woman the store refuses is wholly absent and reported), the two
+// lists through the preview, the list, "No", "Sí", the progress and the end
+// box; the buttons while storing; the example workbooks; files refused; and
+// a woman opened in the editor's preview, which changes nothing.
+
+#include <QtTest>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+#include "casefile/NuevoRegistroView.h"
+#include "core/objetoAuxiliar.h"
+#include "entornoPruebas.h"
+#include "exchange/ImportarDatos.h"
+#include "exchange/reglas/libroImportacion.h"
+#include "libroPrueba.h"
+#include "office/libroExcel.h"
+#include "pruebasOffice.h"
+#include "settings.h"
+#include "widgetsPrueba.h"
+
+using namespace pruebas;
+using OA = objetoAuxiliar;
+
+namespace {
+
+QVariantList cabeceras(libroImportacion::Registro registro)
+{
+    QVariantList fila;
+    for (const celdasImportacion::Columna &c : libroImportacion::hoja(registro).columnas)
+        fila.append(QString::fromUtf8(c.cabecera));
+    return fila;
+}
+
+QVariantList fila(int n, const QMap<int, QVariant> &celdas)
+{
+    QVariantList r;
+    for (int c = 1; c <= n; ++c)
+        r.append(celdas.value(c));
+    return r;
+}
+
+// The end box of the wizard: its texts, and a click on "Finalizar".
+struct cajaFinal
+{
+    QString texto, informativo, detalle;
+    QStringList botones;
+};
+
+ConductorDialogos::Accion leerCajaFinal(cajaFinal &caja)
+{
+    return [&caja](QWidget *w) {
+        auto *mensaje = qobject_cast<QMessageBox *>(w);
+        QVERIFY(mensaje);
+        caja.texto = mensaje->text();
+        caja.informativo = mensaje->informativeText();
+        caja.detalle = mensaje->detailedText();
+        for (QAbstractButton *b : mensaje->buttons())
+            if (mensaje->buttonRole(b) != QMessageBox::ActionRole) // not "Show Details..."
+                caja.botones.append(b->text());
+        for (QAbstractButton *b : mensaje->buttons())
+            if (b->text() == QLatin1String("Finalizar"))
+                return b->click();
+        mensaje->reject();
+    };
+}
+
+// Runs the wizard from the settings dialog; `pasos` drives it while it is open.
+void ejecutarAsistente(EntornoSettings &entorno, ConductorDialogos &conductor,
+                       const std::function<void(ImportarDatos *)> &pasos)
+{
+    conductor.responder([pasos](QWidget *w) {
+        auto *asistente = qobject_cast<ImportarDatos *>(w);
+        QVERIFY(asistente);
+        pasos(asistente);
+        // A step that failed leaves the wizard open: it must not wait forever.
+        if (asistente->isVisible())
+            asistente->close();
+    });
+    entorno->prepararVista();
+    pulsar(entorno.settings(), QStringLiteral("importarDatos"));
+    QVERIFY(conductor.esperarTerminado(120000));
+}
+
+bool visible(ImportarDatos *a, const char *marco)
+{
+    return widget<QFrame>(a, marco)->isVisible();
+}
+
+// While storing, every few milliseconds: whether a button could be pressed
+// and whether the window stayed open when asked to close.
+struct vigilanteGuardado
+{
+    QTimer reloj;
+    int vistas = 0;
+    bool algunBotonActivo = false;
+    bool cerrada = false;
+
+    void vigilar(ImportarDatos *a)
+    {
+        reloj.setInterval(5);
+        QPointer<ImportarDatos> asistente(a);
+        QObject::connect(&reloj, &QTimer::timeout, [this, asistente] {
+            ImportarDatos *a = asistente.data();
+            if (!a) {
+                reloj.stop();
+                return;
+            }
+            if (!widget<QFrame>(a, "Paso4")->isVisible() || !a->isVisible())
+                return;
+            ++vistas;
+            algunBotonActivo = algunBotonActivo || widget<QPushButton>(a, "continuar")->isEnabled()
+                || widget<QPushButton>(a, "salir")->isEnabled();
+            a->close();
+            cerrada = cerrada || !a->isVisible();
+        });
+        reloj.start();
+    }
+};
+
+int contar(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+} // namespace
+
+class tst_importarDatos : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void libroPropioDeLaTablaAlAlmacen();
+    void listaMujeres();
+    void listaBajas();
+    void ejemplos_data();
+    void ejemplos();
+    void ficherosRechazados_data();
+    void ficherosRechazados();
+    void vistaPreviaNoGuardaNada();
+
+private:
+    QTemporaryDir dir;
+    QString libroPropio;
+    QString listado;
+    QString bajas;
+};
+
+void tst_importarDatos::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    using R = libroImportacion::Registro;
+    libroPropio = dir.filePath("propio.xlsx");
+    QString error;
+    QVERIFY2(
+        crearLibro(
+            libroPropio,
+            {{"Mujeres",
+              {cabeceras(R::Mujer),
+               fila(69, {{1, 1001}, {2, "Ana"}, {9, "1/2024"}, {11, "11111111A"}}),
+               fila(69, {{1, "sin numero"}, {2, "NombreOculto"}}),
+               fila(69, {{1, 1002}, {2, "Bea"}, {9, "2/2024"}})}},
+             {"Agresores",
+              {cabeceras(R::Agresor), fila(20, {{1, 1001}, {2, "Agresor de Ana"}}),
+               fila(20, {{1, 1002}, {2, "Agresor de Bea"}}),
+               fila(20, {{1, 4242}, {2, "Sin mujer"}})}},
+             {"Citas",
+              {cabeceras(R::Cita),
+               fila(17, {{1, 1001}, {3, QDate(2024, 2, 15)}, {4, QTime(17, 30)}, {17, "nota"}})}},
+             {"Violencias",
+              {cabeceras(R::Violencia), fila(3, {{1, 1002}, {2, "Control_Social"}})}}},
+            &error),
+        qPrintable(error));
+
+    listado = dir.filePath("listado.xlsx");
+    QVariantList cabeceraListado{"Nº", "FECHA", "Nº EXPEDIENTE", "NOMBRE Y APELLIDOS"};
+    QVERIFY(crearLibro(
+        listado,
+        {{"atencion integral",
+          {cabeceraListado, fila(52, {{2, 45000}, {3, "1/2023"}, {4, "Carla Gomez"}, {15, "SI"}}),
+           fila(52, {{2, 45001}, {3, "2/2023"}, {4, "Dora Diaz"}}),
+           fila(52, {{2, 45002}, {3, "3/2023"}, {4, "Eva Nieto"}})}}}));
+
+    bajas = dir.filePath("bajas.xlsx");
+    QVERIFY(crearLibro(
+        bajas,
+        {{"EXPTE. VG",
+          {{"Nº", "FECHA", "Nº EXPEDIENTE"},
+           fila(14, {{2, "01/03/2024"}, {3, "7/2024"}, {5, "Flor Martin"}, {14, "NO LOCALIZADA"}}),
+           fila(14, {{2, "02/03/2024"}, {3, "8/2024"}, {5, "Gema Ruiz"}}),
+           fila(14, {{1, "TOTAL"}, {3, "2"}})}}}));
+}
+
+void tst_importarDatos::libroPropioDeLaTablaAlAlmacen()
+{
+    EntornoSettings entorno(OA::Admin);
+    // The store refuses one woman's aggressor: she must be wholly absent.
+    QSqlDatabase aparte = entorno.conexionAparte();
+    QSqlQuery disparador(aparte);
+    QVERIFY2(disparador.exec("CREATE TRIGGER rechazarAgresor BEFORE INSERT ON Agresor "
+                             "WHEN NEW.id = '1002' BEGIN SELECT RAISE(ABORT, 'rechazado'); END"),
+             qPrintable(disparador.lastError().text()));
+
+    ConductorDialogos conductor;
+    cajaFinal caja;
+    vigilanteGuardado vigilante;
+    QStringList preguntas;
+    ejecutarAsistente(entorno, conductor, [&](ImportarDatos *a) {
+        escribir(a, "tipoFichero", "Bexilo");
+        escribir(a, "pathFichero", libroPropio);
+        pulsar(a, "continuar");
+        // Straight to the ten tables, nothing stored yet.
+        QVERIFY(visible(a, "Paso_Bexilo"));
+        QVERIFY(!visible(a, "Paso1"));
+        QCOMPARE(widget<QTabWidget>(a, "bexiloTab")->count(), 10);
+        QCOMPARE(widget<QTabWidget>(a, "bexiloTab")->currentIndex(), 0);
+        QAbstractItemModel *mujeres = widget<QTableView>(a, "tableMujeresBexilo")->model();
+        QCOMPARE(mujeres->rowCount(), 3);
+        QCOMPARE(mujeres->columnCount(), 69);
+        QCOMPARE(mujeres->headerData(0, Qt::Horizontal).toString(), QString("ID Mujer"));
+        QCOMPARE(mujeres->index(1, 0).data().toString(), QString("sin numero"));
+        QCOMPARE(widget<QTableView>(a, "tableBexilo_agresores")->model()->rowCount(), 3);
+        QAbstractItemModel *citas = widget<QTableView>(a, "tableBexilo_citas")->model();
+        QCOMPARE(citas->columnCount(), 16);
+        QCOMPARE(citas->index(0, 3).data().toString(), QString("17:30"));
+        QCOMPARE(widget<QTableView>(a, "tableBexilo_ayudas")->model()->rowCount(), 0);
+        QCOMPARE(a->mujeresImportadas.keys(), (QList<quint64>{1001, 1002}));
+        QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Mujer"), 0);
+
+        // The second "Continuar" stores, with no question, and reports.
+        conductor.responder(leerCajaFinal(caja));
+        vigilante.vigilar(a);
+        pulsar(a, "continuar");
+        preguntas = conductor.mensajes;
+    });
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QVERIFY(preguntas.isEmpty());
+    QCOMPARE(caja.texto, QString("Importacion terminada"));
+    QCOMPARE(caja.botones, QStringList{"Finalizar"});
+    QVERIFY2(caja.informativo.contains("Mujeres guardadas: 1 de 2"), qPrintable(caja.informativo));
+    QVERIFY2(caja.informativo.contains(": 3."), qPrintable(caja.informativo));
+    // Each refused or failed row: sheet, row, ID and reason; never a name.
+    const QStringList detalle = caja.detalle.split('\n');
+    QCOMPARE(detalle.size(), 3);
+    QVERIFY(detalle.at(0).startsWith("Rechazada: Hoja Mujeres, fila 3"));
+    QVERIFY(detalle.at(1).startsWith("Rechazada: Hoja Agresores, fila 4 (ID 4242)"));
+    QVERIFY(detalle.at(2).startsWith("Fallo: Hoja Mujeres, fila 4 (ID 1002)"));
+    QVERIFY(!caja.detalle.contains("Bea") && !caja.detalle.contains("NombreOculto"));
+    QVERIFY(vigilante.vistas > 0);
+    QVERIFY(!vigilante.algunBotonActivo);
+    QVERIFY(!vigilante.cerrada);
+
+    QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Mujer WHERE id = '1001'"), 1);
+    for (const char *tabla : {"Mujer", "Agresor", "tipoViolencias", "Citas"})
+        QCOMPARE(contar(aparte,
+                        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = '1002'")
+                            .arg(QLatin1String(tabla))),
+                 0);
+    QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Agresor"), 1);
+    QVERIFY(!entorno->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+    const OA::datosMujer ana = entorno->mapaMujeres.value(1001);
+    QCOMPARE(ana.nombre, QString("Ana"));
+    QCOMPARE(ana.citas.size(), 1);
+    QCOMPARE(ana.citas.first().fechaCita, QDateTime(QDate(2024, 2, 15), QTime(17, 30)));
+    QCOMPARE(ana.citas.first().observaciones, QString("nota"));
+    QVERIFY(entorno.logContiene("Importacion: Hoja Mujeres, fila 4 (ID 1002)"));
+    QVERIFY(entorno.logContiene("Importacion: Hoja Agresores, fila 4 (ID 4242)"));
+    QVERIFY(!entorno.logContiene("11111111A"));
+}
+
+void tst_importarDatos::listaMujeres()
+{
+    EntornoSettings entorno(OA::Admin);
+    OA::datosMujer cargada = mujerCompleta(1600000000000ULL, 1);
+    cargada.numeroExpedienteMunicipal = QStringLiteral("99/2020");
+    cargada.fechaPrimeraAtencion = QDate(2020, 5, 5);
+    cargada.annoAtencion = 2020;
+    QVERIFY(sembrarMujeres(entorno, {cargada}));
+    QVERIFY(!entorno->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+    const int agresoresAntes = entorno->mapaMujeres.value(cargada.id).agresores.size();
+
+    ConductorDialogos conductor;
+    cajaFinal caja;
+    vigilanteGuardado vigilante;
+    ejecutarAsistente(entorno, conductor, [&](ImportarDatos *a) {
+        QVERIFY(!widget<QComboBox>(a, "annoDatos")->isEnabled());
+        escribir(a, "tipoFichero", "Mujeres");
+        QMetaObject::invokeMethod(widget<QComboBox>(a, "tipoFichero"), "activated", Q_ARG(int, 1));
+        QVERIFY(widget<QComboBox>(a, "annoDatos")->isEnabled());
+        escribir(a, "pathFichero", listado);
+        pulsar(a, "continuar");
+        QVERIFY(visible(a, "Paso2"));
+        QAbstractItemModel *vista = widget<QTableView>(a, "tablePreview")->model();
+        QVERIFY(vista);
+        QCOMPARE(vista->columnCount(), 53);
+        QCOMPARE(vista->rowCount(), 3);
+        QCOMPARE(vista->headerData(0, Qt::Horizontal).toString(), QString("Indice BEXILO"));
+        QCOMPARE(vista->index(0, 2).data().toString(), QString("45000"));
+        // The user types the loaded woman's id against the third row.
+        QVERIFY(vista->setData(vista->index(2, 0), QString::number(cargada.id)));
+
+        pulsar(a, "continuar");
+        QVERIFY(visible(a, "Paso3"));
+        QTableWidget *lista = widget<QTableWidget>(a, "tableWidget");
+        QCOMPARE(lista->rowCount(), 3);
+        QCOMPARE(lista->columnCount(), 8);
+        QCOMPARE(lista->horizontalHeaderItem(7)->text(), QString("Fecha Primera Atencion"));
+        QCOMPARE(leer(a, "numMujeres"), QString("3"));
+        // In ascending id order: the loaded woman (an older id) first.
+        QCOMPARE(lista->item(0, 0)->text(), QString::number(cargada.id));
+        QCOMPARE(lista->item(0, 2)->text(), QString("Eva"));
+        QCOMPARE(lista->item(1, 2)->text(), QString("Carla"));
+
+        // "No" stays on step 3 with the list.
+        conductor.responderMensaje("No");
+        pulsar(a, "continuar");
+        QVERIFY(visible(a, "Paso3"));
+        QCOMPARE(lista->rowCount(), 3);
+
+        conductor.responderMensaje(QStringLiteral("Sí"));
+        conductor.responder(leerCajaFinal(caja));
+        vigilante.vigilar(a);
+        pulsar(a, "continuar");
+    });
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QCOMPARE(conductor.mensajes.size(), 2);
+    QVERIFY(conductor.mensajes.at(0).startsWith(
+        QStringLiteral("Se va a realizar la Importacion a la Base de Datos, ¿Estas Seguro?")));
+    QCOMPARE(caja.texto, QString("Importacion terminada"));
+    QVERIFY2(caja.informativo.contains("Mujeres guardadas: 3 de 3"), qPrintable(caja.informativo));
+    QVERIFY2(caja.informativo.contains(": 0."), qPrintable(caja.informativo));
+    QVERIFY(vigilante.vistas > 0);
+    QVERIFY(!vigilante.algunBotonActivo);
+    QVERIFY(!vigilante.cerrada);
+
+    QVERIFY(!entorno->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+    QCOMPARE(entorno->mapaMujeres.size(), 3);
+    const OA::datosMujer actualizada = entorno->mapaMujeres.value(cargada.id);
+    QCOMPARE(actualizada.nombre, QString("Eva"));
+    QCOMPARE(actualizada.fechaPrimeraAtencion, QDate(2020, 5, 5));
+    QCOMPARE(actualizada.agresores.size(), agresoresAntes + 1);
+    int nuevas = 0;
+    for (const OA::datosMujer &m : qAsConst(entorno->mapaMujeres))
+        if (m.id != cargada.id) {
+            ++nuevas;
+            QCOMPARE(m.annoAtencion, 2023);
+            QCOMPARE(m.citas.size(), 1);
+        }
+    QCOMPARE(nuevas, 2);
+}
+
+void tst_importarDatos::listaBajas()
+{
+    EntornoSettings entorno(OA::Admin);
+    OA::datosMujer cargada = mujerCompleta(1600000000000ULL, 1);
+    cargada.numeroExpedienteMunicipal = QStringLiteral("8/2024");
+    QVERIFY(sembrarMujeres(entorno, {cargada}));
+    QVERIFY(!entorno->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+    const int bajaId = entorno->mapaMujeres.value(cargada.id).baja.id;
+    QVERIFY(bajaId > 0);
+    QSqlDatabase aparte = entorno.conexionAparte();
+    const int filasBaja = contar(aparte, "SELECT COUNT(*) FROM datosBaja");
+
+    ConductorDialogos conductor;
+    cajaFinal caja;
+    ejecutarAsistente(entorno, conductor, [&](ImportarDatos *a) {
+        escribir(a, "tipoFichero", "Bajas");
+        escribir(a, "pathFichero", bajas);
+        pulsar(a, "continuar");
+        QAbstractItemModel *vista = widget<QTableView>(a, "tablePreview")->model();
+        QCOMPARE(vista->columnCount(), 15);
+        QCOMPARE(vista->rowCount(), 3);
+        pulsar(a, "continuar");
+        // The last row (the list's totals) is not imported.
+        QCOMPARE(leer(a, "numMujeres"), QString("2"));
+        conductor.responderMensaje("No");
+        pulsar(a, "continuar");
+        QVERIFY(visible(a, "Paso3"));
+        conductor.responderMensaje(QStringLiteral("Sí"));
+        conductor.responder(leerCajaFinal(caja));
+        pulsar(a, "continuar");
+    });
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QVERIFY2(caja.informativo.contains("Mujeres guardadas: 2 de 2"), qPrintable(caja.informativo));
+
+    QVERIFY(!entorno->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+    QCOMPARE(entorno->mapaMujeres.size(), 2);
+    const OA::datosMujer cerrada = entorno->mapaMujeres.value(cargada.id);
+    QCOMPARE(cerrada.baja.baja, true);
+    QCOMPARE(cerrada.baja.id, bajaId);
+    QCOMPARE(cerrada.baja.fechaBaja, QDate(2024, 3, 2));
+    // Her closure row was rewritten: one new closure row, the new woman's.
+    QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM datosBaja"), filasBaja + 1);
+    for (const OA::datosMujer &m : qAsConst(entorno->mapaMujeres))
+        if (m.id != cargada.id) {
+            QCOMPARE(m.nombre, QString("Flor"));
+            QCOMPARE(int(m.baja.motivoBaja), 6);
+            QCOMPARE(m.baja.motivoBajaOtro, QString("NO LOCALIZADA"));
+            QCOMPARE(m.annoAtencion, 2024);
+        }
+}
+
+void tst_importarDatos::ejemplos_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("hoja");
+    QTest::newRow("Bexilo") << "Bexilo"
+                            << "Mujeres";
+    QTest::newRow("Mujeres") << "Mujeres"
+                             << "atencion integral";
+    QTest::newRow("Bajas") << "Bajas"
+                           << "EXPTE. VG";
+}
+
+void tst_importarDatos::ejemplos()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, hoja);
+    EntornoSettings entorno(OA::Admin);
+    const QString destino = dir.filePath("ejemplo_" + tipo + ".xlsx");
+    QFile::remove(destino);
+    ConductorDialogos conductor;
+    auto guardarComo = [&](QWidget *w) {
+        auto *fd = qobject_cast<QFileDialog *>(w);
+        QVERIFY(fd);
+        QCOMPARE(fd->windowTitle(), QString("Fichero Destino"));
+        fd->setOption(QFileDialog::DontConfirmOverwrite);
+        fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(destino);
+        QMetaObject::invokeMethod(fd, "accept");
+    };
+    ejecutarAsistente(entorno, conductor, [&](ImportarDatos *a) {
+        escribir(a, "tipoFichero", tipo);
+        conductor.responder(guardarComo);
+        pulsar(a, "ficheroEjemploImportar");
+        // A second save over the same file is refused.
+        conductor.responder(guardarComo);
+        conductor.pulsarBoton("Finalizar");
+        pulsar(a, "ficheroEjemploImportar");
+        a->close();
+    });
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QCOMPARE(conductor.mensajes, QStringList{"Error al Guardar el fichero | "});
+    QCOMPARE(int(QFileInfo(destino).permissions()),
+             int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
+    xlsx::Document libro(destino);
+    QVERIFY(libro.isLoadPackage());
+    QVERIFY(libro.selectSheet(hoja));
+}
+
+void tst_importarDatos::ficherosRechazados_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("fichero"); // a name in the test folder; "" none
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("no file chosen") << "Bexilo"
+                                    << ""
+                                    << "ningún fichero";
+    QTest::newRow("missing file") << "Mujeres"
+                                  << "no_existe.xlsx"
+                                  << "no existe";
+    QTest::newRow("not a workbook") << "Bexilo"
+                                    << "texto.xlsx"
+                                    << "no existe o no es un fichero Excel";
+    QTest::newRow("zip bomb") << "Bexilo"
+                              << "bomba.xlsx"
+                              << "El fichero está dañado o es demasiado grande";
+    QTest::newRow("own workbook without Mujeres") << "Bexilo"
+                                                  << "listado.xlsx"
+                                                  << "no tiene la hoja \"Mujeres\"";
+    QTest::newRow("list without its sheet") << "Bajas"
+                                            << "listado.xlsx"
+                                            << "no tiene la hoja \"EXPTE. VG\"";
+}
+
+void tst_importarDatos::ficherosRechazados()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, fichero);
+    QFETCH(QString, mensaje);
+    {
+        QFile texto(dir.filePath("texto.xlsx"));
+        QVERIFY(texto.open(QIODevice::WriteOnly));
+        texto.write("esto no es un libro");
+    }
+    // A few kilobytes that would unpack to far more than they claim to hold.
+    QVERIFY(pruebasOffice::crearPaquete(
+        dir.filePath("bomba.xlsx"),
+        {{"[Content_Types].xml", "<Types/>"},
+         {"xl/worksheets/sheet1.xml", QByteArray(8 * 1024 * 1024, ' ')}}));
+
+    EntornoSettings entorno(OA::Admin);
+    QSqlDatabase aparte = entorno.conexionAparte();
+    ConductorDialogos conductor;
+    ejecutarAsistente(entorno, conductor, [&](ImportarDatos *a) {
+        escribir(a, "tipoFichero", tipo);
+        escribir(a, "pathFichero", fichero.isEmpty() ? QString() : dir.filePath(fichero));
+        conductor.responderMensaje();
+        pulsar(a, "continuar");
+        // Still on step 1, nothing read.
+        QVERIFY(visible(a, "Paso1"));
+        QVERIFY(a->mujeresImportadas.isEmpty());
+        a->close();
+    });
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QCOMPARE(conductor.mensajes.size(), 1);
+    QVERIFY2(conductor.mensajes.first().contains(mensaje), qPrintable(conductor.mensajes.first()));
+    QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Mujer"), 0);
+}
+
+void tst_importarDatos::vistaPreviaNoGuardaNada()
+{
+    EntornoSettings entorno(OA::Admin);
+    QSqlDatabase aparte = entorno.conexionAparte();
+    CapturaUrls urls;
+    ConductorDialogos conductor;
+    QMap<quint64, OA::datosMujer> antes, despues;
+    bool sinGuardar = false;
+    ejecutarAsistente(entorno, conductor, [&](ImportarDatos *a) {
+        escribir(a, "tipoFichero", "Mujeres");
+        escribir(a, "pathFichero", listado);
+        pulsar(a, "continuar");
+        pulsar(a, "continuar");
+        antes = a->mujeresImportadas;
+        QTableWidget *lista = widget<QTableWidget>(a, "tableWidget");
+        conductor.responder([&](QWidget *w) {
+            auto *editor = qobject_cast<NuevoRegistroView *>(w);
+            QVERIFY(editor);
+            QCOMPARE(editor->findChild<QLineEdit *>("nombre")->text(), QString("Carla"));
+            sinGuardar = !widget<QPushButton>(editor, "nuevoRegistro")->isVisible()
+                && !widget<QPushButton>(editor, "bajaButton")->isVisible();
+            escribir(editor, "nombre", "Cambiada");
+            // Every button the preview shows is pressed; whatever it opens is
+            // closed by the driver.
+            for (QPushButton *b : editor->findChildren<QPushButton *>())
+                if (b->isVisibleTo(editor) && b->isEnabled() && b->objectName() != "cancelar")
+                    b->click();
+            editor->close();
+        });
+        emit lista->itemDoubleClicked(lista->item(0, 0));
+        despues = a->mujeresImportadas;
+        a->close();
+    });
+    QVERIFY(sinGuardar);
+    QCOMPARE(despues.keys(), antes.keys());
+    for (quint64 id : antes.keys())
+        QVERIFY2(diferenciasMujer(antes.value(id), despues.value(id)).isEmpty(),
+                 qPrintable(diferenciasMujer(antes.value(id), despues.value(id)).join(", ")));
+    for (const char *tabla : {"Mujer", "Agresor", "Citas", "Ficheros", "datosBaja"})
+        QCOMPARE(
+            contar(aparte, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabla))), 0);
+}
+
+QTEST_MAIN(tst_importarDatos)
+#include "tst_importarDatos.moc"
