@@ -25,6 +25,7 @@
 
 #include "entornoPruebas.h"
 #include "expedientesPrueba.h"
+#include "memoriaProceso.h"
 #include "settings.h"
 
 namespace {
@@ -103,26 +104,6 @@ qint64 mediana(QList<qint64> valores)
     return valores.isEmpty() ? 0 : valores.at(valores.size() / 2);
 }
 
-// The process's resident memory and its peak, in MiB (Linux); writing 5 to
-// clear_refs starts the peak again from the current size.
-double memoria(const char *campo)
-{
-    QFile estado(QStringLiteral("/proc/self/status"));
-    if (!estado.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &linea : estado.readAll().split('\n'))
-        if (linea.startsWith(campo))
-            return linea.mid(int(qstrlen(campo))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-void reiniciarPico()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -168,10 +149,10 @@ int main(int argc, char **argv)
             for (int r = 0; r < rondas; ++r) {
                 e.iniciarSesion(objetoAuxiliar::Admin);
                 e->mapaMujeres.clear();
-                const double antes = memoria("VmRSS:");
-                reiniciarPico();
+                const double antes = pruebas::memoriaProceso("VmRSS:");
+                pruebas::reiniciarPicoMemoria();
                 reales << lectura(e, tipo, cantidad);
-                pico = qMax(pico, memoria("VmHWM:") - antes);
+                pico = qMax(pico, pruebas::memoriaProceso("VmHWM:") - antes);
                 suelos << (todo ? suelo(db, tablasTodo) : suelo(db, tablasInicio));
             }
             const qint64 real = mediana(reales);
