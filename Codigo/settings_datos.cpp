@@ -311,31 +311,68 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
     if (!permitido(OperacionDatos::GuardarMujer) || !abrirParaEscribir())
         return todasCon(objetoAuxiliar::Error_Base_Datos);
     // Each woman is saved whole or not at all; one that fails does not stop the
-    // others, but the answer says that not every change was stored.
-    bool todas = true;
+    // others, but the answer says that not every change was stored. On a
+    // SQLite file the women go in groups, each woman in a savepoint of her own
+    // and each group committed at once: every commit waits for the disk.
+    const bool enGrupos = !tiposInstalacion::esServidor(datosInstalacion.tipoInstalacion);
+    const int porGrupo = 100;
+    QList<objetoAuxiliar::tipoErrorBaseDatos> codigos;
     {
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
         escritor.setAvisoUsuario(avisoConCaja);
-        int hechas = 0;
+        int inicioGrupo = 0;
+        bool grupoAbierto = false;
+        // The stamps a save moved, applied once what moved them is stored.
+        struct sello
+        {
+            quint64 id, antes, despues;
+        };
+        QList<sello> sellos;
+        // The group's commit decides for every woman it saved. (A group that
+        // could not begin left each woman to her own transaction.)
+        auto cerrarGrupo = [&] {
+            if (!grupoAbierto || escritor.terminarGrupo()) {
+                for (const sello &s : qAsConst(sellos))
+                    moverSello(s.id, s.antes, s.despues, false);
+            } else {
+                for (int i = inicioGrupo; i < codigos.size(); ++i)
+                    if (codigos.at(i) == objetoAuxiliar::Mujer_Guardada_Correctamente)
+                        codigos[i] = objetoAuxiliar::Error_Ejecutar_Query;
+            }
+            sellos.clear();
+        };
         for (const objetoAuxiliar::datosMujer &mujer : qAsConst(lista)) {
+            if (enGrupos && codigos.size() - inicioGrupo >= porGrupo) {
+                cerrarGrupo();
+                inicioGrupo = codigos.size();
+            }
+            if (enGrupos && codigos.size() == inicioGrupo)
+                grupoAbierto = escritor.iniciarGrupo();
             objetoAuxiliar::tipoErrorBaseDatos codigo
                 = objetoAuxiliar::Mujer_Guardada_Correctamente;
             if (escritor.guardarMujer(mujer)) {
                 if (mujer.estadoEnBaseDatos == estadoFila::Editada)
-                    moverSello(mujer.id, mujer.lastUpdate, escritor.ultimoSello(), false);
+                    sellos.append({mujer.id, mujer.lastUpdate, escritor.ultimoSello()});
             } else {
-                todas = false;
                 codigo = escritor.cambiadaEnOtroPuesto() ? objetoAuxiliar::Mujer_Modificada
                                                          : objetoAuxiliar::Error_Ejecutar_Query;
             }
-            if (resultados)
-                resultados->append(codigo);
+            codigos.append(codigo);
+            if (!grupoAbierto)
+                cerrarGrupo(); // saved alone: the stamp moves at once
             if (progreso)
-                progreso(++hechas);
+                progreso(codigos.size());
         }
+        if (grupoAbierto)
+            cerrarGrupo();
     }
     baseDatos.close();
-    return todas;
+    if (resultados)
+        *resultados = codigos;
+    for (objetoAuxiliar::tipoErrorBaseDatos codigo : qAsConst(codigos))
+        if (codigo != objetoAuxiliar::Mujer_Guardada_Correctamente)
+            return false;
+    return true;
 }
 
 QString Settings::carpetaRaizFicheros() const

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -259,10 +260,12 @@ void ImportarDatos::mostrarTabla(QTableView *vista, const resultadoImportacion::
     QAbstractItemModel *anterior = vista->model();
     vista->setModel(new modeloTextos(textos.cabeceras, textos.filas, columnas, editable, vista));
     delete anterior;
+    // Columns are fitted to what the first rows hold, and only a short table's
+    // rows are fitted: measuring every cell of a big sheet takes seconds, and
+    // its rows hold one line each.
+    vista->horizontalHeader()->setResizeContentsPrecision(200);
     vista->resizeColumnsToContents();
-    // Fitting every row of a big sheet takes long and changes nothing: the rows
-    // hold one line each.
-    if (textos.filas.size() <= 2000)
+    if (textos.filas.size() <= 200)
         vista->resizeRowsToContents();
 }
 
@@ -284,12 +287,17 @@ bool ImportarDatos::importarBaseDatos()
         avisarLectura(libro.errorString());
         return false;
     }
+    // A big workbook takes a while: the window goes on answering meanwhile,
+    // with nothing in it to press.
+    bloquear(true);
+    const resultadoImportacion::avance avance = [] { QCoreApplication::processEvents(); };
     QVector<resultadoImportacion::tablaTextos> textos;
     for (const libroImportacion::Hoja &h : hojas) {
-        textos.append(libroImportacion::leerHoja(libro, h));
+        textos.append(libroImportacion::leerHoja(libro, h, avance));
         // An absent child sheet reads as empty; one that cannot be read
         // refuses the whole file, so that no woman comes in without it.
         if (!textos.last().error.isEmpty()) {
+            bloquear(false);
             avisarLectura(textos.last().error);
             return false;
         }
@@ -300,7 +308,7 @@ bool ImportarDatos::importarBaseDatos()
         listas.profesionales = controlador->mapaTipoProfesional;
         listas.centrosSalud = controlador->mapaCentrosSalud;
     }
-    tomarLectura(libroImportacion::leerLibro(textos, mujeresExistentes, listas));
+    tomarLectura(libroImportacion::leerLibro(textos, mujeresExistentes, listas, avance));
 
     QTableView *const vistas[]
         = {ui->tableMujeresBexilo,       ui->tableBexilo_agresores, ui->tableBexilo_ayudas,
@@ -309,6 +317,7 @@ bool ImportarDatos::importarBaseDatos()
            ui->tableBexilo_violencias};
     for (int i = 0; i < hojas.size(); ++i)
         mostrarTabla(vistas[i], textos.at(i), hojas.at(i).columnasMostradas, false);
+    bloquear(false);
     return true;
 }
 
@@ -472,11 +481,23 @@ void ImportarDatos::mostrarProgreso(int hechas, int total)
 
 void ImportarDatos::guardarImportacion()
 {
-    const QList<OA::datosMujer> lista = mujeresImportadas.values();
-    const int total = lista.size();
-    bloquear(true);
     paso = 4;
     ajustarTablas(paso);
+    guardarConProgreso(mujeresImportadas.values());
+}
+
+void ImportarDatos::guardarMujeresImportadas()
+{
+    // In one pass, as the own workbook: a list's new woman cannot share a case
+    // number with a loaded one (her row would update that woman instead) and a
+    // list brings no DNI, so there is no duplicate to look for first.
+    guardarConProgreso(mujeresImportadas.values());
+}
+
+void ImportarDatos::guardarConProgreso(const QList<OA::datosMujer> &lista)
+{
+    const int total = lista.size();
+    bloquear(true);
     mostrarProgreso(0, total);
     QList<OA::tipoErrorBaseDatos> resultados;
     if (controlador)
@@ -495,28 +516,6 @@ void ImportarDatos::guardarImportacion()
             {filaInforme::Fallo, o.hoja, o.fila,
              o.referencia.isEmpty() ? resultadoImportacion::referenciaId(id) : o.referencia,
              motivoDeGuardado(resultado)});
-    }
-    terminar(guardadas, total);
-}
-
-void ImportarDatos::guardarMujeresImportadas()
-{
-    const QList<OA::datosMujer> lista = mujeresImportadas.values();
-    const int total = lista.size();
-    bloquear(true);
-    int guardadas = 0;
-    for (int i = 0; i < total; ++i) {
-        mostrarProgreso(i + 1, total);
-        const OA::datosMujer &m = lista.at(i);
-        const OA::tipoErrorBaseDatos resultado
-            = controlador ? controlador->guardarMujer(m, true) : OA::Error_Base_Datos;
-        if (resultado == OA::Mujer_Guardada_Correctamente) {
-            ++guardadas;
-            continue;
-        }
-        const resultadoImportacion::origenMujer o = origen.value(m.id);
-        informe.append(
-            {filaInforme::Fallo, o.hoja, o.fila, o.referencia, motivoDeGuardado(resultado)});
     }
     terminar(guardadas, total);
 }

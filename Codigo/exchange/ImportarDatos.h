@@ -5,11 +5,12 @@
 // one of three kinds, our own import workbook ("Bexilo"), the regional yearly
 // list of women ("Mujeres") or the list of closures ("Bajas"). Step 1 chooses
 // the kind and the file (and hands out an empty workbook of the kind); the own
-// workbook is then shown in ten tables and stored in one pass; a list is
-// shown as read (step 2), turned into women (step 3, a list to check, each
-// woman open in the case-file editor's preview), and after a confirmation
-// stored one woman at a time with a progress bar (step 4). The end box counts
-// the women stored and the rows refused or failed, and lists them.
+// workbook is then shown in ten tables and stored; a list is shown as read
+// (step 2), turned into women (step 3, a list to check, each woman open in the
+// case-file editor's preview), and after a confirmation stored (step 4). Both
+// store every woman whole or not at all, with a progress bar and the window
+// answering. The end box counts the women stored and the rows refused or
+// failed, and lists them.
 //
 // Reading and converting are the rules of exchange/reglas; this window only
 // binds them to its widgets and to the controller's store.
@@ -57,7 +58,7 @@ public:
     bool confirmarImportacion();
     // Stores the own workbook's women in one pass, reports and closes.
     void guardarImportacion();
-    // Stores the list's women one by one, reports and closes.
+    // Stores the list's women, reports and closes.
     void guardarMujeresImportadas();
     void mostrarListaMujeres(QList<objetoAuxiliar::datosMujer> *lista);
     quint64 buscarIdExpediente(QString &expediente);
@@ -86,6 +87,8 @@ private:
     void tomarLectura(const resultadoImportacion::resultadoLectura &lectura);
     // While storing nothing else may be pressed, and the window stays open.
     void bloquear(bool guardando);
+    // Stores the women in one pass with the progress bar moving, reports and closes.
+    void guardarConProgreso(const QList<objetoAuxiliar::datosMujer> &lista);
     // The progress of storing: i of n, with the window repainted.
     void mostrarProgreso(int hechas, int total);
     // The end box with the counts and the rows refused or failed; then closes.

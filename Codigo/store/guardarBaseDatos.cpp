@@ -835,18 +835,15 @@ bool guardarBaseDatos::guardarMujer(objetoAuxiliar::datosMujer mujer)
             log(Modificacion_Datos,
                 QStringLiteral("Agregando nuevo registro: ") + QString::number(mujer.id));
 
-        if (!iniciarTransaccion())
+        if (!abrirGuardado())
             return false;
 
         copiasHechas.clear();
         correcto = guardarFilasDeMujer(mujer);
-        if (correcto && !baseDatos.commit()) {
-            log(Errores,
-                QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
+        if (correcto && !confirmarGuardado())
             correcto = false;
-        }
         if (!correcto) {
-            baseDatos.rollback();
+            deshacerGuardado();
             deshacerCopias();
             log(Errores,
                 QStringLiteral("No se ha guardado el registro de la mujer ")
@@ -856,10 +853,71 @@ bool guardarBaseDatos::guardarMujer(objetoAuxiliar::datosMujer mujer)
         if (!correcto)
             selloNuevo = 0;
         copiasHechas.clear();
-        preparadas.clear();
+        // A group keeps its statements prepared for the next woman.
+        if (!enGrupo)
+            preparadas.clear();
     }
     mostrarAvisos();
     return correcto;
+}
+
+bool guardarBaseDatos::iniciarGrupo()
+{
+    if (enGrupo)
+        return true;
+    enGrupo = iniciarTransaccion();
+    return enGrupo;
+}
+
+bool guardarBaseDatos::terminarGrupo()
+{
+    if (!enGrupo)
+        return false;
+    enGrupo = false;
+    preparadas.clear();
+    if (baseDatos.commit())
+        return true;
+    log(Errores, QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
+    baseDatos.rollback();
+    return false;
+}
+
+bool guardarBaseDatos::abrirGuardado()
+{
+    if (!enGrupo)
+        return iniciarTransaccion();
+    QSqlQuery q(baseDatos);
+    if (q.exec(QStringLiteral("SAVEPOINT guardarMujer")))
+        return true;
+    log(Errores, QStringLiteral("Error al iniciar transacción: ") + q.lastError().text());
+    return false;
+}
+
+bool guardarBaseDatos::confirmarGuardado()
+{
+    if (enGrupo) {
+        QSqlQuery q(baseDatos);
+        if (q.exec(QStringLiteral("RELEASE SAVEPOINT guardarMujer")))
+            return true;
+        log(Errores, QStringLiteral("Error al confirmar transacción: ") + q.lastError().text());
+        return false;
+    }
+    if (baseDatos.commit())
+        return true;
+    log(Errores, QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
+    return false;
+}
+
+void guardarBaseDatos::deshacerGuardado()
+{
+    if (!enGrupo) {
+        baseDatos.rollback();
+        return;
+    }
+    // Back to before her first row; the group goes on with the next woman.
+    QSqlQuery q(baseDatos);
+    q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT guardarMujer"));
+    q.exec(QStringLiteral("RELEASE SAVEPOINT guardarMujer"));
 }
 
 // ---------------------------------------------------------------------------

@@ -61,6 +61,15 @@ public:
     // guardarCitaDeMujer; 0 when that wrote no woman's row.
     quint64 ultimoSello() const { return selloNuevo; }
 
+    // Groups the women saved until terminarGrupo into one transaction of the
+    // store, each woman still whole or not at all in a savepoint of her own,
+    // so that a long run of saves does not wait for the disk once per woman.
+    // For a SQLite file only (the savepoints are written in its SQL).
+    // terminarGrupo commits what the group saved: true when it did; when it
+    // fails nothing of the group is stored. Both failures are logged.
+    bool iniciarGrupo();
+    bool terminarGrupo();
+
     // Deletes the whole case file of the woman with that row key: her row, her
     // one-to-one rows and every child row with her id, in one transaction, and
     // then her attached files: the folders Ficheros/<professional>/<her id>
@@ -171,6 +180,10 @@ private:
     campos camposEvento(const objetoAuxiliar::datosEventos &evento) const;
     // Begins the operation's transaction; a failure is logged.
     bool iniciarTransaccion();
+    // One woman's save: her own transaction, or within a group her savepoint.
+    bool abrirGuardado();
+    bool confirmarGuardado();
+    void deshacerGuardado();
     // Rolls back (correcto false) or commits the event transaction; logs textoCorrecto on success.
     bool terminarTransaccion(bool correcto, const QString &textoCorrecto);
 
@@ -198,6 +211,7 @@ private:
 
     // The statements prepared by the operation under way, by their text.
     QHash<QString, QSqlQuery> preparadas;
+    bool enGrupo = false;
     QSqlQuery sinPreparar; // the last statement that did not prepare
     avisoUsuario aviso;
     QStringList copiasHechas; // copies made by the save under way

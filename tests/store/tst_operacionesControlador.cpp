@@ -340,6 +340,37 @@ private slots:
         QVERIFY(e->guardarMujeres({}));
     }
 
+    // A long list (on a SQLite file saved in groups of women, each woman on her
+    // own): one result per woman in list order, the progress after each, and
+    // the one that fails absent whatever group she falls in.
+    void guardarMuchasConResultadosYProgreso()
+    {
+        pruebas::EntornoSettings e;
+        QSqlDatabase db = e.conexionAparte();
+        const quint64 rechazada = idBase + 149;
+        // Her own row is written last: her other rows must go with it.
+        QVERIFY(QSqlQuery(db).exec(
+            QStringLiteral(
+                "CREATE TRIGGER mujerRechazada BEFORE INSERT ON Mujer WHEN NEW.id = '%1' "
+                "BEGIN SELECT RAISE(ABORT, 'rechazada'); END")
+                .arg(rechazada)));
+        QList<OA::datosMujer> lista;
+        for (int i = 0; i < 250; ++i)
+            lista.append(nueva(idBase + quint64(i), QString(), QString()));
+        QList<OA::tipoErrorBaseDatos> resultados;
+        QList<int> avances;
+        QVERIFY(!e->guardarMujeres(lista, &resultados, [&](int n) { avances.append(n); }));
+        QCOMPARE(resultados.size(), 250);
+        QCOMPARE(avances.size(), 250);
+        QCOMPARE(avances.last(), 250);
+        for (int i = 0; i < 250; ++i)
+            QCOMPARE(resultados.at(i),
+                     i == 149 ? OA::Error_Ejecutar_Query : OA::Mujer_Guardada_Correctamente);
+        QCOMPARE(filas(db, "Mujer"), 249);
+        QCOMPARE(filas(db, "Mujer", "id = ?", {QString::number(rechazada)}), 0);
+        QCOMPARE(filas(db, "datosVivienda"), 249);
+    }
+
     // The controller hands the writer its message box: a file that cannot be
     // copied is told to the user in a warning box once the save has ended.
     void avisoDelEscritorEnUnaCaja()

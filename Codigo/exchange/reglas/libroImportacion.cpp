@@ -298,7 +298,8 @@ const Hoja &hoja(Registro registro)
     return hojas().first();
 }
 
-tablaTextos leerHoja(xlsx::Document &libro, const Hoja &h)
+tablaTextos leerHoja(xlsx::Document &libro, const Hoja &h,
+                     const resultadoImportacion::avance &avance)
 {
     tablaTextos tabla;
     const QString nombre = QString::fromUtf8(h.nombre);
@@ -327,15 +328,23 @@ tablaTextos leerHoja(xlsx::Document &libro, const Hoja &h)
                                                      h.columnas.at(c - 1).conversion == C::Hora));
         tabla.filas.append(fila);
         tabla.filasHoja.append(f);
+        if (avance && f % resultadoImportacion::filasPorAvance == 0)
+            avance();
     }
     return tabla;
 }
 
 resultadoImportacion::resultadoLectura leerLibro(const QVector<tablaTextos> &textos,
                                                  const QMap<quint64, OA::datosMujer> &existentes,
-                                                 const celdasImportacion::listasInstalacion &listas)
+                                                 const celdasImportacion::listasInstalacion &listas,
+                                                 const resultadoImportacion::avance &avance)
 {
     resultadoImportacion::resultadoLectura resultado;
+    int leidas = 0;
+    auto avanzar = [&] {
+        if (avance && ++leidas % resultadoImportacion::filasPorAvance == 0)
+            avance();
+    };
     auto anotar = [&](filaInforme::Tipo tipo, const Hoja &h, int fila, const QString &referencia,
                       const QString &motivo) {
         resultado.informe.append({tipo, QString::fromUtf8(h.nombre), fila, referencia, motivo});
@@ -347,6 +356,7 @@ resultadoImportacion::resultadoLectura leerLibro(const QVector<tablaTextos> &tex
     const tablaTextos mujeres = textos.value(0);
     const Hoja &hm = hojas().first();
     for (int i = 0; i < mujeres.filas.size(); ++i) {
+        avanzar();
         const QStringList &fila = mujeres.filas.at(i);
         const int numero = mujeres.filaHoja(i);
         const QString textoId = fila.value(0);
@@ -378,6 +388,7 @@ resultadoImportacion::resultadoLectura leerLibro(const QVector<tablaTextos> &tex
         const Hoja &h = hojas().at(s);
         const tablaTextos tabla = textos.value(s);
         for (int i = 0; i < tabla.filas.size(); ++i) {
+            avanzar();
             const QStringList &fila = tabla.filas.at(i);
             const int numero = tabla.filaHoja(i);
             const quint64 id = celdasImportacion::leerId(fila.value(0));

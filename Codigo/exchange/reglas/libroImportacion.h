@@ -56,14 +56,16 @@ const Hoja &hoja(Registro registro);
 // without rows (`presente` false), never as another sheet; a sheet the
 // workbook has but that cannot be read (damaged, or past the reader's caps)
 // reads as none too, with the reader's reason in `error`.
-resultadoImportacion::tablaTextos leerHoja(xlsx::Document &libro, const Hoja &hoja);
+resultadoImportacion::tablaTextos leerHoja(xlsx::Document &libro, const Hoja &hoja,
+                                           const resultadoImportacion::avance &avance = {});
 
 // The women of the ten sheets' texts (in the order of hojas(); missing ones
 // read as empty), against the women already stored.
 resultadoImportacion::resultadoLectura
 leerLibro(const QVector<resultadoImportacion::tablaTextos> &textos,
           const QMap<quint64, objetoAuxiliar::datosMujer> &existentes,
-          const celdasImportacion::listasInstalacion &listas);
+          const celdasImportacion::listasInstalacion &listas,
+          const resultadoImportacion::avance &avance = {});
 
 } // namespace libroImportacion
 

@@ -36,6 +36,11 @@ struct tablaTextos
     QString texto(int fila, int columna) const;
 };
 
+// Called now and then while a long read goes on (every `filasPorAvance` rows),
+// so that the caller can keep its window answering; may be empty.
+using avance = std::function<void()>;
+constexpr int filasPorAvance = 500;
+
 // The display texts of a table model: row 0 of the result is the header, every
 // other its row (a null model gives an empty table). Sheet row numbers are
 // counted from 2, as a preview shows the sheet's data rows from its second row.
