@@ -361,6 +361,7 @@ void ImportarDatos::tomarLectura(const resultadoImportacion::resultadoLectura &l
         origen.insert(it.key(), lectura.origen.value(it.key()));
     }
     informe.append(lectura.informe);
+    expedienteRepetido.unite(lectura.expedienteRepetido);
 }
 
 resultadoImportacion::generadorIds ImportarDatos::idsNuevos() const
@@ -488,9 +489,17 @@ void ImportarDatos::guardarImportacion()
 
 void ImportarDatos::guardarMujeresImportadas()
 {
-    // In one pass, as the own workbook: a list's new woman cannot share a case
+    // In one pass, as the own workbook. A list's new woman cannot share a case
     // number with a loaded one (her row would update that woman instead) and a
-    // list brings no DNI, so there is no duplicate to look for first.
+    // list brings no DNI: her only duplicates are other rows of the list, found
+    // when it was read. They are stored all the same, and logged as the store's
+    // duplicate check logs them.
+    if (controlador)
+        for (quint64 id : qAsConst(expedienteRepetido))
+            escribirLog(tipoLog::Errores,
+                        QStringLiteral("Error Numero de Expediente Repetido: ")
+                            + mujeresImportadas.value(id).numeroExpedienteMunicipal,
+                        controlador->pathLog);
     guardarConProgreso(mujeresImportadas.values());
 }
 

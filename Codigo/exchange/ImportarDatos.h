@@ -17,6 +17,7 @@
 
 #include <QDialog>
 #include <QMap>
+#include <QSet>
 
 #include "core/objetoAuxiliar.h"
 #include "exchange/reglas/resultadoImportacion.h"
@@ -108,6 +109,7 @@ private:
     // Where each imported woman came from, and the rows refused or noted.
     QMap<quint64, resultadoImportacion::origenMujer> origen;
     QList<resultadoImportacion::filaInforme> informe;
+    QSet<quint64> expedienteRepetido;
 };
 
 #endif // IMPORTARDATOS_H

@@ -150,6 +150,25 @@ void guardarEnResultado(resultadoLectura &resultado, const OA::datosMujer &m, co
              resultadoImportacion::referenciaExpediente(m.numeroExpedienteMunicipal),
              QStringLiteral("la misma mujer que la fila %1: esta fila sustituye a aquella")
                  .arg(resultado.origen.value(m.id).fila)});
+    // Two rows of the list with one case number that no loaded woman has make
+    // two new women, as the list says; the report notes it.
+    const QString expediente = m.numeroExpedienteMunicipal.trimmed();
+    if (m.estadoEnBaseDatos == estadoFila::Nueva && !expediente.isEmpty()
+        && expediente != QLatin1String("0")) {
+        for (auto it = resultado.mujeres.cbegin(); it != resultado.mujeres.cend(); ++it) {
+            if (it->estadoEnBaseDatos != estadoFila::Nueva
+                || it->numeroExpedienteMunicipal.trimmed() != expediente)
+                continue;
+            resultado.expedienteRepetido.insert(m.id);
+            resultado.informe.append(
+                {filaInforme::Aviso, hoja, numero,
+                 resultadoImportacion::referenciaExpediente(m.numeroExpedienteMunicipal),
+                 QStringLiteral("el mismo número de expediente que la fila %1: se guarda como "
+                                "otra mujer")
+                     .arg(resultado.origen.value(it->id).fila)});
+            break;
+        }
+    }
     resultado.mujeres.insert(m.id, m);
     resultado.origen.insert(
         m.id,

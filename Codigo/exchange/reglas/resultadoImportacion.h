@@ -74,6 +74,9 @@ struct resultadoLectura
     QMap<quint64, objetoAuxiliar::datosMujer> mujeres;
     QMap<quint64, origenMujer> origen;
     QList<filaInforme> informe;
+    // New women whose case number an earlier new woman of the list already has:
+    // both are stored, as two women, and the store's duplicate line is logged.
+    QSet<quint64> expedienteRepetido;
 
     int contar(filaInforme::Tipo tipo) const;
 };

@@ -94,6 +94,7 @@ private slots:
     void mujerCargadaActualizada();
     void identificacionDeLaFila_data();
     void identificacionDeLaFila();
+    void expedienteRepetidoEnElListado();
     void filaEnBlanco();
     void idsDistintosYCrecientes();
     void bajas();
@@ -324,6 +325,26 @@ void tst_listadosImportacion::identificacionDeLaFila()
         for (const OA::datosAgresor &a : m.agresores)
             QCOMPARE(a.id, m.id);
     }
+}
+
+void tst_listadosImportacion::expedienteRepetidoEnElListado()
+{
+    // Two rows with a case number no loaded woman has are two new women; the
+    // report and the result note the later one. An empty number repeats nothing.
+    generadorIds ids = idsFijos();
+    const QMap<quint64, OA::datosMujer> existentes{{1000, cargada(1000, "1/2021")}};
+    const resultadoLectura r = leerListadoMujeres(
+        vista({fila(53, QString(), {{"C", "5/2024"}}), fila(53, QString(), {{"C", " 5/2024"}}),
+               fila(53, QString(), {{"C", "1/2021"}}), fila(53, QString(), {}),
+               fila(53, QString(), {})}),
+        existentes, ids);
+    QCOMPARE(r.mujeres.size(), 5);
+    QCOMPARE(r.expedienteRepetido.size(), 1);
+    const quint64 repetida = *r.expedienteRepetido.cbegin();
+    QCOMPARE(r.mujeres.value(repetida).numeroExpedienteMunicipal, QString(" 5/2024"));
+    QCOMPARE(r.contar(filaInforme::Aviso), 1);
+    QCOMPARE(r.informe.first().fila, 3);
+    QVERIFY(r.informe.first().motivo.contains("fila 2"));
 }
 
 void tst_listadosImportacion::filaEnBlanco()
