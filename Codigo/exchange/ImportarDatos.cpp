@@ -269,19 +269,28 @@ void ImportarDatos::mostrarTabla(QTableView *vista, const resultadoImportacion::
         vista->resizeRowsToContents();
 }
 
-bool ImportarDatos::importarBaseDatos()
+std::unique_ptr<xlsx::Document> ImportarDatos::abrirLibro()
 {
-    tipoImportacion = ui->tipoFichero->currentIndex();
     const QString ruta = ui->pathFichero->text().trimmed();
     if (ruta.isEmpty()) {
         avisarLectura(QStringLiteral("No se ha elegido ningún fichero."));
-        return false;
+        return nullptr;
     }
-    xlsx::Document libro(ruta);
-    if (!libro.isLoadPackage()) {
-        avisarLectura(libro.errorString());
-        return false;
+    auto libro = std::make_unique<xlsx::Document>(ruta);
+    if (!libro->isLoadPackage()) {
+        avisarLectura(libro->errorString());
+        return nullptr;
     }
+    return libro;
+}
+
+bool ImportarDatos::importarBaseDatos()
+{
+    tipoImportacion = ui->tipoFichero->currentIndex();
+    const std::unique_ptr<xlsx::Document> abierto = abrirLibro();
+    if (!abierto)
+        return false;
+    xlsx::Document &libro = *abierto;
     const QVector<libroImportacion::Hoja> &hojas = libroImportacion::hojas();
     if (!libro.selectSheet(QString::fromUtf8(hojas.first().nombre))) {
         avisarLectura(libro.errorString());
@@ -327,16 +336,10 @@ bool ImportarDatos::previsualizarFichero()
     const listadosImportacion::tipoListado &tipo = tipoImportacion == 1
         ? listadosImportacion::listadoMujeres()
         : listadosImportacion::listadoBajas();
-    const QString ruta = ui->pathFichero->text().trimmed();
-    if (ruta.isEmpty()) {
-        avisarLectura(QStringLiteral("No se ha elegido ningún fichero."));
+    const std::unique_ptr<xlsx::Document> abierto = abrirLibro();
+    if (!abierto)
         return false;
-    }
-    xlsx::Document libro(ruta);
-    if (!libro.isLoadPackage()) {
-        avisarLectura(libro.errorString());
-        return false;
-    }
+    xlsx::Document &libro = *abierto;
     const resultadoImportacion::tablaTextos vista
         = listadosImportacion::leerVistaPrevia(libro, tipo);
     if (!vista.presente) {

@@ -19,8 +19,14 @@
 #include <QMap>
 #include <QSet>
 
+#include <memory>
+
 #include "core/objetoAuxiliar.h"
 #include "exchange/reglas/resultadoImportacion.h"
+
+namespace xlsx {
+class Document;
+}
 
 class Settings;
 class QTableWidgetItem;
@@ -94,6 +100,9 @@ private:
     void mostrarProgreso(int hechas, int total);
     // The end box with the counts and the rows refused or failed; then closes.
     void terminar(int guardadas, int total);
+    // The workbook named in pathFichero, open; null, with the user told why,
+    // when there is none or it cannot be opened.
+    std::unique_ptr<xlsx::Document> abrirLibro();
     // Tells the user a file could not be read.
     void avisarLectura(const QString &detalle);
     void mostrarTabla(QTableView *vista, const resultadoImportacion::tablaTextos &textos,
