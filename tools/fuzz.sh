@@ -27,6 +27,8 @@ fi
 cmake --build "$dir" --target fuzz -j "$jobs"
 
 export QT_QPA_PLATFORM=offscreen
+# CPU times are read back as numbers with a decimal point.
+export LC_NUMERIC=C
 # A set time zone spares a look at the system's zone file at every time
 # conversion (the zip layer converts each entry's date).
 export TZ="${TZ:-Europe/Madrid}"
