@@ -43,6 +43,14 @@ bool esPlanMenor(const QSqlQuery &query, int posicion)
     return posicion >= 0 && query.value(posicion).toInt() >= 100;
 }
 
+// A woman's child rows are handed over in the order they were stored, which
+// is the order of their row keys: the first and the last court order, the
+// first appointment of a year and every other "first" or "last" the reports
+// take depend on it. Without the clause a database may return them in any
+// order (a server's plan, another index), so it is asked for in every
+// installation kind.
+#define ORDEN_DE_GUARDADO " ORDER BY indexDB"
+
 template <typename T> QString consultaTabla(const char *resto = "")
 {
     return QStringLiteral("SELECT * FROM %1%2")
@@ -131,8 +139,9 @@ void recorrerDeMujer(const ContextoLectura &c, quint64 id, const char *mensaje, 
     QSqlQuery query(c.db);
     // The stored key text, compared whole: the rows a LIKE without wildcards
     // matched (a column of integer affinity converts the text as it did), but
-    // the index on the column can serve it.
-    if (!ejecutar(query, c, consultaTabla<T>(" WHERE id = ?"), mensaje,
+    // the index on the column can serve it. Her rows come in the order they
+    // were stored (ORDEN_DE_GUARDADO).
+    if (!ejecutar(query, c, consultaTabla<T>(" WHERE id = ?" ORDEN_DE_GUARDADO), mensaje,
                   QVariant(QString::number(id))))
         return;
     const tablasCampos::LectorFilas<T> lector(query.record(), c.modo);
@@ -184,8 +193,8 @@ void recorrerTabla(const ContextoLectura &c, const char *mensaje, const QStringL
 {
     QSqlQuery query(c.db);
     const QString sql = soloEstas.isEmpty()
-        ? consultaTabla<T>()
-        : QStringLiteral("SELECT %1 FROM %2")
+        ? consultaTabla<T>(ORDEN_DE_GUARDADO)
+        : QStringLiteral("SELECT %1 FROM %2" ORDEN_DE_GUARDADO)
               .arg(tablasCampos::listaColumnas<T>(soloEstas),
                    QLatin1String(tablasCampos::tabla<T>().nombre));
     if (!ejecutar(query, c, sql, mensaje))

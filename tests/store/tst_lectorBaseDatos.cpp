@@ -506,6 +506,50 @@ private slots:
         }
     }
 
+    // A woman's court orders come back in the order they were stored, whatever
+    // order the database would hand them over in: here the index on the woman
+    // also sorts by the kind of order, so a read that does not ask for the
+    // stored order gets them sorted by kind. The two women's rows are stored
+    // interleaved, as saves from two workstations leave them.
+    void filasHijasEnElOrdenGuardado()
+    {
+        pruebas::EntornoSettings e;
+        QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(2, idBase)));
+        QSqlDatabase otra = e.conexionAparte();
+        QVERIFY(sql(otra, "DELETE FROM OrdenJudicial"));
+        const QList<QPair<quint64, int>> guardadas
+            = {{idBase, 2}, {idBase + 1, 4}, {idBase, 5}, {idBase + 1, 3}, {idBase, 1}};
+        for (const auto &orden : guardadas)
+            QVERIFY(sql(otra,
+                        "INSERT INTO OrdenJudicial(id, tipoOrden, momentoJuridico) "
+                        "VALUES(?, ?, ?)",
+                        {QString::number(orden.first), orden.second, 10 - orden.second}));
+        QVERIFY(sql(otra, "DROP INDEX indiceOrdenJudicialMujer"));
+        QVERIFY(
+            sql(otra, "CREATE INDEX indiceOrdenJudicialMujer ON OrdenJudicial (id, tipoOrden)"));
+
+        const auto tipos = [](const OA::datosMujer &m) {
+            QList<int> lista;
+            for (const OA::datosOrdenJudicial &o : m.ordenesJudiciales) {
+                lista << o.tipoOrden;
+                if (o.momentoJuridico != 10 - o.tipoOrden)
+                    lista << -1; // a row's values mixed with another's
+            }
+            return lista;
+        };
+        for (L tipo : {L::Todo, L::Inicio, L::Mujer}) {
+            e.iniciarSesion(OA::Admin);
+            if (tipo == L::Mujer) {
+                QVERIFY(!e->leerDatos(L::Mujer, 1));
+                QVERIFY(!e->leerDatos(L::Mujer, 2));
+            } else {
+                QVERIFY(!e->leerDatos(tipo, QDate::currentDate()));
+            }
+            QCOMPARE(tipos(e->mapaMujeres.value(idBase)), (QList<int>{2, 5, 1}));
+            QCOMPARE(tipos(e->mapaMujeres.value(idBase + 1)), (QList<int>{4, 3}));
+        }
+    }
+
     // A table the database lacks: one log line, an empty list, the rest read,
     // and the read reported as failed.
     void tablaQueFalta()
@@ -573,24 +617,16 @@ private slots:
                                     "evaluacionInicial"};
         for (const QString &t : tablas)
             QVERIFY(sql(otra, QStringLiteral("DROP TABLE ") + t));
-        const QStringList todo = {"de todas las Viviendas: ",
-                                  "de todas los datos Atenpro: ",
-                                  "la base de datos Asistencia: ",
-                                  "la base de datos Baja: ",
-                                  "de todos los Agresores: ",
-                                  "de todas las Citas: ",
-                                  "de todos los Dependientes: ",
-                                  "de todas las Derivaciones: ",
-                                  "de todas las Ayudas: ",
-                                  "de todas las Incidencias Atenpro: ",
-                                  "de todas las Solicitudes de Centro de Emergencia: ",
-                                  "de todas las Ordenes Judiciales: ",
-                                  "de todas las Violencias: ",
-                                  "de todos los Ficheros: ",
-                                  "de todas las Escalas de Riesgos: ",
-                                  // Read once for both plans, the woman's and her children's.
-                                  "de todos los Planes Individuales: ",
-                                  "de todas las Evaluaciones Individuales: "};
+        const QStringList todo = {
+            "de todas las Viviendas: ", "de todas los datos Atenpro: ",
+            "la base de datos Asistencia: ", "la base de datos Baja: ", "de todos los Agresores: ",
+            "de todas las Citas: ", "de todos los Dependientes: ", "de todas las Derivaciones: ",
+            "de todas las Ayudas: ", "de todas las Incidencias Atenpro: ",
+            "de todas las Solicitudes de Centro de Emergencia: ",
+            "de todas las Ordenes Judiciales: ", "de todas las Violencias: ",
+            "de todos los Ficheros: ", "de todas las Escalas de Riesgos: ",
+            // Read once for both plans, the woman's and her children's.
+            "de todos los Planes Individuales: ", "de todas las Evaluaciones Individuales: "};
         const QStringList inicio = {"de todas las Viviendas: ",
                                     "de todas los datos Atenpro: ",
                                     "la base de datos Asistencia: ",
