@@ -12,6 +12,7 @@
 #include "entornoPruebas.h"
 #include "office/paqueteZip.h"
 #include "reports/reglas/reglas2022.h"
+#include "reports/reglas/reglas2023.h"
 #include "pruebasOffice.h"
 #include "widgetsPrueba.h"
 
@@ -362,10 +363,13 @@ private slots:
         QTest::addColumn<bool>("existe");
         const QString word = QStringLiteral("Word (*.docx)");
         const QString excel = QStringLiteral("Excel (*.xlsx)");
+        for (const informes::reglasAnno *r : {&informes::reglas2022(), &informes::reglas2023()}) {
+            const QByteArray anno = QByteArray::number(r->anno);
+            QTest::newRow(anno + " anual") << r->anual.nombrePorDefecto << word << "docx" << false;
+            QTest::newRow(anno + " semestral")
+                << r->semestral.nombrePorDefecto << word << "docx" << false;
+        }
         const informes::reglasAnno &r2022 = informes::reglas2022();
-        QTest::newRow("2022 anual") << r2022.anual.nombrePorDefecto << word << "docx" << false;
-        QTest::newRow("2022 semestral")
-            << r2022.semestral.nombrePorDefecto << word << "docx" << false;
         QTest::newRow("2022 anual ya guardado")
             << r2022.anual.nombrePorDefecto << word << "docx" << true;
         for (const char *documento :
