@@ -122,12 +122,30 @@ QString objetoAuxiliar::normalizarNacionalidad(const QString &nacionalidad)
 
 namespace {
 
-// Highest value first; equal values by name in descending text order.
+// The count a ranking orders by: the value itself, or the first of several
+// (the victims'); the other counts play no part.
+int primeraCuenta(int valor)
+{
+    return valor;
+}
+
+int primeraCuenta(const QPair<int, int> &valor)
+{
+    return valor.first;
+}
+
+int primeraCuenta(const std::array<int, 3> &valor)
+{
+    return valor[0];
+}
+
+// Highest first count first; equal first counts by name in descending text
+// order.
 template <typename Valor> QStringList ordenarNombresPorValor(const QMap<QString, Valor> &mapa)
 {
-    QMap<Valor, QStringList> porValor;
+    QMap<int, QStringList> porValor;
     for (auto it = mapa.constBegin(); it != mapa.constEnd(); ++it)
-        porValor[it.value()].append(it.key());
+        porValor[primeraCuenta(it.value())].append(it.key());
     QStringList resultado;
     for (auto it = porValor.constBegin(); it != porValor.constEnd(); ++it) {
         for (const QString &nombre : it.value())

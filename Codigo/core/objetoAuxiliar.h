@@ -947,7 +947,8 @@ public:
     static bool fechaEnPeriodo(const QDate &fecha, int anno, int periodo);
     static QString normalizarNacionalidad(const QString &nacionalidad);
     // Highest value first; equal values by name in descending text order.
-    // Pairs and triples compare element by element.
+    // Of a pair or a triple (victims, aggressors, sons and daughters) only
+    // the first count is compared.
     static QStringList ordenarPorValor(const QMap<QString, int> &mapa);
     static QStringList ordenarPorValor(const QMap<QString, QPair<int, int>> &mapa);
     static QStringList ordenarPorValor(const QMap<QString, std::array<int, 3>> &mapa);

@@ -266,15 +266,17 @@ void tst_funcionesAuxiliares::ordenarPorValor()
     QCOMPARE(objetoAuxiliar::ordenarPorValor(ternas), orden);
 }
 
-// With several counts per name the first decides and, when equal, the next ones.
+// With several counts per name the first (the victims') alone decides; equal
+// first counts go in descending name order, whatever the other counts: a name
+// with many aggressors or sons and daughters does not climb over another.
 void tst_funcionesAuxiliares::ordenarPorValorVariosAnnos()
 {
     const QMap<QString, QPair<int, int>> pares
-        = {{"a", {3, 1}}, {"b", {3, 9}}, {"c", {4, 0}}, {"d", {3, 1}}};
-    QCOMPARE(objetoAuxiliar::ordenarPorValor(pares), (QStringList{"c", "b", "d", "a"}));
+        = {{"a", {3, 9}}, {"b", {3, 1}}, {"c", {4, 0}}, {"d", {3, 1}}, {"e", {0, 50}}};
+    QCOMPARE(objetoAuxiliar::ordenarPorValor(pares), (QStringList{"c", "d", "b", "a", "e"}));
     const Mapa3 ternas = {
-        {"a", {1, 2, 3}}, {"b", {1, 2, 4}}, {"c", {1, 3, 0}}, {"d", {0, 9, 9}}, {"e", {1, 2, 3}}};
-    QCOMPARE(objetoAuxiliar::ordenarPorValor(ternas), (QStringList{"c", "b", "e", "a", "d"}));
+        {"a", {1, 2, 3}}, {"b", {1, 9, 4}}, {"c", {1, 3, 0}}, {"d", {0, 9, 9}}, {"e", {1, 0, 0}}};
+    QCOMPARE(objetoAuxiliar::ordenarPorValor(ternas), (QStringList{"e", "c", "b", "a", "d"}));
 }
 
 void tst_funcionesAuxiliares::sumaLista()
