@@ -278,25 +278,42 @@ CONVIVENCIAS = ["Sola con hijos/as", "Sola sin hijos/as", "Con pareja agresor co
 VIVIENDAS = ["Propia pagada", "Propia pagándose", "Alquilada", "Cedida", "Sin vivienda", "Otra"]
 
 
+def nivel_formacion():
+    return [titulo_tabla("Nivel de formación"),
+            tabla_simple(["ESTUDIOS ALCANZADOS", "VÍCTIMA", "AGRESOR"], [
+                (t, [m("B", 601 + i), m("B", 611 + i)]) for i, t in enumerate(
+                    ["Sin estudios", "Primarios", "Medios", "Sin homologar (inmigrantes)",
+                     "Superiores"])]
+                + [("Desconocido", [None, "$B616$"])])]
+
+
+def ingresos():
+    return [titulo_tabla("Ingresos mensuales de la víctima"),
+            tabla_simple(["INGRESOS MENSUALES", "Nº"], [
+                (t, [m("B", 671 + i)]) for i, t in enumerate(
+                    ["Sin ingresos", "Hasta el IPREM", "Hasta dos veces el IPREM",
+                     "Hasta tres veces el IPREM", "Hasta cuatro veces el IPREM",
+                     "Más de cuatro veces el IPREM"])])]
+
+
+def problematicas():
+    return [titulo_tabla("Violencia de género con problemáticas o necesidades añadidas"),
+            tabla_simple(["PROBLEMÁTICA", "Nº"], [
+                (t, [m("B", 751 + i)]) for i, t in enumerate(
+                    ["Exclusión social", "Consumo de sustancias tóxicas / drogodependencia",
+                     "Salud mental", "Otras problemáticas o necesidades añadidas"])])]
+
+
 def perfil_economico():
     """Education, employment, income, legal status, disability and added
     problems: the last tables of section B."""
-    cuerpo = [titulo_tabla("Nivel de formación")]
-    cuerpo.append(tabla_simple(["ESTUDIOS ALCANZADOS", "VÍCTIMA", "AGRESOR"], [
-        (t, [m("B", 601 + i), m("B", 611 + i)]) for i, t in enumerate(
-            ["Sin estudios", "Primarios", "Medios", "Sin homologar (inmigrantes)", "Superiores"])]
-        + [("Desconocido", [None, "$B616$"])]))
+    cuerpo = nivel_formacion()
     cuerpo.append(titulo_tabla("Actividad laboral"))
     cuerpo.append(tabla_simple(["SITUACIÓN LABORAL", "VÍCTIMA", "AGRESOR"], [
         (t, [m("B", 651 + i), m("B", 661 + i)]) for i, t in enumerate(
             ["Inactiva", "Jornada completa", "Jornada parcial", "Desempleada"])]
         + [("Desconocida", [None, "$B650$"])]))
-    cuerpo.append(titulo_tabla("Ingresos mensuales de la víctima"))
-    cuerpo.append(tabla_simple(["INGRESOS MENSUALES", "Nº"], [
-        (t, [m("B", 671 + i)]) for i, t in enumerate(
-            ["Sin ingresos", "Hasta el IPREM", "Hasta dos veces el IPREM",
-             "Hasta tres veces el IPREM", "Hasta cuatro veces el IPREM",
-             "Más de cuatro veces el IPREM"])]))
+    cuerpo += ingresos()
     cuerpo.append(titulo_tabla("Situación administrativa de las mujeres extranjeras "
                                "(no nacionalizadas)"))
     anchos = [ANCHO_UTIL // 2, ANCHO_UTIL - ANCHO_UTIL // 2]
@@ -311,12 +328,7 @@ def perfil_economico():
         ["TIPO DE VÍCTIMA", "FÍSICA", "PSÍQUICA", "SENSORIAL"],
         [(t, [m("B", 701 + i), m("B", 711 + i), m("B", 721 + i)]) for i, t in enumerate(tipos)]
         + [("TOTAL", ["$B726$", "$B727$", "$B728$"])]))
-    cuerpo.append(titulo_tabla("Violencia de género con problemáticas o necesidades añadidas"))
-    cuerpo.append(tabla_simple(["PROBLEMÁTICA", "Nº"], [
-        (t, [m("B", 751 + i)]) for i, t in enumerate(
-            ["Exclusión social", "Consumo de sustancias tóxicas / drogodependencia",
-             "Salud mental", "Otras problemáticas o necesidades añadidas"])]))
-    return cuerpo
+    return cuerpo + problematicas()
 
 
 def ranking(titulo, primera, base_nombre, base_victima, base_agresor, fijas, filas_=30,
@@ -384,9 +396,10 @@ def seccion_d(personas="Nº PERSONAS (MUJERES, HIJOS/AS Y OTROS FAMILIARES)"):
             tabla_meses([personas, "Nº ATENCIONES"], [1, 15], ["$D27$", "$D28$"], "D")]
 
 
-def tabla_casos(columnas_sup, columnas_inf, filas_marcas, etiqueta_total):
+def tabla_casos(columnas_sup, columnas_inf, filas_marcas, etiqueta_total, etiquetas=None):
     """The cases table of a service: "TIPO DE CASOS", then the value columns
-    under one or two rows of headings (columnas_sup: (text, span) pairs)."""
+    under one or two rows of headings (columnas_sup: (text, span) pairs); the
+    rows' labels are `etiquetas` or 2022's, then the total's."""
     ancho_tipo = 2838
     n = len(columnas_inf)
     ancho = (ANCHO_UTIL - ancho_tipo) // n
@@ -399,12 +412,15 @@ def tabla_casos(columnas_sup, columnas_inf, filas_marcas, etiqueta_total):
     else:
         cab = [fila([encabezado(ancho_tipo, "TIPO DE CASOS")]
                     + [encabezado(ancho, t) for t in columnas_inf], True)]
-    return cuerpo_casos(anchos, cab, filas_marcas, etiqueta_total)
+    return cuerpo_casos(anchos, cab, filas_marcas, etiqueta_total, etiquetas)
 
 
-def cuerpo_casos(anchos, cab, filas_marcas, etiqueta_total):
-    textos = ["NUEVOS", "EN INTERVENCIÓN", "BAJAS SERVICIO", etiqueta_total]
-    filas = [fila([etiqueta(anchos[0], t, i == 3)]
+FILAS_CASOS = ["NUEVOS", "EN INTERVENCIÓN", "BAJAS SERVICIO"]
+
+
+def cuerpo_casos(anchos, cab, filas_marcas, etiqueta_total, etiquetas=None):
+    textos = (etiquetas or FILAS_CASOS) + [etiqueta_total]
+    filas = [fila([etiqueta(anchos[0], t, i == len(textos) - 1)]
                   + [valor(a, nom) for a, nom in zip(anchos[1:], marcas)])
              for i, (t, marcas) in enumerate(zip(textos, filas_marcas))]
     return tabla(anchos, cab + filas)
@@ -536,16 +552,30 @@ def seccion_i():
     cuerpo.append(titulo_tabla("Derivaciones a otros centros y servicios"))
     cuerpo.append(tabla_simple(["CENTROS / SERVICIOS", "Nº MUJERES"],
                                [(t, [m("I", 1 + i)]) for i, t in enumerate(DESTINOS)]))
-    cuerpo.append(titulo_tabla("Gestión de ATENPRO"))
-    cuerpo.append(tabla_simple(["GESTIÓN DE ATENPRO", "ALTAS", "BAJAS"], [
-        ("Ordinarias", ["$I50$", None]), ("Excepcionales", ["$I51$", None]),
-        ("TOTAL", ["$I52$", "$I53$"])]))
-    return cuerpo
+    return cuerpo + atenpro()
+
+
+def atenpro():
+    return [titulo_tabla("Gestión de ATENPRO"),
+            tabla_simple(["GESTIÓN DE ATENPRO", "ALTAS", "BAJAS"], [
+                ("Ordinarias", ["$I50$", None]), ("Excepcionales", ["$I51$", None]),
+                ("TOTAL", ["$I52$", "$I53$"])])]
 
 
 def seccion_j():
     cuerpo = [titulo_seccion("J. ATENCIÓN A OTRAS PERSONAS DEPENDIENTES DE LA MUJER VÍCTIMA")]
-    cuerpo.append(titulo_tabla("Evolución mensual y atención prestada"))
+    cuerpo += evolucion_dependientes("Evolución mensual y atención prestada")
+    cuerpo.append(titulo_tabla("Parentesco con la víctima y sexo"))
+    cuerpo.append(tabla_simple(["PARENTESCO", "MUJERES", "HOMBRES"], [
+        (x, [m("J", 110 + i), m("J", 120 + i)]) for i, x in enumerate(
+            ["Hijos/as mayores de edad", "Padres/Madres", "Hermanos/as", "Otros familiares",
+             "Sin relación de parentesco"])]))
+    return cuerpo
+
+
+def evolucion_dependientes(titulo):
+    """Per month the persons and attentions of psychology, social care, legal
+    advice and all of them ("$J1$" ...), and the attention totals."""
     ancho_mes = 1238
     ancho = (ANCHO_UTIL - ancho_mes) // 8
     anchos = [ancho_mes] + [ancho] * 8
@@ -565,13 +595,7 @@ def seccion_j():
     for k in range(4):
         tot += [valor(ancho, None), valor(ancho, m("J", 97 + k), t)]
     filas.append(fila(tot))
-    cuerpo.append(tabla(anchos, cab + filas))
-    cuerpo.append(titulo_tabla("Parentesco con la víctima y sexo"))
-    cuerpo.append(tabla_simple(["PARENTESCO", "MUJERES", "HOMBRES"], [
-        (x, [m("J", 110 + i), m("J", 120 + i)]) for i, x in enumerate(
-            ["Hijos/as mayores de edad", "Padres/Madres", "Hermanos/as", "Otros familiares",
-             "Sin relación de parentesco"])]))
-    return cuerpo
+    return [titulo_tabla(titulo), tabla(anchos, cab + filas)]
 
 
 def seccion_ayudas():

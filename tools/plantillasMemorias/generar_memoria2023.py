@@ -65,9 +65,9 @@ INDICE = ["1. Equipo del punto municipal", "2. Actuaciones",
           "Sensibilización, prevención, formación y coordinación", "3. Valoración del año"]
 
 
-def indice():
+def indice(entradas=INDICE):
     cuerpo = [titulo_seccion("ÍNDICE")]
-    cuerpo += [parrafo(run(t, not t[0].isupper() or t[1] == "."), despues=80) for t in INDICE]
+    cuerpo += [parrafo(run(t, not t[0].isupper() or t[1] == "."), despues=80) for t in entradas]
     return cuerpo
 
 

@@ -127,6 +127,92 @@ inline QSet<QString> semestre2023()
     return s;
 }
 
+// The 2024 annual template: section A in six groups with reopened cases
+// ("$111$" to "$156$"), the relatives of a fatal victim and the social
+// educator; every source; the violence cells with an adults' and an
+// adolescents' letter and codes 6 to 15 apart (without code 9's "$B0227$");
+// the paternal visits; housing in every code; rankings of 30 and 29 rows with
+// the sons' and daughters' column (the origin's counts with letters); work
+// in every code, the third legal status, disability in four columns with the
+// adult sons and daughters; no "$C9$" but "$C22$" and no waiting list in C;
+// the cases of E to H with a row of reopened cases, F rebuilt, the causes
+// with the partial achievement; referrals 1 to 25 but 9 and 18, the
+// emergency centres; kinship from parents on; the transport grants.
+inline QSet<QString> anual2024()
+{
+    QSet<QString> s = anual2023();
+    quitar(s, "A", 1, 15);
+    for (const int base : {111, 121, 131, 141, 151})
+        rango(s, QString(), base, base + 5);
+    rango(s, "A", 26, 27);
+    rango(s, QString(), 180, 181);
+    rango(s, "B", 216, 220);
+    quitar(s, "B0", 218, 241);
+    for (const QString letra : {"A", "B"}) {
+        for (const int n : {218, 219, 220, 221, 222, 223, 234, 235})
+            s.insert(QStringLiteral("$B0%1%2$").arg(n).arg(letra));
+    }
+    rango(s, "B0", 224, 233);
+    s.remove(QStringLiteral("$B0227$"));
+    rango(s, "B", 305, 308);
+    rango(s, "B", 356, 359);
+    quitar(s, "B", 371, 560);
+    rango(s, "B", 371, 490);
+    rango(s, "B", 501, 529);
+    rango(s, "B", 531, 559);
+    for (int n = 531; n <= 559; ++n) {
+        s.insert(QStringLiteral("$B%1A$").arg(n));
+        s.insert(QStringLiteral("$B%1H$").arg(n));
+    }
+    rango(s, "B", 655, 656);
+    rango(s, "B", 665, 666);
+    s.insert(QStringLiteral("$B683$"));
+    quitar(s, "B", 726, 728);
+    for (const int base : {700, 710, 720, 730})
+        rango(s, "B", base + 1, base + 5);
+    rango(s, "B", 740, 743);
+    s.remove(QStringLiteral("$C9$"));
+    s.insert(QStringLiteral("$C22$"));
+    quitar(s, "C", 111, 122);
+    quitar(s, "E", 1, 56);
+    for (const int base : {1, 6, 11, 16})
+        rango(s, "E", base, base + 3);
+    rango(s, "E", 25, 28);
+    rango(s, "E", 51, 57);
+    quitar(s, "F", 1, 57);
+    rango(s, "F", 1, 31);
+    rango(s, "F", 50, 57);
+    for (const QString letra : {"G", "H"}) {
+        quitar(s, letra, 1, 25);
+        rango(s, letra, 20, 25);
+        rango(s, letra, 10, 11);
+    }
+    rango(s, "G", 1, 4);
+    rango(s, "G", 6, 9);
+    rango(s, "H", 0, 3);
+    rango(s, "H", 5, 8);
+    rango(s, "I", 21, 25);
+    s.remove(QStringLiteral("$I9$"));
+    s.remove(QStringLiteral("$I18$"));
+    rango(s, "I", 40, 41);
+    s.remove(QStringLiteral("$J110$"));
+    s.remove(QStringLiteral("$J120$"));
+    s.insert(QStringLiteral("$1248$"));
+    return s;
+}
+
+// The 2024 semester template: the first line, the half year, the persons and
+// services of section A as in the annual one, and the grants.
+inline QSet<QString> semestre2024()
+{
+    QSet<QString> s{QStringLiteral("$00$"), QStringLiteral("$01$")};
+    for (const int base : {111, 121, 131, 141, 151})
+        rango(s, QString(), base, base + 5);
+    rango(s, "A", 16, 27);
+    rango(s, QString(), 1240, 1248);
+    return s;
+}
+
 // "sobra" each placeholder seen that is not expected, "falta" each expected
 // one not seen; empty when both agree.
 inline QStringList diferencias(const QStringList &vistos, const QSet<QString> &esperados)
