@@ -21,6 +21,10 @@ struct cuentaPoblacion
         case cifraAtendidas::Nuevas: return clases[0];
         case cifraAtendidas::EnIntervencion: return clases[1] + clases[2];
         case cifraAtendidas::Atenciones: return atenciones;
+        case cifraAtendidas::Reabiertas: return clases[1];
+        case cifraAtendidas::Continuan: return clases[2];
+        case cifraAtendidas::NuevasYReabiertas: return clases[0] + clases[1];
+        case cifraAtendidas::Personas: return clases[0] + clases[1] + clases[2];
         }
         return 0;
     }
@@ -31,8 +35,13 @@ struct cuentaPoblacion
 resultadoEstadistica construirPersonasAtendidas(const reglaPersonasAtendidas &regla,
                                                 const contextoInforme &contexto)
 {
+    resultadoEstadistica resultado;
     QVector<cuentaPoblacion> cuentas(regla.poblaciones.size());
     for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+        if (regla.soloConCitas && mujer.citas.isEmpty())
+            continue;
+        if (regla.expedientesAnotados.contains(mujer.expediente))
+            resultado.anotar(regla.lineaExpediente + QString::number(mujer.id));
         // Each kind of count asked once per record.
         int citas[2] = {-1, -1};
         for (int p = 0; p < regla.poblaciones.size(); ++p) {
@@ -59,13 +68,13 @@ resultadoEstadistica construirPersonasAtendidas(const reglaPersonasAtendidas &re
         return total;
     };
 
-    resultadoEstadistica resultado;
     tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
-    for (const filaAtendidas &fila : regla.filas)
-        tabla.filas << crearFila(fila.etiqueta,
-                                 {suma(fila.poblaciones, cifraAtendidas::Nuevas),
-                                  suma(fila.poblaciones, cifraAtendidas::EnIntervencion),
-                                  suma(fila.poblaciones, cifraAtendidas::Atenciones)});
+    for (const filaAtendidas &fila : regla.filas) {
+        QList<int> valores;
+        for (const cifraAtendidas cifra : fila.cifras.isEmpty() ? regla.columnas : fila.cifras)
+            valores << suma(fila.poblaciones, cifra);
+        tabla.filas << crearFila(fila.etiqueta, valores);
+    }
     resultado.tablas << tabla;
     for (const celdaAtendidas &celda : regla.relleno)
         resultado.poner(celda.marcador, suma(celda.poblaciones, celda.cifra));
@@ -104,7 +113,7 @@ resultadoEstadistica construirServiciosPrestados(const reglaServiciosPrestados &
                 ++sinServicio;
                 resultado.anotar(QStringLiteral("Profesional Desconocido, Expediente: ")
                                      + QString::number(mujer.id),
-                                 Desconocidos);
+                                 regla.categoriaDesconocidas);
                 continue;
             }
             ++atenciones[servicio];
@@ -116,7 +125,7 @@ resultadoEstadistica construirServiciosPrestados(const reglaServiciosPrestados &
     }
     resultado.anotar(QStringLiteral("Numero de Citas de Profesional Desconocido: ")
                          + QString::number(sinServicio),
-                     Desconocidos);
+                     regla.categoriaDesconocidas);
 
     auto suma = [&](const QList<int> &servicios, cifraCitas cifra) {
         int total = 0;
@@ -128,10 +137,22 @@ resultadoEstadistica construirServiciosPrestados(const reglaServiciosPrestados &
     };
 
     tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
-    for (const filaServicios &fila : regla.filas)
-        tabla.filas << crearFila(fila.etiqueta,
-                                 {suma(fila.servicios, cifraCitas::Personas),
-                                  suma(fila.servicios, cifraCitas::Atenciones)});
+    for (const filaServicios &fila : regla.filas) {
+        switch (fila.contenido) {
+        case contenidoServicios::PersonasYAtenciones:
+            tabla.filas << crearFila(fila.etiqueta,
+                                     {suma(fila.servicios, cifraCitas::Personas),
+                                      suma(fila.servicios, cifraCitas::Atenciones)});
+            break;
+        case contenidoServicios::SoloAtenciones:
+            tabla.filas << crearFila(fila.etiqueta,
+                                     {0, suma(fila.servicios, cifraCitas::Atenciones)});
+            break;
+        case contenidoServicios::SinServicio:
+            tabla.filas << crearFila(fila.etiqueta, {0, sinServicio});
+            break;
+        }
+    }
     resultado.tablas << tabla;
     for (const celdaServicios &celda : regla.relleno)
         resultado.poner(celda.marcador, suma(celda.servicios, celda.cifra));

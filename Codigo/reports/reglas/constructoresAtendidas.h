@@ -35,15 +35,26 @@ struct poblacionAtendida
     bool siHayCitas = false;
 };
 
-// The figures of a population: new ([0]), in intervention ([1] + [2]) and
-// attentions.
-enum class cifraAtendidas { Nuevas, EnIntervencion, Atenciones };
+// The figures of a population: new ([0]), in intervention ([1] + [2]),
+// attentions, reopened ([1]) and continuing ([2]) apart, new and reopened,
+// and every person classed ([0] + [1] + [2]).
+enum class cifraAtendidas {
+    Nuevas,
+    EnIntervencion,
+    Atenciones,
+    Reabiertas,
+    Continuan,
+    NuevasYReabiertas,
+    Personas
+};
 
-// A row adds some populations; it shows new, in intervention and attentions.
+// A row adds some populations; it shows the figures of `cifras`, or those of
+// the rule's columns when empty.
 struct filaAtendidas
 {
     QString etiqueta;
     QList<int> poblaciones;
+    QList<cifraAtendidas> cifras{};
 };
 
 struct celdaAtendidas
@@ -58,8 +69,17 @@ struct reglaPersonasAtendidas
     QString titulo;
     QStringList cabecera;
     QList<poblacionAtendida> poblaciones;
+    // The figures of a row, in column order.
+    QList<cifraAtendidas> columnas{cifraAtendidas::Nuevas, cifraAtendidas::EnIntervencion,
+                                   cifraAtendidas::Atenciones};
     QList<filaAtendidas> filas;
     QList<celdaAtendidas> relleno; // in fill order
+    // A record with no appointment at all is left out of every population.
+    bool soloConCitas = false;
+    // Each record of these kinds that is counted leaves the line `lineaExpediente`
+    // followed by its id in the log.
+    QList<int> expedientesAnotados;
+    QString lineaExpediente;
 };
 
 resultadoEstadistica construirPersonasAtendidas(const reglaPersonasAtendidas &regla,
@@ -69,13 +89,19 @@ resultadoEstadistica construirPersonasAtendidas(const reglaPersonasAtendidas &re
 
 // An appointment in the period with `acude` known goes to the first service
 // one of whose areas holds its professional; one that no service claims is
-// logged (category "DESCONOCIDOS") with its woman's id, and the number of them
-// is logged after the walk. A service counts each attention, and each record
-// once as a person.
+// logged (category `categoriaDesconocidas`) with its woman's id, and the
+// number of them is logged after the walk. A service counts each attention,
+// and each record once as a person.
+
+// What a row shows: the persons and attentions of its services; or 0 persons
+// and their attentions; or 0 persons and the appointments no service claimed.
+enum class contenidoServicios { PersonasYAtenciones, SoloAtenciones, SinServicio };
+
 struct filaServicios
 {
     QString etiqueta;
     QList<int> servicios;
+    contenidoServicios contenido = contenidoServicios::PersonasYAtenciones;
 };
 
 struct celdaServicios
@@ -93,6 +119,7 @@ struct reglaServiciosPrestados
     QList<QList<objetoAuxiliar::tipoAreasAtencion>> servicios; // tried in this order
     QList<filaServicios> filas;                                // each row: persons, attentions
     QList<celdaServicios> relleno;
+    tipoLog categoriaDesconocidas = Desconocidos;
 };
 
 resultadoEstadistica construirServiciosPrestados(const reglaServiciosPrestados &regla,

@@ -322,57 +322,68 @@ resultadoEstadistica construirSerieMensual(const reglaSerieMensual &regla,
 
 // ---- Ranking ---------------------------------------------------------------------
 
-QStringList ordenarRanking(const QMap<QString, QPair<int, int>> &cuentas)
-{
-    QStringList claves = cuentas.keys(); // ascending
-    std::reverse(claves.begin(), claves.end());
-    std::stable_sort(claves.begin(), claves.end(), [&cuentas](const QString &a, const QString &b) {
-        return cuentas.value(a).first > cuentas.value(b).first;
-    });
-    return claves;
-}
-
 resultadoEstadistica construirRanking(const reglaRanking &regla, const contextoInforme &contexto)
 {
     auto clave = [&regla](const QString &texto) {
         return regla.normalizar ? regla.normalizar(texto) : texto;
     };
-    QMap<QString, QPair<int, int>> cuentas;
+    // Per key: victims, aggressors, sons and daughters.
+    QMap<QString, std::array<int, 3>> cuentas;
+    auto contar = [&cuentas](const QString &c, size_t cual) {
+        auto it = cuentas.find(c);
+        if (it == cuentas.end())
+            it = cuentas.insert(c, {0, 0, 0});
+        ++(*it)[cual];
+    };
+    const bool conHijos = bool(regla.textoHijos);
     for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
-        if (!regla.expedientes.admite(mujer.expediente))
-            continue;
-        if (regla.textoMujer)
-            ++cuentas[clave(regla.textoMujer(mujer))].first;
-        if (regla.textoAgresor) {
-            for (const objetoAuxiliar::datosAgresor &agresor : mujer.agresores)
-                ++cuentas[clave(regla.textoAgresor(agresor))].second;
+        if (regla.expedientes.admite(mujer.expediente)) {
+            if (regla.textoMujer)
+                contar(clave(regla.textoMujer(mujer)), 0);
+            if (regla.textoAgresor) {
+                for (const objetoAuxiliar::datosAgresor &agresor : mujer.agresores)
+                    contar(clave(regla.textoAgresor(agresor)), 1);
+            }
         }
+        if (conHijos && regla.expedientesHijos.admite(mujer.expediente))
+            contar(clave(regla.textoHijos(mujer)), 2);
     }
-    const QStringList orden = ordenarRanking(cuentas);
+    const QStringList orden = objetoAuxiliar::ordenarPorValor(cuentas);
+    auto cifras = [conHijos](const std::array<int, 3> &c) {
+        return conHijos ? QList<int>{c[0], c[1], c[2]} : QList<int>{c[0], c[1]};
+    };
 
     resultadoEstadistica resultado;
     tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
-    int mujeres = 0;
-    int agresores = 0;
+    std::array<int, 3> total{0, 0, 0};
     for (const QString &c : orden) {
-        const QPair<int, int> cuenta = cuentas.value(c);
-        tabla.filas << crearFila(c, {cuenta.first, cuenta.second});
-        mujeres += cuenta.first;
-        agresores += cuenta.second;
+        const std::array<int, 3> cuenta = cuentas.value(c);
+        tabla.filas << crearFila(c, cifras(cuenta));
+        for (size_t i = 0; i < total.size(); ++i)
+            total[i] += cuenta[i];
     }
-    tabla.filas << crearFila(QStringLiteral("Total"), {mujeres, agresores});
+    tabla.filas << crearFila(QStringLiteral("Total"), cifras(total));
     resultado.tablas << tabla;
 
     for (int j = 0; j < regla.filasDocumento; ++j) {
+        const QString nombre = marcador(regla.prefijo, regla.baseNombre + j);
+        const QString mujeres = marcador(regla.prefijo, regla.baseMujeres + j, regla.sufijoMujeres);
+        const QString agresores
+            = marcador(regla.prefijo, regla.baseAgresores + j, regla.sufijoAgresores);
+        const QString hijos = marcador(regla.prefijo, regla.baseHijos + j, regla.sufijoHijos);
         if (j < orden.size()) {
-            const QPair<int, int> cuenta = cuentas.value(orden.at(j));
-            resultado.poner(marcador(regla.prefijo, regla.baseNombre + j), orden.at(j));
-            resultado.poner(marcador(regla.prefijo, regla.baseMujeres + j), cuenta.first);
-            resultado.poner(marcador(regla.prefijo, regla.baseAgresores + j), cuenta.second);
+            const std::array<int, 3> cuenta = cuentas.value(orden.at(j));
+            resultado.poner(nombre, orden.at(j));
+            resultado.poner(mujeres, cuenta[0]);
+            resultado.poner(agresores, cuenta[1]);
+            if (conHijos)
+                resultado.poner(hijos, cuenta[2]);
         } else if (regla.blanquearSobrantes) {
-            resultado.poner(marcador(regla.prefijo, regla.baseNombre + j), QString());
-            resultado.poner(marcador(regla.prefijo, regla.baseMujeres + j), QString());
-            resultado.poner(marcador(regla.prefijo, regla.baseAgresores + j), QString());
+            resultado.poner(nombre, QString());
+            resultado.poner(mujeres, QString());
+            resultado.poner(agresores, QString());
+            if (conHijos)
+                resultado.poner(hijos, QString());
         } else {
             break;
         }
@@ -392,8 +403,10 @@ resultadoEstadistica construirCasosServicio(const reglaCasosServicio &regla,
     QVector<std::array<int, 4>> ranuras(regla.columnas.size());
     for (auto &r : ranuras)
         r.fill(0);
+    QVector<bool> contada(regla.columnas.size());
     for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
         const bool conBaja = regla.servicio && (mujer.*regla.servicio).motivoBaja != 0;
+        contada.fill(false);
         for (const objetoAuxiliar::datosCita &cita : mujer.citas) {
             if (!citaAtendidaEnPeriodo(mujer, cita, contexto)
                 || !contexto.areas.esDeArea(cita.profesional, regla.area))
@@ -409,8 +422,9 @@ resultadoEstadistica construirCasosServicio(const reglaCasosServicio &regla,
             const QPair<int, bool> clave(regla.poblaciones.value(mujer.expediente),
                                          cita.tipoCita == objetoAuxiliar::Atencion_grupal);
             const int columna = regla.columnas.indexOf(clave);
-            if (columna < 0)
+            if (columna < 0 || (regla.unaVezPorRegistro && contada.at(columna)))
                 continue;
+            contada[columna] = true;
             clasificarCasoServicio(mujer, contexto.periodo.anno, ranuras[columna], conBaja);
         }
     }

@@ -268,22 +268,29 @@ struct reglaRanking
     seleccionExpedientes expedientes;
     std::function<QString(const objetoAuxiliar::datosMujer &)> textoMujer;
     std::function<QString(const objetoAuxiliar::datosAgresor &)> textoAgresor;
+    // A third count, when given: the records of the kinds `expedientesHijos`
+    // (the victims' sons and daughters with a case file of their own), each by
+    // its own text; their aggressors are not read. The table then shows three
+    // counts.
+    std::function<QString(const objetoAuxiliar::datosMujer &)> textoHijos;
+    seleccionExpedientes expedientesHijos;
     // Puts typed texts together under one key (empty: the text as typed).
     std::function<QString(const QString &)> normalizar;
-    // The document's rows: entry j writes marcador(prefijo, baseX + j).
+    // The document's rows: entry j writes marcador(prefijo, baseX + j,
+    // sufijoX).
     QString prefijo;
     int baseNombre = 0;
     int baseMujeres = 0;
     int baseAgresores = 0;
+    int baseHijos = 0;
+    QString sufijoMujeres;
+    QString sufijoAgresores;
+    QString sufijoHijos;
     int filasDocumento = 0;
     // Rows of the document past the ranked entries get empty texts, so no
     // placeholder is left showing.
     bool blanquearSobrantes = false;
 };
-
-// The keys ordered by their first count, highest first; equal counts in
-// descending key order. The second count plays no part.
-QStringList ordenarRanking(const QMap<QString, QPair<int, int>> &cuentas);
 
 resultadoEstadistica construirRanking(const reglaRanking &regla, const contextoInforme &contexto);
 
@@ -318,6 +325,9 @@ struct reglaCasosServicio
     objetoAuxiliar::datosAsistencia objetoAuxiliar::datosMujer::*servicio = nullptr;
     // Columns, in header order: (population, group attention).
     QList<QPair<int, bool>> columnas;
+    // A record counts at most once in each column, at its first appointment
+    // there; otherwise once per appointment.
+    bool unaVezPorRegistro = false;
     QString titulo;
     QStringList cabecera;
     QList<filaCasos> filas;

@@ -68,6 +68,19 @@ reglaCasosServicio asesoriaJuridica();
 reglaCausasBaja causaBajaAsesoriaJuridica();
 reglaSerieMensual evolucionMensualJuridica();
 
+// The monthly evolution of an assistance service, which the four above are:
+// the attended appointments in the period with a professional of one of the
+// areas, month by month, as distinct persons, individual and group
+// attentions, and those of each kind that `espera` tells waited; with
+// `grupalTambienIndividual` a group attention is also an individual one.
+using filtroEspera = std::function<bool(const objetoAuxiliar::datosCita &)>;
+reglaSerieMensual evolucionMensualServicio(const seleccionExpedientes &expedientes,
+                                           const QList<objetoAuxiliar::tipoAreasAtencion> &areas,
+                                           const QString &columnaPersonas, const QString &titulo,
+                                           const QString &letra,
+                                           bool grupalTambienIndividual = false,
+                                           const filtroEspera &espera = esListaEspera);
+
 // ---- I: referrals and ATENPRO; J: other dependants; economic grants -------------
 reglaConteoConLista derivaciones();
 reglaConteo gestionesAtenpro();

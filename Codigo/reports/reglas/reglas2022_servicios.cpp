@@ -190,18 +190,18 @@ seleccionExpedientes conExpediente()
         {objetoAuxiliar::Desconocido_Expediente, objetoAuxiliar::Atencion_especializada});
 }
 
+} // namespace
+
 // ---- Monthly evolution and waiting list ----------------------------------------------------
 
-// Attended appointments in the period of the service's areas: distinct
-// persons, individual and group attentions and those of each kind that
-// waited, month by month; with `grupalTambienIndividual` a group attention is
-// also an individual one. Document columns from January: 61 persons, 76
-// individual, 91 group, 111 and 126 waiting individual and group; 140 and 141
-// the yearly attention totals.
-reglaSerieMensual evolucionMensual(const seleccionExpedientes &expedientes,
-                                   const QList<objetoAuxiliar::tipoAreasAtencion> &areas,
-                                   const QString &columnaPersonas, const QString &titulo,
-                                   const QString &letra, bool grupalTambienIndividual = false)
+// With `grupalTambienIndividual` a group attention is also an individual one.
+// Document columns from January: 61 persons, 76 individual, 91 group, 111 and
+// 126 waiting individual and group; 140 and 141 the yearly attention totals.
+reglaSerieMensual evolucionMensualServicio(const seleccionExpedientes &expedientes,
+                                           const QList<objetoAuxiliar::tipoAreasAtencion> &areas,
+                                           const QString &columnaPersonas, const QString &titulo,
+                                           const QString &letra, bool grupalTambienIndividual,
+                                           const filtroEspera &espera)
 {
     enum { Personas, Individual, Grupal, EsperaIndividual, EsperaGrupal };
     auto grupal = [](const datosCita &c) { return c.tipoCita == objetoAuxiliar::Atencion_grupal; };
@@ -227,11 +227,11 @@ reglaSerieMensual evolucionMensual(const seleccionExpedientes &expedientes,
            [grupal](const datosMujer &, const datosCita &c, const contextoInforme &) {
                return grupal(c);
            },
-           [individual](const datosMujer &, const datosCita &c, const contextoInforme &) {
-               return individual(c) && esListaEspera(c);
+           [individual, espera](const datosMujer &, const datosCita &c, const contextoInforme &) {
+               return individual(c) && espera(c);
            },
-           [grupal](const datosMujer &, const datosCita &c, const contextoInforme &) {
-               return grupal(c) && esListaEspera(c);
+           [grupal, espera](const datosMujer &, const datosCita &c, const contextoInforme &) {
+               return grupal(c) && espera(c);
            }};
     r.series = {serieMensual{Personas, cifraCitas::Personas},
                 serieMensual{Individual, cifraCitas::Atenciones},
@@ -254,8 +254,6 @@ reglaSerieMensual evolucionMensual(const seleccionExpedientes &expedientes,
     return r;
 }
 
-} // namespace
-
 // E: psychology for women.
 
 reglaCausasBaja causaBajaAsesoriaPsicologia()
@@ -268,7 +266,7 @@ reglaCausasBaja causaBajaAsesoriaPsicologia()
 
 reglaSerieMensual evolucionMensualPsicologia()
 {
-    return evolucionMensual(
+    return evolucionMensualServicio(
         conExpediente(), {objetoAuxiliar::Area_Psicologia},
         QStringLiteral("Nº Mujeres o NºMenores"),
         QStringLiteral("Evolucion Mensual y Lista de Espera Asistencia Psicologica Mujeres"),
@@ -292,7 +290,7 @@ reglaCausasBaja causaBajaAsesoriaPsicologiaMenor()
 
 reglaSerieMensual evolucionMensualPsicologiaMenor(bool grupalTambienIndividual)
 {
-    return evolucionMensual(
+    return evolucionMensualServicio(
         seleccionExpedientes::solo({objetoAuxiliar::Menor_hijo_de_victima}),
         {objetoAuxiliar::Area_Psicologia_Infantil_Itinerante,
          objetoAuxiliar::Area_Psicologia_Infantil_Municipal},
@@ -320,7 +318,7 @@ reglaCausasBaja causaBajaAsesoriaSocial()
 
 reglaSerieMensual evolucionMensualSocial()
 {
-    return evolucionMensual(
+    return evolucionMensualServicio(
         conExpediente(), {objetoAuxiliar::Area_Social}, QStringLiteral("Nº Mujeres"),
         QStringLiteral("Evolucion Mensual y Lista de Espera Social"), QStringLiteral("G"));
 }
@@ -344,7 +342,7 @@ reglaCausasBaja causaBajaAsesoriaJuridica()
 
 reglaSerieMensual evolucionMensualJuridica()
 {
-    return evolucionMensual(
+    return evolucionMensualServicio(
         conExpediente(), {objetoAuxiliar::Area_Juridica}, QStringLiteral("Nº Mujeres"),
         QStringLiteral("Evolucion Mensual y Lista de Espera Asistencia Judicial"),
         QStringLiteral("H"));

@@ -200,4 +200,9 @@ bool esListaEspera(const objetoAuxiliar::datosCita &cita)
     return cita.listaEspera || cita.fechaCreacion.daysTo(cita.fechaCita.date()) > 31;
 }
 
+bool esListaEsperaMarcada(const objetoAuxiliar::datosCita &cita)
+{
+    return cita.listaEspera && cita.fechaCreacion.year() > 2000;
+}
+
 } // namespace informes

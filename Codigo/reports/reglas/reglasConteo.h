@@ -124,6 +124,9 @@ inline int ultimoCodigo(const char *enumeracion)
 // Days from the booking of an appointment to its date greater than 31, or the
 // waiting-list flag, and in either case a booking date after the year 2000.
 bool esListaEspera(const objetoAuxiliar::datosCita &cita);
+// The waiting-list flag alone, with a booking date after the year 2000: how
+// long the appointment was booked ahead plays no part.
+bool esListaEsperaMarcada(const objetoAuxiliar::datosCita &cita);
 
 } // namespace informes
 

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <string>
 
 #include "core/objetoAuxiliar.h"
@@ -32,6 +33,7 @@ using Valores = QList<QPair<QString, QString>>;
 using Filas = QList<QStringList>;
 
 // Professional codes of the generic installation's list.
+inline namespace profesionales {
 constexpr int sinArea = 0; // "Desconocido": in no area
 constexpr int social = 1;
 constexpr int psicologa = 3;
@@ -42,6 +44,7 @@ constexpr int coordinadora = 8;
 constexpr int otros = 10;
 constexpr int educadora = 11;
 constexpr int noListado = 99; // a code the list lacks
+} // namespace profesionales
 
 inline const informes::tablaAreas &areas()
 {
@@ -166,10 +169,11 @@ inline bool esFilaDeRanking(const QString &marcador)
     return (n >= 371 && n <= 460) || (n >= 471 && n <= 560);
 }
 
-// Every placeholder a document text still holds, in order.
+// Every placeholder a document text still holds, in order (a letter may end
+// its number: "$B0218A$").
 inline QStringList marcadoresDe(const std::string &texto)
 {
-    static const QRegularExpression patron(QStringLiteral("\\$[A-Z0-9]*[0-9]\\$"));
+    static const QRegularExpression patron(QStringLiteral("\\$[A-Z0-9]*[0-9][A-Z]?\\$"));
     QStringList lista;
     auto it = patron.globalMatch(QString::fromStdString(texto));
     while (it.hasNext())
@@ -180,14 +184,15 @@ inline QStringList marcadoresDe(const std::string &texto)
 // Fills the text with every statistic of a year over no records, in the
 // annual run's order; returns the placeholders filled and adds to `errores`
 // each whose value is not "0" (or, in a ranking row, blank).
-inline QStringList rellenarSinRegistros(const informes::reglasAnno &reglas, std::string &texto,
-                                        QStringList &errores)
+inline QStringList
+rellenarSinRegistros(const informes::reglasAnno &reglas, std::string &texto, QStringList &errores,
+                     const std::function<bool(const QString &)> &esRanking = esFilaDeRanking)
 {
     QStringList rellenados;
     for (const QString &nombre : reglas.nombres()) {
         const informes::resultadoEstadistica r = ejecutar(reglas, nombre, {}, {reglas.anno, 0});
         for (const QString &m : informes::aplicarValores(texto, r.valores)) {
-            const QString esperado = esFilaDeRanking(m) ? QString() : QStringLiteral("0");
+            const QString esperado = esRanking(m) ? QString() : QStringLiteral("0");
             if (valor(r, m) != esperado)
                 errores << nombre + QStringLiteral(": ") + m + QStringLiteral(" = ") + valor(r, m);
             rellenados << m;
