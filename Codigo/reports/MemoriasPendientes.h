@@ -1,10 +1,10 @@
 #ifndef MEMORIASPENDIENTES_H
 #define MEMORIASPENDIENTES_H
 
-// The reports of the 2024 and 2025 templates. Each only fixes its year:
-// until a year has its table of statistics and its templates, every statistic
-// and both runs show the "not yet available" window (Memoria does that for a
-// year without a table).
+// The report of the 2025 templates. It only fixes its year: until the year has
+// its table of statistics and its templates, every statistic and both runs
+// show the "not yet available" window (Memoria does that for a year without a
+// table).
 // The report window also uses the 2025 class for "Todos los años" and for every
 // year other than 2022 to 2024; its report year stays 2025.
 
@@ -17,11 +17,6 @@ public:
     MemoriaPendiente(Settings *settings, QList<objetoAuxiliar::datosMujer> registros, int periodo)
         : Memoria(settings, std::move(registros), Anno, periodo)
     { }
-};
-
-class Memoria2024 : public MemoriaPendiente<2024>
-{
-    using MemoriaPendiente::MemoriaPendiente;
 };
 
 class Memoria2025 : public MemoriaPendiente<2025>

@@ -10,6 +10,7 @@
 #include "core/areasAtencion.h"
 #include "reports/Memoria2022.h"
 #include "reports/Memoria2023.h"
+#include "reports/Memoria2024.h"
 #include "reports/MemoriasPendientes.h"
 #include "reports/reglas/atencionesProfesional.h"
 #include "reports/ventanaTablaInforme.h"

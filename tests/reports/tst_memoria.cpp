@@ -680,24 +680,12 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
-    void annosSinEstadisticasTodavia_data()
+    void annoSinEstadisticasTodavia()
     {
-        QTest::addColumn<int>("anno");
-        QTest::newRow("2024") << 2024;
-        QTest::newRow("2025") << 2025;
-    }
-
-    void annosSinEstadisticasTodavia()
-    {
-        QFETCH(int, anno);
         pruebas::EntornoSettings entorno;
-        std::unique_ptr<Memoria> memoria;
-        if (anno == 2024)
-            memoria = std::make_unique<Memoria2024>(entorno.settings(), QList<datosMujer>(), 1);
-        else
-            memoria = std::make_unique<Memoria2025>(entorno.settings(), QList<datosMujer>(), 1);
-        QCOMPARE(memoria->anno, anno);
-        QCOMPARE(memoria->periodo, 1);
+        Memoria2025 memoria(entorno.settings(), QList<datosMujer>(), 1);
+        QCOMPARE(memoria.anno, 2025);
+        QCOMPARE(memoria.periodo, 1);
 
         pruebas::ConductorDialogos conductor;
         QStringList vistas;
@@ -706,12 +694,9 @@ private slots:
                 vistas << w->objectName();
                 static_cast<QDialog *>(w)->reject();
             });
-        memoria->exportarMemoriaAnual();
-        memoria->exportarMemoriaSemestral();
-        if (anno == 2024)
-            static_cast<Memoria2024 *>(memoria.get())->centroEmergencia(false);
-        else
-            static_cast<Memoria2025 *>(memoria.get())->hijosVisitasPaternas(false);
+        memoria.exportarMemoriaAnual();
+        memoria.exportarMemoriaSemestral();
+        memoria.hijosVisitasPaternas(false);
         QVERIFY(conductor.esperarTerminado());
         QVERIFY(conductor.inesperados.isEmpty());
         QCOMPARE(vistas.mid(0, 2),
