@@ -1,15 +1,17 @@
-// Time of the 2022 and 2023 reports, each over 10,000 complete case files
-// built in memory with dates over its year: the whole annual run (the 44
-// statistics filling the real template, the save included) and the 44
-// statistics in table mode with the table window swapped out. Every case kind
-// and every professional area is present.
+// Time of a year's report over 10,000 complete case files built in memory:
+// the whole annual run (every statistic of the year filling its real
+// template, the save included) and every statistic in table mode with the
+// table window swapped out. Appointment dates spread over the year; every
+// case kind and every professional area is present.
+//
+//     bench_informe [expedientes] [año ...]     (10000; 2022, 2023 and 2024)
 
 #include "entornoPruebas.h"
 #include "widgetsPrueba.h"
-#include "reports/Memoria2022.h"
-#include "reports/Memoria2023.h"
+#include "reports/Memoria.h"
 #include "reports/reglas/reglas2022.h"
 #include "reports/reglas/reglas2023.h"
+#include "reports/reglas/reglas2024.h"
 #include "reports/ventanaTablaInforme.h"
 
 #include <QApplication>
@@ -25,16 +27,31 @@ using namespace pruebas;
 
 namespace {
 
-// A year's report object with its run steps open to the benchmark.
-template <typename Clase> class memoriaMedida : public Clase
+// The report object of a year with its run steps open to the benchmark.
+class memoriaMedida : public Memoria
 {
 public:
-    using Clase::Clase;
+    memoriaMedida(Settings *settings, QList<objetoAuxiliar::datosMujer> registros,
+                  const informes::reglasAnno &reglas)
+        : Memoria(settings, std::move(registros), reglas.anno, 0)
+    {
+        reglasDelAnno = &reglas;
+    }
     using Memoria::ejecutarEstadistica;
     using Memoria::ejecutarGrupo;
     using Memoria::finalizarExportacion;
     using Memoria::iniciarExportacion;
 };
+
+const informes::reglasAnno *reglasDe(int anno)
+{
+    switch (anno) {
+    case 2022: return &informes::reglas2022();
+    case 2023: return &informes::reglas2023();
+    case 2024: return &informes::reglas2024();
+    default: return nullptr;
+    }
+}
 
 QList<objetoAuxiliar::datosMujer> expedientes(int cuantas, int anno)
 {
@@ -75,17 +92,26 @@ QList<objetoAuxiliar::datosMujer> expedientes(int cuantas, int anno)
         }
         m.atenpro.tipoGestion = quint8(i % 3);
         m.atenpro.fechaAlta = baja;
+        // Every state of an emergency-centre request; a born year before 1920
+        // for some aggressors.
+        for (int k = 0; k < i % 3; ++k) {
+            objetoAuxiliar::centroEmergencia c;
+            c.id = m.id;
+            c.estadoSolicitud = quint8((i + k) % 3);
+            m.centrosEmergencia << c;
+        }
+        for (int k = 0; k < m.agresores.size(); ++k)
+            m.agresores[k].fechaNacimiento = QDate(1915 + (i + k) % 80, 1 + k % 12, 1);
         mujeres << m;
     }
     return mujeres;
 }
 
-template <typename Clase>
 void medirInformeAnual(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMujer> &mujeres,
                        const informes::reglasAnno &reglas)
 {
     QTemporaryDir carpeta;
-    memoriaMedida<Clase> memoria(entorno.settings(), mujeres, 0);
+    memoriaMedida memoria(entorno.settings(), mujeres, reglas);
     ConductorDialogos conductor;
     CapturaUrls captura;
     conductor.responder([&](QWidget *w) {
@@ -114,27 +140,27 @@ void medirInformeAnual(EntornoSettings &entorno, const QList<objetoAuxiliar::dat
     const double guardar = reloj.nsecsElapsed() / 1e9;
     conductor.esperarTerminado();
 
-    std::printf("informe anual: 44 estadisticas %.2f s, guardar %.2f s, total %.2f s"
+    std::printf("informe anual: %d estadisticas %.2f s, guardar %.2f s, total %.2f s"
                 " (copia, dialogo y lectura de la plantilla %.2f s aparte; documento %.1f KiB)\n",
-                estadisticas, guardar, estadisticas + guardar, inicio,
+                int(reglas.nombres().size()), estadisticas, guardar, estadisticas + guardar, inicio,
                 QFileInfo(memoria.pathFichero).size() / 1024.0);
     std::fflush(stdout);
 }
 
-template <typename Clase>
 void medirTablas(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMujer> &mujeres,
                  const informes::reglasAnno &reglas)
 {
     int ventanas = 0;
     sustituirEjecucionTabla([&ventanas](QDialog &) { ++ventanas; });
-    memoriaMedida<Clase> memoria(entorno.settings(), mujeres, 0);
+    memoriaMedida memoria(entorno.settings(), mujeres, reglas);
     QElapsedTimer reloj;
     reloj.start();
     for (const QString &nombre : reglas.nombres())
         memoria.ejecutarEstadistica(nombre, false);
     const double segundos = reloj.nsecsElapsed() / 1e9;
     sustituirEjecucionTabla(nullptr);
-    std::printf("44 estadisticas en tabla: %.2f s (%d ventanas construidas)\n", segundos, ventanas);
+    std::printf("%d estadisticas en tabla: %.2f s (%d ventanas construidas)\n",
+                int(reglas.nombres().size()), segundos, ventanas);
     std::fflush(stdout);
 }
 
@@ -148,18 +174,26 @@ int main(int argc, char **argv)
     int cuantas = 10000;
     if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
         cuantas = QByteArray(argv[1]).toInt();
+    QList<int> annos;
+    for (int i = 2; i < argc; ++i)
+        annos << QByteArray(argv[i]).toInt();
+    if (annos.isEmpty())
+        annos = {2022, 2023, 2024};
     EntornoSettings entorno;
-    auto medir = [&](int anno, auto anual, auto tablas, const informes::reglasAnno &reglas) {
+    for (const int anno : annos) {
+        const informes::reglasAnno *reglas = reglasDe(anno);
+        if (!reglas) {
+            std::printf("Sin informe para el año %d\n", anno);
+            continue;
+        }
         QElapsedTimer reloj;
         reloj.start();
         const QList<objetoAuxiliar::datosMujer> mujeres = expedientes(cuantas, anno);
-        std::printf("Informe %d sobre %d expedientes completos (10 citas repartidas por el año, "
-                    "todos los tipos de expediente y areas; preparados en %.2f s)\n",
-                    anno, cuantas, reloj.nsecsElapsed() / 1e9);
-        anual(entorno, mujeres, reglas);
-        tablas(entorno, mujeres, reglas);
-    };
-    medir(2022, medirInformeAnual<Memoria2022>, medirTablas<Memoria2022>, informes::reglas2022());
-    medir(2023, medirInformeAnual<Memoria2023>, medirTablas<Memoria2023>, informes::reglas2023());
+        std::printf("Informe %d sobre %d expedientes completos (10 citas repartidas por %d, todos "
+                    "los tipos de expediente y areas; preparados en %.2f s)\n",
+                    anno, cuantas, anno, reloj.nsecsElapsed() / 1e9);
+        medirInformeAnual(entorno, mujeres, *reglas);
+        medirTablas(entorno, mujeres, *reglas);
+    }
     return 0;
 }
