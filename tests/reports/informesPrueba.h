@@ -5,14 +5,21 @@
 // test installation, and the text that stands in a produced report where each
 // placeholder stood in its template (both read by python-docx).
 
+#include <QComboBox>
 #include <QDate>
+#include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QMap>
 #include <QString>
+#include <QUrl>
 
 #include "core/objetoAuxiliar.h"
 #include "documentoLeido.h"
+#include "entornoPruebas.h"
 #include "registrosPrueba.h"
+#include "reports/vistaInformes.h"
+#include "widgetsPrueba.h"
 
 namespace informesPrueba {
 
@@ -72,6 +79,49 @@ inline void agresor(objetoAuxiliar::datosMujer &m, const QString &nacionalidad)
     a.id = m.id;
     a.paisOrigen = nacionalidad;
     m.agresores << a;
+}
+
+// What a report run from the report window left: the name its save dialog
+// proposed, the URLs handed to the desktop and any window the run showed
+// besides the dialog.
+struct informeGenerado
+{
+    bool terminado = false;
+    QString propuesto;
+    QList<QUrl> urls;
+    QStringList inesperados;
+};
+
+// Opens the report window as the main window opens it, chooses the year and
+// the period and presses "Generar Informe"; the save dialog gets `nombre` in
+// `carpeta`.
+inline informeGenerado generarDesdeVentana(Settings *settings, const QString &anno, int periodo,
+                                           const QString &carpeta, const QString &nombre)
+{
+    vistaInformes ventana(settings, nullptr);
+    ventana.inicializarInforme();
+    pruebas::escribir(&ventana, QStringLiteral("comboBox"), anno);
+    pruebas::widget<QComboBox>(&ventana, QStringLiteral("periodoInforme"))
+        ->setCurrentIndex(periodo);
+    pruebas::ConductorDialogos conductor;
+    pruebas::CapturaUrls captura;
+    informeGenerado generado;
+    conductor.responder([&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        if (!d) {
+            static_cast<QDialog *>(w)->reject();
+            return;
+        }
+        generado.propuesto = pruebas::leer(d, QStringLiteral("fileNameEdit"));
+        d->setDirectory(carpeta);
+        pruebas::escribir(d, QStringLiteral("fileNameEdit"), nombre);
+        static_cast<QDialog *>(d)->accept();
+    });
+    pruebas::pulsar(&ventana, QStringLiteral("generarInformeAnual"));
+    generado.terminado = conductor.esperarTerminado();
+    generado.inesperados = conductor.inesperados;
+    generado.urls = captura.urls;
+    return generado;
 }
 
 // For each cell of the template that holds a placeholder, the text of the

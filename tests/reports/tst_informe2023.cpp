@@ -7,15 +7,12 @@
 
 #include <QtTest>
 
-#include <QComboBox>
-#include <QFileDialog>
 #include <QTemporaryDir>
 
 #include "entornoPruebas.h"
 #include "informesPrueba.h"
 #include "pruebasOffice.h"
 #include "reports/reglas/reglasAnno.h"
-#include "reports/vistaInformes.h"
 #include "settings.h"
 #include "widgetsPrueba.h"
 
@@ -290,30 +287,15 @@ void tst_informe2023::informes()
     QFETCH(QString, logo);
     pruebas::EntornoSettings entorno;
     QVERIFY(pruebas::sembrarMujeres(entorno, casos()));
-    vistaInformes ventana(entorno.settings(), nullptr);
-    ventana.inicializarInforme();
-    pruebas::escribir(&ventana, QStringLiteral("comboBox"), QStringLiteral("2023"));
-    pruebas::widget<QComboBox>(&ventana, QStringLiteral("periodoInforme"))
-        ->setCurrentIndex(periodo);
-
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(QStringLiteral("Memoria 2023.docx"));
-    pruebas::ConductorDialogos conductor;
-    pruebas::CapturaUrls captura;
-    QString propuesto;
-    conductor.responder([&](QWidget *w) {
-        auto *d = qobject_cast<QFileDialog *>(w);
-        QVERIFY(d);
-        propuesto = pruebas::leer(d, QStringLiteral("fileNameEdit"));
-        d->setDirectory(carpeta.path());
-        pruebas::escribir(d, QStringLiteral("fileNameEdit"), QStringLiteral("Memoria 2023"));
-        static_cast<QDialog *>(d)->accept();
-    });
-    pruebas::pulsar(&ventana, QStringLiteral("generarInformeAnual"));
-    QVERIFY(conductor.esperarTerminado());
-    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
-    QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
-    QCOMPARE(propuesto,
+    const informeGenerado generado
+        = generarDesdeVentana(entorno.settings(), QStringLiteral("2023"), periodo, carpeta.path(),
+                              QStringLiteral("Memoria 2023"));
+    QVERIFY(generado.terminado);
+    QVERIFY2(generado.inesperados.isEmpty(), qPrintable(generado.inesperados.join(", ")));
+    QCOMPARE(generado.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
+    QCOMPARE(generado.propuesto,
              periodo == 0 ? QStringLiteral("1.7_MEMORIA ANUAL VIOLENCIA")
                           : QStringLiteral("1.6_MEMORIA ANUAL VIOLENCIA"));
     QCOMPARE(

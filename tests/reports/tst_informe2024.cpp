@@ -8,7 +8,6 @@
 
 #include <QtTest>
 
-#include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -18,7 +17,6 @@
 #include "pruebasOffice.h"
 #include "reports/Memoria2024.h"
 #include "reports/reglas/reglasAnno.h"
-#include "reports/vistaInformes.h"
 #include "settings.h"
 #include "widgetsPrueba.h"
 
@@ -437,30 +435,15 @@ void tst_informe2024::informes()
     QFETCH(Cifras, esperados);
     pruebas::EntornoSettings entorno;
     QVERIFY(pruebas::sembrarMujeres(entorno, casos()));
-    vistaInformes ventana(entorno.settings(), nullptr);
-    ventana.inicializarInforme();
-    pruebas::escribir(&ventana, QStringLiteral("comboBox"), QStringLiteral("2024"));
-    pruebas::widget<QComboBox>(&ventana, QStringLiteral("periodoInforme"))
-        ->setCurrentIndex(periodo);
-
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(QStringLiteral("Memoria 2024.docx"));
-    pruebas::ConductorDialogos conductor;
-    pruebas::CapturaUrls captura;
-    QString propuesto;
-    conductor.responder([&](QWidget *w) {
-        auto *d = qobject_cast<QFileDialog *>(w);
-        QVERIFY(d);
-        propuesto = pruebas::leer(d, QStringLiteral("fileNameEdit"));
-        d->setDirectory(carpeta.path());
-        pruebas::escribir(d, QStringLiteral("fileNameEdit"), QStringLiteral("Memoria 2024"));
-        static_cast<QDialog *>(d)->accept();
-    });
-    pruebas::pulsar(&ventana, QStringLiteral("generarInformeAnual"));
-    QVERIFY(conductor.esperarTerminado());
-    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
-    QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
-    QCOMPARE(propuesto,
+    const informeGenerado generado
+        = generarDesdeVentana(entorno.settings(), QStringLiteral("2024"), periodo, carpeta.path(),
+                              QStringLiteral("Memoria 2024"));
+    QVERIFY(generado.terminado);
+    QVERIFY2(generado.inesperados.isEmpty(), qPrintable(generado.inesperados.join(", ")));
+    QCOMPARE(generado.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
+    QCOMPARE(generado.propuesto,
              periodo == 0 ? QStringLiteral("1.7_MEMORIA ANUAL VIOLENCIA")
                           : QStringLiteral("1.6_MEMORIA ANUAL VIOLENCIA"));
     QVERIFY(entorno.logContiene(

@@ -156,8 +156,9 @@ def tipos_violencia():
     return [titulo_tabla("Tipo de violencia"), tabla(anchos, [cab] + filas)]
 
 
-def momento_juridico():
-    """Legal stage and victims charged: one table, no total of the stages."""
+def momento_juridico(con_imputadas=True):
+    """Legal stage and (unless told otherwise) victims charged: one table, no
+    total of the stages."""
     anchos = [2000, 5638, 2000]
     mitad = anchos[0] + anchos[1]
     cab = fila([encabezado(mitad, "MOMENTO JURÍDICO", span=2), encabezado(anchos[2], "Nº")], True)
@@ -171,13 +172,14 @@ def momento_juridico():
             celda(anchos[0], [parrafo(run("Procedimiento cerrado, según causas", True))]
                   if i == 0 else None, vmerge="inicio" if i == 0 else "sigue"),
             etiqueta(anchos[1], t), valor(anchos[2], m("B", 292 + i))]))
-    filas.append(fila([encabezado(mitad, "VÍCTIMAS VG IMPUTADAS EN VÍA PENAL", span=2),
-                       encabezado(anchos[2], "Nº")]))
-    for t, nombre in [("Violencia cruzada", "$B300$"), ("Contradenuncia", "$B301$"),
-                      ("Otros", "$B302$")]:
-        filas.append(fila([celda(mitad, t, span=2), valor(anchos[2], nombre)]))
-    filas.append(fila([celda(mitad, [parrafo(run("TOTAL", True))], span=2),
-                       valor(anchos[2], "$B304$")]))
+    if con_imputadas:
+        filas.append(fila([encabezado(mitad, "VÍCTIMAS VG IMPUTADAS EN VÍA PENAL", span=2),
+                           encabezado(anchos[2], "Nº")]))
+        for t, nombre in [("Violencia cruzada", "$B300$"), ("Contradenuncia", "$B301$"),
+                          ("Otros", "$B302$")]:
+            filas.append(fila([celda(mitad, t, span=2), valor(anchos[2], nombre)]))
+        filas.append(fila([celda(mitad, [parrafo(run("TOTAL", True))], span=2),
+                           valor(anchos[2], "$B304$")]))
     return [titulo_tabla("Momento jurídico en que se encuentra la víctima en relación con su "
                          "agresor"), tabla(anchos, [cab] + filas)]
 

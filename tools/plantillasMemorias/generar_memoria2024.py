@@ -165,26 +165,6 @@ def estado_civil():
                 ("Otro / Desconocido (incluye pareja de hecho)", ["$B254$"])])]
 
 
-def momento_juridico():
-    """The legal stage, without a total; the victims charged in a table of
-    their own."""
-    anchos = [2000, 5638, 2000]
-    mitad = anchos[0] + anchos[1]
-    cab = fila([encabezado(mitad, "MOMENTO JURÍDICO", span=2), encabezado(anchos[2], "Nº")], True)
-    filas = [fila([celda(mitad, "Sin denuncia", span=2), valor(anchos[2], "$B290$")]),
-             fila([celda(anchos[0], "Con denuncia"), etiqueta(anchos[1], "Procedimiento abierto"),
-                   valor(anchos[2], "$B291$")])]
-    cerrados = ["Renuncia de la víctima", "Sobreseimiento", "Sentencia condenatoria",
-                "Sentencia absolutoria", "Cumplida", "Otros"]
-    for i, t in enumerate(cerrados):
-        filas.append(fila([
-            celda(anchos[0], [parrafo(run("Procedimiento cerrado, según causas", True))]
-                  if i == 0 else None, vmerge="inicio" if i == 0 else "sigue"),
-            etiqueta(anchos[1], t), valor(anchos[2], m("B", 292 + i))]))
-    return [titulo_tabla("Momento jurídico en que se encuentra la víctima en relación con su "
-                         "agresor"), tabla(anchos, [cab] + filas)]
-
-
 def visitas_paternas():
     return [titulo_tabla("Hijas e hijos con visitas paternas (con el agresor)"),
             tabla_simple(["VISITAS PATERNAS", "Nº MUJERES"], [
@@ -265,7 +245,7 @@ def seccion_b():
                tabla_simple(["ACCESO", "Nº"], [(t, [m("B", n)]) for t, n in PROCEDENCIAS])]
             + tipos_violencia() + estado_civil() + m2022.relacion_agresor(RELACIONES)
             + m2022.convivencia_agresor(("CONVIVE CON AGRESOR", "NO CONVIVE CON AGRESOR"))
-            + m2022.medidas_judiciales(m2023.MEDIDAS) + momento_juridico()
+            + m2022.medidas_judiciales(m2023.MEDIDAS) + m2023.momento_juridico(False)
             + m2022.victimas_imputadas() + visitas_paternas() + m2022.edad(m2023.BANDAS)
             + m2022.hijos(m2023.HIJOS) + convivencia_y_vivienda()
             + m2022.tiempo_relacion(m2023.TIEMPOS)
