@@ -10,6 +10,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "entornoPruebas.h"
@@ -17,6 +18,7 @@
 #include "pruebasOffice.h"
 #include "reports/Memoria2024.h"
 #include "reports/reglas/reglasAnno.h"
+#include "reports/vistaInformes.h"
 #include "settings.h"
 #include "widgetsPrueba.h"
 
@@ -147,12 +149,14 @@ QList<datosMujer> casos()
     agresorNacido(w2, QDate(1920, 1, 1), objetoAuxiliar::Mas_65, QStringLiteral("Marroquí"),
                   QStringLiteral("África"));
 
-    // W3, continuing since 2019 ($131$), single, no nationality: the lawyer
+    // W3, continuing since 2019 ($131$), single, no nationality, from a
+    // region typed with markup (B502, escaped on its way in): the lawyer
     // twice in September (H69, H84); she left legal advice voluntarily
     // (H24) and her case was closed in November, so she is one closure
     // (H3), within the total (H10).
     datosMujer w3 = caso(103, objetoAuxiliar::Mujer_victima_violencia_genero, QDate(2019, 1, 1), 3);
     w3.estadoCivil = objetoAuxiliar::Soltera;
+    w3.zonaGeografica = QStringLiteral("Andes & <Sur>");
     citar(w3, QDate(2024, 9, 1), abogada);
     citar(w3, QDate(2024, 9, 10), abogada);
     w3.asesoriaJuridica.bajaFecha = QDate(2024, 11, 1);
@@ -307,6 +311,7 @@ const Cifras anuales{// A: six groups (new, reopened, continuing, attentions), t
                      {"$B501$", "europa"},
                      {"$B531$", "3"},
                      {"$B531H$", "1"},
+                     {"$B502$", "andes & <sur>"},
                      {"$B503$", "america"},
                      {"$B533A$", "1"},
                      {"$B504$", "africa"},
@@ -418,6 +423,7 @@ private slots:
     void initTestCase() { pruebas::prepararEntorno(); }
     void informes_data();
     void informes();
+    void tablasNuevas();
     void guardadoFallido();
 };
 
@@ -487,6 +493,41 @@ void tst_informe2024::informes()
              logoMunicipio.readAll());
     QCOMPARE(pruebasOffice::entradaPaquete(ruta, QStringLiteral("word/media/image2.jpeg")),
              pruebasOffice::entradaPaquete(plantilla, QStringLiteral("word/media/image2.jpeg")));
+}
+
+void tst_informe2024::tablasNuevas()
+{
+    // Year 2024 in the report window: the buttons of the three tables that
+    // begin that year show them.
+    pruebas::EntornoSettings entorno;
+    QVERIFY(pruebas::sembrarMujeres(entorno, casos()));
+    vistaInformes ventana(entorno.settings(), nullptr);
+    ventana.inicializarInforme();
+    pruebas::escribir(&ventana, QStringLiteral("comboBox"), QStringLiteral("2024"));
+    QStringList titulos;
+    QList<QStringList> filas;
+    pruebas::ConductorDialogos conductor;
+    for (int i = 0; i < 3; ++i)
+        conductor.responder([&](QWidget *w) {
+            titulos << w->windowTitle();
+            auto *tabla = w->findChild<QTableView *>();
+            QVERIFY(tabla && tabla->model());
+            QStringList fila;
+            for (int c = 0; c < tabla->model()->columnCount(); ++c)
+                fila << tabla->model()->index(0, c).data().toString();
+            filas << fila;
+            static_cast<QDialog *>(w)->reject();
+        });
+    for (const QString boton :
+         {"AtencionFamiliaresVictimaMortal", "hijosVisitasPaternas", "centroEmergencia"})
+        pruebas::pulsar(&ventana, boton);
+    QVERIFY(conductor.esperarTerminado());
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QCOMPARE(
+        titulos,
+        (QStringList{"A. Personas y Atenciones a Familiares de Víctima Mortal",
+                     "Hijas e Hijos con Visitas Paternas (Con el Agresor)", "Centro Emergencia"}));
+    QCOMPARE(filas, (QList<QStringList>{{"1", "3"}, {"A traves de PEF", "1"}, {"2", "1"}}));
 }
 
 void tst_informe2024::guardadoFallido()
