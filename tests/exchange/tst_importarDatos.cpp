@@ -184,11 +184,31 @@ void tst_importarDatos::initTestCase()
               {cabeceras(R::Agresor), fila(20, {{1, 1001}, {2, "Agresor de Ana"}}),
                fila(20, {{1, 1002}, {2, "Agresor de Bea"}}),
                fila(20, {{1, 4242}, {2, "Sin mujer"}})}},
+             {"Ayudas",
+              {cabeceras(R::Ayuda), fila(7, {{1, 1001}, {2, "Suministros"}}),
+               fila(7, {{1, 1002}, {4, "300"}})}},
+             {"Centro Emergencia",
+              {cabeceras(R::CentroEmergencia), fila(4, {{1, 1001}, {3, "a"}}),
+               fila(4, {{1, 1002}, {3, "b"}})}},
              {"Citas",
               {cabeceras(R::Cita),
-               fila(17, {{1, 1001}, {3, QDate(2024, 2, 15)}, {4, QTime(17, 30)}, {17, "nota"}})}},
+               fila(17, {{1, 1001}, {3, QDate(2024, 2, 15)}, {4, QTime(17, 30)}, {17, "nota"}}),
+               fila(17, {{1, 1002}, {3, "01/03/2024"}})}},
+             {"Dependientes",
+              {cabeceras(R::Dependiente), fila(16, {{1, 1001}, {3, "Hijo"}}),
+               fila(16, {{1, 1002}, {3, "Hija"}})}},
+             {"Derivaciones",
+              {cabeceras(R::Derivacion), fila(5, {{1, 1001}, {4, "a"}}),
+               fila(5, {{1, 1002}, {4, "b"}})}},
+             {"Incidencia Atenpro",
+              {cabeceras(R::IncidenciaAtenpro), fila(3, {{1, 1001}, {3, "a"}}),
+               fila(3, {{1, 1002}, {3, "b"}})}},
+             {"Ordenes Judiciales",
+              {cabeceras(R::OrdenJudicial), fila(15, {{1, 1001}, {4, "a"}}),
+               fila(15, {{1, 1002}, {4, "b"}})}},
              {"Violencias",
-              {cabeceras(R::Violencia), fila(3, {{1, 1002}, {2, "Control_Social"}})}}},
+              {cabeceras(R::Violencia), fila(3, {{1, 1001}, {2, "Violencia_Fisica"}}),
+               fila(3, {{1, 1002}, {2, "Control_Social"}})}}},
             &error),
         qPrintable(error));
 
@@ -214,10 +234,11 @@ void tst_importarDatos::initTestCase()
 void tst_importarDatos::libroPropioDeLaTablaAlAlmacen()
 {
     EntornoSettings entorno(OA::Admin);
-    // The store refuses one woman's aggressor: she must be wholly absent.
+    // The store refuses one woman's own row, written after every other row of
+    // hers: she must be wholly absent, her child and one-to-one rows too.
     QSqlDatabase aparte = entorno.conexionAparte();
     QSqlQuery disparador(aparte);
-    QVERIFY2(disparador.exec("CREATE TRIGGER rechazarAgresor BEFORE INSERT ON Agresor "
+    QVERIFY2(disparador.exec("CREATE TRIGGER rechazarMujer BEFORE INSERT ON Mujer "
                              "WHEN NEW.id = '1002' BEGIN SELECT RAISE(ABORT, 'rechazado'); END"),
              qPrintable(disparador.lastError().text()));
 
@@ -243,7 +264,7 @@ void tst_importarDatos::libroPropioDeLaTablaAlAlmacen()
         QAbstractItemModel *citas = widget<QTableView>(a, "tableBexilo_citas")->model();
         QCOMPARE(citas->columnCount(), 16);
         QCOMPARE(citas->index(0, 3).data().toString(), QString("17:30"));
-        QCOMPARE(widget<QTableView>(a, "tableBexilo_ayudas")->model()->rowCount(), 0);
+        QCOMPARE(widget<QTableView>(a, "tableBexilo_ayudas")->model()->rowCount(), 2);
         QCOMPARE(a->mujeresImportadas.keys(), (QList<quint64>{1001, 1002}));
         QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Mujer"), 0);
 
@@ -270,13 +291,29 @@ void tst_importarDatos::libroPropioDeLaTablaAlAlmacen()
     QVERIFY(!vigilante.algunBotonActivo);
     QVERIFY(!vigilante.cerrada);
 
+    QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Mujer"), 1);
     QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Mujer WHERE id = '1001'"), 1);
-    for (const char *tabla : {"Mujer", "Agresor", "tipoViolencias", "Citas"})
+    for (const char *tabla :
+         {"Agresor", "Ayudas", "datosCentroEmergencia", "Citas", "Dependiente", "Derivaciones",
+          "datosIncidenciasAtenpro", "OrdenJudicial", "tipoViolencias"}) {
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabla));
+        QCOMPARE(contar(aparte, sql + " WHERE id = '1001'"), 1);
+        QCOMPARE(contar(aparte, sql), 1);
+    }
+    // No one-to-one row is left without the woman that links it.
+    for (const char *enlace : {"datosVivienda", "datosBaja", "datosAtenpro"})
         QCOMPARE(contar(aparte,
-                        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = '1002'")
-                            .arg(QLatin1String(tabla))),
+                        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id NOT IN "
+                                       "(SELECT %1 FROM Mujer)")
+                            .arg(QLatin1String(enlace))),
                  0);
-    QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Agresor"), 1);
+    QCOMPARE(contar(aparte,
+                    "SELECT COUNT(*) FROM tipoAsistencia WHERE id NOT IN (SELECT asesoriaJuridica "
+                    "FROM Mujer UNION SELECT asesoriaPsicologica FROM Mujer UNION SELECT "
+                    "asesoriaPsicologicaMenores FROM Mujer UNION SELECT asesoriaAtencionSocial "
+                    "FROM Mujer UNION SELECT asesoriaPsicologicaItinerante FROM Mujer UNION "
+                    "SELECT asesoriaPsicologicaMunicipal FROM Mujer)"),
+             0);
     QVERIFY(!entorno->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
     const OA::datosMujer ana = entorno->mapaMujeres.value(1001);
     QCOMPARE(ana.nombre, QString("Ana"));
