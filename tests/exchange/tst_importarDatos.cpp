@@ -56,10 +56,11 @@ QVariantList fila(int n, const QMap<int, QVariant> &celdas)
     return r;
 }
 
-// The end box of the wizard: its texts, and a click on "Finalizar".
+// The end box of the wizard: its texts, the progress bar's behind it, and a
+// click on "Finalizar".
 struct cajaFinal
 {
-    QString texto, informativo, detalle;
+    QString texto, informativo, detalle, progreso;
     QStringList botones;
 };
 
@@ -71,6 +72,9 @@ ConductorDialogos::Accion leerCajaFinal(cajaFinal &caja)
         caja.texto = mensaje->text();
         caja.informativo = mensaje->informativeText();
         caja.detalle = mensaje->detailedText();
+        for (QWidget *v : QApplication::topLevelWidgets())
+            if (auto *asistente = qobject_cast<ImportarDatos *>(v))
+                caja.progreso = widget<QProgressBar>(asistente, "progressBar")->text();
         for (QAbstractButton *b : mensaje->buttons())
             if (mensaje->buttonRole(b) != QMessageBox::ActionRole) // not "Show Details..."
                 caja.botones.append(b->text());
@@ -288,6 +292,7 @@ void tst_importarDatos::libroPropioDeLaTablaAlAlmacen()
     QVERIFY(detalle.at(2).startsWith("Fallo: Hoja Mujeres, fila 4 (ID 1002)"));
     QVERIFY(!caja.detalle.contains("Bea") && !caja.detalle.contains("NombreOculto"));
     QVERIFY(vigilante.vistas > 0);
+    QCOMPARE(caja.progreso, QString("2/2"));
     QVERIFY(!vigilante.algunBotonActivo);
     QVERIFY(!vigilante.cerrada);
 
@@ -387,6 +392,7 @@ void tst_importarDatos::listaMujeres()
     QVERIFY2(caja.informativo.contains("Mujeres guardadas: 3 de 3"), qPrintable(caja.informativo));
     QVERIFY2(caja.informativo.contains(": 0."), qPrintable(caja.informativo));
     QVERIFY(vigilante.vistas > 0);
+    QCOMPARE(caja.progreso, QString("3/3"));
     QVERIFY(!vigilante.algunBotonActivo);
     QVERIFY(!vigilante.cerrada);
 
@@ -521,6 +527,13 @@ void tst_importarDatos::ficherosRechazados_data()
     QTest::newRow("zip bomb") << "Bexilo"
                               << "bomba.xlsx"
                               << "El fichero está dañado o es demasiado grande";
+    QTest::newRow("damaged sheet") << "Mujeres"
+                                   << "listado_danado.xlsx"
+                                   << "La hoja \"atencion integral\" del libro está dañada";
+    QTest::newRow("own workbook, damaged child sheet")
+        << "Bexilo"
+        << "propio_danado.xlsx"
+        << "La hoja \"Agresores\" del libro está dañada";
     QTest::newRow("own workbook without Mujeres") << "Bexilo"
                                                   << "listado.xlsx"
                                                   << "no tiene la hoja \"Mujeres\"";
@@ -544,6 +557,28 @@ void tst_importarDatos::ficherosRechazados()
         dir.filePath("bomba.xlsx"),
         {{"[Content_Types].xml", "<Types/>"},
          {"xl/worksheets/sheet1.xml", QByteArray(8 * 1024 * 1024, ' ')}}));
+    // Copies of good workbooks with one sheet cut short.
+    const QString danar = dir.filePath("danar.py");
+    {
+        QFile script(danar);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("import sys, zipfile\n"
+                     "origen, destino, parte = sys.argv[1:4]\n"
+                     "with zipfile.ZipFile(origen) as a, zipfile.ZipFile(destino, 'w') as b:\n"
+                     "    for e in a.infolist():\n"
+                     "        datos = a.read(e)\n"
+                     "        b.writestr(e, datos[:len(datos) // 2] if e.filename == parte "
+                     "else datos)\n");
+    }
+    for (const auto &c : {qMakePair(listado, QStringLiteral("listado_danado.xlsx")),
+                          qMakePair(libroPropio, QStringLiteral("propio_danado.xlsx"))}) {
+        QString error;
+        const QString parte = c.first == listado ? QStringLiteral("xl/worksheets/sheet1.xml")
+                                                 : QStringLiteral("xl/worksheets/sheet2.xml");
+        QVERIFY2(pruebasOffice::ejecutarPython(danar, {c.first, dir.filePath(c.second), parte},
+                                               nullptr, &error),
+                 qPrintable(error));
+    }
 
     EntornoSettings entorno(OA::Admin);
     QSqlDatabase aparte = entorno.conexionAparte();
