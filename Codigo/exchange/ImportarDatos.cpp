@@ -7,6 +7,7 @@
 #include "exchange/reglas/listadosImportacion.h"
 #include "exchange/reglas/modeloTextos.h"
 #include "office/libroExcel.h"
+#include "search/reglas/listaResultados.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -412,26 +413,17 @@ quint64 ImportarDatos::buscarIdExpediente(QString &expediente)
 
 void ImportarDatos::mostrarListaMujeres(QList<OA::datosMujer> *lista)
 {
+    // The same row as the searches' result list.
     QTableWidget *tabla = ui->tableWidget;
     tabla->clear();
-    tabla->setColumnCount(8);
-    tabla->setHorizontalHeaderLabels(
-        {QStringLiteral("Id"), QStringLiteral("Expediente Municipal"), QStringLiteral("Nombre"),
-         QStringLiteral("Apellidos"), QStringLiteral("DNI"), QStringLiteral("Año Atencion"),
-         QStringLiteral("Telefono Movil"), QStringLiteral("Fecha Primera Atencion")});
+    const QStringList cabeceras = listaResultados::cabeceras();
+    tabla->setColumnCount(cabeceras.size());
+    tabla->setHorizontalHeaderLabels(cabeceras);
     tabla->setRowCount(lista ? lista->size() : 0);
     if (!lista)
         return;
     for (int f = 0; f < lista->size(); ++f) {
-        const OA::datosMujer &m = lista->at(f);
-        const QStringList textos{QString::number(m.id),
-                                 m.numeroExpedienteMunicipal,
-                                 m.nombre,
-                                 m.apellido1 + QLatin1Char(' ') + m.apellido2,
-                                 m.dni,
-                                 QString::number(m.annoAtencion),
-                                 m.telefonoMovil,
-                                 m.fechaPrimeraAtencion.toString(QStringLiteral("dd/MM/yyyy"))};
+        const QStringList textos = listaResultados::fila(lista->at(f));
         for (int c = 0; c < textos.size(); ++c)
             tabla->setItem(f, c, new QTableWidgetItem(textos.at(c)));
     }
