@@ -362,9 +362,12 @@ resultadoImportacion::resultadoLectura leerLibro(const QVector<tablaTextos> &tex
         const QString textoId = fila.value(0);
         const quint64 id = celdasImportacion::leerId(textoId);
         if (id == 0) {
-            anotar(filaInforme::Rechazada, hm, numero,
-                   textoId.trimmed().isEmpty() ? QString() : QStringLiteral("ID ") + textoId,
-                   QStringLiteral("el ID Mujer está vacío o no es un número entero mayor que 0"));
+            // The cell's text is not repeated: the report goes to the log, and
+            // a sheet filled one column out of place holds a name or a DNI there.
+            anotar(filaInforme::Rechazada, hm, numero, QString(),
+                   textoId.trimmed().isEmpty()
+                       ? QStringLiteral("el ID Mujer está vacío")
+                       : QStringLiteral("el ID Mujer no es un número entero mayor que 0"));
             continue;
         }
         const QString referencia = resultadoImportacion::referenciaId(id);

@@ -436,7 +436,7 @@ void tst_libroImportacion::filasRechazadasYRepetidas()
         // No name or identity document in any report line.
         const QString texto = resultadoImportacion::textoFila(f);
         QVERIFY2(!texto.contains("Lucia") && !texto.contains("12345678Z")
-                     && !texto.contains("Ya guardada"),
+                     && !texto.contains("Ya guardada") && !texto.contains("abc"),
                  qPrintable(texto));
         if (f.hoja == "Mujeres" && f.fila == 7)
             QVERIFY(f.referencia == "ID 5000" && f.motivo.contains("guardada"));
