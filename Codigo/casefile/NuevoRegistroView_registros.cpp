@@ -677,4 +677,3 @@ void NuevoRegistroView::on_generarInformeRiesgos_clicked()
         return crearDocumentoEscalaRiesgo(riesgos, ruta, instalacion);
     });
 }
-

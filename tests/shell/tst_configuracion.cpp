@@ -385,10 +385,7 @@ private slots:
         QTest::addColumn<QString>("motivo");
         QTest::newRow("sin cerrar")
             << QByteArray("<GlobalSettings><pathDb>/x.sqlite</pathDb>") << "línea";
-        QTest::newRow("no es XML") << QByteArray("\x00\x01"
-                                                 "basura",
-                                                 8)
-                                   << "línea";
+        QTest::newRow("no es XML") << QByteArray("\0\1basura", 8) << "línea";
         QTest::newRow("anidado 50000") << "<GlobalSettings>" + QByteArray("<a>").repeated(50000)
                 + QByteArray("</a>").repeated(50000) + "</GlobalSettings>"
                                        << "niveles";

@@ -19,12 +19,13 @@ namespace pruebas {
 
 namespace detalle {
 
-void widgetAusente(const QObject *raiz, const QString &nombre, const char *tipo, const char *fichero,
-                   int linea)
+void widgetAusente(const QObject *raiz, const QString &nombre, const char *tipo,
+                   const char *fichero, int linea)
 {
-    const QString raizTexto = raiz ? QString::fromLatin1(raiz->metaObject()->className())
-                                         + QLatin1Char(' ') + raiz->objectName()
-                                   : QStringLiteral("(nada)");
+    QString raizTexto = QStringLiteral("(nada)");
+    if (raiz)
+        raizTexto = QString::fromLatin1(raiz->metaObject()->className()) + QLatin1Char(' ')
+            + raiz->objectName();
     const QString mensaje = QStringLiteral("No hay ningún %1 llamado \"%2\" en %3")
                                 .arg(QString::fromLatin1(tipo), nombre, raizTexto);
     QTest::qFail(qPrintable(mensaje), fichero, linea);
@@ -51,8 +52,8 @@ bool comoBooleano(const QVariant &valor)
 
 } // namespace
 
-void escribir(const QObject *raiz, const QString &nombre, const QVariant &valor, const char *fichero,
-              int linea)
+void escribir(const QObject *raiz, const QString &nombre, const QVariant &valor,
+              const char *fichero, int linea)
 {
     QWidget *w = widget<QWidget>(raiz, nombre, fichero, linea);
     if (!raiz || !raiz->findChild<QWidget *>(nombre))
@@ -71,11 +72,13 @@ void escribir(const QObject *raiz, const QString &nombre, const QVariant &valor,
         else if (c->isEditable())
             c->setCurrentText(valor.toString());
         else
-            fallo(QStringLiteral("\"%1\" no tiene el elemento \"%2\"").arg(nombre, valor.toString()),
-                  fichero, linea);
+            fallo(
+                QStringLiteral("\"%1\" no tiene el elemento \"%2\"").arg(nombre, valor.toString()),
+                fichero, linea);
     } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
         if (!b->isCheckable())
-            fallo(QStringLiteral("\"%1\" no es un botón que se marque").arg(nombre), fichero, linea);
+            fallo(QStringLiteral("\"%1\" no es un botón que se marque").arg(nombre), fichero,
+                  linea);
         else
             b->setChecked(comoBooleano(valor));
     } else if (auto *s = qobject_cast<QSpinBox *>(w)) {
@@ -102,8 +105,9 @@ void escribir(const QObject *raiz, const QString &nombre, const QVariant &valor,
             else if (hora.isValid())
                 dt->setTime(hora);
             else
-                fallo(QStringLiteral("\"%1\" no es una fecha ni una hora para \"%2\"").arg(t, nombre),
-                      fichero, linea);
+                fallo(
+                    QStringLiteral("\"%1\" no es una fecha ni una hora para \"%2\"").arg(t, nombre),
+                    fichero, linea);
         }
     } else {
         fallo(QStringLiteral("No se sabe escribir en \"%1\" (%2)")

@@ -18,12 +18,11 @@ namespace pruebas {
 
 namespace detalle {
 // Records the failure of the running test: no child named `nombre` of the type.
-void widgetAusente(const QObject *raiz, const QString &nombre, const char *tipo, const char *fichero,
-                   int linea);
+void widgetAusente(const QObject *raiz, const QString &nombre, const char *tipo,
+                   const char *fichero, int linea);
 // A stand-in of type T, or of a concrete class derived from it when T is abstract
 // (a push button for QAbstractButton); null when there is none.
-template <typename T>
-T *nuevoSustituto()
+template <typename T> T *nuevoSustituto()
 {
     if constexpr (!std::is_abstract<T>::value)
         return new T;
@@ -49,8 +48,7 @@ T *widget(const QObject *raiz, const QString &nombre, const char *fichero = __bu
 }
 
 // Whether raiz has a child of type T named nombre (no failure when not).
-template <typename T = QObject>
-bool existe(const QObject *raiz, const QString &nombre)
+template <typename T = QObject> bool existe(const QObject *raiz, const QString &nombre)
 {
     return raiz && raiz->findChild<T *>(nombre);
 }
