@@ -10,6 +10,7 @@
 #include "store/guardarBaseDatos.h"
 #include "store/leerBaseDatos.h"
 #include "shell/processImport.h"
+#include "casefile/reglas/duplicadosExpediente.h"
 #include "core/estadoFila.h"
 #include "core/registroLog.h"
 #include "core/tiposInstalacion.h"
@@ -244,26 +245,12 @@ bool Settings::comprobarDuplicados(objetoAuxiliar::datosMujer datos)
     // that failed may hide her: the user is told.
     if (leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujeres, QDate::currentDate()))
         avisarErrorLectura();
-    for (auto it = mapaMujeres.cbegin(); it != mapaMujeres.cend(); ++it) {
-        if (!datos.dni.isEmpty() && datos.dni == it->dni) {
-            // The log names the case number, never the identity document.
-            escribirLog(tipoLog::Errores,
-                        QStringLiteral("Error Numero de DNI Repetido: ")
-                            + datos.numeroExpedienteMunicipal,
-                        pathLog);
-            return true;
-        }
-        if (!datos.numeroExpedienteMunicipal.isEmpty()
-            && datos.numeroExpedienteMunicipal == it->numeroExpedienteMunicipal
-            && datos.numeroExpedienteMunicipal != QLatin1String("0")) {
-            escribirLog(tipoLog::Errores,
-                        QStringLiteral("Error Numero de Expediente Repetido: ")
-                            + datos.numeroExpedienteMunicipal,
-                        pathLog);
-            return true;
-        }
-    }
-    return false;
+    const duplicadosExpediente::repeticion repeticion
+        = duplicadosExpediente::buscarRepeticion(datos, mapaMujeres);
+    if (repeticion == duplicadosExpediente::repeticion::Ninguna)
+        return false;
+    escribirLog(tipoLog::Errores, duplicadosExpediente::lineaLog(repeticion, datos), pathLog);
+    return true;
 }
 
 objetoAuxiliar::tipoErrorBaseDatos Settings::guardarMujer(objetoAuxiliar::datosMujer datos,

@@ -1,0 +1,33 @@
+#ifndef DUPLICADOSEXPEDIENTE_H
+#define DUPLICADOSEXPEDIENTE_H
+
+// Whether a new case file repeats a stored woman: the check the controller
+// runs before a new woman is first saved.
+
+#include <QMap>
+#include <QString>
+
+#include "core/objetoAuxiliar.h"
+
+namespace duplicadosExpediente {
+
+enum class repeticion {
+    Ninguna,
+    Dni,       // a stored woman has the same identity document
+    Expediente // a stored woman has the same municipal case number
+};
+
+// Looks through the stored women in ascending id order; the first one that
+// shares the identity document (when the new woman has one) or the municipal
+// case number (when she has one other than "0") decides, the document first
+// for one same woman. Texts are compared exactly: case and blanks count.
+repeticion buscarRepeticion(const objetoAuxiliar::datosMujer &nueva,
+                            const QMap<quint64, objetoAuxiliar::datosMujer> &guardadas);
+
+// The session log's line for a repeat. It names the case number, never the
+// identity document. Empty when there is no repeat.
+QString lineaLog(repeticion r, const objetoAuxiliar::datosMujer &nueva);
+
+} // namespace duplicadosExpediente
+
+#endif // DUPLICADOSEXPEDIENTE_H
