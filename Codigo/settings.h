@@ -186,6 +186,8 @@ public:
     bool permitido(OperacionDatos operacion);
     // The user may delete women: an administrator or the coordinator.
     bool puedeEliminarMujeres() const;
+    // The user may import, export and delete in the settings dialog: the same users.
+    bool puedeGestionarDatos() const;
 
     // ---- Configuration files (config.xml, settings.xml, parameter lists) ---
     // 0 read; 1 the program must end (config.xml missing, unreadable or
@@ -257,6 +259,9 @@ public:
     // Import, export and deletion: whether the session user may run them,
     // asked when the operation runs. A refusal is logged and told to the user.
     bool permitirGestionDatos(const QString &operacion);
+    // The session user's professional type is the coordinator's, when the
+    // installation's list names one.
+    bool esCoordinadora() const;
 
 signals:
     void startLectura(objetoAuxiliar::tipoLecturaDatos tipoLectura, QDate fechaBusqueda);

@@ -11,6 +11,7 @@
 #include "store/leerBaseDatos.h"
 #include "shell/processImport.h"
 #include "casefile/reglas/duplicadosExpediente.h"
+#include "core/derechosUsuario.h"
 #include "core/estadoFila.h"
 #include "core/registroLog.h"
 #include "core/tiposInstalacion.h"
@@ -169,43 +170,42 @@ bool Settings::leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, int index
 
 // ---- Access rights ---------------------------------------------------------
 
+bool Settings::esCoordinadora() const
+{
+    // Only when the installation's list really names a coordinator.
+    const int coordinadora = codigoProfesional(QStringLiteral("Coordinadora"));
+    return coordinadora >= 0 && usuarioActual.tipoProfesional == coordinadora;
+}
+
 bool Settings::puedeEliminarMujeres() const
 {
-    // Rights are granted to the user types the program knows, never by default.
-    switch (usuarioActual.tipoUsuario) {
-    case objetoAuxiliar::Admin: return true;
-    case objetoAuxiliar::User:
-    case objetoAuxiliar::Limit:
-    case objetoAuxiliar::Dev: {
-        // The coordinator, when the installation's list really names one.
-        const int coordinadora = codigoProfesional(QStringLiteral("Coordinadora"));
-        return coordinadora >= 0 && usuarioActual.tipoProfesional == coordinadora;
-    }
-    default: return false; // View, Fail and any type the program does not know
-    }
+    return derechosUsuario::puede(usuarioActual.tipoUsuario, derechosUsuario::accion::EliminarMujer,
+                                  esCoordinadora());
+}
+
+bool Settings::puedeGestionarDatos() const
+{
+    return derechosUsuario::puede(usuarioActual.tipoUsuario,
+                                  derechosUsuario::accion::GestionarDatos, esCoordinadora());
 }
 
 bool Settings::permitido(OperacionDatos operacion)
 {
+    using derechosUsuario::accion;
     const int tipo = usuarioActual.tipoUsuario;
-    // Who may write: an allow-list of the known types, so that a type the
-    // program does not know gets no right.
-    const bool escribeMujeres = tipo == objetoAuxiliar::Admin || tipo == objetoAuxiliar::User
-        || tipo == objetoAuxiliar::Limit;
-    const bool escribeCitas = escribeMujeres || tipo == objetoAuxiliar::Dev;
     bool admitida = false;
     QString nombre;
     switch (operacion) {
     case OperacionDatos::GuardarMujer:
-        admitida = escribeMujeres;
+        admitida = derechosUsuario::puede(tipo, accion::GuardarExpediente);
         nombre = QStringLiteral("guardar una mujer");
         break;
     case OperacionDatos::GuardarCita:
-        admitida = escribeCitas;
+        admitida = derechosUsuario::puede(tipo, accion::GuardarCita);
         nombre = QStringLiteral("guardar una cita");
         break;
     case OperacionDatos::GuardarEvento:
-        admitida = escribeCitas;
+        admitida = derechosUsuario::puede(tipo, accion::GuardarEvento);
         nombre = QStringLiteral("guardar un evento");
         break;
     case OperacionDatos::EliminarMujer:

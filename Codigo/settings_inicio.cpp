@@ -2,6 +2,7 @@
 
 #include "settings.h"
 
+#include "core/derechosUsuario.h"
 #include "core/tiposInstalacion.h"
 #include "shell/dialogoInicioSesion.h"
 #include "shell/reglas/reglasUsuarios.h"
@@ -100,7 +101,8 @@ void Settings::loginUsuario(bool loginOk, objetoAuxiliar::datosUsuario userLogin
 
 bool Settings::sesionAbierta() const
 {
-    return usuarioActual.tipoUsuario != objetoAuxiliar::Fail;
+    return derechosUsuario::puede(usuarioActual.tipoUsuario,
+                                  derechosUsuario::accion::IniciarSesion);
 }
 
 bool Settings::prepararBaseDatosInicio()

@@ -36,7 +36,7 @@ void Settings::prepararVista()
         ui->pathDB->setText(usuarioActual.carpetaFicheros);
     }
 
-    const bool gestionDatos = puedeEliminarMujeres();
+    const bool gestionDatos = puedeGestionarDatos();
     ui->importarDatos->setVisible(gestionDatos);
     ui->exportarDatos->setVisible(gestionDatos);
     ui->eliminarRegistro->setVisible(gestionDatos);
@@ -79,7 +79,7 @@ void Settings::on_enviarComentarios_clicked()
 
 bool Settings::permitirGestionDatos(const QString &operacion)
 {
-    if (puedeEliminarMujeres())
+    if (puedeGestionarDatos())
         return true;
     escribirLog(tipoLog::Errores,
                 QStringLiteral("El usuario ") + usuarioActual.nombreUsuario

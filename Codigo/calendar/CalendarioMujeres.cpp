@@ -7,6 +7,7 @@
 #include "calendar/nuevoEventoCalendario.h"
 #include "casefile/NuevoRegistroView.h"
 #include "casefile/reglas/reglasExpediente.h"
+#include "core/derechosUsuario.h"
 #include "core/enlaceCorreo.h"
 #include "core/ventanas/copiaTabla.h"
 #include "settings.h"
@@ -82,8 +83,8 @@ CalendarioMujeres::CalendarioMujeres(Settings *data, int modoVentana, QWidget *p
         ui->seleccionarFecha->hide();
         ui->labelHoraCita->hide();
         ui->horaCita->hide();
-        const int tipo = settings->usuarioActual.tipoUsuario;
-        if (tipo == objetoAuxiliar::View || tipo == objetoAuxiliar::Fail)
+        if (!derechosUsuario::puede(settings->usuarioActual.tipoUsuario,
+                                    derechosUsuario::accion::EventosCalendario))
             ui->cajaEventos->setEnabled(false);
     } else {
         ui->horaCita->setTime(QTime(QTime::currentTime().hour(), 0));
@@ -115,16 +116,17 @@ CalendarioMujeres::~CalendarioMujeres()
     delete ui;
 }
 
-bool CalendarioMujeres::esDev() const
+bool CalendarioMujeres::usuarioSinRefresco() const
 {
-    return settings->usuarioActual.tipoUsuario == objetoAuxiliar::Dev;
+    return !derechosUsuario::puede(settings->usuarioActual.tipoUsuario,
+                                   derechosUsuario::accion::ActualizarListas);
 }
 
 // ---- Reads -------------------------------------------------------------------
 
 void CalendarioMujeres::actualizarDatos(objetoAuxiliar::tipoLecturaDatos tipo, QDate fecha)
 {
-    if (esDev())
+    if (usuarioSinRefresco())
         return;
     // A failed read keeps the copies shown so far, and says so.
     if (settings->leerDatos(tipo, fecha)) {
@@ -283,7 +285,7 @@ void CalendarioMujeres::on_calendarWidget_clicked(QDate date)
     inicioSemana = rc::lunesDeSemana(date);
     finSemana = inicioSemana.addDays(4);
     actualizarTextoDia(false);
-    if (!esDev()) {
+    if (!usuarioSinRefresco()) {
         rellenarTablaCitas();
         rellenarTablaEventos();
     }
@@ -425,7 +427,7 @@ void CalendarioMujeres::on_tablaCitas_itemDoubleClicked(QTableWidgetItem *item)
         return;
     NuevoRegistroView expediente(settings, nullptr);
     expediente.cargarMujer(settings->mapaMujeres.value(id), 4);
-    if (!esDev())
+    if (!usuarioSinRefresco())
         connect(&expediente, &NuevoRegistroView::mujerGuardada, this,
                 &CalendarioMujeres::mujerGuardada);
     expediente.exec();
@@ -455,7 +457,7 @@ void CalendarioMujeres::abrirEditor(const objetoAuxiliar::datosEventos *evento)
         // Shown, but not saved, to a user who may not change it.
         editor.setSoloLectura(!puedeModificar(*evento));
     }
-    if (!esDev())
+    if (!usuarioSinRefresco())
         connect(&editor, &nuevoEventoCalendario::addEventos, this, &CalendarioMujeres::addEventos);
     editor.exec();
 }

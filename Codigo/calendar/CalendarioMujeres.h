@@ -92,7 +92,9 @@ private:
     void rellenarProfesionales();
     bool buscarNoCitar();
     bool citaOcupada();
-    bool esDev() const;
+    // The session user's lists stay as first filled (the test user): no read,
+    // no refill, and what an editor opened here saves is not taken in.
+    bool usuarioSinRefresco() const;
     // The key of the selected event row; false when no row is selected.
     bool claveSeleccionada(int &clave) const;
     bool puedeModificar(const objetoAuxiliar::datosEventos &evento) const;

@@ -8,6 +8,7 @@
 #include "ExportarWord/libroAtencionesProfesional.h"
 #include "ExportarWord/ventanas/dialogosDocumento.h"
 #include "core/areasAtencion.h"
+#include "core/derechosUsuario.h"
 #include "reports/Memoria2022.h"
 #include "reports/Memoria2023.h"
 #include "reports/Memoria2024.h"
@@ -54,8 +55,8 @@ vistaInformes::vistaInformes(Settings *data, QWidget *parent)
 
     if (!settings)
         return;
-    const quint8 tipo = settings->usuarioActual.tipoUsuario;
-    if (tipo != objetoAuxiliar::Limit && tipo != objetoAuxiliar::Dev) {
+    if (derechosUsuario::puede(settings->usuarioActual.tipoUsuario,
+                               derechosUsuario::accion::LeerInformes)) {
         const bool error
             = settings->leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujeres, QDate::currentDate());
         if (!error)

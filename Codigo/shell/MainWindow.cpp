@@ -21,6 +21,7 @@
 #include "shell/UpdateWindowServer.h"
 #include "search/busquedaMujeres.h"
 #include "search/busquedasIndexadas.h"
+#include "core/derechosUsuario.h"
 #include "core/funcionesGlobales.h"
 #include "core/tiposInstalacion.h"
 #include "core/ventanas/copiaTabla.h"
@@ -261,7 +262,9 @@ void MainWindow::archivarRegistro()
 
 bool MainWindow::usuarioSinRefresco() const
 {
-    return !settings || settings->usuarioActual.tipoUsuario == objetoAuxiliar::Dev;
+    return !settings
+        || !derechosUsuario::puede(settings->usuarioActual.tipoUsuario,
+                                   derechosUsuario::accion::ActualizarListas);
 }
 
 void MainWindow::rellenarTablas()
@@ -469,7 +472,7 @@ void MainWindow::on_nuevoRegistro_clicked()
     if (!puedeAbrirExpedientes())
         return;
     NuevoRegistroView editor(settings, nullptr);
-    if (settings && settings->usuarioActual.tipoUsuario != objetoAuxiliar::Dev)
+    if (!usuarioSinRefresco())
         connect(&editor, &NuevoRegistroView::mujerGuardada, this, &MainWindow::mujerGuardada);
     editor.exec();
 }

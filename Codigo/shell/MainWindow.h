@@ -107,6 +107,8 @@ private:
     bool puedeAbrirExpedientes() const;
     // Writes expiry rows into tableVigencias from primeraFila on.
     void escribirVencimientos(const listasInicio::seleccionInicio &parte, int primeraFila);
+    // The session user's lists stay as first filled (the test user): refreshes
+    // skip the refill, and a saved new case file is not taken in.
     bool usuarioSinRefresco() const;
     // Copies the session log into the user's files folder (or the program's
     // data folder when the user has none); once per run.

@@ -3,6 +3,7 @@
 
 #include "shell/claveUsuario.h"
 #include "shell/reglas/reglasUsuarios.h"
+#include "core/derechosUsuario.h"
 #include "core/fechasTexto.h"
 #include "core/registroLog.h"
 #include "core/tiposInstalacion.h"
@@ -272,7 +273,7 @@ void dialogoInicioSesion::cargarUsuarios()
         while (consulta.next()) {
             const int tipo = tipoUsuarioDesdeTexto(objetoAuxiliar::descifrarTexto(
                 consulta.value(QStringLiteral("tipoUsuario")).toString(), modoCifrado));
-            if (tipo != 1 && tipo != 2)
+            if (!derechosUsuario::puede(tipo, derechosUsuario::accion::SerAdministrado))
                 continue;
             objetoAuxiliar::datosUsuario usuario;
             usuario.indexDB = consulta.value(QStringLiteral("indexDB")).toInt();
@@ -363,7 +364,7 @@ void dialogoInicioSesion::accionLogin()
 {
     const objetoAuxiliar::datosUsuario usuario = autenticarUsuario();
     const QString nombre = ui->nameUserBox->text();
-    if (static_cast<int>(usuario.tipoUsuario) == 99) {
+    if (!derechosUsuario::puede(usuario.tipoUsuario, derechosUsuario::accion::IniciarSesion)) {
         log(tipoLog::Logueo, QStringLiteral("Error en la autenticacion el usuario: ") + nombre);
         mostrarCaja(QStringLiteral("Error Autenticacion"),
                     QStringLiteral("Usuario o Contraseña Erroneo"));
@@ -384,11 +385,12 @@ void dialogoInicioSesion::accionLoginAdmin()
     const objetoAuxiliar::datosUsuario usuario = autenticarUsuario();
     const QString nombre = ui->nameUserBox->text();
     const int tipo = static_cast<int>(usuario.tipoUsuario);
-    if (tipo == 0) {
+    using derechosUsuario::accion;
+    if (derechosUsuario::puede(tipo, accion::AdministrarUsuarios)) {
         log(tipoLog::Logueo, QStringLiteral("Correcta autenticacion del Administrador: ") + nombre);
         emit loginAdmin(true);
         terminar();
-    } else if (tipo == 99) {
+    } else if (!derechosUsuario::puede(tipo, accion::IniciarSesion)) {
         log(tipoLog::Logueo, QStringLiteral("Error en la autenticacion Administrador: ") + nombre);
         mostrarCaja(QStringLiteral("Error Autenticacion"),
                     QStringLiteral("Usuario o Contraseña Erroneo"));

@@ -1,5 +1,7 @@
 #include "calendar/reglas/reglasCalendario.h"
 
+#include "core/derechosUsuario.h"
+
 namespace reglasCalendario {
 
 namespace {
@@ -321,7 +323,7 @@ QColor colorMarca(const QDate &dia, const QList<objetoAuxiliar::datosCita> &cita
 bool puedeModificarEvento(const objetoAuxiliar::datosUsuario &usuario,
                           const objetoAuxiliar::datosEventos &evento, const Codigos &c)
 {
-    if (usuario.tipoUsuario == objetoAuxiliar::View || usuario.tipoUsuario == objetoAuxiliar::Fail)
+    if (!derechosUsuario::puede(usuario.tipoUsuario, derechosUsuario::accion::EventosCalendario))
         return false;
     const int propio = usuario.tipoProfesional;
     return propio == evento.profesional || (c.coordinadora >= 0 && propio == c.coordinadora)

@@ -168,8 +168,9 @@ QColor colorMarca(const QDate &dia, const QList<objetoAuxiliar::datosCita> &cita
 
 // ---- Rights and series ----------------------------------------------------------------
 
-// Whether the user may change or delete the event: not a read-only user or a
-// failed login, and the event's professional, the coordinator or "Todas".
+// Whether the user may change or delete the event: a user type the rights
+// table lets handle calendar events, and the event's professional, the
+// coordinator or "Todas".
 bool puedeModificarEvento(const objetoAuxiliar::datosUsuario &usuario,
                           const objetoAuxiliar::datosEventos &evento, const Codigos &codigos);
 

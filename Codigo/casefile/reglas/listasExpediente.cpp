@@ -1,6 +1,7 @@
 #include "casefile/reglas/listasExpediente.h"
 
 #include "casefile/reglas/reglasDialogos.h"
+#include "core/derechosUsuario.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -60,7 +61,7 @@ marcaCita marcarCita(QList<OA::datosCita> &lista, int clave, bool verSeguimiento
 bool puedeVerSeguimiento(int tipoUsuario, int tipoProfesional,
                          const QMap<int, QString> &profesionales)
 {
-    if (tipoUsuario == OA::Limit || tipoUsuario == OA::View || tipoUsuario == OA::Fail)
+    if (!derechosUsuario::puede(tipoUsuario, derechosUsuario::accion::VerSeguimiento))
         return false;
     return tipoProfesional != reglasDialogos::clavePorTexto(profesionales, QStringLiteral("Otros"));
 }

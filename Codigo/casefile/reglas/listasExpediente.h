@@ -72,9 +72,10 @@ enum class marcaCita {
 marcaCita marcarCita(QList<objetoAuxiliar::datosCita> &lista, int clave, bool verSeguimiento);
 
 // Whether the session user sees the follow-up notes of appointments (and may
-// remove an appointment that has them): not a Limit, View or Fail user, and
-// not of the professional type named "Otros" (its lowest key; 0 when the list
-// has no such name, as the first appointment filter takes it).
+// remove an appointment that has them): a user type the rights table lets see
+// them (Admin, User, Dev), and not of the professional type named "Otros" (its
+// lowest key; 0 when the list has no such name, as the first appointment
+// filter takes it).
 bool puedeVerSeguimiento(int tipoUsuario, int tipoProfesional,
                          const QMap<int, QString> &profesionales);
 

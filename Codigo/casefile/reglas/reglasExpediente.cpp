@@ -1,22 +1,18 @@
 #include "casefile/reglas/reglasExpediente.h"
 
 #include "casefile/reglas/reglasDialogos.h"
+#include "core/derechosUsuario.h"
 #include "core/objetoAuxiliar.h"
 
 namespace reglasExpediente {
 
 derechosExpediente derechos(int tipoUsuario)
 {
+    using derechosUsuario::accion;
     derechosExpediente d;
-    switch (tipoUsuario) {
-    case objetoAuxiliar::Admin:
-    case objetoAuxiliar::User:
-    case objetoAuxiliar::Limit: d.abrir = d.editar = d.guardar = true; break;
-    case objetoAuxiliar::Dev: d.abrir = d.editar = true; break;
-    case objetoAuxiliar::View: d.abrir = true; break;
-    default: // Fail, and any type no login gives
-        break;
-    }
+    d.abrir = derechosUsuario::puede(tipoUsuario, accion::AbrirExpediente);
+    d.editar = derechosUsuario::puede(tipoUsuario, accion::EditarExpediente);
+    d.guardar = derechosUsuario::puede(tipoUsuario, accion::GuardarExpediente);
     return d;
 }
 

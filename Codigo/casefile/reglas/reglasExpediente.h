@@ -22,9 +22,10 @@ struct derechosExpediente
     bool guardar = false; // the save button is enabled
 };
 
-// 0 Admin, 1 User, 2 Limit: open, edit, save. 3 Dev: open and edit, never
-// save. 4 View: open read-only. 99 Fail and any unknown type: nothing (an
-// editor built anyway is read-only).
+// The rights table's answers (core/derechosUsuario): 0 Admin, 1 User, 2 Limit
+// open, edit, save; 3 Dev opens and edits, never saves; 4 View opens
+// read-only; 99 Fail and any unknown type nothing (an editor built anyway is
+// read-only).
 derechosExpediente derechos(int tipoUsuario);
 
 // ---- First professional filter of the appointments ---------------------------
