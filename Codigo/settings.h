@@ -113,6 +113,11 @@ public:
 public:
     // ---- Store operations ------------------------------------------------
     void configurarBaseDatos();
+    // Reads the kind asked into mapaMujeres and mapaEventos through the reader
+    // on its thread, and waits for the answer. The answer is inverted, and
+    // every caller relies on it: true when the read FAILED (no session reader,
+    // or an error in the read: the maps may then be incomplete), false when it
+    // succeeded.
     bool leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, QDate fecha);
     bool leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, int indexDB);
     // Tells the user that a read failed, so that what the maps hold (possibly

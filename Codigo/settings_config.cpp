@@ -8,6 +8,7 @@
 #include "core/cifrado.h"
 #include "store/copiaSeguridad.h"
 #include "core/fechasTexto.h"
+#include "core/parametrosAyuntamiento.h"
 #include "shell/dialogoInicioSesion.h"
 #include "core/registroLog.h"
 #include "core/tiposInstalacion.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -249,10 +249,10 @@ void Settings::guardarSettings()
 
 void Settings::leerParametrosAyuntamiento()
 {
-    QFile parametros(QStringLiteral(":/datos/ParametrosEspecificos/")
-                     + datosInstalacion.codigoAyuntamiento + QStringLiteral(".xml"));
-    QDomDocument documento;
-    if (!parametros.open(QIODevice::ReadOnly) || !documento.setContent(&parametros)) {
+    bool leido = false;
+    const QList<parametrosAyuntamiento::lista> listas
+        = parametrosAyuntamiento::leerListas(datosInstalacion.codigoAyuntamiento, &leido);
+    if (!leido) {
         escribirLog(tipoLog::Errores,
                     QStringLiteral("Error al abri el XML del Ayuntamiento: ")
                         + datosInstalacion.nombreAyuntamiento + QStringLiteral(" error: ")
@@ -260,22 +260,19 @@ void Settings::leerParametrosAyuntamiento()
                     pathLog, __FILE__, "leerParametrosAyuntamiento", __LINE__);
         return;
     }
-    const QDomNodeList items = documento.elementsByTagName(QStringLiteral("item"));
-    for (int i = 0; i < items.size(); ++i) {
-        const QDomElement item = items.at(i).toElement();
-        const QString lista = item.attribute(QStringLiteral("text"));
+    // A list named twice writes its entries over the positions the first gave.
+    for (const parametrosAyuntamiento::lista &lista : listas) {
         QMap<int, QString> *mapa = nullptr;
-        if (lista == QLatin1String("CentrosSalud"))
+        if (lista.nombre == QLatin1String("CentrosSalud"))
             mapa = &mapaCentrosSalud;
-        else if (lista == QLatin1String("TipoProfesional"))
+        else if (lista.nombre == QLatin1String("TipoProfesional"))
             mapa = &mapaTipoProfesional;
-        else if (lista == QLatin1String("TipoCitaGrupal"))
+        else if (lista.nombre == QLatin1String("TipoCitaGrupal"))
             mapa = &mapaTipoCitaGrupal;
         if (!mapa)
             continue;
-        const QDomNodeList valores = item.elementsByTagName(QStringLiteral("valor"));
-        for (int posicion = 0; posicion < valores.size(); ++posicion)
-            mapa->insert(posicion, valores.at(posicion).toElement().text());
+        for (int posicion = 0; posicion < lista.valores.size(); ++posicion)
+            mapa->insert(posicion, lista.valores.at(posicion));
     }
 }
 

@@ -1,10 +1,40 @@
 // The parameter lists of each installation (health centres, professional
 // types and group appointment types). Each lookup reads the resource file
 // again: it is small, and so there is no state to keep.
+#include "core/parametrosAyuntamiento.h"
+
 #include "core/objetoAuxiliar.h"
 
 #include <QDomDocument>
 #include <QFile>
+
+QList<parametrosAyuntamiento::lista>
+parametrosAyuntamiento::leerListas(const QString &codigoAyuntamiento, bool *leido)
+{
+    QList<lista> listas;
+    if (leido)
+        *leido = false;
+    QFile fichero(QStringLiteral(":/datos/ParametrosEspecificos/") + codigoAyuntamiento
+                  + QStringLiteral(".xml"));
+    if (!fichero.open(QIODevice::ReadOnly))
+        return listas;
+    QDomDocument documento;
+    if (!documento.setContent(&fichero))
+        return listas;
+    const QDomNodeList items = documento.elementsByTagName(QStringLiteral("item"));
+    for (int i = 0; i < items.count(); ++i) {
+        const QDomElement item = items.at(i).toElement();
+        lista l;
+        l.nombre = item.attribute(QStringLiteral("text"));
+        const QDomNodeList valores = item.elementsByTagName(QStringLiteral("valor"));
+        for (int j = 0; j < valores.count(); ++j)
+            l.valores.append(valores.at(j).toElement().text());
+        listas.append(l);
+    }
+    if (leido)
+        *leido = true;
+    return listas;
+}
 
 namespace {
 
@@ -12,37 +42,25 @@ const QString kListaCentrosSalud = QStringLiteral("CentrosSalud");
 const QString kListaTipoProfesional = QStringLiteral("TipoProfesional");
 const QString kListaTipoCitaGrupal = QStringLiteral("TipoCitaGrupal");
 
-// The <item> elements of the list asked for, in document order. Empty when
-// the installation's file does not exist or cannot be parsed.
-QList<QDomElement> itemsDeLista(const QString &codigoAyuntamiento, const QString &lista)
+// The entries of each list of that name, in document order.
+QList<QStringList> valoresDeLista(const QString &codigoAyuntamiento, const QString &nombre)
 {
-    QList<QDomElement> items;
-    QFile fichero(QStringLiteral(":/datos/ParametrosEspecificos/") + codigoAyuntamiento
-                  + QStringLiteral(".xml"));
-    if (!fichero.open(QIODevice::ReadOnly))
-        return items;
-    QDomDocument documento;
-    if (!documento.setContent(&fichero))
-        return items;
-    const QDomNodeList nodos = documento.elementsByTagName(QStringLiteral("item"));
-    for (int i = 0; i < nodos.count(); ++i) {
-        const QDomElement item = nodos.at(i).toElement();
-        if (item.attribute(QStringLiteral("text")) == lista)
-            items.append(item);
-    }
-    return items;
+    QList<QStringList> valores;
+    for (const parametrosAyuntamiento::lista &l :
+         parametrosAyuntamiento::leerListas(codigoAyuntamiento))
+        if (l.nombre == nombre)
+            valores.append(l.valores);
+    return valores;
 }
 
 // Position (from 0) of the first <valor> whose text matches exactly; 0
 // ("Desconocido") when there is none.
 int indiceEnLista(const QString &nombre, const QString &codigoAyuntamiento, const QString &lista)
 {
-    for (const QDomElement &item : itemsDeLista(codigoAyuntamiento, lista)) {
-        const QDomNodeList valores = item.elementsByTagName(QStringLiteral("valor"));
-        for (int i = 0; i < valores.count(); ++i) {
-            if (valores.at(i).toElement().text() == nombre)
-                return i;
-        }
+    for (const QStringList &valores : valoresDeLista(codigoAyuntamiento, lista)) {
+        const int i = valores.indexOf(nombre);
+        if (i >= 0)
+            return i;
     }
     return 0;
 }
@@ -52,10 +70,9 @@ QString nombreEnLista(int posicion, const QString &codigoAyuntamiento, const QSt
 {
     if (posicion < 0)
         return QString();
-    for (const QDomElement &item : itemsDeLista(codigoAyuntamiento, lista)) {
-        const QDomNodeList valores = item.elementsByTagName(QStringLiteral("valor"));
-        if (posicion < valores.count())
-            return valores.at(posicion).toElement().text();
+    for (const QStringList &valores : valoresDeLista(codigoAyuntamiento, lista)) {
+        if (posicion < valores.size())
+            return valores.at(posicion);
     }
     return QString();
 }
@@ -93,10 +110,9 @@ QMap<int, QString> objetoAuxiliar::listaParametros(const QString &lista,
     // Position p takes its text from the first item of that name that has a
     // p-th value, as nombreEnLista does.
     QMap<int, QString> valores;
-    for (const QDomElement &item : itemsDeLista(ayuntamiento.codigoAyuntamiento, lista)) {
-        const QDomNodeList nodos = item.elementsByTagName(QStringLiteral("valor"));
-        for (int i = valores.size(); i < nodos.count(); ++i)
-            valores.insert(i, nodos.at(i).toElement().text());
+    for (const QStringList &textos : valoresDeLista(ayuntamiento.codigoAyuntamiento, lista)) {
+        for (int i = valores.size(); i < textos.size(); ++i)
+            valores.insert(i, textos.at(i));
     }
     return valores;
 }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "core/objetoAuxiliar.h"
+#include "core/parametrosAyuntamiento.h"
 
 // An installation's parameter lists are read from the resource file its code
 // names; an entry's position is its order in the file.
@@ -41,6 +42,7 @@ private slots:
     void codigoSinFichero();
     void ficheroDePrueba_data();
     void ficheroDePrueba();
+    void listasLeidas();
     void centroSaludOtro_data();
     void centroSaludOtro();
 };
@@ -324,6 +326,31 @@ void tst_parametros::ficheroDePrueba()
     else
         obtenido = objetoAuxiliar::indiceTipoCitaGrupal(argumento.toString(), datos);
     QCOMPARE(obtenido.toString(), esperado.toString());
+}
+
+// What the one reader of the files gives: every item in document order, a
+// repeated or unnamed one too; nothing, and the failure said, for a broken or
+// missing file.
+void tst_parametros::listasLeidas()
+{
+    if (recursoPrueba.isEmpty())
+        QSKIP("rcc no está disponible para compilar el recurso de prueba");
+    bool leido = false;
+    const QList<parametrosAyuntamiento::lista> listas
+        = parametrosAyuntamiento::leerListas(QStringLiteral("prueba1"), &leido);
+    QVERIFY(leido);
+    QStringList nombres;
+    for (const auto &l : listas)
+        nombres << l.nombre + QLatin1Char('=') + l.valores.join(QLatin1Char('|'));
+    QCOMPARE(nombres,
+             (QStringList{"TipoProfesional=Desconocido|Abogada|Psicóloga", "=Sin nombre de lista",
+                          "CentrosSalud=Desconocido",
+                          "CentrosSalud=Desconocido|Centro Norte|Centro Sur"}));
+    for (const QString &codigo : {QStringLiteral("prueba2"), QStringLiteral("999999999999")}) {
+        leido = true;
+        QVERIFY(parametrosAyuntamiento::leerListas(codigo, &leido).isEmpty());
+        QVERIFY2(!leido, qPrintable(codigo));
+    }
 }
 
 void tst_parametros::centroSaludOtro_data()

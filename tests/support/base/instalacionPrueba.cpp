@@ -3,7 +3,6 @@
 #include "core/cifrado.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -25,24 +24,9 @@ bool prepararEntorno()
 
 QMap<int, QString> listaParametros(const QString &nombreLista, const QString &codigoAyuntamiento)
 {
-    QMap<int, QString> lista;
-    QFile fichero(QStringLiteral(":/datos/ParametrosEspecificos/%1.xml").arg(codigoAyuntamiento));
-    if (!fichero.open(QIODevice::ReadOnly))
-        return lista;
-    QDomDocument documento;
-    if (!documento.setContent(&fichero))
-        return lista;
-    const QDomNodeList items = documento.elementsByTagName(QStringLiteral("item"));
-    for (int i = 0; i < items.size(); ++i) {
-        const QDomElement item = items.at(i).toElement();
-        if (item.attribute(QStringLiteral("text")) != nombreLista)
-            continue;
-        const QDomNodeList valores = item.elementsByTagName(QStringLiteral("valor"));
-        for (int j = 0; j < valores.size(); ++j)
-            lista.insert(j, valores.at(j).toElement().text());
-        break;
-    }
-    return lista;
+    objetoAuxiliar::datosAyuntamiento instalacion;
+    instalacion.codigoAyuntamiento = codigoAyuntamiento;
+    return objetoAuxiliar::listaParametros(nombreLista, instalacion);
 }
 
 QString copiarBaseDatosPlantilla(const QString &carpeta, const QString &nombre)
