@@ -1,8 +1,12 @@
-// The controller's part of the start-up chain: the login's answer.
+// The controller's part of the start-up chain: the first-run wizard, the check
+// of the database before the login, the login and its answer, and the openers
+// of the user-administration dialogs.
 
 #include "settings.h"
 
+#include "shell/FirstInitProgram.h"
 #include "core/derechosUsuario.h"
+#include "store/copiaSeguridad.h"
 #include "core/tiposInstalacion.h"
 #include "shell/dialogoInicioSesion.h"
 #include "shell/reglas/reglasUsuarios.h"
@@ -10,6 +14,8 @@
 #include "store/comprobacionBaseDatos.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -139,4 +145,160 @@ bool Settings::prepararBaseDatosInicio()
             return false;
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// First run
+// ---------------------------------------------------------------------------
+
+bool Settings::primeraInstalacion()
+{
+    delete ventanaPrimeraInstalacion;
+    ventanaPrimeraInstalacion = new FirstInitProgram(datosInstalacion, nullptr);
+    connect(ventanaPrimeraInstalacion, &FirstInitProgram::resultadoPath, this,
+            &Settings::resultadoFirst, Qt::DirectConnection);
+    ventanaPrimeraInstalacion->resize(1, 1);
+    // Only this wizard's choice counts: one offered again in the same run
+    // starts from no choice.
+    instalacionCompletada = false;
+    ventanaPrimeraInstalacion->exec();
+    return instalacionCompletada;
+}
+
+void Settings::resultadoFirst(tipoPrimeraInstalacion valor,
+                              objetoAuxiliar::datosAyuntamiento ayuntamiento, QString path,
+                              QString url, QString nameDB, QString userDB, QString passDB)
+{
+    Q_UNUSED(url)
+    Q_UNUSED(nameDB)
+    Q_UNUSED(userDB)
+    Q_UNUSED(passDB)
+    instalacionCompletada = false;
+    // Closed without a choice: nothing is written, so the next start shows
+    // the wizard again instead of starting with an empty installation.
+    if (valor != Primera_Instalacion_Nueva && valor != Primera_Instalacion_Existente)
+        return;
+
+    datosInstalacion = ayuntamiento;
+    bool baseDatosNueva = false;
+    if (valor == Primera_Instalacion_Nueva) {
+        pathDb = path + QStringLiteral("/dbMujer.sqlite");
+        if (!QFileInfo::exists(pathDb)) {
+            if (!copiasSeguridad::copiarPrivado(QStringLiteral(":/datos/dbMujer.sqlite"), pathDb)) {
+                objetoAuxiliar::mostrarMensaje(
+                    QStringLiteral("Error al crear la base de datos"),
+                    QStringLiteral("No se ha podido crear la base de datos en: ")
+                        + QDir::toNativeSeparators(pathDb)
+                        + QStringLiteral("\nCompruebe que se puede escribir en esa carpeta, o "
+                                         "elija otra."),
+                    QMessageBox::Warning);
+                pathDb.clear();
+                // The wizard stays open for another folder instead of ending
+                // the program.
+                if (auto *asistente = qobject_cast<FirstInitProgram *>(sender()))
+                    asistente->eleccionNoAplicada();
+                return;
+            }
+            baseDatosNueva = true;
+        }
+        QFile::setPermissions(pathDb, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    } else {
+        pathDb = path;
+    }
+    // The settings form's path field is filled by the settings reader only:
+    // in the run of the first installation it stays empty until the next start.
+    if (tiposInstalacion::esFicheroSqlite(datosInstalacion.tipoInstalacion))
+        ultimaCopia = QDate::currentDate();
+    configurarBaseDatos();
+    // settings.xml now names the database, and the session log that the
+    // administrator dialog writes to exists.
+    guardarSettings();
+
+    if (valor == Primera_Instalacion_Nueva) {
+        if (dialogoInicioSesion::tablaUsuariosVacia(baseDatos)) {
+            dialogoInicioSesion dialogo(baseDatos, datosInstalacion, pathLog, nullptr);
+            dialogo.setModo(QStringLiteral("Introducir Nuevas Credenciales de Administrador"), 5);
+            dialogo.exec();
+        } else {
+            escribirLog(
+                tipoLog::Eventos,
+                QStringLiteral("La base de datos ")
+                    + (baseDatosNueva ? QStringLiteral("nueva") : QStringLiteral("existente"))
+                    + QStringLiteral(" ya tiene usuarios: no se pide administrador"),
+                pathLog);
+        }
+    }
+    instalacionCompletada = true;
+}
+
+// ---------------------------------------------------------------------------
+// Login and user administration
+// ---------------------------------------------------------------------------
+
+void Settings::mostrarLogin()
+{
+    if (ventanaLogin)
+        ventanaLogin->deleteLater();
+    ventanaLogin = new dialogoInicioSesion(baseDatos, datosInstalacion, pathLog, nullptr);
+    ventanaLogin->setModo(QStringLiteral("Introducir Credenciales"), 0);
+    // By name: the login's answer is handled by the start-up sequence's slot.
+    connect(ventanaLogin, SIGNAL(login(bool, objetoAuxiliar::datosUsuario)), this,
+            SLOT(loginUsuario(bool, objetoAuxiliar::datosUsuario)));
+    connect(ventanaLogin, &dialogoInicioSesion::cancel, this, &Settings::signalCloseWindow);
+    ventanaLogin->exec();
+}
+
+void Settings::signalCloseWindow()
+{
+    emit cerrarPrograma();
+}
+
+void Settings::abrirAdministracion(void (Settings::*siguiente)(bool))
+{
+    dialogoInicioSesion dialogo(baseDatos, datosInstalacion, pathLog, nullptr);
+    dialogo.setModo(QStringLiteral("Introducir Credenciales Administrador"), 1);
+    connect(&dialogo, &dialogoInicioSesion::loginAdmin, this, siguiente);
+    dialogo.exec();
+}
+
+void Settings::abrirDialogoUsuarios(const QString &titulo, int modo)
+{
+    if (auto *origen = qobject_cast<QDialog *>(sender()))
+        origen->close();
+    dialogoInicioSesion dialogo(baseDatos, datosInstalacion, pathLog, nullptr);
+    dialogo.setModo(titulo, modo);
+    dialogo.exec();
+}
+
+void Settings::on_addUsuario_clicked()
+{
+    abrirAdministracion(&Settings::loginAdmin);
+}
+
+void Settings::on_removeUser_clicked()
+{
+    abrirAdministracion(&Settings::loginAdminRemove);
+}
+
+void Settings::on_resetPassword_clicked()
+{
+    abrirAdministracion(&Settings::loginAdminReset);
+}
+
+void Settings::loginAdmin(bool isOk)
+{
+    if (isOk)
+        abrirDialogoUsuarios(QStringLiteral("Introducir Nuevas Credenciales"), 2);
+}
+
+void Settings::loginAdminReset(bool isOk)
+{
+    if (isOk)
+        abrirDialogoUsuarios(QStringLiteral("Resetar Contraseña"), 3);
+}
+
+void Settings::loginAdminRemove(bool isOk)
+{
+    if (isOk)
+        abrirDialogoUsuarios(QStringLiteral("Eliminar Usuario"), 4);
 }
