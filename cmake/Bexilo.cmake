@@ -1,5 +1,16 @@
 # Helpers shared by every CMakeLists of the project.
 
+# bexilo_avisos(): every target made from here on in the calling folder (and the
+# folders it adds) is compiled with the libraries' warnings, and with
+# BEXILO_AVISOS_ERROR a warning stops its build. For the test programs, the test
+# support, the tools and the benchmarks.
+macro(bexilo_avisos)
+    add_compile_options(-Wall -Wextra)
+    if(BEXILO_AVISOS_ERROR)
+        add_compile_options(-Werror)
+    endif()
+endmacro()
+
 # bexilo_library(<target> DIRS <dir>... LINKS <lib>... [EXCLUDE <file>...] [SEES <dir>...])
 # A static library made of every .cpp/.h/.ui found directly in the given folders
 # (relative to the project root). A folder with no sources yet gives an

@@ -121,13 +121,13 @@ private slots:
             QCOMPARE(tipo("A" + r), QStringLiteral("n"));
             QCOMPARE(valor("A" + r).toInt(), i + 1);
             int c = 1;
-            for (const QString &columna : {"B", "C", "D", "E", "F"}) {
+            for (const QString &columna : QStringList{"B", "C", "D", "E", "F"}) {
                 QCOMPARE(tipo(columna + r), QStringLiteral("s")); // text, never a formula or date
                 QCOMPARE(valor(columna + r).toString(), esperadas.at(i).at(c++));
             }
         }
         // One empty row, then the total.
-        for (const QString &columna : {"A", "B", "C", "D", "E", "F"})
+        for (const QString &columna : QStringList{"A", "B", "C", "D", "E", "F"})
             QVERIFY(valor(columna + "5").isNull());
         QCOMPARE(libro.value("merges").toObject().value("REGISTRO 2024").toVariant().toStringList(),
                  QStringList{"A6:D6"});
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(tipo("E6"), QStringLiteral("n"));
         QCOMPARE(valor("E6").toInt(), 3);
         // The reader shows the merged range through its first cell.
-        for (const QString &celda : {"A6", "E6"}) {
+        for (const QString &celda : QStringList{"A6", "E6"}) {
             const QJsonObject c = celdas.value(QStringLiteral("REGISTRO 2024!") + celda).toObject();
             QCOMPARE(c.value("fill").toObject().value("pattern").toString(),
                      QStringLiteral("solid"));

@@ -215,7 +215,10 @@ void tst_registros::otrosRegistrosPorDefecto()
 }
 
 // The header is filled by position: the order of the first members is part
-// of the contract with the store.
+// of the contract with the store. Only those are given, on purpose, so the
+// compiler's note that the others are left to their defaults is silenced here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 void tst_registros::ordenDeLaCabecera()
 {
     const objetoAuxiliar::datosMujer m{11, 2, 1700000000000ULL, 1700000000999ULL};
@@ -251,6 +254,7 @@ void tst_registros::ordenDeLaCabecera()
     QCOMPARE(v.id, 6);
     QCOMPARE(v.estadoEnBaseDatos, 1);
 }
+#pragma GCC diagnostic pop
 
 void tst_registros::codigoGuardaSoloElByteBajo()
 {

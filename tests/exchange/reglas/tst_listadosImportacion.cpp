@@ -75,14 +75,6 @@ OA::datosMujer cargada(quint64 id, const QString &expediente)
     return m;
 }
 
-QStringList avisos(const resultadoLectura &r)
-{
-    QStringList lista;
-    for (const filaInforme &f : r.informe)
-        lista.append(QStringLiteral("%1:%2:%3").arg(f.tipo).arg(f.fila).arg(f.referencia));
-    return lista;
-}
-
 } // namespace
 
 class tst_listadosImportacion : public QObject

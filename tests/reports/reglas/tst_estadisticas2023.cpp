@@ -307,7 +307,7 @@ void tst_estadisticas2023::rankingHastaTreintaFilas()
     const resultadoEstadistica pocas = de2023(QStringLiteral("nacionalidad"), muchas.mid(0, 3));
     QCOMPARE(pocas.valores.size(), 90);
     QCOMPARE(valor(pocas, "$B373$"), QStringLiteral("pais 00"));
-    for (const QString &m : {"$B374$", "$B404$", "$B434$", "$B400$", "$B460$"})
+    for (const QString &m : QStringList{"$B374$", "$B404$", "$B434$", "$B400$", "$B460$"})
         QCOMPARE(valor(pocas, m), QString());
 }
 
