@@ -12,27 +12,10 @@
 
 #include "ExportarWord/libroAtencionesProfesional.h"
 #include "entornoPruebas.h"
+#include "ficherosPrueba.h"
 #include "pruebasOffice.h"
 
 namespace {
-
-QByteArray leer(const QString &fichero)
-{
-    QFile f(fichero);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool escribir(const QString &fichero, const QByteArray &datos)
-{
-    QFile f(fichero);
-    return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
-}
-
-QStringList contenido(const QString &carpeta)
-{
-    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                   QDir::Name);
-}
 
 // The workbook as openpyxl reads it (tests/office/leer_libro.py).
 QJsonObject libroLeido(const QString &fichero)
@@ -62,20 +45,13 @@ class tst_libroAtenciones : public QObject
 
     QTemporaryDir dir;
 
-    QString carpetaNueva(const QString &nombre)
-    {
-        const QString c = dir.filePath(nombre);
-        QDir(c).removeRecursively();
-        QDir().mkpath(c);
-        return c;
-    }
-
 private slots:
     void initTestCase() { QVERIFY(dir.isValid()); }
 
     void libro()
     {
-        const QString ruta = carpetaNueva(QStringLiteral("libro")) + QStringLiteral("/A.xlsx");
+        const QString ruta
+            = pruebas::carpetaNueva(dir, QStringLiteral("libro")) + QStringLiteral("/A.xlsx");
         // Texts that look like formulas or numbers stay text; a character XML
         // cannot carry is dropped.
         const QList<datosAtencionProfesional> filas{
@@ -162,7 +138,7 @@ private slots:
     {
         if (pruebasOffice::libreOffice().isEmpty())
             QSKIP("LibreOffice no está instalado");
-        const QString carpeta = carpetaNueva(QStringLiteral("libreOffice"));
+        const QString carpeta = pruebas::carpetaNueva(dir, QStringLiteral("libreOffice"));
         const QString ruta = carpeta + QStringLiteral("/Atenciones.xlsx");
         pruebas::CapturaUrls captura;
         QCOMPARE(int(crearExcelAtencionesProfesionales(
@@ -174,7 +150,8 @@ private slots:
         QVERIFY2(
             pruebasOffice::convertirConLibreOffice(ruta, QStringLiteral("csv"), carpeta, &error),
             qPrintable(error));
-        const QString csv = QString::fromUtf8(leer(carpeta + QStringLiteral("/Atenciones.csv")));
+        const QString csv
+            = QString::fromUtf8(pruebas::leerFichero(carpeta + QStringLiteral("/Atenciones.csv")));
         QVERIFY2(csv.contains(QStringLiteral("1,7/24,\"Ruiz Vela, Ana & <Eva>\",Desconocida,No,"
                                              "06/05/2024")),
                  qPrintable(csv));
@@ -201,21 +178,21 @@ private slots:
         QFETCH(QString, caso);
         QFETCH(int, codigo);
 
-        const QString carpeta = carpetaNueva(QStringLiteral("codigo_") + caso);
+        const QString carpeta = pruebas::carpetaNueva(dir, QStringLiteral("codigo_") + caso);
         QString ruta = carpeta + QStringLiteral("/Atenciones.xlsx");
         QString plantilla = rutaPlantillaAtencionesProfesionales();
         const QByteArray anterior("libro anterior que debe quedar entero");
         if (caso == QLatin1String("existente") || caso == QLatin1String("danada"))
-            QVERIFY(escribir(ruta, anterior));
+            QVERIFY(pruebas::escribirFichero(ruta, anterior));
         if (caso == QLatin1String("sinCarpeta"))
             ruta = carpeta + QStringLiteral("/no/existe/Atenciones.xlsx");
         if (caso == QLatin1String("danada")) {
             plantilla = dir.filePath(QStringLiteral("danada.xlsx"));
-            QVERIFY(escribir(plantilla, "esto no es un libro"));
+            QVERIFY(pruebas::escribirFichero(plantilla, "esto no es un libro"));
         }
         if (caso == QLatin1String("carpeta"))
             QVERIFY(QDir().mkpath(ruta));
-        const QStringList antes = contenido(carpeta);
+        const QStringList antes = pruebas::contenidoCarpeta(carpeta);
 
         std::unique_ptr<pruebas::CapturaUrls> captura;
         if (caso != QLatin1String("sinEscritorio"))
@@ -226,7 +203,8 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
 
         if (codigo == 0 || codigo == 3) {
-            QCOMPARE(contenido(carpeta), QStringList{QStringLiteral("Atenciones.xlsx")});
+            QCOMPARE(pruebas::contenidoCarpeta(carpeta),
+                     QStringList{QStringLiteral("Atenciones.xlsx")});
             const QJsonObject celdas = libroLeido(ruta).value("cells").toObject();
             QCOMPARE(celdas.value("REGISTRO 2024!A3").toObject().value("value").toString(),
                      QStringLiteral("Total:"));
@@ -234,9 +212,9 @@ private slots:
             if (captura)
                 QCOMPARE(captura->urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
         } else {
-            QCOMPARE(contenido(carpeta), antes);
+            QCOMPARE(pruebas::contenidoCarpeta(carpeta), antes);
             if (antes.contains(QStringLiteral("Atenciones.xlsx")) && QFileInfo(ruta).isFile())
-                QCOMPARE(leer(ruta), anterior);
+                QCOMPARE(pruebas::leerFichero(ruta), anterior);
             if (captura)
                 QVERIFY(captura->urls.isEmpty());
         }

@@ -10,6 +10,7 @@
 #include "ExportarWord/ventanas/dialogosDocumento.h"
 #include "documentoLeido.h"
 #include "entornoPruebas.h"
+#include "ficherosPrueba.h"
 #include "office/paqueteZip.h"
 #include "reports/reglas/reglas2022.h"
 #include "reports/reglas/reglas2023.h"
@@ -28,18 +29,6 @@ class tst_marcoDocumento : public QObject
     QString plantillaDanada; // readable, but no Word package
     QByteArray logoDesarrollo;
 
-    static QByteArray leer(const QString &fichero)
-    {
-        QFile f(fichero);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    static bool escribir(const QString &fichero, const QByteArray &datos)
-    {
-        QFile f(fichero);
-        return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
-    }
-
     static objetoAuxiliar::datosAyuntamiento desarrollo()
     {
         objetoAuxiliar::datosAyuntamiento a;
@@ -52,21 +41,6 @@ class tst_marcoDocumento : public QObject
     static QByteArray parrafo(const QByteArray &t)
     {
         return "<w:p><w:r><w:t>" + t + "</w:t></w:r></w:p>";
-    }
-
-    // A folder of its own for each case, so leftovers are easy to see.
-    QString carpetaNueva(const QString &nombre)
-    {
-        const QString c = dir.filePath(nombre);
-        QDir(c).removeRecursively();
-        QDir().mkpath(c);
-        return c;
-    }
-
-    static QStringList contenido(const QString &carpeta)
-    {
-        return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                       QDir::Name);
     }
 
     static mapaMarcadores valoresPrueba()
@@ -88,8 +62,9 @@ private slots:
             {{QStringLiteral("word/media/image1.png"), QByteArray("logo de la plantilla")},
              {QStringLiteral("word/media/image2.png"), QByteArray("segunda imagen")}}));
         plantillaDanada = dir.filePath(QStringLiteral("danada.docx"));
-        QVERIFY(escribir(plantillaDanada, "esto no es un paquete Word"));
-        logoDesarrollo = leer(QStringLiteral(":/Imagenes/Desarrollo/logoInicio.png"));
+        QVERIFY(pruebas::escribirFichero(plantillaDanada, "esto no es un paquete Word"));
+        logoDesarrollo
+            = pruebas::leerFichero(QStringLiteral(":/Imagenes/Desarrollo/logoInicio.png"));
         QVERIFY(!logoDesarrollo.isEmpty());
     }
 
@@ -197,13 +172,13 @@ private slots:
         QFETCH(int, codigo);
         QFETCH(QString, caja);
 
-        const QString carpeta = carpetaNueva(QStringLiteral("codigo_") + caso);
+        const QString carpeta = pruebas::carpetaNueva(dir, QStringLiteral("codigo_") + caso);
         QString ruta = carpeta + QStringLiteral("/Documento.docx");
         QString origen = plantilla;
         const QByteArray anterior("documento anterior que debe quedar entero");
         if (caso == QLatin1String("existente") || caso == QLatin1String("danada")
             || caso == QLatin1String("sinPlantilla")) {
-            QVERIFY(escribir(ruta, anterior));
+            QVERIFY(pruebas::escribirFichero(ruta, anterior));
             QVERIFY(QFile::setPermissions(
                 ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
         }
@@ -215,7 +190,7 @@ private slots:
             origen = plantillaDanada;
         if (caso == QLatin1String("carpeta"))
             QVERIFY(QDir().mkpath(ruta));
-        const QStringList antes = contenido(carpeta);
+        const QStringList antes = pruebas::contenidoCarpeta(carpeta);
 
         std::unique_ptr<pruebas::CapturaUrls> captura;
         if (caso != QLatin1String("sinEscritorio"))
@@ -228,7 +203,8 @@ private slots:
 
         if (codigo == 0 || codigo == 3) {
             // The filled document, owner-only, handed over by its local path.
-            QCOMPARE(contenido(carpeta), QStringList{QStringLiteral("Documento.docx")});
+            QCOMPARE(pruebas::contenidoCarpeta(carpeta),
+                     QStringList{QStringLiteral("Documento.docx")});
             QCOMPARE(QFile::permissions(ruta),
                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
             const documentoLeido d = documentoLeido::leer(ruta);
@@ -245,9 +221,9 @@ private slots:
                 QCOMPARE(captura->urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
         } else {
             // Nothing new, nothing left behind, an old file whole.
-            QCOMPARE(contenido(carpeta), antes);
+            QCOMPARE(pruebas::contenidoCarpeta(carpeta), antes);
             if (antes.contains(QStringLiteral("Documento.docx")) && QFileInfo(ruta).isFile())
-                QCOMPARE(leer(ruta), anterior);
+                QCOMPARE(pruebas::leerFichero(ruta), anterior);
             if (captura)
                 QVERIFY(captura->urls.isEmpty());
         }
@@ -264,19 +240,19 @@ private slots:
     // A run that ends between its steps (a report that stops) leaves nothing.
     void marcoSinTerminar()
     {
-        const QString carpeta = carpetaNueva(QStringLiteral("sinTerminar"));
+        const QString carpeta = pruebas::carpetaNueva(dir, QStringLiteral("sinTerminar"));
         const QString ruta = carpeta + QStringLiteral("/Documento.docx");
-        QVERIFY(escribir(ruta, "anterior"));
+        QVERIFY(pruebas::escribirFichero(ruta, "anterior"));
         {
             marcoDocumento marco(ruta, plantilla, desarrollo());
             QCOMPARE(int(marco.abrir()), 0);
             QVERIFY(QGuiApplication::overrideCursor());
-            QCOMPARE(contenido(carpeta).size(), 2);
+            QCOMPARE(pruebas::contenidoCarpeta(carpeta).size(), 2);
             QVERIFY(!marco.motor().getTextoDocumento().empty());
         }
         QVERIFY(!QGuiApplication::overrideCursor());
-        QCOMPARE(contenido(carpeta), QStringList{QStringLiteral("Documento.docx")});
-        QCOMPARE(leer(ruta), QByteArray("anterior"));
+        QCOMPARE(pruebas::contenidoCarpeta(carpeta), QStringList{QStringLiteral("Documento.docx")});
+        QCOMPARE(pruebas::leerFichero(ruta), QByteArray("anterior"));
     }
 
     // The user's side: the save dialog and what a button does with its answer.
@@ -300,10 +276,11 @@ private slots:
         QFETCH(bool, confirmar);
         QFETCH(QString, resultado);
 
-        const QString carpeta = carpetaNueva(QStringLiteral("dialogo_") + QTest::currentDataTag());
+        const QString carpeta
+            = pruebas::carpetaNueva(dir, QStringLiteral("dialogo_") + QTest::currentDataTag());
         if (existe)
-            QVERIFY(escribir(carpeta + QLatin1Char('/') + escrito, "anterior"));
-        const QStringList antes = contenido(carpeta);
+            QVERIFY(pruebas::escribirFichero(carpeta + QLatin1Char('/') + escrito, "anterior"));
+        const QStringList antes = pruebas::contenidoCarpeta(carpeta);
 
         pruebas::ConductorDialogos conductor;
         pruebas::CapturaUrls captura;
@@ -340,13 +317,13 @@ private slots:
         if (resultado.isEmpty()) {
             QCOMPARE(codigo, -1);
             QVERIFY(pedida.isEmpty());
-            QCOMPARE(contenido(carpeta), antes);
+            QCOMPARE(pruebas::contenidoCarpeta(carpeta), antes);
             QVERIFY(captura.urls.isEmpty());
             return;
         }
         QCOMPARE(codigo, 0);
         QCOMPARE(pedida, carpeta + QLatin1Char('/') + resultado);
-        QCOMPARE(contenido(carpeta), QStringList{resultado});
+        QCOMPARE(pruebas::contenidoCarpeta(carpeta), QStringList{resultado});
         QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(pedida)});
         QVERIFY(documentoLeido::leer(pedida).abierto);
     }
@@ -389,12 +366,12 @@ private slots:
         QFETCH(bool, existe);
 
         const QString carpeta
-            = carpetaNueva(QStringLiteral("propuesta_") + QTest::currentDataTag());
+            = pruebas::carpetaNueva(dir, QStringLiteral("propuesta_") + QTest::currentDataTag());
         const QString esperado = propuesto.endsWith(QLatin1Char('.') + sufijo, Qt::CaseInsensitive)
             ? propuesto
             : propuesto + QLatin1Char('.') + sufijo;
         if (existe)
-            QVERIFY(escribir(carpeta + QLatin1Char('/') + esperado, "anterior"));
+            QVERIFY(pruebas::escribirFichero(carpeta + QLatin1Char('/') + esperado, "anterior"));
 
         pruebas::ConductorDialogos conductor;
         QWidget padre;

@@ -23,6 +23,7 @@
 
 #include "documentoLeido.h"
 #include "entornoPruebas.h"
+#include "ficherosPrueba.h"
 #include "informesPrueba.h"
 #include "plataforma/ventanas/impresora.h"
 #include "pruebasOffice.h"
@@ -66,24 +67,6 @@ public:
     using Memoria::iniciarExportacion;
     using Memoria2023::Memoria2023;
 };
-
-QByteArray leer(const QString &fichero)
-{
-    QFile f(fichero);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool escribirFichero(const QString &fichero, const QByteArray &datos)
-{
-    QFile f(fichero);
-    return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
-}
-
-QStringList contenido(const QString &carpeta)
-{
-    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                   QDir::Name);
-}
 
 // Answers the save dialog with a name typed in the folder (or cancels it
 // when the name is empty); an existing file's overwrite question is answered.
@@ -139,14 +122,6 @@ class tst_memoria : public QObject
     Q_OBJECT
 
     QTemporaryDir dir;
-
-    QString carpetaNueva(const QString &nombre)
-    {
-        const QString c = dir.filePath(nombre);
-        QDir(c).removeRecursively();
-        QDir().mkpath(c);
-        return c;
-    }
 
 private slots:
     void init()
@@ -215,7 +190,7 @@ private slots:
             const QString pdf = dir.filePath(QStringLiteral("tabla.pdf"));
             sustituirEleccionImpresora(impresionEnPdf(pdf));
             menu->actions().at(1)->trigger();
-            QVERIFY(leer(pdf).startsWith("%PDF"));
+            QVERIFY(pruebas::leerFichero(pdf).startsWith("%PDF"));
             menu->close();
 
             // The print slot reached from anything but a menu action prints nothing.
@@ -319,7 +294,7 @@ private slots:
     void cancelarNoDejaNada()
     {
         pruebas::EntornoSettings entorno;
-        const QString carpeta = carpetaNueva(QStringLiteral("cancelar"));
+        const QString carpeta = pruebas::carpetaNueva(dir, QStringLiteral("cancelar"));
         Memoria2022 memoria(entorno.settings(), {}, 0);
         pruebas::ConductorDialogos conductor;
         pruebas::CapturaUrls captura;
@@ -329,7 +304,7 @@ private slots:
         QVERIFY(conductor.esperarTerminado());
         QVERIFY(conductor.inesperados.isEmpty());
         QCOMPARE(propuesto, QStringLiteral("1.7_MEMORIA ANUAL VIOLENCIA"));
-        QCOMPARE(contenido(carpeta), QStringList());
+        QCOMPARE(pruebas::contenidoCarpeta(carpeta), QStringList());
         QVERIFY(captura.urls.isEmpty());
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(memoria.pathFichero.isEmpty());
@@ -346,7 +321,7 @@ private slots:
     void informeAnual()
     {
         pruebas::EntornoSettings entorno;
-        const QString carpeta = carpetaNueva(QStringLiteral("anual"));
+        const QString carpeta = pruebas::carpetaNueva(dir, QStringLiteral("anual"));
         const informes::reglasAnno reglas = reglasConUnaEstadistica();
         memoriaPrueba memoria(entorno.settings(), {pruebas::mujer(1), pruebas::mujer(2)}, 0,
                               &reglas);
@@ -359,7 +334,8 @@ private slots:
 
         const QString ruta = carpeta + QStringLiteral("/Memoria 2022.docx");
         QCOMPARE(memoria.pathFichero, ruta);
-        QCOMPARE(contenido(carpeta), QStringList{QStringLiteral("Memoria 2022.docx")});
+        QCOMPARE(pruebas::contenidoCarpeta(carpeta),
+                 QStringList{QStringLiteral("Memoria 2022.docx")});
         QCOMPARE(QFile::permissions(ruta),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
@@ -393,8 +369,8 @@ private slots:
         QVERIFY2(pruebasOffice::convertirConLibreOffice(
                      ruta, QStringLiteral("txt:Text (encoded):UTF8"), convertido.path(), &error),
                  qPrintable(error));
-        const QString texto
-            = QString::fromUtf8(leer(convertido.filePath(QStringLiteral("Memoria 2022.txt"))));
+        const QString texto = QString::fromUtf8(
+            pruebas::leerFichero(convertido.filePath(QStringLiteral("Memoria 2022.txt"))));
         QVERIFY(texto.contains(QStringLiteral("Ayuntamiento de Desarrollo")));
         QVERIFY(texto.contains(QStringLiteral("Pérez & <Hijas>")));
     }
@@ -402,10 +378,10 @@ private slots:
     void sobrescribirYFallar()
     {
         pruebas::EntornoSettings entorno;
-        const QString carpeta = carpetaNueva(QStringLiteral("sobrescribir"));
+        const QString carpeta = pruebas::carpetaNueva(dir, QStringLiteral("sobrescribir"));
         const QString ruta = carpeta + QStringLiteral("/Informe.docx");
         const QByteArray anterior("informe anterior, entero");
-        QVERIFY(escribirFichero(ruta, anterior));
+        QVERIFY(pruebas::escribirFichero(ruta, anterior));
         const informes::reglasAnno reglas = reglasConUnaEstadistica();
 
         // A failure after the statistics (the text cannot be saved): the box,
@@ -423,8 +399,9 @@ private slots:
             QVERIFY(conductor.esperarTerminado());
             QVERIFY(conductor.mensajes.last().startsWith(
                 QStringLiteral("Error al guardar el fichero")));
-            QCOMPARE(leer(ruta), anterior);
-            QCOMPARE(contenido(carpeta), QStringList{QStringLiteral("Informe.docx")});
+            QCOMPARE(pruebas::leerFichero(ruta), anterior);
+            QCOMPARE(pruebas::contenidoCarpeta(carpeta),
+                     QStringList{QStringLiteral("Informe.docx")});
             QVERIFY(captura.urls.isEmpty());
             QVERIFY(!QGuiApplication::overrideCursor());
         }
@@ -437,8 +414,8 @@ private slots:
         memoria.ejecutarMemoriaAnual();
         QVERIFY(conductor.esperarTerminado());
         QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
-        QCOMPARE(contenido(carpeta), QStringList{QStringLiteral("Informe.docx")});
-        QVERIFY(leer(ruta) != anterior);
+        QCOMPARE(pruebas::contenidoCarpeta(carpeta), QStringList{QStringLiteral("Informe.docx")});
+        QVERIFY(pruebas::leerFichero(ruta) != anterior);
         QVERIFY(documentoLeido::leer(ruta).abierto);
         QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
     }
@@ -446,7 +423,7 @@ private slots:
     void carpetaQueNoExiste()
     {
         pruebas::EntornoSettings entorno;
-        const QString carpeta = carpetaNueva(QStringLiteral("sinCarpeta"));
+        const QString carpeta = pruebas::carpetaNueva(dir, QStringLiteral("sinCarpeta"));
         Memoria2022 memoria(entorno.settings(), {}, 0);
         pruebas::ConductorDialogos conductor;
         conductor.responder([&](QWidget *w) {
@@ -466,7 +443,7 @@ private slots:
             conductor.mensajes,
             QStringList{QStringLiteral("Error al Exportar | El programa no tiene permisos para "
                                        "guardar en esa carpeta, intentelo en otra ubicacion.")});
-        QCOMPARE(contenido(carpeta), QStringList());
+        QCOMPARE(pruebas::contenidoCarpeta(carpeta), QStringList());
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -494,7 +471,7 @@ private slots:
         // A complete document: every count of section A and of the causes of
         // leaving reads 0, and the logo stands in the annual template's PNG.
         pruebas::EntornoSettings entorno;
-        const QString carpeta = carpetaNueva(QStringLiteral("vacio2023"));
+        const QString carpeta = pruebas::carpetaNueva(dir, QStringLiteral("vacio2023"));
         Memoria2023 memoria(entorno.settings(), {}, 0);
         QCOMPARE(memoria.anno, 2023);
         pruebas::ConductorDialogos conductor;
@@ -581,7 +558,7 @@ private slots:
         QFETCH(QString, propuesto);
         QFETCH(bool, lineaInicio);
         pruebas::EntornoSettings entorno;
-        const QString carpeta = carpetaNueva(QStringLiteral("cancelar2023"));
+        const QString carpeta = pruebas::carpetaNueva(dir, QStringLiteral("cancelar2023"));
         Memoria2023 memoria(entorno.settings(), {pruebas::mujer(1)}, periodo);
         pruebas::ConductorDialogos conductor;
         pruebas::CapturaUrls captura;
@@ -593,7 +570,7 @@ private slots:
             memoria.exportarMemoriaSemestral();
         QVERIFY(conductor.esperarTerminado());
         QCOMPARE(nombre, propuesto);
-        QCOMPARE(contenido(carpeta), QStringList());
+        QCOMPARE(pruebas::contenidoCarpeta(carpeta), QStringList());
         QVERIFY(captura.urls.isEmpty());
         QVERIFY(!QGuiApplication::overrideCursor());
         const QStringList lineas = entorno.lineasLog();
@@ -624,7 +601,7 @@ private slots:
         QFETCH(int, periodo);
         QFETCH(QString, linea);
         pruebas::EntornoSettings entorno;
-        const QString carpeta = carpetaNueva(QStringLiteral("semestre2023"));
+        const QString carpeta = pruebas::carpetaNueva(dir, QStringLiteral("semestre2023"));
         Memoria2023 memoria(entorno.settings(), {}, periodo);
         pruebas::ConductorDialogos conductor;
         pruebas::CapturaUrls captura;
@@ -654,10 +631,10 @@ private slots:
         // The whole annual run over an existing file, whose save fails: its
         // box, the old file whole, nothing opened, the cursor back.
         pruebas::EntornoSettings entorno;
-        const QString carpeta = carpetaNueva(QStringLiteral("fallo2023"));
+        const QString carpeta = pruebas::carpetaNueva(dir, QStringLiteral("fallo2023"));
         const QString ruta = carpeta + QStringLiteral("/Informe.docx");
         const QByteArray anterior("informe anterior, entero");
-        QVERIFY(escribirFichero(ruta, anterior));
+        QVERIFY(pruebas::escribirFichero(ruta, anterior));
         memoria2023Prueba memoria(entorno.settings(), {pruebas::mujer(1)}, 0);
         pruebas::ConductorDialogos conductor;
         pruebas::CapturaUrls captura;
@@ -674,8 +651,8 @@ private slots:
         QVERIFY(conductor.esperarTerminado());
         QVERIFY(
             conductor.mensajes.last().startsWith(QStringLiteral("Error al guardar el fichero")));
-        QCOMPARE(leer(ruta), anterior);
-        QCOMPARE(contenido(carpeta), QStringList{QStringLiteral("Informe.docx")});
+        QCOMPARE(pruebas::leerFichero(ruta), anterior);
+        QCOMPARE(pruebas::contenidoCarpeta(carpeta), QStringList{QStringLiteral("Informe.docx")});
         QVERIFY(captura.urls.isEmpty());
         QVERIFY(!QGuiApplication::overrideCursor());
     }
