@@ -3,6 +3,7 @@
 #include "shell/dialogoInicioSesion.h"
 #include "shell/FirstInitProgram.h"
 #include "core/areasAtencion.h"
+#include "core/parametrosAyuntamiento.h"
 #include "core/funcionesGlobales.h"
 #include "core/ventanas/retornoFoco.h"
 #include "plataforma/informacionSistema.h"
@@ -94,7 +95,7 @@ void Settings::setFestivos(QList<objetoAuxiliar::datosFestivos> lista)
 
 int Settings::codigoProfesional(const QString &nombre) const
 {
-    return areasAtencion::codigoProfesional(mapaTipoProfesional, nombre);
+    return parametrosAyuntamiento::codigoDeTexto(mapaTipoProfesional, nombre, -1);
 }
 
 bool Settings::esProfesionalDeArea(int profesional, objetoAuxiliar::tipoAreasAtencion area)

@@ -9,6 +9,7 @@
 #include "casefile/reglas/reglasExpediente.h"
 #include "core/derechosUsuario.h"
 #include "core/enlaceCorreo.h"
+#include "core/textosEspanol.h"
 #include "core/ventanas/copiaTabla.h"
 #include "settings.h"
 
@@ -45,7 +46,7 @@ CalendarioMujeres::CalendarioMujeres(Settings *data, int modoVentana, QWidget *p
     ui->setupUi(this);
     codigos = rc::codigos(settings->mapaTipoProfesional, settings->mapaTipoCitaGrupal);
     // Day names and the first day of the week are Spanish whatever the machine's language.
-    ui->calendarWidget->setLocale(rc::localeEspanol());
+    ui->calendarWidget->setLocale(textosEspanol::locale());
     ui->calendarWidget->setFirstDayOfWeek(Qt::Monday);
 
     const QDate hoy = QDate::currentDate();

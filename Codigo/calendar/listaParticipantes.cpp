@@ -3,6 +3,7 @@
 
 #include "calendar/reglas/reglasCalendario.h"
 #include "core/enlaceCorreo.h"
+#include "core/parametrosAyuntamiento.h"
 #include "settings.h"
 
 #include <QComboBox>
@@ -28,9 +29,10 @@ listaParticipantes::listaParticipantes(Settings *data, objetoAuxiliar::datosEven
 
     ui->setupUi(this);
     ui->imprimirLista->hide();
-    textoEvento = rc::nombreEvento(
-        evento, settings->mapaTipoCitaGrupal,
-        rc::codigoDeTexto(settings->mapaTipoCitaGrupal, QStringLiteral("Otro Grupo")));
+    textoEvento
+        = rc::nombreEvento(evento, settings->mapaTipoCitaGrupal,
+                           parametrosAyuntamiento::codigoDeTexto(settings->mapaTipoCitaGrupal,
+                                                                 QStringLiteral("Otro Grupo"), -1));
     setWindowTitle(QStringLiteral("Lista de Participantes en un Evento"));
     ui->nombreEvento->setTextFormat(Qt::PlainText);
     ui->nombreEvento->setText(textoEvento);

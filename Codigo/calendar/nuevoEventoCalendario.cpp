@@ -1,6 +1,7 @@
 #include "calendar/nuevoEventoCalendario.h"
 #include "ui_nuevoEventoCalendario.h"
 
+#include "core/parametrosAyuntamiento.h"
 #include "core/registroLog.h"
 #include "settings.h"
 
@@ -222,14 +223,8 @@ void nuevoEventoCalendario::on_addEvento_clicked()
 {
     if (edicionBloqueada)
         return;
-    int desconocido = 0;
-    for (auto it = settings->mapaTipoProfesional.cbegin();
-         it != settings->mapaTipoProfesional.cend(); ++it) {
-        if (it.value() == QLatin1String("Desconocido")) {
-            desconocido = it.key();
-            break;
-        }
-    }
+    const int desconocido = parametrosAyuntamiento::codigoDeTexto(settings->mapaTipoProfesional,
+                                                                  QStringLiteral("Desconocido"), 0);
     if (ui->profesionalBox->currentIndex() == desconocido) {
         mostrarAviso(QStringLiteral("Error Profesional"),
                      QStringLiteral("No puede ser valor Desconocido"));

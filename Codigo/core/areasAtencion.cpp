@@ -1,5 +1,7 @@
 #include "core/areasAtencion.h"
 
+#include "core/parametrosAyuntamiento.h"
+
 namespace areasAtencion {
 
 QStringList nombresDeArea(objetoAuxiliar::tipoAreasAtencion area)
@@ -23,21 +25,12 @@ QStringList nombresDeArea(objetoAuxiliar::tipoAreasAtencion area)
     }
 }
 
-int codigoProfesional(const QMap<int, QString> &tiposProfesional, const QString &nombre)
-{
-    for (auto it = tiposProfesional.cbegin(); it != tiposProfesional.cend(); ++it) {
-        if (it.value() == nombre)
-            return it.key();
-    }
-    return -1;
-}
-
 bool esProfesionalDeArea(const QMap<int, QString> &tiposProfesional, int profesional,
                          objetoAuxiliar::tipoAreasAtencion area)
 {
     const QStringList nombres = nombresDeArea(area);
     for (const QString &nombre : nombres) {
-        const int codigo = codigoProfesional(tiposProfesional, nombre);
+        const int codigo = parametrosAyuntamiento::codigoDeTexto(tiposProfesional, nombre, -1);
         if (codigo >= 0 && codigo == profesional)
             return true;
     }

@@ -19,9 +19,6 @@ namespace areasAtencion {
 // for an unknown area.
 QStringList nombresDeArea(objetoAuxiliar::tipoAreasAtencion area);
 
-// The smallest code of the list whose name is exactly `nombre`; -1 when none.
-int codigoProfesional(const QMap<int, QString> &tiposProfesional, const QString &nombre);
-
 // Whether the professional code belongs to the area. A name the list lacks
 // matches no code, so 0 ("not set") belongs to an area only when the list
 // really names it there.

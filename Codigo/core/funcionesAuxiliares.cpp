@@ -1,5 +1,6 @@
 // Small calculations shared by the windows, the reports and the importer.
 #include "core/objetoAuxiliar.h"
+#include "core/textosEspanol.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -204,8 +205,7 @@ QString objetoAuxiliar::nombreMes(int mes)
     // Always in Spanish, whatever the computer's language.
     if (mes < 1 || mes > 11)
         mes = 12;
-    const QString nombre
-        = QLocale(QLocale::Spanish, QLocale::Spain).standaloneMonthName(mes, QLocale::LongFormat);
+    const QString nombre = textosEspanol::locale().standaloneMonthName(mes, QLocale::LongFormat);
     if (nombre.isEmpty())
         return nombre;
     return nombre.at(0).toUpper() + nombre.mid(1);

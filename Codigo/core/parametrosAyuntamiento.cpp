@@ -36,6 +36,16 @@ parametrosAyuntamiento::leerListas(const QString &codigoAyuntamiento, bool *leid
     return listas;
 }
 
+int parametrosAyuntamiento::codigoDeTexto(const QMap<int, QString> &lista, const QString &texto,
+                                          int siFalta)
+{
+    // QMap walks its keys in ascending order, so the first match is the lowest.
+    for (auto it = lista.cbegin(); it != lista.cend(); ++it)
+        if (it.value() == texto)
+            return it.key();
+    return siFalta;
+}
+
 namespace {
 
 const QString kListaCentrosSalud = QStringLiteral("CentrosSalud");

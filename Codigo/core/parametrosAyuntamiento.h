@@ -9,6 +9,7 @@
 // lookups of objetoAuxiliar are made from what it returns.
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,13 @@ struct lista
 // twice comes twice). None, with *leido false, when the file does not exist or
 // is not XML.
 QList<lista> leerListas(const QString &codigoAyuntamiento, bool *leido = nullptr);
+
+// The smallest code of a list held as a map (code to text) whose text is
+// exactly `texto` (same case, no trimming); `siFalta` when no entry has it.
+// Each caller says what a missing text is: 0, the list's first entry, where
+// that is what the windows take; -1, matching no code, where a code found by
+// mistake would give a right or a place (the coordinator, "Todas", an area).
+int codigoDeTexto(const QMap<int, QString> &lista, const QString &texto, int siFalta);
 
 } // namespace parametrosAyuntamiento
 

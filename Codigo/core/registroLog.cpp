@@ -1,5 +1,7 @@
 #include "core/registroLog.h"
 
+#include "core/textosEspanol.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,15 +14,10 @@
 
 namespace {
 
+// Dates in the log are numeric, but a system locale could still change the
+// digits: they are written with the program's own locale, Spanish wherever it runs.
 const QString formatoMarcaTiempo = QStringLiteral("dd-MM-yyyy HH:mm:ss,zzz");
 const QString separadorCampos = QStringLiteral(" - ");
-
-// Dates in the log are numeric, but a system locale could still change the digits;
-// the program's own locale is Spanish wherever it runs.
-QLocale localeEspanol()
-{
-    return QLocale(QLocale::Spanish, QLocale::Spain);
-}
 
 // The two threads that log share only the file: one process-wide lock held from
 // opening the file to closing it keeps every line whole.
@@ -106,7 +103,7 @@ QString textoTipoLog(tipoLog tipo)
 QString crearFicheroLog(const QString &cabecera, const QString &directorio)
 {
     const QDateTime ahora = QDateTime::currentDateTime();
-    const QLocale es = localeEspanol();
+    const QLocale es = textosEspanol::locale();
 
     const QString carpetaLog = directorio + QStringLiteral("/Log/");
     carpetaPropia(carpetaLog);
@@ -144,7 +141,7 @@ QString escribirLog(tipoLog tipo, const QString &texto, const QString &ficheroLo
 
     // The line is built in full before the lock is taken.
     const QString lineaLog
-        = localeEspanol().toString(QDateTime::currentDateTime(), formatoMarcaTiempo)
+        = textosEspanol::locale().toString(QDateTime::currentDateTime(), formatoMarcaTiempo)
         + QStringLiteral(" - [ ") + textoTipoLog(tipo) + QStringLiteral(" ] - ") + pieza
         + QLatin1Char('\n');
 
@@ -202,7 +199,7 @@ loteLog::~loteLog()
 bool archivarLog(const QString &ficheroLog, const QString &directorio)
 {
     const QDateTime ahora = QDateTime::currentDateTime();
-    const QLocale es = localeEspanol();
+    const QLocale es = textosEspanol::locale();
 
     const QString carpetaLog = directorio + QStringLiteral("/Log/");
     if (!existeCarpeta(carpetaLog)) {
@@ -268,7 +265,7 @@ QList<datosLog> leerFicheroLog(const QString &ficheroLog)
     if (!fichero.open(QIODevice::ReadOnly | QIODevice::Text))
         return lista;
 
-    const QLocale es = localeEspanol();
+    const QLocale es = textosEspanol::locale();
     QTextStream entrada(&fichero);
     QString linea;
     while (entrada.readLineInto(&linea)) {

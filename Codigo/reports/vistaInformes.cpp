@@ -9,6 +9,7 @@
 #include "ExportarWord/ventanas/dialogosDocumento.h"
 #include "core/areasAtencion.h"
 #include "core/derechosUsuario.h"
+#include "core/parametrosAyuntamiento.h"
 #include "reports/Memoria2022.h"
 #include "reports/Memoria2023.h"
 #include "reports/Memoria2024.h"
@@ -66,8 +67,8 @@ vistaInformes::vistaInformes(Settings *data, QWidget *parent)
     const int n = settings->mapaTipoProfesional.size();
     for (int i = 0; i < n; ++i)
         ui->profesionalMesInforme->addItem(settings->mapaTipoProfesional.value(i));
-    ui->profesionalMesInforme->setCurrentIndex(
-        settings->mapaTipoProfesional.key(QStringLiteral("Todas"), 0));
+    ui->profesionalMesInforme->setCurrentIndex(parametrosAyuntamiento::codigoDeTexto(
+        settings->mapaTipoProfesional, QStringLiteral("Todas"), 0));
 }
 
 vistaInformes::~vistaInformes() = default;
@@ -255,8 +256,9 @@ bool vistaInformes::fechaEnMesSeleccionado(const QDate &fecha) const
 
 void vistaInformes::on_seguimientoMensualButton_clicked()
 {
-    const int codigoTodas
-        = settings ? settings->mapaTipoProfesional.key(QStringLiteral("Todas"), 0) : 0;
+    const int codigoTodas = settings ? parametrosAyuntamiento::codigoDeTexto(
+                                settings->mapaTipoProfesional, QStringLiteral("Todas"), 0)
+                                     : 0;
     switch (ventanaInformes::decidirSeguimiento(anno, ui->mesAtenciones->currentIndex(),
                                                 ui->profesionalMesInforme->currentIndex(),
                                                 codigoTodas)) {
@@ -282,8 +284,8 @@ void vistaInformes::tablaSeguimientoMensual()
     seleccion.tipoInstalacion = tipoInstalacion();
     informes::tablaAreas areas;
     if (settings) {
-        seleccion.codigoCoordinadora = areasAtencion::codigoProfesional(
-            settings->mapaTipoProfesional, QStringLiteral("Coordinadora"));
+        seleccion.codigoCoordinadora = parametrosAyuntamiento::codigoDeTexto(
+            settings->mapaTipoProfesional, QStringLiteral("Coordinadora"), -1);
         areas = informes::tablaAreas(settings->mapaTipoProfesional.keys(),
                                      [this](int profesional, objetoAuxiliar::tipoAreasAtencion a) {
                                          return settings->esProfesionalDeArea(profesional, a);

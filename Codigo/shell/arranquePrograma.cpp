@@ -1,5 +1,7 @@
 #include "shell/arranquePrograma.h"
 
+#include "core/textosEspanol.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -43,7 +45,7 @@ bool prepararAplicacion()
     static const bool traducido = [] {
         // Every text of the program is Spanish, whatever the system's
         // language: the date pickers' month and day names follow this too.
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        QLocale::setDefault(textosEspanol::locale());
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/Imagenes/logo.ico")));
         return instalarTraducciones();
     }();

@@ -1,6 +1,7 @@
 #include "store/dialectoBaseDatos.h"
 
 #include "core/tiposInstalacion.h"
+#include "store/tablasCampos.h"
 
 #include <QSqlDriver>
 #include <QVariant>
@@ -67,22 +68,9 @@ void prepararEscritura(const QSqlDatabase &baseDatos, int tipoInstalacion)
 QStringList sentenciasIndices(int tipoInstalacion)
 {
     // The tables whose rows belong to one woman through her id in `id`.
-    static const char *const tablas[] = {"Agresor",
-                                         "Citas",
-                                         "Derivaciones",
-                                         "Dependiente",
-                                         "OrdenJudicial",
-                                         "tipoViolencias",
-                                         "Ayudas",
-                                         "datosIncidenciasAtenpro",
-                                         "datosCentroEmergencia",
-                                         "Ficheros",
-                                         "escalaRiesgo",
-                                         "planIndividualizado",
-                                         "evaluacionInicial"};
     const bool servidor = tiposInstalacion::esServidor(tipoInstalacion);
     QStringList sentencias;
-    for (const char *tabla : tablas) {
+    for (const char *tabla : tablasCampos::tablasHijas()) {
         const QLatin1String nombre(tabla);
         sentencias << (servidor
                            ? QStringLiteral("IF NOT EXISTS (SELECT * FROM sys.indexes WHERE "

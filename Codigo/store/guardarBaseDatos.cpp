@@ -18,23 +18,6 @@
 
 namespace {
 
-// The child tables with the woman's id in column `id`, in the order of a save.
-const char *const tablasHijas[] = {
-    tablasCampos::tabla<objetoAuxiliar::datosAgresor>().nombre,
-    tablasCampos::tabla<objetoAuxiliar::datosCita>().nombre,
-    tablasCampos::tabla<objetoAuxiliar::derivaciones>().nombre,
-    tablasCampos::tabla<objetoAuxiliar::datosDependiente>().nombre,
-    tablasCampos::tabla<objetoAuxiliar::datosOrdenJudicial>().nombre,
-    tablasCampos::tabla<objetoAuxiliar::datosViolencia>().nombre,
-    tablasCampos::tabla<objetoAuxiliar::ayudasEconomicas>().nombre,
-    tablasCampos::tabla<objetoAuxiliar::incidenciaAtenpro>().nombre,
-    tablasCampos::tabla<objetoAuxiliar::centroEmergencia>().nombre,
-    tablasCampos::tabla<objetoAuxiliar::ficheros>().nombre,
-    tablasCampos::tabla<objetoAuxiliar::tipoEscalaRiesgo>().nombre,
-    tablasCampos::tabla<objetoAuxiliar::datosPlanIndividualizado>().nombre,
-    tablasCampos::tabla<objetoAuxiliar::datosEvaluacionInicial>().nombre,
-};
-
 // Without a window to show it in, a warning for the user goes to the session
 // log; the controller hands the writer its message box.
 guardarBaseDatos::avisoUsuario avisoEnLog(const QString &pathLog)
@@ -974,7 +957,7 @@ bool guardarBaseDatos::eliminarMujer(int indexDB)
         q.finish();
 
         if (!idMujer.isEmpty()) {
-            for (const char *tabla : tablasHijas) {
+            for (const char *tabla : tablasCampos::tablasHijas()) {
                 if (!ejecutar(
                         q, QStringLiteral("DELETE FROM %1 WHERE id=:id").arg(QLatin1String(tabla)),
                         {{QStringLiteral("id"), idMujer}}))

@@ -746,6 +746,20 @@ quint64 identificador(const QVariant &valor)
     return numero64(valor);
 }
 
+const QVector<const char *> &tablasHijas()
+{
+    static const QVector<const char *> tablas = {
+        tabla<OA::datosAgresor>().nombre,           tabla<OA::datosCita>().nombre,
+        tabla<OA::derivaciones>().nombre,           tabla<OA::datosDependiente>().nombre,
+        tabla<OA::datosOrdenJudicial>().nombre,     tabla<OA::datosViolencia>().nombre,
+        tabla<OA::ayudasEconomicas>().nombre,       tabla<OA::incidenciaAtenpro>().nombre,
+        tabla<OA::centroEmergencia>().nombre,       tabla<OA::ficheros>().nombre,
+        tabla<OA::tipoEscalaRiesgo>().nombre,       tabla<OA::datosPlanIndividualizado>().nombre,
+        tabla<OA::datosEvaluacionInicial>().nombre,
+    };
+    return tablas;
+}
+
 template <typename R> const Campo<R> *Tabla<R>::campo(const QString &columna) const
 {
     for (const Campo<R> &c : campos)

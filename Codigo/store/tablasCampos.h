@@ -125,6 +125,13 @@ tabla<objetoAuxiliar::datosEvaluacionInicial>();
 template <> const Tabla<objetoAuxiliar::datosEventos> &tabla<objetoAuxiliar::datosEventos>();
 template <> const Tabla<objetoAuxiliar::datosUsuario> &tabla<objetoAuxiliar::datosUsuario>();
 
+// The thirteen child tables whose rows belong to one woman through her id in
+// their column `id`, in the order of a save: Agresor, Citas, Derivaciones,
+// Dependiente, OrdenJudicial, tipoViolencias, Ayudas, datosIncidenciasAtenpro,
+// datosCentroEmergencia, Ficheros, escalaRiesgo, planIndividualizado,
+// evaluacionInicial.
+const QVector<const char *> &tablasHijas();
+
 // The deciphered text of Mujer.observaciones: an indented JSON object with
 // "observaciones" and "situacionLegalInicial".
 QString textoObservaciones(const QString &observaciones, quint8 situacionLegalInicial);

@@ -8,6 +8,8 @@
 #include "core/objetoAuxiliar.h"
 #include "core/parametrosAyuntamiento.h"
 
+using Mapa = QMap<int, QString>;
+
 // An installation's parameter lists are read from the resource file its code
 // names; an entry's position is its order in the file.
 class tst_parametros : public QObject
@@ -43,6 +45,8 @@ private slots:
     void ficheroDePrueba_data();
     void ficheroDePrueba();
     void listasLeidas();
+    void codigoDeUnTexto_data();
+    void codigoDeUnTexto();
     void centroSaludOtro_data();
     void centroSaludOtro();
 };
@@ -351,6 +355,33 @@ void tst_parametros::listasLeidas()
         QVERIFY(parametrosAyuntamiento::leerListas(codigo, &leido).isEmpty());
         QVERIFY2(!leido, qPrintable(codigo));
     }
+}
+
+// The code of a text in a list held as a map: the lowest key with exactly
+// that text; what the caller gives (0 or -1 here) when none has it.
+void tst_parametros::codigoDeUnTexto_data()
+{
+    QTest::addColumn<Mapa>("mapa");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("clave"); // -1: absent
+    const Mapa generica{{0, "Desconocido"}, {1, "Trabajadora Social 1"}, {5, "Abogada"}};
+    QTest::newRow("primera") << generica << "Desconocido" << 0;
+    QTest::newRow("otra") << generica << "Abogada" << 5;
+    QTest::newRow("ausente") << generica << "Psicologa" << -1;
+    QTest::newRow("mayusculas") << generica << "desconocido" << -1;
+    QTest::newRow("blanco final") << Mapa{{0, "A"}, {4, "Desconocido "}} << "Desconocido" << -1;
+    QTest::newRow("dos veces") << Mapa{{0, "A"}, {3, "Desconocido"}, {7, "Desconocido"}}
+                               << "Desconocido" << 3;
+    QTest::newRow("mapa vacio") << Mapa() << "Desconocido" << -1;
+}
+
+void tst_parametros::codigoDeUnTexto()
+{
+    QFETCH(Mapa, mapa);
+    QFETCH(QString, texto);
+    QFETCH(int, clave);
+    QCOMPARE(parametrosAyuntamiento::codigoDeTexto(mapa, texto, 0), qMax(clave, 0));
+    QCOMPARE(parametrosAyuntamiento::codigoDeTexto(mapa, texto, -1), clave);
 }
 
 void tst_parametros::centroSaludOtro_data()

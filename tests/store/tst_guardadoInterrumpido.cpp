@@ -29,6 +29,7 @@
 #include "entornoPruebas.h"
 #include "settings.h"
 #include "store/leerBaseDatos.h"
+#include "store/tablasCampos.h"
 
 using OA = objetoAuxiliar;
 using L = objetoAuxiliar::tipoLecturaDatos;
@@ -385,19 +386,6 @@ class tst_guardadoInterrumpido : public QObject
     // a one-to-one table by the woman's link to it).
     static QStringList filasHuerfanas(const QString &rutaDb)
     {
-        static const char *const hijas[] = {"Agresor",
-                                            "Citas",
-                                            "Derivaciones",
-                                            "Dependiente",
-                                            "OrdenJudicial",
-                                            "tipoViolencias",
-                                            "Ayudas",
-                                            "datosIncidenciasAtenpro",
-                                            "datosCentroEmergencia",
-                                            "Ficheros",
-                                            "escalaRiesgo",
-                                            "planIndividualizado",
-                                            "evaluacionInicial"};
         static const char *const unoAUno[][2] = {
             {"datosVivienda", "SELECT datosVivienda FROM Mujer"},
             {"datosAtenpro", "SELECT datosAtenpro FROM Mujer"},
@@ -420,7 +408,7 @@ class tst_guardadoInterrumpido : public QObject
                 else if (q.value(0).toInt() != 0)
                     huerfanas << tabla + QStringLiteral(": ") + q.value(0).toString();
             };
-            for (const char *t : hijas)
+            for (const char *t : tablasCampos::tablasHijas())
                 contar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CAST(id AS TEXT) NOT IN "
                                       "(SELECT CAST(id AS TEXT) FROM Mujer)")
                            .arg(QLatin1String(t)),

@@ -1,6 +1,7 @@
 #include "calendar/reglas/citasGrupales.h"
 
 #include "calendar/reglas/reglasCalendario.h"
+#include "core/parametrosAyuntamiento.h"
 
 namespace citasGrupales {
 
@@ -41,7 +42,7 @@ QString nombreEvento(const objetoAuxiliar::datosEventos &evento, const QMap<int,
 {
     return reglasCalendario::textoGrupo(
         evento.eventoGrupal, evento.eventoOtro, grupos,
-        reglasCalendario::codigoDeTexto(grupos, QStringLiteral("Otro Grupo")), false);
+        parametrosAyuntamiento::codigoDeTexto(grupos, QStringLiteral("Otro Grupo"), -1), false);
 }
 
 QStringList textosFila(const objetoAuxiliar::datosEventos &evento,

@@ -1,5 +1,7 @@
 #include "calendar/reglas/recurrencia.h"
 
+#include "core/textosEspanol.h"
+
 #include <QDateTime>
 #include <QStringList>
 
@@ -19,16 +21,6 @@ const QStringList &diasSemana()
                                    QStringLiteral("miercoles"), QStringLiteral("jueves"),
                                    QStringLiteral("viernes"),   QStringLiteral("sabado"),
                                    QStringLiteral("domingo")};
-    return lista;
-}
-
-const QStringList &meses()
-{
-    static const QStringList lista{
-        QStringLiteral("Enero"),   QStringLiteral("Febrero"),   QStringLiteral("Marzo"),
-        QStringLiteral("Abril"),   QStringLiteral("Mayo"),      QStringLiteral("Junio"),
-        QStringLiteral("Julio"),   QStringLiteral("Agosto"),    QStringLiteral("Septiembre"),
-        QStringLiteral("Octubre"), QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
     return lista;
 }
 
@@ -141,8 +133,8 @@ QString textoRegla(const Regla &r)
         const QString dia = r.anualOrdinal ? textoLista(ordinales(), r.ordinalAnual)
                 + QLatin1Char(' ') + textoLista(diasSemana(), r.diaSemanaAnual - 1)
                                            : QString::number(r.diaAnual);
-        return cada + dia + QStringLiteral(" de ") + textoLista(meses(), r.mesAnual - 1)
-            + QLatin1Char(',');
+        return cada + dia + QStringLiteral(" de ")
+            + textoLista(textosEspanol::meses(), r.mesAnual - 1) + QLatin1Char(',');
     }
     }
     return QString();

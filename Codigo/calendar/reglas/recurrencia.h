@@ -25,7 +25,7 @@ enum class Frecuencia { Diaria = 0, Semanal = 1, Mensual = 2, Anual = 3 };
 // The texts of the editor's lists; the summary repeats them as shown.
 const QStringList &ordinales();  // "primer" ... "ultimo"
 const QStringList &diasSemana(); // "lunes" ... "domingo" (ISO weekday - 1)
-const QStringList &meses();      // "Enero" ... "Diciembre"
+// The months are textosEspanol::meses().
 
 struct Regla
 {

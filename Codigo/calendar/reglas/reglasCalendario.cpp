@@ -1,6 +1,8 @@
 #include "calendar/reglas/reglasCalendario.h"
 
 #include "core/derechosUsuario.h"
+#include "core/parametrosAyuntamiento.h"
+#include "core/textosEspanol.h"
 
 namespace reglasCalendario {
 
@@ -25,25 +27,14 @@ int minutoDelDia(const QTime &hora)
 
 } // namespace
 
-QLocale localeEspanol()
-{
-    return QLocale(QLocale::Spanish, QLocale::Spain);
-}
-
-int codigoDeTexto(const QMap<int, QString> &lista, const QString &nombre)
-{
-    for (auto it = lista.cbegin(); it != lista.cend(); ++it)
-        if (it.value() == nombre)
-            return it.key();
-    return -1;
-}
-
 Codigos codigos(const QMap<int, QString> &profesionales, const QMap<int, QString> &grupos)
 {
     Codigos c;
-    c.todas = codigoDeTexto(profesionales, QStringLiteral("Todas"));
-    c.coordinadora = codigoDeTexto(profesionales, QStringLiteral("Coordinadora"));
-    c.otroGrupo = codigoDeTexto(grupos, QStringLiteral("Otro Grupo"));
+    // A text the list lacks matches no code: it gives no right to change events.
+    c.todas = parametrosAyuntamiento::codigoDeTexto(profesionales, QStringLiteral("Todas"), -1);
+    c.coordinadora
+        = parametrosAyuntamiento::codigoDeTexto(profesionales, QStringLiteral("Coordinadora"), -1);
+    c.otroGrupo = parametrosAyuntamiento::codigoDeTexto(grupos, QStringLiteral("Otro Grupo"), -1);
     return c;
 }
 
@@ -156,7 +147,7 @@ festivoDelDia(const QList<objetoAuxiliar::datosFestivos> &festivos, const QDate 
 
 QString textoDia(const QDate &dia)
 {
-    const QLocale es = localeEspanol();
+    const QLocale es = textosEspanol::locale();
     return dia.toString(QStringLiteral("dd")) + QStringLiteral(" de ")
         + primeraMayuscula(es.toString(dia, QStringLiteral("MMMM"))) + QStringLiteral(" de ")
         + dia.toString(QStringLiteral("yyyy"));
@@ -170,7 +161,7 @@ QString textoSemana(const QDate &lunes, const QDate &viernes)
 
 QString cabeceraDia(const QDate &dia)
 {
-    const QLocale es = localeEspanol();
+    const QLocale es = textosEspanol::locale();
     return primeraMayuscula(es.toString(dia, QStringLiteral("dddd"))) + QStringLiteral(" - ")
         + QString::number(dia.day()) + QStringLiteral(" de ")
         + es.toString(dia, QStringLiteral("MMM"));
@@ -392,7 +383,7 @@ QString nombreEvento(const objetoAuxiliar::datosEventos &evento, const QMap<int,
 QString asuntoEvento(const QString &nombre, const QDate &fecha)
 {
     return nombre + QStringLiteral(" del ") + fecha.toString(QStringLiteral("dd"))
-        + QStringLiteral(" de ") + localeEspanol().toString(fecha, QStringLiteral("MMMM"));
+        + QStringLiteral(" de ") + textosEspanol::locale().toString(fecha, QStringLiteral("MMMM"));
 }
 
 QStringList direcciones(const QList<objetoAuxiliar::datosMujer> &mujeres)

@@ -30,13 +30,6 @@ using Eventos = QMap<int, objetoAuxiliar::datosEventos>;
 // The row key given to the holiday row of the event table; never a stored row's.
 constexpr int marcadorFestivo = 1316134911;
 
-// Names of days and months, Spanish as the texts are written.
-QLocale localeEspanol();
-
-// The smallest code whose text is exactly `nombre` in a parameter list; -1
-// when the list lacks it, so that a missing name matches no code.
-int codigoDeTexto(const QMap<int, QString> &lista, const QString &nombre);
-
 // The codes the calendar looks up by text.
 struct Codigos
 {

@@ -2,6 +2,7 @@
 
 #include "calendar/reglas/reglasCalendario.h"
 #include "casefile/reglas/reglasDialogos.h"
+#include "core/textosEspanol.h"
 
 namespace reglasCita {
 
@@ -75,7 +76,7 @@ QString consultaCitasProfesional(QString tabla, int profesional)
 
 QString asuntoCita(const QDateTime &fechaCita)
 {
-    const QLocale es = reglasCalendario::localeEspanol();
+    const QLocale es = textosEspanol::locale();
     return QStringLiteral("Cita ") + es.toString(fechaCita.date(), QStringLiteral("dd"))
         + QStringLiteral(" de ") + es.toString(fechaCita.date(), QStringLiteral("MMMM"))
         + QStringLiteral(" a las ") + es.toString(fechaCita.time(), QStringLiteral("HH:mm"));

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "core/parametrosAyuntamiento.h"
 #include "settings.h"
 
 using reglasDialogos::dialogo;
@@ -74,7 +75,8 @@ void nuevoFichero::on_guardarFichero_clicked()
     // unknown professional is refused here.
     const int profesional = cargados.codigo(ui->profesionalBox);
     if (profesional
-        == reglasDialogos::clavePorTexto(profesionales(data), QStringLiteral("Desconocido"))) {
+        == parametrosAyuntamiento::codigoDeTexto(profesionales(data), QStringLiteral("Desconocido"),
+                                                 0)) {
         objetoAuxiliar::mostrarMensaje(QStringLiteral("Error Profesional"),
                                        QStringLiteral("No puede ser un valor Desconocido"),
                                        QMessageBox::Warning);

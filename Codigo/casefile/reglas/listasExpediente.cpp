@@ -1,6 +1,6 @@
 #include "casefile/reglas/listasExpediente.h"
 
-#include "casefile/reglas/reglasDialogos.h"
+#include "core/parametrosAyuntamiento.h"
 #include "core/derechosUsuario.h"
 
 #include <QByteArray>
@@ -63,7 +63,8 @@ bool puedeVerSeguimiento(int tipoUsuario, int tipoProfesional,
 {
     if (!derechosUsuario::puede(tipoUsuario, derechosUsuario::accion::VerSeguimiento))
         return false;
-    return tipoProfesional != reglasDialogos::clavePorTexto(profesionales, QStringLiteral("Otros"));
+    return tipoProfesional
+        != parametrosAyuntamiento::codigoDeTexto(profesionales, QStringLiteral("Otros"), 0);
 }
 
 QList<int> citasVisibles(const QList<OA::datosCita> &lista, int indiceFiltro,
@@ -94,7 +95,7 @@ QString textoTipoCita(const OA::datosCita &cita, const QMap<int, QString> &tipos
         return QStringLiteral("Atención Grupal");
     const QString prefijo = QStringLiteral("A. Grupal - ");
     if (cita.tipoCitaGrupal
-        == reglasDialogos::clavePorTexto(tiposCitaGrupal, QStringLiteral("Otro Grupo")))
+        == parametrosAyuntamiento::codigoDeTexto(tiposCitaGrupal, QStringLiteral("Otro Grupo"), 0))
         return prefijo + cita.tipoCitaOtra;
     return prefijo + tiposCitaGrupal.value(cita.tipoCitaGrupal);
 }

@@ -14,15 +14,6 @@ QStringList itemsDesdeMapa(const QMap<int, QString> &mapa)
     return items;
 }
 
-int clavePorTexto(const QMap<int, QString> &mapa, const QString &texto)
-{
-    // QMap walks its keys in ascending order, so the first match is the lowest.
-    for (auto it = mapa.constBegin(); it != mapa.constEnd(); ++it)
-        if (it.value() == texto)
-            return it.key();
-    return 0;
-}
-
 quint64 idDesdeTexto(const QString &texto)
 {
     if (texto.isEmpty())

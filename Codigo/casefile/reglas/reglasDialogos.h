@@ -29,10 +29,6 @@ inline QStringList listaProfesionales(const QMap<int, QString> &mapaTipoProfesio
     return itemsDesdeMapa(mapaTipoProfesional);
 }
 
-// The lowest key whose text is exactly `texto` (same case, no trimming); 0
-// when no entry has that text.
-int clavePorTexto(const QMap<int, QString> &mapa, const QString &texto);
-
 // ---- Header of a record handed back ----------------------------------------
 
 // The woman's id shown in a dialog, read as an unsigned decimal number: only

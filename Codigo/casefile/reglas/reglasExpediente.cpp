@@ -1,6 +1,6 @@
 #include "casefile/reglas/reglasExpediente.h"
 
-#include "casefile/reglas/reglasDialogos.h"
+#include "core/parametrosAyuntamiento.h"
 #include "core/derechosUsuario.h"
 #include "core/objetoAuxiliar.h"
 
@@ -21,8 +21,9 @@ filtroCitas filtroInicialCitas(int tipoProfesional, const QMap<int, QString> &pr
 {
     filtroCitas filtro;
     const int desconocido
-        = reglasDialogos::clavePorTexto(profesionales, QStringLiteral("Desconocido"));
-    const int otros = reglasDialogos::clavePorTexto(profesionales, QStringLiteral("Otros"));
+        = parametrosAyuntamiento::codigoDeTexto(profesionales, QStringLiteral("Desconocido"), 0);
+    const int otros
+        = parametrosAyuntamiento::codigoDeTexto(profesionales, QStringLiteral("Otros"), 0);
     if (tipoProfesional == desconocido || tipoProfesional == otros) {
         filtro.ocultarHojaSeguimiento = true;
         filtro.indice = items.indexOf(QStringLiteral("Todas"));

@@ -3,6 +3,7 @@
 #include <QMetaEnum>
 
 #include "core/areasAtencion.h"
+#include "core/textosEspanol.h"
 
 namespace informes {
 
@@ -148,12 +149,7 @@ bool contarTiposViolencia(const QList<objetoAuxiliar::datosViolencia> &violencia
 
 const QStringList &listaMeses()
 {
-    static const QStringList meses{
-        QStringLiteral("Enero"),   QStringLiteral("Febrero"),   QStringLiteral("Marzo"),
-        QStringLiteral("Abril"),   QStringLiteral("Mayo"),      QStringLiteral("Junio"),
-        QStringLiteral("Julio"),   QStringLiteral("Agosto"),    QStringLiteral("Septiembre"),
-        QStringLiteral("Octubre"), QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
-    return meses;
+    return textosEspanol::meses();
 }
 
 int indiceMes(const objetoAuxiliar::datosCita &cita)

@@ -20,8 +20,6 @@ class tst_reglasDialogos : public QObject
 private slots:
     void itemsDeUnMapa_data();
     void itemsDeUnMapa();
-    void claveDeUnTexto_data();
-    void claveDeUnTexto();
     void idDeUnTexto_data();
     void idDeUnTexto();
     void cabeceraDelRegistro();
@@ -57,30 +55,6 @@ void tst_reglasDialogos::itemsDeUnMapa()
     QFETCH(QStringList, items);
     QCOMPARE(itemsDesdeMapa(mapa), items);
     QCOMPARE(listaProfesionales(mapa), items);
-}
-
-void tst_reglasDialogos::claveDeUnTexto_data()
-{
-    QTest::addColumn<Mapa>("mapa");
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<int>("clave");
-    const Mapa generica{{0, "Desconocido"}, {1, "Trabajadora Social 1"}, {5, "Abogada"}};
-    QTest::newRow("primera") << generica << "Desconocido" << 0;
-    QTest::newRow("otra") << generica << "Abogada" << 5;
-    QTest::newRow("ausente") << generica << "Psicologa" << 0;
-    QTest::newRow("mayusculas") << generica << "desconocido" << 0;
-    QTest::newRow("blanco final") << Mapa{{0, "A"}, {4, "Desconocido "}} << "Desconocido" << 0;
-    QTest::newRow("dos veces") << Mapa{{0, "A"}, {3, "Desconocido"}, {7, "Desconocido"}}
-                               << "Desconocido" << 3;
-    QTest::newRow("mapa vacio") << Mapa() << "Desconocido" << 0;
-}
-
-void tst_reglasDialogos::claveDeUnTexto()
-{
-    QFETCH(Mapa, mapa);
-    QFETCH(QString, texto);
-    QFETCH(int, clave);
-    QCOMPARE(clavePorTexto(mapa, texto), clave);
 }
 
 void tst_reglasDialogos::idDeUnTexto_data()
