@@ -1,5 +1,6 @@
 #include "exchange/reglas/celdasImportacion.h"
 
+#include "core/parametrosAyuntamiento.h"
 #include "exchange/reglas/mapeoImportacion.h"
 #include "office/libroExcel.h"
 #include "store/tablasCampos.h"
@@ -165,16 +166,13 @@ int annoDeExpediente(const QString &numero)
 
 int profesionalPorTexto(const QString &texto, const QMap<int, QString> &profesionales)
 {
-    for (auto it = profesionales.cbegin(); it != profesionales.cend(); ++it)
-        if (it.value() == texto)
-            return it.key();
+    const int codigo = parametrosAyuntamiento::codigoDeTexto(profesionales, texto, -1);
+    if (codigo >= 0)
+        return codigo;
     QString conBlancos = texto;
     conBlancos.replace(QLatin1Char('_'), QLatin1Char(' '));
-    if (conBlancos != texto)
-        for (auto it = profesionales.cbegin(); it != profesionales.cend(); ++it)
-            if (it.value() == conBlancos)
-                return it.key();
-    return 0;
+    return conBlancos != texto ? parametrosAyuntamiento::codigoDeTexto(profesionales, conBlancos, 0)
+                               : 0;
 }
 
 int centroSaludPorTexto(const QString &texto, const QMap<int, QString> &centros)
@@ -183,10 +181,7 @@ int centroSaludPorTexto(const QString &texto, const QMap<int, QString> &centros)
     const int posicion = texto.toInt(&ok, 10);
     if (ok)
         return posicion;
-    for (auto it = centros.cbegin(); it != centros.cend(); ++it)
-        if (it.value() == texto)
-            return it.key();
-    return 0;
+    return parametrosAyuntamiento::codigoDeTexto(centros, texto, 0);
 }
 
 int cuestionarioPorTexto(const QString &texto)

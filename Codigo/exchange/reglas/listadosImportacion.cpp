@@ -1,6 +1,7 @@
 #include "exchange/reglas/listadosImportacion.h"
 
 #include "core/estadoFila.h"
+#include "core/parametrosAyuntamiento.h"
 #include "exchange/reglas/mapeoImportacion.h"
 #include "office/libroExcel.h"
 
@@ -271,10 +272,7 @@ int profesionalPorNombre(const QString &nombre, const QStringList &nombresInstal
         const QString &configurado = nombresInstalacion.at(i);
         if (configurado.isEmpty() || configurado != nombre)
             continue;
-        for (auto it = profesionales.cbegin(); it != profesionales.cend(); ++it)
-            if (it.value() == textos.at(i))
-                return it.key();
-        return 0;
+        return parametrosAyuntamiento::codigoDeTexto(profesionales, textos.at(i), 0);
     }
     return 0;
 }
