@@ -516,7 +516,7 @@ private slots:
         // Names typed with markup and a control character: the document
         // opens, and shows them without the control character.
         pruebas::EntornoSettings entorno;
-        const QString carpeta = carpetaNueva(QStringLiteral("marcas2023"));
+        const QString carpeta = pruebas::carpetaNueva(dir, QStringLiteral("marcas2023"));
         datosMujer m = pruebas::mujer(1);
         m.expediente = objetoAuxiliar::Mujer_victima_violencia_genero;
         m.paisOrigen = QStringLiteral("Norte & <Sur>") + QChar(0x01);

@@ -349,7 +349,9 @@ private slots:
             for (const char *boton : {"addViolencia", "addAgresor"}) {
                 conductor.cancelar();
                 pruebas::pulsar(w, boton);
-                QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });
+                // A window that never comes back shows in the comparison below.
+                static_cast<void>(
+                    QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
                 activas << QApplication::activeWindow();
             }
             w->close();
