@@ -5,7 +5,9 @@
 // write-only mode writes the same cell texts into the same twelve sheets; the
 // texts are handed to it before its clock starts. Each side reports its time
 // and its peak resident memory while it writes (the whole process, and above
-// what it held before: the records, or the texts handed over).
+// what it held before: the records, or the texts handed over), and the CPU
+// time it spent besides the wall-clock time: on a machine shared with builds
+// the wall clock measures the other processes as much as the two writers.
 //
 // Case files may be given on the command line (default 10000).
 
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 
 #include "core/objetoAuxiliar.h"
 #include "exchange/reglas/hojasExportacion.h"
@@ -44,6 +47,14 @@ double memoriaMiB(const char *campo)
     return 0;
 }
 
+// CPU time of this process so far, ms (both writers run in one thread).
+double tiempoCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
 void reiniciarPico()
 {
     QFile f(QStringLiteral("/proc/self/clear_refs"));
@@ -67,6 +78,7 @@ antes = memoria("VmRSS:")
 with open("/proc/self/clear_refs", "w") as f:
     f.write("5")
 t = time.perf_counter()
+cpu = time.process_time()
 libro = openpyxl.Workbook(write_only=True)
 for hoja in hojas:
     ws = libro.create_sheet(hoja["nombre"])
@@ -74,8 +86,9 @@ for hoja in hojas:
         ws.append([v if v else None for v in fila])
 libro.save(salida)
 ms = (time.perf_counter() - t) * 1000
+cpu = (time.process_time() - cpu) * 1000
 pico = memoria("VmHWM:")
-print("%d %.0f %.0f" % (ms, pico, pico - antes))
+print("%d %.0f %.0f %d" % (ms, pico, pico - antes, cpu))
 )";
 
 } // namespace
@@ -118,6 +131,7 @@ int main(int argc, char **argv)
     reiniciarPico();
     const QString ruta = dir.filePath(QStringLiteral("exportacion.xlsx"));
     QElapsedTimer reloj;
+    const double cpuAntes = tiempoCpuMs();
     reloj.start();
     bool correcto = resultadoExportacion::copiarPlantilla(
                         QStringLiteral(":/datos/ImportarExportar/ExcelExportacionDatos.xlsx"), ruta)
@@ -137,6 +151,7 @@ int main(int argc, char **argv)
             std::printf("fallo al exportar: %s\n", qPrintable(libro.errorString()));
     }
     const qint64 exportacion = reloj.elapsed();
+    const double cpuExportacion = tiempoCpuMs() - cpuAntes;
     const double pico = memoriaMiB("VmHWM:");
 
     // The rows' texts alone, without the workbook: what the export's own
@@ -179,6 +194,7 @@ int main(int argc, char **argv)
                 pico - antes);
     std::printf("  de ellos, los textos de las %lld celdas sin el libro: %lld ms\n", textosCeldas,
                 soloTextos);
+    std::printf("  libroExcel, tiempo de CPU: %.0f ms\n", cpuExportacion);
     std::fflush(stdout);
 
     const QString script = dir.filePath(QStringLiteral("openpyxl_exportacion.py"));
@@ -196,8 +212,11 @@ int main(int argc, char **argv)
         std::printf("  openpyxl (solo escritura): %.0f ms, memoria pico %s MiB (%s MiB por la "
                     "escritura)\n",
                     ms, partes.value(1).constData(), partes.value(2).constData());
-        std::printf("  openpyxl / libroExcel = %.2fx\n",
-                    exportacion > 0 ? ms / double(exportacion) : 0.0);
+        const double cpu = partes.value(3).toDouble();
+        std::printf("  openpyxl, tiempo de CPU: %.0f ms\n", cpu);
+        std::printf("  openpyxl / libroExcel = %.2fx (reloj), %.2fx (CPU)\n",
+                    exportacion > 0 ? ms / double(exportacion) : 0.0,
+                    cpuExportacion > 0 ? cpu / cpuExportacion : 0.0);
     } else {
         std::printf("  openpyxl no disponible: %s\n", qPrintable(error));
     }
