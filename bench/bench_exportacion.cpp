@@ -205,8 +205,10 @@ int main(int argc, char **argv)
     }
     QByteArray salida;
     QString error;
-    if (pruebasOffice::ejecutarPython(
-            script, {textos, dir.filePath(QStringLiteral("openpyxl.xlsx"))}, &salida, &error)) {
+    // openpyxl takes minutes on a busy machine: it is given a quarter of an hour.
+    if (pruebasOffice::ejecutarPython(script,
+                                      {textos, dir.filePath(QStringLiteral("openpyxl.xlsx"))},
+                                      &salida, &error, 15 * 60 * 1000)) {
         const QList<QByteArray> partes = salida.trimmed().split(' ');
         const double ms = partes.value(0).toDouble();
         std::printf("  openpyxl (solo escritura): %.0f ms, memoria pico %s MiB (%s MiB por la "

@@ -15,7 +15,7 @@ QString python()
 }
 
 bool ejecutarPython(const QString &script, const QStringList &argumentos, QByteArray *salida,
-                    QString *error)
+                    QString *error, int esperaMs)
 {
     QProcess proceso;
     proceso.setProgram(python());
@@ -27,7 +27,7 @@ bool ejecutarPython(const QString &script, const QStringList &argumentos, QByteA
     entorno.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
     proceso.setProcessEnvironment(entorno);
     proceso.start();
-    if (!proceso.waitForFinished(120000)) {
+    if (!proceso.waitForFinished(esperaMs)) {
         if (error)
             *error = QStringLiteral("%1 no termina: %2").arg(script, proceso.errorString());
         proceso.kill();

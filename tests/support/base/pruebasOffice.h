@@ -16,10 +16,10 @@ namespace pruebasOffice {
 // "/usr/bin/python3".
 QString python();
 
-// Runs a Python script with its arguments; false when it cannot start or
-// exits with an error, with its error output in *error.
+// Runs a Python script with its arguments; false when it cannot start, exits
+// with an error or is still running after esperaMs, with why in *error.
 bool ejecutarPython(const QString &script, const QStringList &argumentos,
-                    QByteArray *salida = nullptr, QString *error = nullptr);
+                    QByteArray *salida = nullptr, QString *error = nullptr, int esperaMs = 120000);
 
 // Writes a ZIP package with these entries, in this order.
 bool crearPaquete(const QString &ruta, const QList<QPair<QString, QByteArray>> &entradas);
