@@ -238,23 +238,26 @@ RELACIONES = ["Marido", "Ex-marido", "Pareja sin convivencia", "Ex-Pareja sin co
               "Entorno familiar", "Ninguna", "Otra"]
 
 
-def seccion_b():
+def rankings():
+    return (ranking("Nacionalidad", "NACIONALIDAD", 30,
+                    lambda j: [m("B", b + j) for b in (371, 401, 431, 461)])
+            + ranking("País o región de origen", "PROCEDENCIA", 29,
+                      lambda j: [m("B", 501 + j)] + ["$B%d%s$" % (531 + j, letra)
+                                                     for letra in ("", "A", "H")]))
+
+
+def seccion_b(civil=estado_civil, tablas_ranking=rankings):
+    """Section B; a later year gives its own civil-status and ranking tables."""
     return ([titulo_seccion("B. ANÁLISIS DE LA DEMANDA")] + m2023.evolucion_demanda()
             + m2023.demanda_municipios()
             + [titulo_tabla("Procedencia"),
                tabla_simple(["ACCESO", "Nº"], [(t, [m("B", n)]) for t, n in PROCEDENCIAS])]
-            + tipos_violencia() + estado_civil() + m2022.relacion_agresor(RELACIONES)
+            + tipos_violencia() + civil() + m2022.relacion_agresor(RELACIONES)
             + m2022.convivencia_agresor(("CONVIVE CON AGRESOR", "NO CONVIVE CON AGRESOR"))
             + m2022.medidas_judiciales(m2023.MEDIDAS) + m2023.momento_juridico(False)
             + m2022.victimas_imputadas() + visitas_paternas() + m2022.edad(m2023.BANDAS)
             + m2022.hijos(m2023.HIJOS) + convivencia_y_vivienda()
-            + m2022.tiempo_relacion(m2023.TIEMPOS)
-            + ranking("Nacionalidad", "NACIONALIDAD", 30,
-                      lambda j: [m("B", b + j) for b in (371, 401, 431, 461)])
-            + ranking("País o región de origen", "PROCEDENCIA", 29,
-                      lambda j: [m("B", 501 + j)] + ["$B%d%s$" % (531 + j, letra)
-                                                     for letra in ("", "A", "H")])
-            + perfil_economico())
+            + m2022.tiempo_relacion(m2023.TIEMPOS) + tablas_ranking() + perfil_economico())
 
 
 # ---- C and D ---------------------------------------------------------------------------
@@ -418,9 +421,9 @@ INDICE = [{"F. Asistencia psicológica menores": "F. Asistencia psicológica a h
            "J. Atención a otros familiares de la víctima"}.get(t, t) for t in m2023.INDICE]
 
 
-def anual():
-    return (portada(run("- AÑO %d -" % ANNO, True, 32)) + m2023.indice(INDICE) + m2023.equipo()
-            + seccion_a() + seccion_b() + seccion_c()
+def anual(anno=ANNO, b=seccion_b):
+    return (portada(run("- AÑO %d -" % anno, True, 32)) + m2023.indice(INDICE) + m2023.equipo()
+            + seccion_a() + b() + seccion_c()
             + m2022.seccion_d("Nº PERSONAS (MUJERES, HIJOS Y OTROS FAMILIARES)") + seccion_e()
             + seccion_f() + seccion_gh("G", "G. ATENCIÓN SOCIAL", 1)
             + seccion_gh("H", "H. ASESORÍA JURÍDICA", 0) + seccion_i_j()

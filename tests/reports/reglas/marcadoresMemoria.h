@@ -213,6 +213,26 @@ inline QSet<QString> semestre2024()
     return s;
 }
 
+// The 2025 annual template: the 2024 one without the ranking cells (those
+// tables are filled by hand).
+inline QSet<QString> anual2025()
+{
+    QSet<QString> s = anual2024();
+    quitar(s, "B", 371, 490);
+    quitar(s, "B", 501, 559);
+    for (int n = 531; n <= 559; ++n) {
+        s.remove(QStringLiteral("$B%1A$").arg(n));
+        s.remove(QStringLiteral("$B%1H$").arg(n));
+    }
+    return s;
+}
+
+// The 2025 semester template holds what 2024's does.
+inline QSet<QString> semestre2025()
+{
+    return semestre2024();
+}
+
 // "sobra" each placeholder seen that is not expected, "falta" each expected
 // one not seen; empty when both agree.
 inline QStringList diferencias(const QStringList &vistos, const QSet<QString> &esperados)
