@@ -557,7 +557,7 @@ resultadoEstadistica construirListaTextos(const reglaListaTextos &regla,
         if (!regla.expedientes.admite(mujer.expediente) || !regla.textos)
             continue;
         textos.clear();
-        regla.textos(mujer, textos);
+        regla.textos(mujer, contexto, textos);
         for (const QString &t : qAsConst(textos)) {
             if (!t.isEmpty())
                 ++cuentas[t];

@@ -56,8 +56,8 @@ using filtroCita = std::function<bool(const objetoAuxiliar::datosMujer &,
 using extractorCodigos = std::function<void(const objetoAuxiliar::datosMujer &,
                                             const contextoInforme &, QVector<int> &codigos)>;
 // Puts the free texts a record adds into `textos` (cleared before).
-using extractorTextos
-    = std::function<void(const objetoAuxiliar::datosMujer &, QStringList &textos)>;
+using extractorTextos = std::function<void(const objetoAuxiliar::datosMujer &,
+                                           const contextoInforme &, QStringList &textos)>;
 
 // ---- Fields -----------------------------------------------------------------
 
@@ -108,6 +108,22 @@ extractorCodigos campoLista(QList<R> objetoAuxiliar::datosMujer::*lista, T R::*m
                 break;
             }
         };
+}
+
+// The same member of the records of the list whose own date is in the report
+// period (a referral by its appointment, a grant by its decree...); with
+// `admite`, only of those it also accepts.
+template <typename R, typename T, typename F>
+extractorCodigos campoListaEnPeriodo(QList<R> objetoAuxiliar::datosMujer::*lista, T R::*miembro,
+                                     F R::*fecha, std::function<bool(const R &)> admite = {})
+{
+    return [=](const objetoAuxiliar::datosMujer &m, const contextoInforme &contexto,
+               QVector<int> &codigos) {
+        for (const R &r : m.*lista) {
+            if (contexto.enPeriodo(r.*fecha) && (!admite || admite(r)))
+                codigos.append(int(r.*miembro));
+        }
+    };
 }
 
 // ---- Tally by code ----------------------------------------------------------

@@ -31,13 +31,14 @@ reglaConteoConLista derivaciones()
     destinos.filaTotal = false;
     destinos.relleno = celdasDeCodigos(QStringLiteral("I"), 0 /* "$I1$" */, 1,
                                        ultimoCodigo("tipoDestinoDerivacion"));
-    r.lista = reglaListaTextos{QStringLiteral("Lista Otras Derivaciones"),
-                               {QStringLiteral("Otras"), QStringLiteral("Numero")},
-                               seleccionExpedientes::todos(),
-                               [](const datosMujer &m, QStringList &textos) {
-                                   for (const objetoAuxiliar::derivaciones &d : m.derivaciones)
-                                       textos << d.destinoOtro;
-                               }};
+    r.lista
+        = reglaListaTextos{QStringLiteral("Lista Otras Derivaciones"),
+                           {QStringLiteral("Otras"), QStringLiteral("Numero")},
+                           seleccionExpedientes::todos(),
+                           [](const datosMujer &m, const contextoInforme &, QStringList &textos) {
+                               for (const objetoAuxiliar::derivaciones &d : m.derivaciones)
+                                   textos << d.destinoOtro;
+                           }};
     return r;
 }
 

@@ -475,11 +475,13 @@ reglaConteoConLista problematicasONecesidadesEspeciales()
     problemas.filaTotal = false;
     problemas.relleno = celdasDeCodigos(QStringLiteral("B"), 750 /* "$B751$" */, 1,
                                         ultimoCodigo("tipoProblematica"));
-    r.lista = reglaListaTextos{
-        QStringLiteral("Lista Otras Problematicas o Necesidades Añadidas"),
-        {QStringLiteral("Otras"), QStringLiteral("Numero")},
-        seleccionExpedientes::todos(),
-        [](const datosMujer &m, QStringList &textos) { textos << m.otroProblematicaNecesidades; }};
+    r.lista
+        = reglaListaTextos{QStringLiteral("Lista Otras Problematicas o Necesidades Añadidas"),
+                           {QStringLiteral("Otras"), QStringLiteral("Numero")},
+                           seleccionExpedientes::todos(),
+                           [](const datosMujer &m, const contextoInforme &, QStringList &textos) {
+                               textos << m.otroProblematicaNecesidades;
+                           }};
     return r;
 }
 

@@ -579,7 +579,7 @@ void tst_constructoresInforme::listaDeTextos()
     reglaListaTextos r;
     r.titulo = QStringLiteral("Lista Otras Derivaciones");
     r.cabecera = QStringList{"Otras", "Numero"};
-    r.textos = [](const datosMujer &m, QStringList &textos) {
+    r.textos = [](const datosMujer &m, const contextoInforme &, QStringList &textos) {
         for (const objetoAuxiliar::derivaciones &d : m.derivaciones)
             textos << d.destinoOtro;
     };
