@@ -13,7 +13,7 @@
 #include "reports/Memoria2022.h"
 #include "reports/Memoria2023.h"
 #include "reports/Memoria2024.h"
-#include "reports/MemoriasPendientes.h"
+#include "reports/Memoria2025.h"
 #include "reports/reglas/atencionesProfesional.h"
 #include "reports/ventanaTablaInforme.h"
 #include "settings.h"

@@ -30,7 +30,7 @@
 #include "registrosPrueba.h"
 #include "reports/Memoria2022.h"
 #include "reports/Memoria2023.h"
-#include "reports/MemoriasPendientes.h"
+#include "reports/Memoria2025.h"
 #include "reports/reglas/reglas2022.h"
 #include "reports/reglas/reglas2023.h"
 #include "reports/ventanaTablaInforme.h"
@@ -657,28 +657,28 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
-    void annoSinEstadisticasTodavia()
+    void memoria2025SiempreDe2025()
     {
+        // Whatever year the window shows, the 2025 class counts 2025 (here
+        // its first half) from the 2025 templates, and shows its tables.
         pruebas::EntornoSettings entorno;
         Memoria2025 memoria(entorno.settings(), QList<datosMujer>(), 1);
         QCOMPARE(memoria.anno, 2025);
         QCOMPARE(memoria.periodo, 1);
-
-        pruebas::ConductorDialogos conductor;
-        QStringList vistas;
-        for (int i = 0; i < 3; ++i)
-            conductor.responder([&](QWidget *w) {
-                vistas << w->objectName();
-                static_cast<QDialog *>(w)->reject();
-            });
-        memoria.exportarMemoriaAnual();
-        memoria.exportarMemoriaSemestral();
+        QVERIFY(memoria.enPeriodo(QDate(2025, 6, 30)));
+        QVERIFY(!memoria.enPeriodo(QDate(2025, 7, 1)));
+        QVERIFY(!memoria.enPeriodo(QDate(2024, 6, 30)));
+        QCOMPARE(memoria.crearPathFichero(),
+                 QStringLiteral(":/datos/Memorias/MemoriaSemestreViolenciaTarsel2025.docx"));
+        QVERIFY(QFile::exists(memoria.crearPathFichero()));
+        QStringList titulos;
+        sustituirEjecucionTabla([&titulos](QDialog &d) { titulos << d.windowTitle(); });
         memoria.hijosVisitasPaternas(false);
-        QVERIFY(conductor.esperarTerminado());
-        QVERIFY(conductor.inesperados.isEmpty());
-        QCOMPARE(vistas.mid(0, 2),
-                 (QStringList{"exportarMemoriaAnual", "exportarMemoriaSemestral"}));
-        QCOMPARE(vistas.size(), 3);
+        memoria.centroEmergencia(false);
+        sustituirEjecucionTabla(nullptr);
+        QCOMPARE(titulos,
+                 (QStringList{"Hijas e Hijos con Visitas Paternas (Con el Agresor)",
+                              "Centro Emergencia"}));
     }
 };
 

@@ -22,7 +22,7 @@
 #include "registrosPrueba.h"
 #include "reports/Memoria2022.h"
 #include "reports/Memoria2023.h"
-#include "reports/MemoriasPendientes.h"
+#include "reports/Memoria2025.h"
 #include "reports/ventanaTablaInforme.h"
 #include "reports/vistaInformes.h"
 #include "settings.h"
@@ -296,14 +296,14 @@ private slots:
     void negativasDeLosBotones()
     {
         abrir();
-        // No year: the E to H buttons refuse; the others use the 2025 class,
-        // whose statistics are not available yet.
+        // No year: the E to H buttons refuse; the others show the 2025
+        // class's tables, those that begin in 2024 too.
         for (const QString boton :
              {"asistenciaPsicologicaMujeres", "causaBajaAsesoriaPsicologiaMenor", "atencionSocial",
               "evolucionMensualJuridica"})
             QCOMPARE(pulsarYVer(boton), QStringList{sinAnno});
-        QCOMPARE(pulsarYVer(QStringLiteral("procedencia")), QStringList{"procedencia"});
-        QCOMPARE(pulsarYVer(QStringLiteral("centroEmergencia")), QStringList{"centroEmergencia"});
+        for (const QString boton : {"procedencia", "centroEmergencia", "hijosVisitasPaternas"})
+            QCOMPARE(pulsarYVer(boton), QStringList{"ventanaTablaInforme"});
 
         // 2023: the tables that begin in 2024 are refused; its own statistics
         // show their tables.
@@ -316,7 +316,7 @@ private slots:
 
         elegirAnno(QStringLiteral("2021"));
         QCOMPARE(pulsarYVer(QStringLiteral("hijosVisitasPaternas")), QStringList{noDisponible});
-        QCOMPARE(pulsarYVer(QStringLiteral("objetoDeAyudas")), QStringList{"objetoDeAyudas"});
+        QCOMPARE(pulsarYVer(QStringLiteral("objetoDeAyudas")), QStringList{"ventanaTablaInforme"});
 
         // 2022: its own class answers (its table, or the window of a statistic
         // still without a body).
@@ -367,11 +367,23 @@ private slots:
             QVERIFY(conductor.esperarTerminado());
             QCOMPARE(dialogo, QStringLiteral("Fichero Destino"));
         }
-        // The years without their statistics yet have no runs.
+        // "Todos los años" runs the 2025 report: its save dialog, its start
+        // line.
         elegirAnno(QStringLiteral("Todos los años"));
         elegirPeriodo(0);
-        QCOMPARE(pulsarYVer(QStringLiteral("generarInformeAnual")),
-                 QStringList{"exportarMemoriaAnual"});
+        {
+            pruebas::ConductorDialogos conductor;
+            QString dialogo;
+            conductor.responder([&](QWidget *w) {
+                dialogo = w->windowTitle();
+                static_cast<QDialog *>(w)->reject();
+            });
+            pruebas::pulsar(ventana.get(), QStringLiteral("generarInformeAnual"));
+            QVERIFY(conductor.esperarTerminado());
+            QCOMPARE(dialogo, QStringLiteral("Fichero Destino"));
+        }
+        QVERIFY(entorno->logContiene(
+            QStringLiteral("Comienzo de la Exportacion de la Memoria Anual 2025")));
     }
 
     void tablaMensual()
