@@ -4,7 +4,10 @@
 // table window swapped out. Appointment dates spread over the year; every
 // case kind and every professional area is present.
 //
-//     bench_informe [expedientes] [año ...]     (10000; 2022, 2023 and 2024)
+// The 2025 report is also the one the report window makes for "Todos los
+// años": the same object (year 2025) over every record it is given.
+//
+//     bench_informe [expedientes] [año ...]     (10000; 2022 to 2025)
 
 #include "entornoPruebas.h"
 #include "widgetsPrueba.h"
@@ -12,6 +15,7 @@
 #include "reports/reglas/reglas2022.h"
 #include "reports/reglas/reglas2023.h"
 #include "reports/reglas/reglas2024.h"
+#include "reports/reglas/reglas2025.h"
 #include "reports/ventanaTablaInforme.h"
 
 #include <QApplication>
@@ -49,6 +53,7 @@ const informes::reglasAnno *reglasDe(int anno)
     case 2022: return &informes::reglas2022();
     case 2023: return &informes::reglas2023();
     case 2024: return &informes::reglas2024();
+    case 2025: return &informes::reglas2025();
     default: return nullptr;
     }
 }
@@ -98,8 +103,15 @@ QList<objetoAuxiliar::datosMujer> expedientes(int cuantas, int anno)
             objetoAuxiliar::centroEmergencia c;
             c.id = m.id;
             c.estadoSolicitud = quint8((i + k) % 3);
+            c.fechaSolicitud = inicio.addDays((i * 7 + k * 31) % 365);
             m.centrosEmergencia << c;
         }
+        // Referrals and grants dated over the year, for the years that test
+        // their dates.
+        for (int k = 0; k < m.derivaciones.size(); ++k)
+            m.derivaciones[k].fechaCita = inicio.addDays((i * 5 + k * 47) % 365);
+        for (int k = 0; k < m.ayudas.size(); ++k)
+            m.ayudas[k].fechaDecreto = inicio.addDays((i * 3 + k * 53) % 365);
         for (int k = 0; k < m.agresores.size(); ++k)
             m.agresores[k].fechaNacimiento = QDate(1915 + (i + k) % 80, 1 + k % 12, 1);
         mujeres << m;
@@ -178,7 +190,7 @@ int main(int argc, char **argv)
     for (int i = 2; i < argc; ++i)
         annos << QByteArray(argv[i]).toInt();
     if (annos.isEmpty())
-        annos = {2022, 2023, 2024};
+        annos = {2022, 2023, 2024, 2025};
     EntornoSettings entorno;
     for (const int anno : annos) {
         const informes::reglasAnno *reglas = reglasDe(anno);
