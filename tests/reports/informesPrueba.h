@@ -72,6 +72,29 @@ inline void ayuda(objetoAuxiliar::datosMujer &m, int tipo, int estado)
     m.ayudas << a;
 }
 
+// The woman's age band and one violence record per code.
+inline void violencias(objetoAuxiliar::datosMujer &m, int edad, const QList<int> &codigos)
+{
+    m.rangoEdad = quint8(edad);
+    for (const int c : codigos) {
+        objetoAuxiliar::datosViolencia v;
+        v.estadoEnBaseDatos = 1;
+        v.id = m.id;
+        v.violenciaSufrida = quint8(c);
+        m.tipoViolencias << v;
+    }
+}
+
+inline void solicitarCentro(objetoAuxiliar::datosMujer &m, int estado, const QDate &fecha)
+{
+    objetoAuxiliar::centroEmergencia c;
+    c.estadoEnBaseDatos = 1;
+    c.id = m.id;
+    c.fechaSolicitud = fecha;
+    c.estadoSolicitud = quint8(estado);
+    m.centrosEmergencia << c;
+}
+
 inline void agresor(objetoAuxiliar::datosMujer &m, const QString &nacionalidad)
 {
     objetoAuxiliar::datosAgresor a;

@@ -21,18 +21,6 @@ using datosMujer = objetoAuxiliar::datosMujer;
 
 namespace {
 
-void violencias(datosMujer &m, int edad, const QList<int> &codigos)
-{
-    m.rangoEdad = quint8(edad);
-    for (const int c : codigos) {
-        objetoAuxiliar::datosViolencia v;
-        v.estadoEnBaseDatos = 1;
-        v.id = m.id;
-        v.violenciaSufrida = c;
-        m.tipoViolencias << v;
-    }
-}
-
 // The case files, and beside each what it adds (A: section A, and so on; the
 // first half of the year in brackets where it differs).
 QList<datosMujer> casos()

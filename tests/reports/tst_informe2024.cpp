@@ -29,18 +29,6 @@ namespace {
 
 constexpr int otros = 10; // "Otros": other professionals
 
-void violencias(datosMujer &m, int edad, const QList<int> &codigos)
-{
-    m.rangoEdad = quint8(edad);
-    for (const int c : codigos) {
-        objetoAuxiliar::datosViolencia v;
-        v.estadoEnBaseDatos = 1;
-        v.id = m.id;
-        v.violenciaSufrida = c;
-        m.tipoViolencias << v;
-    }
-}
-
 // A group appointment given from the waiting list, booked the same day.
 void citarEnEspera(datosMujer &m, const QDate &fecha, int profesional)
 {
@@ -63,16 +51,6 @@ void agresorNacido(datosMujer &m, const QDate &nacimiento, int rangoGuardado,
     a.zonaGeografica = zona;
     a.situacionLaboral = objetoAuxiliar::Cuenta_Ajena;
     m.agresores << a;
-}
-
-void solicitarCentro(datosMujer &m, int estado)
-{
-    objetoAuxiliar::centroEmergencia c;
-    c.estadoEnBaseDatos = 1;
-    c.id = m.id;
-    c.fechaSolicitud = QDate(2024, 6, 1);
-    c.estadoSolicitud = quint8(estado);
-    m.centrosEmergencia << c;
 }
 
 // The case files, and beside each what it adds (A: section A, and so on).
@@ -118,8 +96,8 @@ QList<datosMujer> casos()
     w1.asesoriaPsicologica.bajaFecha = QDate(2024, 10, 1);
     w1.asesoriaPsicologica.motivoBaja = objetoAuxiliar::Consecucion_de_objetivos_parcial;
     derivar(w1, objetoAuxiliar::Derivacion_SAVG, QDate(2024, 4, 1));
-    solicitarCentro(w1, objetoAuxiliar::Solicitud_Admitida);
-    solicitarCentro(w1, objetoAuxiliar::Solicitud_Denegada);
+    solicitarCentro(w1, objetoAuxiliar::Solicitud_Admitida, QDate(2024, 6, 1));
+    solicitarCentro(w1, objetoAuxiliar::Solicitud_Denegada, QDate(2024, 6, 1));
     w1.atenpro.estadoEnBaseDatos = 1;
     w1.atenpro.tipoGestion = objetoAuxiliar::Ordinarias;
     w1.atenpro.fechaAlta = QDate(2024, 3, 2);

@@ -33,30 +33,10 @@ void derivarEl(datosMujer &m, const QDate &fecha)
     derivar(m, objetoAuxiliar::Derivacion_SAVG, fecha);
 }
 
-void solicitarCentro(datosMujer &m, const QDate &fecha)
-{
-    objetoAuxiliar::centroEmergencia c;
-    c.estadoEnBaseDatos = 1;
-    c.id = m.id;
-    c.fechaSolicitud = fecha;
-    c.estadoSolicitud = objetoAuxiliar::Solicitud_Admitida;
-    m.centrosEmergencia << c;
-}
-
 void concederAyuda(datosMujer &m, int tipo, const QDate &decreto)
 {
     ayuda(m, tipo, objetoAuxiliar::Se_Concede);
     m.ayudas.last().fechaDecreto = decreto;
-}
-
-void violencia(datosMujer &m, int edad, int codigo)
-{
-    m.rangoEdad = quint8(edad);
-    objetoAuxiliar::datosViolencia v;
-    v.estadoEnBaseDatos = 1;
-    v.id = m.id;
-    v.violenciaSufrida = quint8(codigo);
-    m.tipoViolencias << v;
 }
 
 void orden(datosMujer &m, int momento)
@@ -86,7 +66,7 @@ QList<datosMujer> casos()
     datosMujer w1 = caso(201, objetoAuxiliar::Mujer_victima_violencia_genero, QDate(2025, 3, 1), 1);
     w1.procedenciaVictima = objetoAuxiliar::Policia_Local;
     w1.estadoCivil = objetoAuxiliar::Pareja_de_hecho;
-    violencia(w1, objetoAuxiliar::De_26_a_40, objetoAuxiliar::Violencia_Digital);
+    violencias(w1, objetoAuxiliar::De_26_a_40, {objetoAuxiliar::Violencia_Digital});
     citar(w1, QDate(2025, 3, 1), psicologa, objetoAuxiliar::Primera_Atencion);
     citar(w1, QDate(2025, 4, 10), psicologa, objetoAuxiliar::Atencion_Crisis);
     citar(w1, QDate(2025, 5, 10), social);
@@ -97,8 +77,8 @@ QList<datosMujer> casos()
     w1.asesoriaPsicologica.motivoBaja = objetoAuxiliar::Consecucion_de_objetivos_parcial;
     derivarEl(w1, QDate(2024, 12, 20));
     derivarEl(w1, QDate(2025, 4, 1));
-    solicitarCentro(w1, QDate(2024, 11, 1));
-    solicitarCentro(w1, QDate(2025, 6, 1));
+    solicitarCentro(w1, objetoAuxiliar::Solicitud_Admitida, QDate(2024, 11, 1));
+    solicitarCentro(w1, objetoAuxiliar::Solicitud_Admitida, QDate(2025, 6, 1));
     w1.atenpro.estadoEnBaseDatos = 1;
     w1.atenpro.tipoGestion = objetoAuxiliar::Ordinarias;
     w1.atenpro.fechaAlta = QDate(2025, 3, 2);
@@ -124,7 +104,7 @@ QList<datosMujer> casos()
     // (B311); sent by the 016 (B219).
     datosMujer a1 = caso(203, objetoAuxiliar::Menor_victima_violencia_genero, QDate(2025, 2, 1), 3);
     a1.procedenciaVictima = objetoAuxiliar::numero_016;
-    violencia(a1, objetoAuxiliar::De_14_a_17, objetoAuxiliar::Violencia_Psicologica);
+    violencias(a1, objetoAuxiliar::De_14_a_17, {objetoAuxiliar::Violencia_Psicologica});
     citar(a1, QDate(2025, 2, 1), psicologa, objetoAuxiliar::Primera_Atencion);
 
     // An under-age son, new in April ($114$, three attentions): two
@@ -158,7 +138,7 @@ QList<datosMujer> casos()
     antigua.procedenciaVictima = objetoAuxiliar::numero_016;
     citar(antigua, QDate(2024, 2, 1), psicologa, objetoAuxiliar::Primera_Atencion);
     derivarEl(antigua, QDate(2024, 3, 1));
-    solicitarCentro(antigua, QDate(2024, 3, 1));
+    solicitarCentro(antigua, objetoAuxiliar::Solicitud_Admitida, QDate(2024, 3, 1));
     concederAyuda(antigua, objetoAuxiliar::Transporte, QDate(2024, 3, 1));
 
     // A divorced woman of 2021 with a transport aid decreed in January 2025:

@@ -140,6 +140,22 @@ class tst_vistaInformes : public QObject
         return vistas;
     }
 
+    // Presses "Generar Informe" and cancels the save dialog it opens; the
+    // dialog's title ("" when none opened).
+    QString dialogoDelInforme()
+    {
+        pruebas::ConductorDialogos conductor;
+        QString titulo;
+        conductor.responder([&](QWidget *w) {
+            if (qobject_cast<QFileDialog *>(w))
+                titulo = w->windowTitle();
+            static_cast<QDialog *>(w)->reject();
+        });
+        pruebas::pulsar(ventana.get(), QStringLiteral("generarInformeAnual"));
+        conductor.esperarTerminado();
+        return titulo;
+    }
+
 private slots:
     void initTestCase() { pruebas::prepararEntorno(); }
 
@@ -334,18 +350,7 @@ private slots:
         abrir();
         elegirAnno(QStringLiteral("2022"));
         // The annual run of 2022 asks for the target file.
-        {
-            pruebas::ConductorDialogos conductor;
-            QString dialogo;
-            conductor.responder([&](QWidget *w) {
-                dialogo = w->windowTitle();
-                QVERIFY(qobject_cast<QFileDialog *>(w));
-                static_cast<QDialog *>(w)->reject();
-            });
-            pruebas::pulsar(ventana.get(), QStringLiteral("generarInformeAnual"));
-            QVERIFY(conductor.esperarTerminado());
-            QCOMPARE(dialogo, QStringLiteral("Fichero Destino"));
-        }
+        QCOMPARE(dialogoDelInforme(), QStringLiteral("Fichero Destino"));
         QVERIFY(entorno->logContiene(
             QStringLiteral("Comienzo de la Exportacion de la Memoria Anual 2022")));
 
@@ -356,32 +361,12 @@ private slots:
                                             "para el año y el periodo elegidos")});
         // The 2023 semester run asks for the target file too.
         elegirAnno(QStringLiteral("2023"));
-        {
-            pruebas::ConductorDialogos conductor;
-            QString dialogo;
-            conductor.responder([&](QWidget *w) {
-                dialogo = w->windowTitle();
-                static_cast<QDialog *>(w)->reject();
-            });
-            pruebas::pulsar(ventana.get(), QStringLiteral("generarInformeAnual"));
-            QVERIFY(conductor.esperarTerminado());
-            QCOMPARE(dialogo, QStringLiteral("Fichero Destino"));
-        }
+        QCOMPARE(dialogoDelInforme(), QStringLiteral("Fichero Destino"));
         // "Todos los años" runs the 2025 report: its save dialog, its start
         // line.
         elegirAnno(QStringLiteral("Todos los años"));
         elegirPeriodo(0);
-        {
-            pruebas::ConductorDialogos conductor;
-            QString dialogo;
-            conductor.responder([&](QWidget *w) {
-                dialogo = w->windowTitle();
-                static_cast<QDialog *>(w)->reject();
-            });
-            pruebas::pulsar(ventana.get(), QStringLiteral("generarInformeAnual"));
-            QVERIFY(conductor.esperarTerminado());
-            QCOMPARE(dialogo, QStringLiteral("Fichero Destino"));
-        }
+        QCOMPARE(dialogoDelInforme(), QStringLiteral("Fichero Destino"));
         QVERIFY(entorno->logContiene(
             QStringLiteral("Comienzo de la Exportacion de la Memoria Anual 2025")));
     }
