@@ -26,14 +26,6 @@ QMap<QString, informes::resultadoEstadistica> todas(const informes::reglasAnno &
     return resultados;
 }
 
-QList<QList<QStringList>> filasDe(const informes::resultadoEstadistica &r)
-{
-    QList<QList<QStringList>> filas;
-    for (const informes::tablaInforme &t : r.tablas)
-        filas << t.filas;
-    return filas;
-}
-
 // Where two results of one statistic differ: titles, headers, rows, cells,
 // log lines; empty when they agree.
 QStringList diferenciasResultado(const informes::resultadoEstadistica &a,
