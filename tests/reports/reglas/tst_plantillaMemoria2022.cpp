@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("2022 anual") << 2022 << 0 << base + "AnualViolenciaTarsel2022.docx" << true;
         QTest::newRow("2022 semestre")
             << 2022 << 1 << base + "SemestreViolenciaTarsel2022.docx" << false;
-        QTest::newRow("2025 anual") << 2025 << 0 << base + "AnualViolenciaTarsel2025.docx" << false;
+        QTest::newRow("2025 anual") << 2025 << 0 << base + "AnualViolenciaTarsel2025.docx" << true;
         QTest::newRow("otro año") << 2019 << 2 << base + "SemestreViolenciaTarsel2023.docx" << true;
         QTest::newRow("año 0") << 0 << 0 << base + "AnualViolenciaTarsel2023.docx" << true;
     }
