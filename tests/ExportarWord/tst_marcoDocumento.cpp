@@ -14,6 +14,8 @@
 #include "office/paqueteZip.h"
 #include "reports/reglas/reglas2022.h"
 #include "reports/reglas/reglas2023.h"
+#include "reports/reglas/reglas2024.h"
+#include "reports/reglas/reglas2025.h"
 #include "pruebasOffice.h"
 #include "widgetsPrueba.h"
 
@@ -340,7 +342,8 @@ private slots:
         QTest::addColumn<bool>("existe");
         const QString word = QStringLiteral("Word (*.docx)");
         const QString excel = QStringLiteral("Excel (*.xlsx)");
-        for (const informes::reglasAnno *r : {&informes::reglas2022(), &informes::reglas2023()}) {
+        for (const informes::reglasAnno *r : {&informes::reglas2022(), &informes::reglas2023(),
+                                              &informes::reglas2024(), &informes::reglas2025()}) {
             const QByteArray anno = QByteArray::number(r->anno);
             QTest::newRow(anno + " anual") << r->anual.nombrePorDefecto << word << "docx" << false;
             QTest::newRow(anno + " semestral")
