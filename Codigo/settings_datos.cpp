@@ -305,6 +305,7 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
     const int porGrupo = 100;
     QList<objetoAuxiliar::tipoErrorBaseDatos> codigos;
     {
+        loteLog lote(pathLog); // the whole bulk save's lines through one open file
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
         escritor.setAvisoUsuario(avisoConCaja);
         int inicioGrupo = 0;

@@ -33,6 +33,9 @@ struct LoteAbierto
 {
     int vivos = 0;
     QFile *fichero = nullptr; // null when the file could not be opened
+    // Local time minus UTC when the first one began: the time zone is looked
+    // up once per batch, not once per line.
+    qint64 desfaseMs = 0;
 };
 
 QHash<QString, LoteAbierto> &lotesAbiertos()
@@ -41,12 +44,39 @@ QHash<QString, LoteAbierto> &lotesAbiertos()
     return lotes;
 }
 
-// Whatever a batch of the file holds in memory goes to the disk (lock held).
-void vaciarLote(const QString &ficheroLog)
+void dosCifras(char *&p, int n)
 {
-    const auto it = lotesAbiertos().constFind(ficheroLog);
-    if (it != lotesAbiertos().constEnd() && it->fichero)
-        it->fichero->flush();
+    *p++ = char('0' + n / 10 % 10);
+    *p++ = char('0' + n % 10);
+}
+
+// "dd-MM-yyyy HH:mm:ss,zzz" of a local time given as milliseconds since the
+// epoch, as the Spanish locale writes it (its digits are the ASCII ones).
+QString marcaTiempo(qint64 msLocal)
+{
+    const QDateTime momento = QDateTime::fromMSecsSinceEpoch(msLocal, Qt::UTC);
+    const QDate d = momento.date();
+    const QTime t = momento.time();
+    if (d.year() < 1000 || d.year() > 9999) // no such clock: the general path
+        return textosEspanol::locale().toString(QDateTime(d, t), formatoMarcaTiempo);
+    char texto[24];
+    char *p = texto;
+    dosCifras(p, d.day());
+    *p++ = '-';
+    dosCifras(p, d.month());
+    *p++ = '-';
+    dosCifras(p, d.year() / 100);
+    dosCifras(p, d.year());
+    *p++ = ' ';
+    dosCifras(p, t.hour());
+    *p++ = ':';
+    dosCifras(p, t.minute());
+    *p++ = ':';
+    dosCifras(p, t.second());
+    *p++ = ',';
+    *p++ = char('0' + t.msec() / 100);
+    dosCifras(p, t.msec());
+    return QString::fromLatin1(texto, int(p - texto));
 }
 
 // Path of a folder named nombre inside base, built on base's canonical path. When
@@ -138,25 +168,26 @@ QString escribirLog(tipoLog tipo, const QString &texto, const QString &ficheroLo
                     .arg(QString::fromUtf8(fichero ? fichero : ""),
                          QString::fromUtf8(funcion ? funcion : ""), QString::number(linea), texto);
     }
-
-    // The line is built in full before the lock is taken.
-    const QString lineaLog
-        = textosEspanol::locale().toString(QDateTime::currentDateTime(), formatoMarcaTiempo)
-        + QStringLiteral(" - [ ") + textoTipoLog(tipo) + QStringLiteral(" ] - ") + pieza
-        + QLatin1Char('\n');
+    const QString cola = QStringLiteral(" - [ ") + textoTipoLog(tipo) + QStringLiteral(" ] - ")
+        + pieza + QLatin1Char('\n');
 
     if (ficheroLog.isEmpty())
-        return lineaLog;
+        return textosEspanol::locale().toString(QDateTime::currentDateTime(), formatoMarcaTiempo)
+            + cola;
 
     // Same encoding a text stream without a codec would use; one write per line.
-    const QByteArray bytes = QTextCodec::codecForLocale()->fromUnicode(lineaLog);
+    QTextCodec *const codec = QTextCodec::codecForLocale();
 
     QMutexLocker bloqueo(&cerrojoLog());
     const auto lote = lotesAbiertos().constFind(ficheroLog);
     if (lote != lotesAbiertos().constEnd() && lote->fichero) {
-        lote->fichero->write(bytes);
+        // Stamped under the lock, so the lines of a batch keep their order in time.
+        lote->fichero->write(codec->fromUnicode(
+            marcaTiempo(QDateTime::currentMSecsSinceEpoch() + lote->desfaseMs) + cola));
         return QString();
     }
+    const QByteArray bytes = codec->fromUnicode(
+        textosEspanol::locale().toString(QDateTime::currentDateTime(), formatoMarcaTiempo) + cola);
     QFile destino(ficheroLog);
     if (destino.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         destino.write(bytes);
@@ -174,8 +205,12 @@ loteLog::loteLog(const QString &ficheroLog)
     LoteAbierto &lote = lotesAbiertos()[fichero];
     if (lote.vivos++ > 0)
         return;
+    lote.desfaseMs = QDateTime::currentDateTime().offsetFromUtc() * 1000LL;
+    // Unbuffered: each line reaches the system as it is written, so a crash
+    // leaves every line written before it.
     auto *abierto = new QFile(fichero);
-    if (abierto->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (abierto->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text
+                      | QIODevice::Unbuffered))
         lote.fichero = abierto;
     else
         delete abierto; // lines then open the file each, as without a batch
@@ -242,7 +277,6 @@ bool archivarLog(const QString &ficheroLog, const QString &directorio)
     {
         // A line appended half-way through the copy must not be torn in the archive.
         QMutexLocker bloqueo(&cerrojoLog());
-        vaciarLote(ficheroLog);
         copiado = QFile::copy(ficheroLog, destino);
     }
     if (!copiado) {
@@ -257,10 +291,6 @@ bool archivarLog(const QString &ficheroLog, const QString &directorio)
 QList<datosLog> leerFicheroLog(const QString &ficheroLog)
 {
     QList<datosLog> lista;
-    {
-        QMutexLocker bloqueo(&cerrojoLog());
-        vaciarLote(ficheroLog);
-    }
     QFile fichero(ficheroLog);
     if (!fichero.open(QIODevice::ReadOnly | QIODevice::Text))
         return lista;

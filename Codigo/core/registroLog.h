@@ -45,12 +45,15 @@ QString crearFicheroLog(const QString &cabecera, const QString &directorio);
 QString escribirLog(tipoLog tipo, const QString &texto, const QString &ficheroLog,
                     const char *fichero = nullptr, const char *funcion = nullptr, int linea = 0);
 
-// While one lives, the lines written to ficheroLog go into the file kept open
-// for it, and reach the disk in one go when the last one of that file ends (a
-// save or a read writes a line per row; opening and closing the file for each
-// one cost as much as the save). The lines are the same as without it, in the
-// order they were written, from any thread; archivarLog and leerFicheroLog see
-// every line written so far. Objects of one file may nest.
+// One operation's lines (a save, a read, a report run, an import): while one
+// lives, the lines written to ficheroLog go through the file kept open for it,
+// with the time zone taken once, instead of opening the file and looking the
+// zone up for every line (a save or a read writes a line per row, a report a
+// line per case it could not place). Each line still reaches the system as it
+// is written, so a crash leaves every line written before it. The lines are
+// the same as without it, in the order they were written, from any thread;
+// archivarLog and leerFicheroLog see every line written so far. Objects of one
+// file may nest.
 class loteLog
 {
 public:

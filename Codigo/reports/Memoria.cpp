@@ -312,8 +312,11 @@ informes::contextoInforme Memoria::contexto() const
 
 void Memoria::aplicarResultado(const informes::resultadoEstadistica &resultado, bool toWord)
 {
-    for (const informes::lineaLog &linea : resultado.log)
-        escribirLog(linea.categoria, linea.texto, rutaLog());
+    {
+        loteLog lote(rutaLog());
+        for (const informes::lineaLog &linea : resultado.log)
+            escribirLog(linea.categoria, linea.texto, rutaLog());
+    }
     if (toWord) {
         std::string texto = exportWord.getTextoDocumento();
         informes::aplicarValores(texto, resultado.valores);
@@ -342,6 +345,7 @@ void Memoria::ejecutarGrupo(const QString &grupo)
     const informes::grupoInforme *g = reglasDelAnno ? reglasDelAnno->grupo(grupo) : nullptr;
     if (!g)
         return;
+    loteLog lote(rutaLog());
     for (const QString &nombre : g->estadisticas)
         ejecutarEstadistica(nombre, true);
 }
@@ -353,6 +357,7 @@ void Memoria::ejecutarMemoriaAnual()
         return;
     }
     const informes::ejecucionInforme &run = reglasDelAnno->anual;
+    loteLog lote(rutaLog()); // the run's lines through one open file
     if (!run.lineaInicio.isEmpty())
         escribirLog(Memoria_Anual, run.lineaInicio, rutaLog());
     if (!iniciarExportacion(run.nombrePorDefecto, run.logoEnImagen1))
@@ -369,6 +374,7 @@ void Memoria::ejecutarMemoriaSemestral()
         return;
     }
     const informes::ejecucionInforme &run = reglasDelAnno->semestral;
+    loteLog lote(rutaLog()); // the run's lines through one open file
     if (!run.lineaInicio.isEmpty())
         escribirLog(Memoria_Anual, run.lineaInicio, rutaLog());
     if (!iniciarExportacion(run.nombrePorDefecto, run.logoEnImagen1))

@@ -6,6 +6,11 @@
 
 #include "core/registroLog.h"
 
+#include <csignal>
+#include <ctime>
+#include <sys/wait.h>
+#include <unistd.h>
+
 // "dd-MM-yyyy HH:mm:ss,zzz - [ CATEGORIA ] - "
 static const QString patronCabeza
     = QStringLiteral("^\\d{2}-\\d{2}-\\d{4} \\d{2}:\\d{2}:\\d{2},\\d{3} - \\[ ");
@@ -325,6 +330,51 @@ private slots:
         // A batch of no file does nothing.
         {
             loteLog vacio{QString()};
+        }
+    }
+
+    // A batch's lines reach the file as they are written: a process killed in
+    // the middle of one (no destructor run, nothing flushed) leaves every line
+    // written before it, whole, stamped with the local time of its zone.
+    void loteResisteUnaCaida()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/share/zoneinfo/Asia/Kolkata")))
+            QSKIP("No están instaladas las zonas horarias (tzdata)");
+        QTemporaryDir datos;
+        const QString ruta = crearFicheroLog(QStringLiteral("cabecera\n"), datos.path());
+        const int lineas = 300;
+        const QByteArray zonaAntes = qgetenv("TZ");
+        qputenv("TZ", "Asia/Kolkata"); // five hours and a half from UTC: a zone error shows
+        tzset();
+        const QDateTime antes = QDateTime::currentDateTime();
+        const pid_t hijo = fork();
+        if (hijo == 0) {
+            loteLog lote(ruta);
+            for (int i = 0; i < lineas; ++i)
+                escribirLog(Eventos, QStringLiteral("linea %1").arg(i), ruta);
+            raise(SIGKILL);
+            _exit(1);
+        }
+        int estado = 0;
+        const bool esperado = hijo > 0 && waitpid(hijo, &estado, 0) == hijo;
+        if (zonaAntes.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zonaAntes);
+        tzset();
+        QVERIFY(esperado);
+        QVERIFY(WIFSIGNALED(estado));
+
+        QVERIFY(leerTodo(ruta).startsWith("cabecera\n"));
+        const QList<datosLog> leidas = leerFicheroLog(ruta);
+        QCOMPARE(leidas.size(), lineas);
+        const QDateTime reloj(antes.date(), antes.time(), Qt::UTC);
+        for (int i = 0; i < lineas; ++i) {
+            QCOMPARE(leidas.at(i).texto, QStringLiteral("linea %1").arg(i));
+            QCOMPARE(leidas.at(i).tipo, QStringLiteral("[ EVENTOS ]"));
+            const QDateTime marca(leidas.at(i).fecha.date(), leidas.at(i).fecha.time(), Qt::UTC);
+            QVERIFY2(qAbs(reloj.msecsTo(marca)) < 120000,
+                     qPrintable(leidas.at(i).fecha.toString(Qt::ISODate)));
         }
     }
 
