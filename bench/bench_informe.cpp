@@ -1,8 +1,11 @@
 // Time of a year's report over 10,000 complete case files built in memory:
 // the whole annual run (every statistic of the year filling its real
-// template, the save included) and every statistic in table mode with the
-// table window swapped out. Appointment dates spread over the year; every
-// case kind and every professional area is present.
+// template, the save included, its lines written to the session log), the
+// first half's run likewise, and every statistic in table mode with the table
+// window swapped out, against a floor: a plain tally of the same records, as
+// many passes as the year has statistics, that count each woman's case kind
+// and her appointments by professional and kind. Appointment dates spread
+// over the year; every case kind and every professional area is present.
 //
 // The 2025 report is also the one the report window makes for "Todos los
 // años": the same object (year 2025) over every record it is given.
@@ -12,6 +15,7 @@
 #include "entornoPruebas.h"
 #include "widgetsPrueba.h"
 #include "reports/Memoria.h"
+#include "reports/reglas/reglasAnno.h"
 #include "reports/reglas/reglas2022.h"
 #include "reports/reglas/reglas2023.h"
 #include "reports/reglas/reglas2024.h"
@@ -21,6 +25,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -36,8 +41,8 @@ class memoriaMedida : public Memoria
 {
 public:
     memoriaMedida(Settings *settings, QList<objetoAuxiliar::datosMujer> registros,
-                  const informes::reglasAnno &reglas)
-        : Memoria(settings, std::move(registros), reglas.anno, 0)
+                  const informes::reglasAnno &reglas, int periodo = 0)
+        : Memoria(settings, std::move(registros), reglas.anno, periodo)
     {
         reglasDelAnno = &reglas;
     }
@@ -119,11 +124,18 @@ QList<objetoAuxiliar::datosMujer> expedientes(int cuantas, int anno)
     return mujeres;
 }
 
-void medirInformeAnual(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMujer> &mujeres,
-                       const informes::reglasAnno &reglas)
+// The annual run (periodo 0) or the first half's (1).
+void medirInforme(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMujer> &mujeres,
+                  const informes::reglasAnno &reglas, int periodo)
 {
+    if (!QFile::exists(informes::rutaPlantilla(reglas.anno, periodo))) {
+        // The run would only tell the user that there is no template.
+        std::printf("informe %s: sin plantilla\n", periodo == 0 ? "anual" : "semestral");
+        return;
+    }
     QTemporaryDir carpeta;
-    memoriaMedida memoria(entorno.settings(), mujeres, reglas);
+    memoriaMedida memoria(entorno.settings(), mujeres, reglas, periodo);
+    const informes::ejecucionInforme &run = periodo == 0 ? reglas.anual : reglas.semestral;
     ConductorDialogos conductor;
     CapturaUrls captura;
     conductor.responder([&](QWidget *w) {
@@ -138,24 +150,32 @@ void medirInformeAnual(EntornoSettings &entorno, const QList<objetoAuxiliar::dat
     QElapsedTimer reloj;
     reloj.start();
     // The save dialog is answered inside; its time is reported apart.
-    if (!memoria.iniciarExportacion(reglas.anual.nombrePorDefecto, reglas.anual.logoEnImagen1)) {
+    if (!memoria.iniciarExportacion(run.nombrePorDefecto, run.logoEnImagen1)) {
         std::printf("El informe no ha empezado\n");
         return;
     }
     const double inicio = reloj.nsecsElapsed() / 1e9;
     reloj.restart();
-    for (const informes::grupoInforme &g : reglas.grupos)
-        memoria.ejecutarGrupo(g.nombre);
+    int cuantas = 0;
+    if (periodo == 0) {
+        for (const informes::grupoInforme &g : reglas.grupos)
+            memoria.ejecutarGrupo(g.nombre);
+        cuantas = reglas.nombres().size();
+    } else {
+        for (const QString &nombre : reglas.semestrales)
+            memoria.ejecutarEstadistica(nombre, true);
+        cuantas = reglas.semestrales.size();
+    }
     const double estadisticas = reloj.nsecsElapsed() / 1e9;
     reloj.restart();
     memoria.finalizarExportacion();
     const double guardar = reloj.nsecsElapsed() / 1e9;
     conductor.esperarTerminado();
 
-    std::printf("informe anual: %d estadisticas %.2f s, guardar %.2f s, total %.2f s"
+    std::printf("informe %s: %d estadisticas %.2f s, guardar %.2f s, total %.2f s"
                 " (copia, dialogo y lectura de la plantilla %.2f s aparte; documento %.1f KiB)\n",
-                int(reglas.nombres().size()), estadisticas, guardar, estadisticas + guardar, inicio,
-                QFileInfo(memoria.pathFichero).size() / 1024.0);
+                periodo == 0 ? "anual" : "semestral", cuantas, estadisticas, guardar,
+                estadisticas + guardar, inicio, QFileInfo(memoria.pathFichero).size() / 1024.0);
     std::fflush(stdout);
 }
 
@@ -173,6 +193,32 @@ void medirTablas(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMuje
     sustituirEjecucionTabla(nullptr);
     std::printf("%d estadisticas en tabla: %.2f s (%d ventanas construidas)\n",
                 int(reglas.nombres().size()), segundos, ventanas);
+    std::fflush(stdout);
+}
+
+// The floor: what one plain pass over the records per statistic costs.
+void medirRecuentoSimple(const QList<objetoAuxiliar::datosMujer> &mujeres, int pasadas)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    qint64 total = 0;
+    for (int pasada = 0; pasada < pasadas; ++pasada) {
+        int porProfesional[16][16] = {};
+        int porExpediente[16] = {};
+        for (const objetoAuxiliar::datosMujer &m : mujeres) {
+            ++porExpediente[m.expediente % 16];
+            for (const objetoAuxiliar::datosCita &c : m.citas)
+                if (!c.listaEspera && c.acude == 1)
+                    ++porProfesional[c.profesional & 15][c.tipoCita & 15];
+        }
+        for (const auto &fila : porProfesional)
+            for (const int n : fila)
+                total += n;
+        for (const int n : porExpediente)
+            total += n;
+    }
+    std::printf("recuento simple (%d pasadas por los expedientes y sus citas): %.3f s (%lld)\n",
+                pasadas, reloj.nsecsElapsed() / 1e9, total);
     std::fflush(stdout);
 }
 
@@ -204,7 +250,9 @@ int main(int argc, char **argv)
         std::printf("Informe %d sobre %d expedientes completos (10 citas repartidas por %d, todos "
                     "los tipos de expediente y areas; preparados en %.2f s)\n",
                     anno, cuantas, anno, reloj.nsecsElapsed() / 1e9);
-        medirInformeAnual(entorno, mujeres, *reglas);
+        medirInforme(entorno, mujeres, *reglas, 0);
+        medirInforme(entorno, mujeres, *reglas, 1);
+        medirRecuentoSimple(mujeres, int(reglas->nombres().size()));
         medirTablas(entorno, mujeres, *reglas);
     }
     return 0;

@@ -159,8 +159,11 @@ QString crearFicheroLog(const QString &cabecera, const QString &directorio)
     return ruta;
 }
 
-QString escribirLog(tipoLog tipo, const QString &texto, const QString &ficheroLog,
-                    const char *fichero, const char *funcion, int linea)
+namespace {
+
+// A line after its time stamp: " - [ CATEGORIA ] - texto\n".
+QString colaLinea(tipoLog tipo, const QString &texto, const char *fichero = nullptr,
+                  const char *funcion = nullptr, int linea = 0)
 {
     QString pieza = texto;
     if (tipo == Errores) {
@@ -168,8 +171,50 @@ QString escribirLog(tipoLog tipo, const QString &texto, const QString &ficheroLo
                     .arg(QString::fromUtf8(fichero ? fichero : ""),
                          QString::fromUtf8(funcion ? funcion : ""), QString::number(linea), texto);
     }
-    const QString cola = QStringLiteral(" - [ ") + textoTipoLog(tipo) + QStringLiteral(" ] - ")
-        + pieza + QLatin1Char('\n');
+    return QStringLiteral(" - [ ") + textoTipoLog(tipo) + QStringLiteral(" ] - ") + pieza
+        + QLatin1Char('\n');
+}
+
+} // namespace
+
+void escribirLineasLog(const QList<QPair<tipoLog, QString>> &lineas, const QString &ficheroLog)
+{
+    if (lineas.isEmpty() || ficheroLog.isEmpty())
+        return;
+    QTextCodec *const codec = QTextCodec::codecForLocale();
+    QMutexLocker bloqueo(&cerrojoLog());
+    const auto lote = lotesAbiertos().constFind(ficheroLog);
+    const bool conLote = lote != lotesAbiertos().constEnd() && lote->fichero;
+    const qint64 desfase
+        = conLote ? lote->desfaseMs : QDateTime::currentDateTime().offsetFromUtc() * 1000LL;
+    QString todas;
+    QString marca;
+    qint64 msMarca = -1;
+    for (const auto &linea : lineas) {
+        const qint64 ahora = QDateTime::currentMSecsSinceEpoch() + desfase;
+        if (ahora != msMarca) {
+            marca = marcaTiempo(ahora);
+            msMarca = ahora;
+        }
+        todas += marca;
+        todas += colaLinea(linea.first, linea.second);
+    }
+    const QByteArray bytes = codec->fromUnicode(todas);
+    if (conLote) {
+        lote->fichero->write(bytes);
+        return;
+    }
+    QFile destino(ficheroLog);
+    if (destino.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        destino.write(bytes);
+        destino.close();
+    }
+}
+
+QString escribirLog(tipoLog tipo, const QString &texto, const QString &ficheroLog,
+                    const char *fichero, const char *funcion, int linea)
+{
+    const QString cola = colaLinea(tipo, texto, fichero, funcion, linea);
 
     if (ficheroLog.isEmpty())
         return textosEspanol::locale().toString(QDateTime::currentDateTime(), formatoMarcaTiempo)

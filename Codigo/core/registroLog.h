@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QtGlobal>
 
@@ -44,6 +45,10 @@ QString crearFicheroLog(const QString &cabecera, const QString &directorio);
 // Only category Errores carries the source position, as "[fichero:funcion:linea] texto".
 QString escribirLog(tipoLog tipo, const QString &texto, const QString &ficheroLog,
                     const char *fichero = nullptr, const char *funcion = nullptr, int linea = 0);
+
+// Lines a step produced together (a report statistic's notes), each written
+// as escribirLog writes it, in this order, and reaching the file in one write.
+void escribirLineasLog(const QList<QPair<tipoLog, QString>> &lineas, const QString &ficheroLog);
 
 // One operation's lines (a save, a read, a report run, an import): while one
 // lives, the lines written to ficheroLog go through the file kept open for it,

@@ -312,11 +312,11 @@ informes::contextoInforme Memoria::contexto() const
 
 void Memoria::aplicarResultado(const informes::resultadoEstadistica &resultado, bool toWord)
 {
-    {
-        loteLog lote(rutaLog());
-        for (const informes::lineaLog &linea : resultado.log)
-            escribirLog(linea.categoria, linea.texto, rutaLog());
-    }
+    QList<QPair<tipoLog, QString>> lineas;
+    lineas.reserve(resultado.log.size());
+    for (const informes::lineaLog &linea : resultado.log)
+        lineas.append(qMakePair(linea.categoria, linea.texto));
+    escribirLineasLog(lineas, rutaLog());
     if (toWord) {
         std::string texto = exportWord.getTextoDocumento();
         informes::aplicarValores(texto, resultado.valores);

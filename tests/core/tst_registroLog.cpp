@@ -333,6 +333,34 @@ private slots:
         }
     }
 
+    // Lines written together read back as the same lines written one by one,
+    // in order, inside a batch and outside one.
+    void lineasJuntas()
+    {
+        QTemporaryDir datos;
+        const QString ruta = crearFicheroLog(QString(), datos.path());
+        const QList<QPair<tipoLog, QString>> lineas{{Memoria_Anual, QStringLiteral("uno")},
+                                                    {Errores, QStringLiteral("dos")},
+                                                    {tipoLog(42), QStringLiteral("tres")}};
+        escribirLineasLog(lineas, ruta);
+        {
+            loteLog lote(ruta);
+            escribirLineasLog(lineas, ruta);
+        }
+        escribirLineasLog({}, ruta);
+        for (const auto &l : lineas)
+            escribirLog(l.first, l.second, ruta);
+        const QList<QByteArray> escritas = leerTodo(ruta).split('\n');
+        QCOMPARE(escritas.size(), 10);
+        for (int i = 0; i < 9; ++i) {
+            const QString linea = QString::fromUtf8(escritas.at(i));
+            QVERIFY2(QRegularExpression(patronCabeza).match(linea).hasMatch(), qPrintable(linea));
+            QCOMPARE(linea.mid(23), QString::fromUtf8(escritas.at(6 + i % 3)).mid(23));
+        }
+        QCOMPARE(QString::fromUtf8(escritas.at(7)).mid(23),
+                 QStringLiteral(" - [ ERRORES ] - [::0] dos"));
+    }
+
     // A batch's lines reach the file as they are written: a process killed in
     // the middle of one (no destructor run, nothing flushed) leaves every line
     // written before it, whole, stamped with the local time of its zone.
