@@ -100,7 +100,7 @@ bool referenciasCorrectas(const std::string &texto)
 constexpr int profundidadMaxima = 256;
 // The listing is held, searched and copied in memory: beyond this it is
 // refused rather than built.
-constexpr size_t tamanoMaximoListado = 256u * 1024 * 1024;
+constexpr size_t tamanoMaximoListado = 32u * 1024 * 1024;
 
 // Works out, without printing it, whether the listing of the document stays
 // within the caps: the XML itself plus one tab per level on each line a node
@@ -124,6 +124,16 @@ bool listadoAcotado(const pugi::xml_node &raiz, size_t tamanoXml)
             return false;
     }
     return true;
+}
+
+// A main part whose tree and listing would take many times its size in
+// memory (see tamanoMaximoDocumento).
+bool documentoDemasiadoGrande(const QString &ruta)
+{
+    paqueteZip paquete;
+    return paquete.abrir(ruta)
+        && paquete.tamanoEntrada(QString::fromLatin1(parteDocumento))
+        > exportWordClass::tamanoMaximoDocumento;
 }
 
 } // namespace
@@ -172,6 +182,12 @@ std::string exportWordClass::leerDocumento()
     mensajeError.clear();
 
     const QString ruta = QString::fromStdString(pathFichero);
+    if (documentoDemasiadoGrande(ruta)) {
+        mensajeError = QStringLiteral("No se puede leer el documento %1: %2")
+                           .arg(ruta, paqueteZip::textoRechazo());
+        return textoDocumento;
+    }
+
     paqueteZip paquete;
     QByteArray bytes;
     if (!abrirPaquete(paquete)
@@ -181,8 +197,9 @@ std::string exportWordClass::leerDocumento()
         return textoDocumento;
     }
     paquete.cerrar();
-    const pugi::xml_parse_result resultado = document.load_buffer(
-        bytes.constData(), size_t(bytes.size()), opcionesLectura, pugi::encoding_utf8);
+    // Parsed where it lies: the tree points into these bytes, no second copy.
+    const pugi::xml_parse_result resultado = document.load_buffer_inplace(
+        bytes.data(), size_t(bytes.size()), opcionesLectura, pugi::encoding_utf8);
     if (!resultado || !document.document_element()) {
         mensajeError = QStringLiteral("El documento %1 está dañado: %2")
                            .arg(ruta, QString::fromUtf8(resultado.description()));

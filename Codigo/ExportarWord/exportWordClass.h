@@ -67,6 +67,11 @@ public:
     // success; non-zero, with the file untouched, on failure.
     int guardarDocumento();
 
+    // A main part ("word/document.xml") that unpacks to more than this is
+    // refused: the program's templates and documents hold well under a
+    // megabyte, and its tree and listing take many times its size in memory.
+    static constexpr qint64 tamanoMaximoDocumento = 8ll * 1024 * 1024;
+
     // Why the last read or save failed (for the log).
     QString error() const { return mensajeError; }
 

@@ -348,6 +348,9 @@ bool cadenasCompartidas::leer(paqueteZip &zip, const QString &parte, QString *mo
             *motivo = zip.error();
         return false;
     }
+    // Room for the text at once (what is not used is never touched): growing
+    // by copies would hold the strings twice for a moment.
+    datos.reserve(size_t(entrada->tamano()));
     lectorCadenas lector(datos, inicios);
     if (lector.leerTodo(*entrada))
         return true;
@@ -813,6 +816,8 @@ hojaLeida::~hojaLeida() = default;
 
 bool hojaLeida::cargar()
 {
+    // See cadenasCompartidas::leer: room for the values at once.
+    bytes.reserve(qMin(presupuesto, size_t(qMax<qint64>(0, zip.tamanoEntrada(parte)))));
     lectorFilas lector(zip, parte, contexto);
     filaCodificada fila;
     lectorFilas::Resultado r;
