@@ -407,6 +407,10 @@ resultadoEstadistica construirCasosServicio(const reglaCasosServicio &regla,
     for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
         const bool conBaja = regla.servicio && (mujer.*regla.servicio).motivoBaja != 0;
         contada.fill(false);
+        // The woman's slot depends on her case alone: worked out at her first
+        // appointment that counts, then added for each.
+        std::array<int, 4> ranuraMujer{};
+        bool clasificada = false;
         for (const objetoAuxiliar::datosCita &cita : mujer.citas) {
             if (!citaAtendidaEnPeriodo(mujer, cita, contexto)
                 || !contexto.areas.esDeArea(cita.profesional, regla.area))
@@ -425,7 +429,12 @@ resultadoEstadistica construirCasosServicio(const reglaCasosServicio &regla,
             if (columna < 0 || (regla.unaVezPorRegistro && contada.at(columna)))
                 continue;
             contada[columna] = true;
-            clasificarCasoServicio(mujer, contexto.periodo.anno, ranuras[columna], conBaja);
+            if (!clasificada) {
+                clasificarCasoServicio(mujer, contexto.periodo.anno, ranuraMujer, conBaja);
+                clasificada = true;
+            }
+            for (size_t r = 0; r < ranuraMujer.size(); ++r)
+                ranuras[columna][r] += ranuraMujer[r];
         }
     }
 

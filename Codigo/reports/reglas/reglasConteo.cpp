@@ -15,11 +15,35 @@ const QDate sinFecha(1900, 1, 1);
 constexpr int primeraAreaCodigo = objetoAuxiliar::Area_Social;
 constexpr int ultimaAreaCodigo = objetoAuxiliar::Area_Otros_Profesionales;
 
+// Professional codes below this one are kept in a flat table.
+constexpr int codigosCercanos = 256;
+
 } // namespace
+
+periodoInforme::periodoInforme(int annoInforme, int periodoDelAnno)
+    : anno(annoInforme)
+    , periodo(periodoDelAnno)
+{
+    if (anno == 0)
+        return; // any year: tested date by date
+    const int primerMes = periodo == 2 ? 7 : 1;
+    const int ultimoMes = periodo == 1 ? 6 : 12;
+    const QDate primero(anno, primerMes, 1);
+    const QDate ultimo(anno, ultimoMes, ultimoMes == 6 ? 30 : 31);
+    if (periodo >= 0 && periodo <= 2 && primero.isValid() && ultimo.isValid()) {
+        primerDia = primero.toJulianDay();
+        ultimoDia = ultimo.toJulianDay();
+    }
+}
+
+bool periodoInforme::contieneEnCualquierAnno(const QDate &fecha) const
+{
+    return objetoAuxiliar::fechaEnPeriodo(fecha, anno, periodo);
+}
 
 bool enPeriodo(const QDate &fecha, const periodoInforme &periodo)
 {
-    return objetoAuxiliar::fechaEnPeriodo(fecha, periodo.anno, periodo.periodo);
+    return periodo.contiene(fecha);
 }
 
 tablaAreas::tablaAreas(const QList<int> &codigos, const pregunta &esDeArea)
@@ -30,7 +54,13 @@ tablaAreas::tablaAreas(const QList<int> &codigos, const pregunta &esDeArea)
             if (esDeArea(codigo, static_cast<objetoAuxiliar::tipoAreasAtencion>(area)))
                 mascara |= quint8(1u << area);
         }
-        mascaras.insert(codigo, mascara);
+        if (codigo >= 0 && codigo < codigosCercanos) {
+            if (codigo >= mascarasCercanas.size())
+                mascarasCercanas.resize(codigo + 1);
+            mascarasCercanas[codigo] = mascara;
+        } else {
+            mascaras.insert(codigo, mascara);
+        }
     }
 }
 
@@ -41,13 +71,6 @@ tablaAreas tablaAreas::desdeLista(const QMap<int, QString> &tiposProfesional)
                           return areasAtencion::esProfesionalDeArea(tiposProfesional, profesional,
                                                                     area);
                       });
-}
-
-bool tablaAreas::esDeArea(int profesional, objetoAuxiliar::tipoAreasAtencion area) const
-{
-    if (area < primeraAreaCodigo || area > ultimaAreaCodigo)
-        return false;
-    return (mascaras.value(profesional, 0) & (1u << area)) != 0;
 }
 
 objetoAuxiliar::tipoAreasAtencion

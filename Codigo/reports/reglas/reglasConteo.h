@@ -26,8 +26,29 @@ namespace informes {
 // every date is in the period, whatever the part.
 struct periodoInforme
 {
-    int anno = 0;
-    int periodo = 0;
+    periodoInforme(int annoInforme = 0, int periodoDelAnno = 0);
+
+    // Whether the date falls in the period; as objetoAuxiliar::fechaEnPeriodo.
+    bool contiene(const QDate &fecha) const
+    {
+        if (anno == 0)
+            return contieneEnCualquierAnno(fecha);
+        // An invalid date is outside every period.
+        const qint64 dia = fecha.toJulianDay();
+        return fecha.isValid() && dia >= primerDia && dia <= ultimoDia;
+    }
+
+    const int anno;
+    const int periodo;
+
+private:
+    bool contieneEnCualquierAnno(const QDate &fecha) const;
+
+    // The first and last day of the period as Julian days, taken once: a
+    // report tests the period of every appointment of every statistic, and a
+    // date's year and month each cost a calendar conversion.
+    qint64 primerDia = 0;
+    qint64 ultimoDia = -1;
 };
 
 bool enPeriodo(const QDate &fecha, const periodoInforme &periodo);
@@ -47,14 +68,29 @@ public:
     // From the installation's professional-type list (code -> name).
     static tablaAreas desdeLista(const QMap<int, QString> &tiposProfesional);
 
-    bool esDeArea(int profesional, objetoAuxiliar::tipoAreasAtencion area) const;
+    bool esDeArea(int profesional, objetoAuxiliar::tipoAreasAtencion area) const
+    {
+        if (area < objetoAuxiliar::Area_Social || area > objetoAuxiliar::Area_Otros_Profesionales)
+            return false;
+        return (mascara(profesional) & (1u << area)) != 0;
+    }
     // The first area of the list the professional belongs to; Area_Desconocida
     // when none.
     objetoAuxiliar::tipoAreasAtencion
     primeraArea(int profesional, const QList<objetoAuxiliar::tipoAreasAtencion> &orden) const;
 
 private:
-    QMap<int, quint8> mascaras; // bit n: area n
+    quint8 mascara(int profesional) const
+    {
+        if (profesional >= 0 && profesional < mascarasCercanas.size())
+            return mascarasCercanas.at(profesional);
+        return mascaras.value(profesional, 0);
+    }
+
+    // Bit n: area n. The small codes (every installation's) in a flat table,
+    // looked up for each appointment; the others in the map.
+    QVector<quint8> mascarasCercanas;
+    QMap<int, quint8> mascaras;
 };
 
 // What a statistic works on: the report's records, its period and the areas
@@ -65,7 +101,7 @@ struct contextoInforme
     periodoInforme periodo;
     const tablaAreas &areas;
 
-    bool enPeriodo(const QDate &fecha) const { return informes::enPeriodo(fecha, periodo); }
+    bool enPeriodo(const QDate &fecha) const { return periodo.contiene(fecha); }
 };
 
 // Without `ampliado`: case kinds 1, 4 and 8; with it: 1, 2, 3, 4, 7 and 8.
