@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -229,6 +230,16 @@ std::string exportWordClass::getTextoDocumento() const
 void exportWordClass::setTextoDocumento(const std::string &texto)
 {
     textoDocumento = texto;
+}
+
+std::string exportWordClass::tomarTextoDocumento()
+{
+    return std::exchange(textoDocumento, std::string());
+}
+
+void exportWordClass::setTextoDocumento(std::string &&texto)
+{
+    textoDocumento = std::move(texto);
 }
 
 void exportWordClass::setPathImagen(const QString &path)

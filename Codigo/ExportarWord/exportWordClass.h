@@ -49,6 +49,10 @@ public:
     std::string leerDocumento();
     std::string getTextoDocumento() const;
     void setTextoDocumento(const std::string &texto);
+    // The text moved out and back, for a round of replacements that copies no
+    // document: until it is set again the engine holds an empty text.
+    std::string tomarTextoDocumento();
+    void setTextoDocumento(std::string &&texto);
     void setPathImagen(const QString &path);
     void setNombreImagen(const QString &nombre);
 

@@ -12,6 +12,8 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 // Dates in the log are numeric, but a system locale could still change the
@@ -161,18 +163,29 @@ QString crearFicheroLog(const QString &cabecera, const QString &directorio)
 
 namespace {
 
-// A line after its time stamp: " - [ CATEGORIA ] - texto\n".
+// Appends a line after its time stamp: " - [ CATEGORIA ] - texto\n".
+void anadirCola(QString &destino, tipoLog tipo, const QString &texto, const char *fichero = nullptr,
+                const char *funcion = nullptr, int linea = 0)
+{
+    destino += QLatin1String(" - [ ");
+    destino += textoTipoLog(tipo);
+    destino += QLatin1String(" ] - ");
+    if (tipo == Errores)
+        destino
+            += QStringLiteral("[%1:%2:%3] %4")
+                   .arg(QString::fromUtf8(fichero ? fichero : ""),
+                        QString::fromUtf8(funcion ? funcion : ""), QString::number(linea), texto);
+    else
+        destino += texto;
+    destino += QLatin1Char('\n');
+}
+
 QString colaLinea(tipoLog tipo, const QString &texto, const char *fichero = nullptr,
                   const char *funcion = nullptr, int linea = 0)
 {
-    QString pieza = texto;
-    if (tipo == Errores) {
-        pieza = QStringLiteral("[%1:%2:%3] %4")
-                    .arg(QString::fromUtf8(fichero ? fichero : ""),
-                         QString::fromUtf8(funcion ? funcion : ""), QString::number(linea), texto);
-    }
-    return QStringLiteral(" - [ ") + textoTipoLog(tipo) + QStringLiteral(" ] - ") + pieza
-        + QLatin1Char('\n');
+    QString cola;
+    anadirCola(cola, tipo, texto, fichero, funcion, linea);
+    return cola;
 }
 
 } // namespace
@@ -187,7 +200,12 @@ void escribirLineasLog(const QList<QPair<tipoLog, QString>> &lineas, const QStri
     const bool conLote = lote != lotesAbiertos().constEnd() && lote->fichero;
     const qint64 desfase
         = conLote ? lote->desfaseMs : QDateTime::currentDateTime().offsetFromUtc() * 1000LL;
+    // Room for every line at once: a report statistic can note thousands.
+    qint64 tamano = 0;
+    for (const auto &linea : lineas)
+        tamano += linea.second.size() + 64;
     QString todas;
+    todas.reserve(int(std::min<qint64>(tamano, 1 << 28)));
     QString marca;
     qint64 msMarca = -1;
     for (const auto &linea : lineas) {
@@ -197,7 +215,7 @@ void escribirLineasLog(const QList<QPair<tipoLog, QString>> &lineas, const QStri
             msMarca = ahora;
         }
         todas += marca;
-        todas += colaLinea(linea.first, linea.second);
+        anadirCola(todas, linea.first, linea.second);
     }
     const QByteArray bytes = codec->fromUnicode(todas);
     if (conLote) {

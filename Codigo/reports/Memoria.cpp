@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include <utility>
+
 #include "ExportarWord/marcoDocumento.h"
 #include "ExportarWord/ventanas/dialogosDocumento.h"
 #include "core/registroLog.h"
@@ -288,9 +290,9 @@ bool Memoria::iniciarExportacion(const QString &nombrePorDefecto, bool logoEnIma
         {QStringLiteral("$00$"), informes::primeraLinea(datosAyuntamiento.nombreAyuntamiento)}};
     if (periodo == 1 || periodo == 2)
         primeras.append({QStringLiteral("$01$"), informes::textoSemestre(periodo)});
-    std::string texto = exportWord.getTextoDocumento();
+    std::string texto = exportWord.tomarTextoDocumento();
     informes::aplicarValores(texto, primeras);
-    exportWord.setTextoDocumento(texto);
+    exportWord.setTextoDocumento(std::move(texto));
     return true;
 }
 
@@ -318,9 +320,9 @@ void Memoria::aplicarResultado(const informes::resultadoEstadistica &resultado, 
         lineas.append(qMakePair(linea.categoria, linea.texto));
     escribirLineasLog(lineas, rutaLog());
     if (toWord) {
-        std::string texto = exportWord.getTextoDocumento();
+        std::string texto = exportWord.tomarTextoDocumento();
         informes::aplicarValores(texto, resultado.valores);
-        exportWord.setTextoDocumento(texto);
+        exportWord.setTextoDocumento(std::move(texto));
         return;
     }
     for (const informes::tablaInforme &tabla : resultado.tablas)
