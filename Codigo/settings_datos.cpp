@@ -14,6 +14,7 @@
 #include "core/derechosUsuario.h"
 #include "core/estadoFila.h"
 #include "core/registroLog.h"
+#include "store/identidadesMujeres.h"
 #include "core/tiposInstalacion.h"
 
 #include <QEventLoop>
@@ -241,12 +242,20 @@ bool Settings::abrirParaEscribir()
 
 bool Settings::comprobarDuplicados(objetoAuxiliar::datosMujer datos)
 {
-    // Re-read first: a woman stored on another workstation counts too. A read
-    // that failed may hide her: the user is told.
-    if (leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujeres, QDate::currentDate()))
+    // The two fields compared, as stored now (the connection is open): a woman
+    // stored on another workstation counts too, and no case file is read
+    // whole. A read that failed may hide her: the user is told, and the women
+    // in memory are compared instead.
+    QMap<quint64, identidadesMujeres::identidad> guardadas;
+    QString error;
+    duplicadosExpediente::repeticion repeticion;
+    if (identidadesMujeres::leer(baseDatos, datosInstalacion.tipoInstalacion, &guardadas, &error)) {
+        repeticion = duplicadosExpediente::buscarRepeticion(datos, guardadas);
+    } else {
+        escribirLog(tipoLog::Errores, error, pathLog);
         avisarErrorLectura();
-    const duplicadosExpediente::repeticion repeticion
-        = duplicadosExpediente::buscarRepeticion(datos, mapaMujeres);
+        repeticion = duplicadosExpediente::buscarRepeticion(datos, mapaMujeres);
+    }
     if (repeticion == duplicadosExpediente::repeticion::Ninguna)
         return false;
     escribirLog(tipoLog::Errores, duplicadosExpediente::lineaLog(repeticion, datos), pathLog);
@@ -259,14 +268,20 @@ objetoAuxiliar::tipoErrorBaseDatos Settings::guardarMujer(objetoAuxiliar::datosM
     if (!permitido(OperacionDatos::GuardarMujer))
         return objetoAuxiliar::Error_Base_Datos;
 
+    if (!abrirParaEscribir()) {
+        // A new woman's duplicate check could not read either: the user is
+        // told, as of any failed read.
+        if (datos.estadoEnBaseDatos == estadoFila::Nueva)
+            avisarErrorLectura();
+        return objetoAuxiliar::Error_Base_Datos;
+    }
     if (datos.estadoEnBaseDatos == estadoFila::Nueva) {
         const bool repetida = comprobarDuplicados(datos);
-        if (repetida && !forzarNueva)
+        if (repetida && !forzarNueva) {
+            baseDatos.close();
             return objetoAuxiliar::Mujer_Existe;
+        }
     }
-
-    if (!abrirParaEscribir())
-        return objetoAuxiliar::Error_Base_Datos;
     objetoAuxiliar::tipoErrorBaseDatos resultado = objetoAuxiliar::Error_Ejecutar_Query;
     {
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);

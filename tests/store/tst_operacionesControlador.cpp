@@ -136,7 +136,7 @@ private slots:
     }
 
     // A record in edit state is saved without any check, and a woman stored
-    // from elsewhere is found because the check reads again first.
+    // from elsewhere is found because the check reads what is stored now.
     void duplicadosEntreEstaciones()
     {
         pruebas::EntornoSettings e;
@@ -144,6 +144,7 @@ private slots:
         QVERIFY(pruebas::sembrarMujeres(e, pruebas::mujeresCompletas(2, idBase)));
         QCOMPARE(e->guardarMujer(nueva(idBase + 5, "1-DNI", "EXP-7")), OA::Mujer_Existe);
 
+        QVERIFY(!e->leerDatos(L::Mujeres, QDate::currentDate()));
         OA::datosMujer editada = e->mapaMujeres.value(idBase);
         editada.estadoEnBaseDatos = 2;
         editada.dni = QStringLiteral("1-DNI");

@@ -5,16 +5,7 @@ namespace duplicadosExpediente {
 repeticion buscarRepeticion(const objetoAuxiliar::datosMujer &nueva,
                             const QMap<quint64, objetoAuxiliar::datosMujer> &guardadas)
 {
-    const QString &dni = nueva.dni;
-    const QString &expediente = nueva.numeroExpedienteMunicipal;
-    const bool conExpediente = !expediente.isEmpty() && expediente != QLatin1String("0");
-    for (const objetoAuxiliar::datosMujer &guardada : guardadas) {
-        if (!dni.isEmpty() && dni == guardada.dni)
-            return repeticion::Dni;
-        if (conExpediente && expediente == guardada.numeroExpedienteMunicipal)
-            return repeticion::Expediente;
-    }
-    return repeticion::Ninguna;
+    return buscarRepeticion<objetoAuxiliar::datosMujer>(nueva, guardadas);
 }
 
 QString lineaLog(repeticion r, const objetoAuxiliar::datosMujer &nueva)

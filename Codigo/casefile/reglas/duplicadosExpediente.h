@@ -24,6 +24,24 @@ enum class repeticion {
 repeticion buscarRepeticion(const objetoAuxiliar::datosMujer &nueva,
                             const QMap<quint64, objetoAuxiliar::datosMujer> &guardadas);
 
+// The same over any records by id that carry the two fields, such as the
+// two fields alone read from the database.
+template <typename Registro>
+repeticion buscarRepeticion(const objetoAuxiliar::datosMujer &nueva,
+                            const QMap<quint64, Registro> &guardadas)
+{
+    const QString &dni = nueva.dni;
+    const QString &expediente = nueva.numeroExpedienteMunicipal;
+    const bool conExpediente = !expediente.isEmpty() && expediente != QLatin1String("0");
+    for (const Registro &guardada : guardadas) {
+        if (!dni.isEmpty() && dni == guardada.dni)
+            return repeticion::Dni;
+        if (conExpediente && expediente == guardada.numeroExpedienteMunicipal)
+            return repeticion::Expediente;
+    }
+    return repeticion::Ninguna;
+}
+
 // The session log's line for a repeat. It names the case number, never the
 // identity document. Empty when there is no repeat.
 QString lineaLog(repeticion r, const objetoAuxiliar::datosMujer &nueva);
