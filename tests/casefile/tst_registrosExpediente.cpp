@@ -28,6 +28,7 @@
 #include "dialogosPrueba.h"
 #include "documentoLeido.h"
 #include "entornoPruebas.h"
+#include "ficherosPrueba.h"
 #include "registrosPrueba.h"
 #include "settings.h"
 #include "widgetsPrueba.h"
@@ -108,12 +109,6 @@ void seleccionarFila(QTableWidget *tabla, int f)
 {
     tabla->clearSelection();
     tabla->setRangeSelected(QTableWidgetSelectionRange(f, 0, f, tabla->columnCount() - 1), true);
-}
-
-bool escribirFichero(const QString &ruta, const QByteArray &contenido)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly) && f.write(contenido) == contenido.size();
 }
 
 } // namespace
@@ -711,13 +706,13 @@ private slots:
         const QString fuera = entorno->carpeta() + QStringLiteral("/fuera");
         QVERIFY(QDir().mkpath(ficheros));
         QVERIFY(QDir().mkpath(fuera));
-        QVERIFY(escribirFichero(ficheros + "/acta.pdf", "%PDF-1.4\n"));
-        QVERIFY(escribirFichero(fuera + "/elegido.pdf", "%PDF-1.4\n"));
-        QVERIFY(escribirFichero(ficheros + "/script.pdf", "#!/bin/sh\necho hola\n"));
+        QVERIFY(pruebas::escribirFichero(ficheros + "/acta.pdf", "%PDF-1.4\n"));
+        QVERIFY(pruebas::escribirFichero(fuera + "/elegido.pdf", "%PDF-1.4\n"));
+        QVERIFY(pruebas::escribirFichero(ficheros + "/script.pdf", "#!/bin/sh\necho hola\n"));
         QFile::setPermissions(ficheros + "/script.pdf",
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(escribirFichero(ficheros + "/lanzador.desktop",
-                                "[Desktop Entry]\nType=Application\nExec=xterm\n"));
+        QVERIFY(pruebas::escribirFichero(ficheros + "/lanzador.desktop",
+                                         "[Desktop Entry]\nType=Application\nExec=xterm\n"));
         QFile::remove(ficheros + "/enlace.pdf");
         QVERIFY(QFile::link(fuera + "/elegido.pdf", ficheros + "/enlace.pdf"));
 

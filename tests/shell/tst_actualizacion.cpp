@@ -13,6 +13,7 @@
 
 #include "shell/UpdateWindowServer.h"
 #include "cajasMensaje.h"
+#include "ficherosPrueba.h"
 #include "plataforma/lanzadorInstalador.h"
 #include "shell/processImport.h"
 #include "plataforma/servidorFabricante.h"
@@ -87,12 +88,6 @@ protected:
 private:
     registroLanzador *registro;
 };
-
-QByteArray leerFichero(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString nuevaVersion()
 {
@@ -603,7 +598,7 @@ private slots:
         // Only the expected file is written, in a new folder of its own inside
         // the downloads folder, for its owner only; the file of an earlier
         // download with the same name is neither replaced nor started.
-        QCOMPARE(leerFichero(anterior), QByteArray("descarga anterior"));
+        QCOMPARE(pruebas::leerFichero(anterior), QByteArray("descarga anterior"));
         QStringList ficheros;
         QDirIterator it(carpetaDescargas, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
@@ -627,7 +622,7 @@ private slots:
             QCOMPARE(fichero.permissions() & ajenos, QFileDevice::Permissions());
             QCOMPARE(QFileInfo(fichero.absolutePath()).permissions() & ajenos,
                      QFileDevice::Permissions());
-            QCOMPARE(leerFichero(ruta), instalador);
+            QCOMPARE(pruebas::leerFichero(ruta), instalador);
             auto *barra = w.findChild<QProgressBar *>("progressBar");
             QCOMPARE(barra->maximum(), instalador.size());
             QCOMPARE(barra->value(), instalador.size());

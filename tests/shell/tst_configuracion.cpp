@@ -19,6 +19,7 @@
 #include "store/copiaSeguridad.h"
 #include "shell/dialogoInicioSesion.h"
 #include "entornoPruebas.h"
+#include "ficherosPrueba.h"
 #include "widgetsPrueba.h"
 #include "core/registroLog.h"
 #include "settings.h"
@@ -47,12 +48,6 @@ void escribirFichero(const QString &fichero, const QByteArray &contenido)
     QFile f(fichero);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(contenido);
-}
-
-QByteArray leerFichero(const QString &fichero)
-{
-    QFile f(fichero);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString copiarPlantilla(const QString &carpeta)
@@ -113,13 +108,13 @@ private:
 
     QString settingsXml() const
     {
-        return QString::fromUtf8(leerFichero(settings->ficheroSettings()));
+        return QString::fromUtf8(pruebas::leerFichero(settings->ficheroSettings()));
     }
 
     QStringList hijosSettings() const
     {
         QDomDocument doc;
-        doc.setContent(leerFichero(settings->ficheroSettings()));
+        doc.setContent(pruebas::leerFichero(settings->ficheroSettings()));
         QStringList hijos;
         for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull();
              e = e.nextSiblingElement())
@@ -127,7 +122,10 @@ private:
         return hijos;
     }
 
-    QString textoLog() const { return QString::fromLocal8Bit(leerFichero(settings->pathLog)); }
+    QString textoLog() const
+    {
+        return QString::fromLocal8Bit(pruebas::leerFichero(settings->pathLog));
+    }
 
 private slots:
     // Runs first: no keys have been set in this process yet.
@@ -407,7 +405,7 @@ private slots:
         const QString apartado = settings->settingsDanado();
         QVERIFY(!QFile::exists(settings->ficheroSettings()));
         QCOMPARE(QFileInfo(apartado).path(), QFileInfo(settings->ficheroSettings()).path());
-        QCOMPARE(leerFichero(apartado), contenido);
+        QCOMPARE(pruebas::leerFichero(apartado), contenido);
         QCOMPARE(QFile::permissions(apartado) & todosLosPermisos, soloPropietario);
         // The reason reaches the session log with the start-up lines.
         QVERIFY2(settings->textoLogInicio.contains("[ ERRORES ] - ["), qPrintable(motivo));
@@ -417,7 +415,7 @@ private slots:
         // This start's save writes a new file; the damaged one stays as it was.
         settings->guardarSettings();
         QVERIFY(hijosSettings().contains("Fuente=10"));
-        QCOMPARE(leerFichero(apartado), contenido);
+        QCOMPARE(pruebas::leerFichero(apartado), contenido);
     }
 
     // Font sizes out of 6 to 32 are ignored, as sizes that are no number; the
@@ -637,7 +635,8 @@ private slots:
         settings->comprobarCopiaSeguridad();
         const QString esperado = copiasSeguridad::nombreCopia(settings->pathDb, hoy);
         QCOMPARE(QFile::exists(esperado), copia);
-        const QString log = QString::fromLocal8Bit(leerFichero(datos->filePath("sesion.txt")));
+        const QString log
+            = QString::fromLocal8Bit(pruebas::leerFichero(datos->filePath("sesion.txt")));
         if (tipo != 1) {
             QVERIFY(log.isEmpty());
             QCOMPARE(settings->ultimaCopia, ultima);
@@ -648,7 +647,7 @@ private slots:
         QCOMPARE(log.contains("Copia de seguridad AUTOMATICA guardada en: " + esperado), copia);
         QCOMPARE(settings->ultimaCopia, copia ? hoy : ultima);
         if (copia) {
-            QCOMPARE(leerFichero(esperado), leerFichero(settings->pathDb));
+            QCOMPARE(pruebas::leerFichero(esperado), pruebas::leerFichero(settings->pathDb));
             QCOMPARE(QFile::permissions(esperado) & todosLosPermisos, soloPropietario);
             QVERIFY(hijosSettings().contains("ultimaCopia=" + hoy.toString("dd/MM/yyyy")));
 
@@ -660,7 +659,7 @@ private slots:
             settings->comprobarCopiaSeguridad();
             QCOMPARE(settings->ultimaCopia, hoy.addDays(-1));
             const QString segundo
-                = QString::fromLocal8Bit(leerFichero(datos->filePath("sesion2.txt")));
+                = QString::fromLocal8Bit(pruebas::leerFichero(datos->filePath("sesion2.txt")));
             QVERIFY(segundo.contains("Ejecutando copia de seguridad por Usuario: 7 - ana\n"));
             QVERIFY(segundo.contains("Copia de seguridad AUTOMATICA guardada en: " + esperado));
             QVERIFY(
@@ -688,7 +687,8 @@ private slots:
         for (const char *sesion : {"sesion1.txt", "sesion2.txt"}) {
             settings->pathLog = datos->filePath(sesion);
             settings->comprobarCopiaSeguridad();
-            const QString log = QString::fromLocal8Bit(leerFichero(datos->filePath(sesion)));
+            const QString log
+                = QString::fromLocal8Bit(pruebas::leerFichero(datos->filePath(sesion)));
             QVERIFY2(log.contains("No se ha podido hacer la copia de seguridad en: " + destino),
                      qPrintable(log));
             QVERIFY(log.contains("[ ERRORES ] - ["));
@@ -907,7 +907,7 @@ private slots:
             c.close();
         }
         QSqlDatabase::removeDatabase("otraInstalacion");
-        const QByteArray antes = leerFichero(db);
+        const QByteArray antes = pruebas::leerFichero(db);
 
         pruebas::ConductorDialogos conductor;
         conductor.responder([&](QWidget *asistente) {
@@ -929,7 +929,7 @@ private slots:
         QCOMPARE(conductor.mensajes.size(), porCarpeta ? 1 : 0);
         QCOMPARE(settings->pathDb, db);
         QVERIFY(campo("pathDB").isEmpty());
-        QCOMPARE(leerFichero(db), antes);
+        QCOMPARE(pruebas::leerFichero(db), antes);
         QVERIFY(hijosSettings().contains("pathDb=" + db));
     }
 

@@ -13,6 +13,7 @@
 #include "casefile/reglas/listasExpediente.h"
 #include "core/estadoFila.h"
 #include "core/objetoAuxiliar.h"
+#include "ficherosPrueba.h"
 #include "registrosPrueba.h"
 
 using namespace listasExpediente;
@@ -77,12 +78,6 @@ QList<int> repetir(int n, int valor)
     for (int i = 0; i < n; ++i)
         l << valor;
     return l;
-}
-
-bool escribir(const QString &ruta, const QByteArray &contenido)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly) && f.write(contenido) == contenido.size();
 }
 
 } // namespace
@@ -707,22 +702,24 @@ void tst_listasExpediente::ficheroQueSePuedeAbrir_data()
     QVERIFY(QDir().mkpath(ficheros));
     QVERIFY(QDir().mkpath(raiz + "/FicherosCopia"));
     QVERIFY(QDir().mkpath(raiz + "/fuera"));
-    QVERIFY(escribir(ficheros + "/informe.pdf", "%PDF-1.4\n"));
-    QVERIFY(escribir(raiz + "/fuera/informe.pdf", "%PDF-1.4\n"));
-    QVERIFY(escribir(raiz + "/FicherosCopia/informe.pdf", "%PDF-1.4\n"));
-    QVERIFY(escribir(ficheros + "/script.pdf", "#!/bin/sh\nrm -rf ~\n"));
-    QVERIFY(escribir(ficheros + "/script.sh", "echo hola\n"));
-    QVERIFY(escribir(ficheros + "/PROGRAMA.EXE", "datos"));
-    QVERIFY(escribir(ficheros + "/programa.doc", QByteArray("MZ\x90\x00", 4)));
-    QVERIFY(escribir(ficheros + "/binario.txt",
-                     QByteArray("\x7f"
-                                "ELF\x02\x01",
-                                6)));
-    QVERIFY(escribir(ficheros + "/lanzador.txt",
-                     "# comentario\n\n[Desktop Entry]\nType=Application\nExec=xterm\n"));
-    QVERIFY(escribir(ficheros + "/lanzador.desktop", "Type=Application\n"));
-    QVERIFY(escribir(ficheros + "/acceso.txt", "[InternetShortcut]\nURL=file:///bin/sh\n"));
-    QVERIFY(escribir(ficheros + "/notas.txt", "Desktop Entry de una reunion\n"));
+    QVERIFY(pruebas::escribirFichero(ficheros + "/informe.pdf", "%PDF-1.4\n"));
+    QVERIFY(pruebas::escribirFichero(raiz + "/fuera/informe.pdf", "%PDF-1.4\n"));
+    QVERIFY(pruebas::escribirFichero(raiz + "/FicherosCopia/informe.pdf", "%PDF-1.4\n"));
+    QVERIFY(pruebas::escribirFichero(ficheros + "/script.pdf", "#!/bin/sh\nrm -rf ~\n"));
+    QVERIFY(pruebas::escribirFichero(ficheros + "/script.sh", "echo hola\n"));
+    QVERIFY(pruebas::escribirFichero(ficheros + "/PROGRAMA.EXE", "datos"));
+    QVERIFY(pruebas::escribirFichero(ficheros + "/programa.doc", QByteArray("MZ\x90\x00", 4)));
+    QVERIFY(pruebas::escribirFichero(ficheros + "/binario.txt",
+                                     QByteArray("\x7f"
+                                                "ELF\x02\x01",
+                                                6)));
+    QVERIFY(pruebas::escribirFichero(
+        ficheros + "/lanzador.txt",
+        "# comentario\n\n[Desktop Entry]\nType=Application\nExec=xterm\n"));
+    QVERIFY(pruebas::escribirFichero(ficheros + "/lanzador.desktop", "Type=Application\n"));
+    QVERIFY(pruebas::escribirFichero(ficheros + "/acceso.txt",
+                                     "[InternetShortcut]\nURL=file:///bin/sh\n"));
+    QVERIFY(pruebas::escribirFichero(ficheros + "/notas.txt", "Desktop Entry de una reunion\n"));
     QVERIFY(QFile::link(raiz + "/fuera/informe.pdf", ficheros + "/enlace.pdf"));
     QVERIFY(QFile::link(ficheros + "/informe.pdf", ficheros + "/enlaceDentro.pdf"));
     QVERIFY(QFile::link(ficheros + "/script.sh", ficheros + "/disfraz.pdf"));

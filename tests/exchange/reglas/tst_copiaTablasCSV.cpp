@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "exchange/reglas/copiaTablasCSV.h"
+#include "ficherosPrueba.h"
 #include "registrosPrueba.h"
 
 using OA = objetoAuxiliar;
@@ -213,12 +214,6 @@ QList<OA::datosEventos> eventosFixture()
     return eventos;
 }
 
-QByteArray leer(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList ficherosDe(const QString &carpeta)
 {
     QStringList lista
@@ -316,8 +311,8 @@ void tst_copiaTablasCSV::ficherosComoLosEsperados()
 
     const QString esperados = QStringLiteral(BEXILO_SOURCE_DIR "/tests/exchange/reglas/copiaCsv/");
     for (const QString &nombre : todos) {
-        const QByteArray obtenido = leer(dir.filePath(nombre));
-        const QByteArray esperado = leer(esperados + nombre);
+        const QByteArray obtenido = pruebas::leerFichero(dir.filePath(nombre));
+        const QByteArray esperado = pruebas::leerFichero(esperados + nombre);
         QVERIFY2(!esperado.isEmpty(), qPrintable(nombre));
         if (obtenido != esperado) {
             // The first differing line, to see what changed.
@@ -350,7 +345,7 @@ void tst_copiaTablasCSV::lineasPorMujer()
     copiaTablasCSV copia(listas());
     copia.exportarTablasCSV(dir.path() + QLatin1Char('/'), mujeres, {});
     auto lineas = [&](const char *nombre) {
-        return leer(dir.filePath(QLatin1String(nombre))).count("\r\n");
+        return pruebas::leerFichero(dir.filePath(QLatin1String(nombre))).count("\r\n");
     };
     QCOMPARE(lineas("DatosAsistencia.csv"), 1 + 5 * 3);
     for (const char *nombre :
@@ -360,7 +355,8 @@ void tst_copiaTablasCSV::lineasPorMujer()
     QCOMPARE(lineas("Citas.csv"), 1);             // header only
     QCOMPARE(lineas("EventosCalendario.csv"), 1); // header only
     // Every line of the aggressors names the first woman.
-    const QList<QByteArray> filas = leer(dir.filePath("Agresores.csv")).split('\n').mid(1, 3);
+    const QList<QByteArray> filas
+        = pruebas::leerFichero(dir.filePath("Agresores.csv")).split('\n').mid(1, 3);
     for (const QByteArray &f : filas)
         QVERIFY(f.startsWith("0;1700000000010;"));
 }
@@ -371,12 +367,12 @@ void tst_copiaTablasCSV::sinMujeresSoloEventos()
     copiaTablasCSV copia(listas());
     copia.exportarTablasCSV(dir.path() + QLatin1Char('/'), {}, eventosFixture());
     QCOMPARE(ficherosDe(dir.path()), QStringList({"EventosCalendario.csv"}));
-    QCOMPARE(leer(dir.filePath("EventosCalendario.csv")).count("\r\n"), 3);
+    QCOMPARE(pruebas::leerFichero(dir.filePath("EventosCalendario.csv")).count("\r\n"), 3);
 
     QTemporaryDir vacio;
     copiaTablasCSV sinNada(listas());
     sinNada.exportarTablasCSV(vacio.path() + QLatin1Char('/'), {}, {});
-    QCOMPARE(leer(vacio.filePath("EventosCalendario.csv")),
+    QCOMPARE(pruebas::leerFichero(vacio.filePath("EventosCalendario.csv")),
              copiaCsv::marcaOrden + "IndexDB;ID;Fecha;Hora;Profesional;Comentarios;\r\n");
 }
 
@@ -409,8 +405,8 @@ void tst_copiaTablasCSV::ficheroQueNoSePuedeCrear()
     copia.exportarTablasCSV(dir.path() + QLatin1Char('/'), mujeresFixture(), eventosFixture());
     QCOMPARE(copia.ficherosFallidos(), QStringList({"Ayudas.csv", "Mujeres.csv"}));
     QVERIFY(QFileInfo(dir.filePath("Mujeres.csv")).isDir());
-    QCOMPARE(leer(dir.filePath("Ayudas.csv")), QByteArray("ajeno"));
-    QCOMPARE(leer(dir.filePath("DatosBaja.csv")).count("\r\n"), 3);
+    QCOMPARE(pruebas::leerFichero(dir.filePath("Ayudas.csv")), QByteArray("ajeno"));
+    QCOMPARE(pruebas::leerFichero(dir.filePath("DatosBaja.csv")).count("\r\n"), 3);
 }
 
 QTEST_APPLESS_MAIN(tst_copiaTablasCSV)
