@@ -11,6 +11,12 @@
 // años": the same object (year 2025) over every record it is given.
 //
 //     bench_informe [expedientes] [año ...]     (10000; 2022 to 2025)
+//
+// With BENCH_INFORME_COPIAS set to a folder, each produced document is kept
+// there as <año>-anual.docx or <año>-semestral.docx and the session log as
+// log.txt: word/document.xml and the log lines (time stamps aside) of two
+// builds can then be compared, to show a change of the engine leaves the
+// reports as they were.
 
 #include "entornoPruebas.h"
 #include "widgetsPrueba.h"
@@ -172,6 +178,16 @@ void medirInforme(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMuj
     const double guardar = reloj.nsecsElapsed() / 1e9;
     conductor.esperarTerminado();
 
+    const QString copias = qEnvironmentVariable("BENCH_INFORME_COPIAS");
+    if (!copias.isEmpty()) {
+        const QString copia = QStringLiteral("%1/%2-%3.docx")
+                                  .arg(copias)
+                                  .arg(reglas.anno)
+                                  .arg(periodo == 0 ? "anual" : "semestral");
+        QFile::remove(copia);
+        QFile::copy(memoria.pathFichero, copia);
+    }
+
     std::printf("informe %s: %d estadisticas %.2f s, guardar %.2f s, total %.2f s"
                 " (copia, dialogo y lectura de la plantilla %.2f s aparte; documento %.1f KiB)\n",
                 periodo == 0 ? "anual" : "semestral", cuantas, estadisticas, guardar,
@@ -254,6 +270,11 @@ int main(int argc, char **argv)
         medirInforme(entorno, mujeres, *reglas, 1);
         medirRecuentoSimple(mujeres, int(reglas->nombres().size()));
         medirTablas(entorno, mujeres, *reglas);
+    }
+    const QString copias = qEnvironmentVariable("BENCH_INFORME_COPIAS");
+    if (!copias.isEmpty()) {
+        QFile::remove(copias + QStringLiteral("/log.txt"));
+        QFile::copy(entorno.rutaLog(), copias + QStringLiteral("/log.txt"));
     }
     return 0;
 }
