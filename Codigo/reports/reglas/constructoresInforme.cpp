@@ -513,16 +513,7 @@ resultadoEstadistica construirMenoresProveedor(const reglaMenoresProveedor &regl
     };
 
     resultadoEstadistica resultado;
-    tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
-    for (const filaMenores &fila : regla.filas) {
-        QList<int> valores;
-        for (const QList<terminoMenores> &v : fila.valores)
-            valores << suma(v);
-        tabla.filas << crearFila(fila.etiqueta, valores);
-    }
-    resultado.tablas << tabla;
-    for (const celdaMenores &celda : regla.relleno)
-        resultado.poner(celda.marcador, suma(celda.terminos));
+    tablaDeSumas(regla, &filaMenores::valores, suma, resultado);
     return resultado;
 }
 

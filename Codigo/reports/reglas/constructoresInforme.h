@@ -393,6 +393,27 @@ struct reglaMenoresProveedor
 resultadoEstadistica construirMenoresProveedor(const reglaMenoresProveedor &regla,
                                                const contextoInforme &contexto);
 
+// The table of a rule whose every cell, like every placeholder it fills, is a
+// sum of terms that `suma` works out: rows of `etiqueta` and one list of
+// terms per cell (the member `celdas` of the row), placeholders of `marcador`
+// and `terminos`. Shared by the builders of children and of cases by
+// provider.
+template <typename Regla, typename Fila, typename Termino, typename Suma>
+void tablaDeSumas(const Regla &regla, QList<QList<Termino>> Fila::*celdas, const Suma &suma,
+                  resultadoEstadistica &resultado)
+{
+    tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
+    for (const Fila &fila : regla.filas) {
+        QList<int> valores;
+        for (const QList<Termino> &celda : fila.*celdas)
+            valores << suma(celda);
+        tabla.filas << crearFila(fila.etiqueta, valores);
+    }
+    resultado.tablas << tabla;
+    for (const auto &celda : regla.relleno)
+        resultado.poner(celda.marcador, suma(celda.terminos));
+}
+
 // ---- Causes of leaving a service ------------------------------------------------------
 
 struct reglaCausasBaja

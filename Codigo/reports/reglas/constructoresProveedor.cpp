@@ -74,16 +74,7 @@ resultadoEstadistica construirCasosProveedor(const reglaCasosProveedor &regla,
         return total;
     };
 
-    tablaInforme tabla{regla.titulo, regla.cabecera, {}, false};
-    for (const filaProveedor &fila : regla.filas) {
-        QList<int> valores;
-        for (const QList<terminoProveedor> &celda : fila.celdas)
-            valores << suma(celda);
-        tabla.filas << crearFila(fila.etiqueta, valores);
-    }
-    resultado.tablas << tabla;
-    for (const celdaProveedor &celda : regla.relleno)
-        resultado.poner(celda.marcador, suma(celda.terminos));
+    tablaDeSumas(regla, &filaProveedor::celdas, suma, resultado);
     return resultado;
 }
 
