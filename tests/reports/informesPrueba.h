@@ -2,8 +2,9 @@
 #define INFORMESPRUEBA_H
 
 // What the end-to-end report tests share: case files and appointments of the
-// test installation, and the text that stands in a produced report where each
-// placeholder stood in its template (both read by python-docx).
+// test installation, a report run from the report window and read back, and
+// the text that stands in a produced report where each placeholder stood in
+// its template (both read by python-docx).
 
 #include <QComboBox>
 #include <QDate>
@@ -12,11 +13,14 @@
 #include <QFileDialog>
 #include <QMap>
 #include <QString>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "core/objetoAuxiliar.h"
 #include "documentoLeido.h"
 #include "entornoPruebas.h"
+#include "ficherosPrueba.h"
+#include "reglas/plantillasPrueba.h"
 #include "registrosPrueba.h"
 #include "reports/vistaInformes.h"
 #include "widgetsPrueba.h"
@@ -104,16 +108,24 @@ inline void agresor(objetoAuxiliar::datosMujer &m, const QString &nacionalidad)
     m.agresores << a;
 }
 
-// What a report run from the report window left: the name its save dialog
-// proposed, the URLs handed to the desktop and any window the run showed
-// besides the dialog.
+// What a report run from the report window left: the label of the button
+// pressed, the name its save dialog proposed, the URLs handed to the desktop
+// and any window the run showed besides the dialog.
 struct informeGenerado
 {
     bool terminado = false;
+    QString boton;
     QString propuesto;
     QList<QUrl> urls;
     QStringList inesperados;
 };
+
+// The name the save dialog proposes for a report of the period.
+inline QString nombrePropuesto(int periodo)
+{
+    return periodo == 0 ? QStringLiteral("1.7_MEMORIA ANUAL VIOLENCIA")
+                        : QStringLiteral("1.6_MEMORIA ANUAL VIOLENCIA");
+}
 
 // Opens the report window as the main window opens it, chooses the year and
 // the period and presses "Generar Informe"; the save dialog gets `nombre` in
@@ -140,6 +152,8 @@ inline informeGenerado generarDesdeVentana(Settings *settings, const QString &an
         pruebas::escribir(d, QStringLiteral("fileNameEdit"), nombre);
         static_cast<QDialog *>(d)->accept();
     });
+    generado.boton
+        = pruebas::widget<QPushButton>(&ventana, QStringLiteral("generarInformeAnual"))->text();
     pruebas::pulsar(&ventana, QStringLiteral("generarInformeAnual"));
     generado.terminado = conductor.esperarTerminado();
     generado.inesperados = conductor.inesperados;
@@ -150,11 +164,9 @@ inline informeGenerado generarDesdeVentana(Settings *settings, const QString &an
 // For each cell of the template that holds a placeholder, the text of the
 // same cell in the report. Empty, with the reason in `error`, when either
 // does not open or their tables differ in number.
-inline QMap<QString, QString> celdasPorMarcador(const QString &plantilla, const QString &informe,
-                                                QString *error)
+inline QMap<QString, QString> celdasPorMarcador(const documentoLeido &leidaPlantilla,
+                                                const documentoLeido &leidoInforme, QString *error)
 {
-    const documentoLeido leidaPlantilla = documentoLeido::leer(plantilla);
-    const documentoLeido leidoInforme = documentoLeido::leer(informe);
     QMap<QString, QString> leidos;
     for (const documentoLeido *d : {&leidaPlantilla, &leidoInforme}) {
         if (!d->abierto || !d->crcCorrecto) {
@@ -183,6 +195,12 @@ inline QMap<QString, QString> celdasPorMarcador(const QString &plantilla, const 
     return leidos;
 }
 
+inline QMap<QString, QString> celdasPorMarcador(const QString &plantilla, const QString &informe,
+                                                QString *error)
+{
+    return celdasPorMarcador(documentoLeido::leer(plantilla), documentoLeido::leer(informe), error);
+}
+
 // The expected figures that a report's cells do not hold, each with what it
 // holds instead; empty when all are there.
 inline QStringList diferencias(const QMap<QString, QString> &leidos,
@@ -197,6 +215,82 @@ inline QStringList diferencias(const QMap<QString, QString> &leidos,
                     + QStringLiteral(" (esperado ") + e.second + QLatin1Char(')');
     }
     return distintas;
+}
+
+// A report produced end to end and read back: a new test installation (the
+// case files of `sembrar` stored in it through the real store), the report
+// of a year and period generated from the report window into a folder of its
+// own, then the document and, by placeholder of the template it was filled
+// from, the text of each cell.
+class informeLeido
+{
+public:
+    pruebas::EntornoSettings entorno;
+    QTemporaryDir carpeta;
+    informeGenerado generado;
+    QString ruta;      // the document saved
+    QString plantilla; // a copy of the template, beside it
+    documentoLeido documento;
+    QMap<QString, QString> celdas;
+    QString error; // why `generar` failed
+
+    bool sembrar(const QList<objetoAuxiliar::datosMujer> &casos)
+    {
+        return pruebas::sembrarMujeres(entorno, casos);
+    }
+
+    // Chooses `anno` (as the window shows it) and `periodo`, saves the report
+    // as `nombre` and reads it and the template of `annoPlantilla`; false,
+    // with the reason in `error`, when the run did not end, showed any window
+    // besides the save dialog, or a document cannot be read or holds no
+    // placeholder cell.
+    bool generar(const QString &anno, int periodo, int annoPlantilla, const QString &nombre)
+    {
+        ruta = carpeta.filePath(nombre + QStringLiteral(".docx"));
+        generado = generarDesdeVentana(entorno.settings(), anno, periodo, carpeta.path(), nombre);
+        if (!generado.terminado)
+            error = QStringLiteral("el informe no terminó");
+        else if (!generado.inesperados.isEmpty())
+            error = generado.inesperados.join(QStringLiteral(", "));
+        if (!error.isEmpty())
+            return false;
+        plantilla = plantillasPrueba::copiaPlantilla(carpeta, annoPlantilla, periodo);
+        if (plantilla.isEmpty()) {
+            error = QStringLiteral("no se pudo copiar la plantilla");
+            return false;
+        }
+        documento = documentoLeido::leer(ruta);
+        celdas = celdasPorMarcador(documentoLeido::leer(plantilla), documento, &error);
+        if (celdas.isEmpty() && error.isEmpty())
+            error = QStringLiteral("ninguna celda con marcador");
+        return !celdas.isEmpty();
+    }
+};
+
+// The cells of any table of the document that still hold a placeholder, but
+// the `admitidos`.
+inline QStringList celdasConMarcador(const documentoLeido &documento,
+                                     const QStringList &admitidos = QStringList())
+{
+    QStringList quedan;
+    for (const auto &tabla : documento.tablas) {
+        for (const QStringList &fila : tabla) {
+            for (const QString &c : fila) {
+                const QString texto = c.trimmed();
+                if (texto.startsWith(QLatin1Char('$')) && !admitidos.contains(texto))
+                    quedan << texto;
+            }
+        }
+    }
+    return quedan;
+}
+
+// The package entry of a produced document is the municipality's logo.
+inline bool conLogoMunicipio(const QString &documento, const QString &entrada)
+{
+    const QByteArray logo
+        = pruebas::leerFichero(QStringLiteral(":/Imagenes/Desarrollo/logoInicio.png"));
+    return !logo.isEmpty() && pruebasOffice::entradaPaquete(documento, entrada) == logo;
 }
 
 } // namespace informesPrueba

@@ -5,15 +5,7 @@
 
 #include <QtTest>
 
-#include <QFileDialog>
-#include <QTemporaryDir>
-
-#include "entornoPruebas.h"
 #include "informesPrueba.h"
-#include "reports/reglas/reglasAnno.h"
-#include "reports/vistaInformes.h"
-#include "settings.h"
-#include "widgetsPrueba.h"
 
 using namespace informesPrueba;
 using datosMujer = objetoAuxiliar::datosMujer;
@@ -207,43 +199,21 @@ private slots:
 
 void tst_informe2022::informeAnual()
 {
-    pruebas::EntornoSettings entorno;
-    QVERIFY(pruebas::sembrarMujeres(entorno, casos()));
-    vistaInformes ventana(entorno.settings(), nullptr);
-    ventana.inicializarInforme();
-    pruebas::escribir(&ventana, QStringLiteral("comboBox"), QStringLiteral("2022"));
-
-    QTemporaryDir carpeta;
-    const QString ruta = carpeta.filePath(QStringLiteral("Memoria 2022.docx"));
-    pruebas::ConductorDialogos conductor;
-    pruebas::CapturaUrls captura;
-    conductor.responder([&](QWidget *w) {
-        auto *d = qobject_cast<QFileDialog *>(w);
-        QVERIFY(d);
-        d->setDirectory(carpeta.path());
-        pruebas::escribir(d, QStringLiteral("fileNameEdit"), QStringLiteral("Memoria 2022"));
-        static_cast<QDialog *>(d)->accept();
-    });
-    QCOMPARE(pruebas::widget<QPushButton>(&ventana, QStringLiteral("generarInformeAnual"))->text(),
-             QStringLiteral("Generar Informe"));
-    pruebas::pulsar(&ventana, QStringLiteral("generarInformeAnual"));
-    QVERIFY(conductor.esperarTerminado());
-    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
-    QCOMPARE(captura.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
+    informeLeido informe;
+    QVERIFY(informe.sembrar(casos()));
+    QVERIFY2(informe.generar(QStringLiteral("2022"), 0, 2022, QStringLiteral("Memoria 2022")),
+             qPrintable(informe.error));
+    QCOMPARE(informe.generado.boton, QStringLiteral("Generar Informe"));
+    QCOMPARE(informe.generado.urls, QList<QUrl>{QUrl::fromLocalFile(informe.ruta)});
     // The woman of another area-less code would be logged; here none is.
-    QVERIFY(entorno.logContiene(QStringLiteral("Numero de Citas de Profesional Desconocido: 0")));
+    QVERIFY(informe.entorno.logContiene(
+        QStringLiteral("Numero de Citas de Profesional Desconocido: 0")));
 
     // Where each placeholder stands in the template, and what stands there in
     // the report.
-    const QString plantilla = carpeta.filePath(QStringLiteral("plantilla.docx"));
-    QVERIFY(QFile::copy(informes::rutaPlantilla(2022, 0), plantilla));
-    QString error;
-    const QMap<QString, QString> leidos = celdasPorMarcador(plantilla, ruta, &error);
-    QVERIFY2(!leidos.isEmpty(), qPrintable(error));
-    const QStringList distintas = diferencias(leidos, esperados);
-    QVERIFY2(distintas.isEmpty(), qPrintable(distintas.join(QLatin1Char('\n'))));
+    QCOMPARE(diferencias(informe.celdas, esperados).join(QLatin1Char('\n')), QString());
     // No cell of any table keeps a placeholder.
-    for (const QString &v : leidos)
+    for (const QString &v : qAsConst(informe.celdas))
         QVERIFY2(!v.startsWith(QLatin1Char('$')), qPrintable(v));
 }
 

@@ -7,14 +7,7 @@
 
 #include <QtTest>
 
-#include <QTemporaryDir>
-
-#include "entornoPruebas.h"
 #include "informesPrueba.h"
-#include "pruebasOffice.h"
-#include "reports/reglas/reglasAnno.h"
-#include "settings.h"
-#include "widgetsPrueba.h"
 
 using namespace informesPrueba;
 using datosMujer = objetoAuxiliar::datosMujer;
@@ -273,50 +266,27 @@ void tst_informe2023::informes()
     QFETCH(int, periodo);
     QFETCH(Cifras, esperados);
     QFETCH(QString, logo);
-    pruebas::EntornoSettings entorno;
-    QVERIFY(pruebas::sembrarMujeres(entorno, casos()));
-    QTemporaryDir carpeta;
-    const QString ruta = carpeta.filePath(QStringLiteral("Memoria 2023.docx"));
-    const informeGenerado generado
-        = generarDesdeVentana(entorno.settings(), QStringLiteral("2023"), periodo, carpeta.path(),
-                              QStringLiteral("Memoria 2023"));
-    QVERIFY(generado.terminado);
-    QVERIFY2(generado.inesperados.isEmpty(), qPrintable(generado.inesperados.join(", ")));
-    QCOMPARE(generado.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
-    QCOMPARE(generado.propuesto,
-             periodo == 0 ? QStringLiteral("1.7_MEMORIA ANUAL VIOLENCIA")
-                          : QStringLiteral("1.6_MEMORIA ANUAL VIOLENCIA"));
-    QCOMPARE(
-        entorno.logContiene(QStringLiteral("Comienzo de la Exportacion de la Memoria Anual 2023")),
-        periodo == 0);
+    informeLeido informe;
+    QVERIFY(informe.sembrar(casos()));
+    QVERIFY2(informe.generar(QStringLiteral("2023"), periodo, 2023, QStringLiteral("Memoria 2023")),
+             qPrintable(informe.error));
+    QCOMPARE(informe.generado.urls, QList<QUrl>{QUrl::fromLocalFile(informe.ruta)});
+    QCOMPARE(informe.generado.propuesto, nombrePropuesto(periodo));
+    QCOMPARE(informe.entorno.logContiene(
+                 QStringLiteral("Comienzo de la Exportacion de la Memoria Anual 2023")),
+             periodo == 0);
 
-    const QString plantilla = carpeta.filePath(QStringLiteral("plantilla.docx"));
-    QVERIFY(QFile::copy(informes::rutaPlantilla(2023, periodo), plantilla));
-    QString error;
-    const QMap<QString, QString> leidos = celdasPorMarcador(plantilla, ruta, &error);
-    QVERIFY2(!leidos.isEmpty(), qPrintable(error));
-    const QStringList distintas = diferencias(leidos, esperados);
-    QVERIFY2(distintas.isEmpty(), qPrintable(distintas.join(QLatin1Char('\n'))));
+    QCOMPARE(diferencias(informe.celdas, esperados).join(QLatin1Char('\n')), QString());
     // No cell keeps a placeholder but the second copies the origin table
     // repeats.
     const QStringList repetidos{"$B479$", "$B509$", "$B539$", "$B480$", "$B510$", "$B540$"};
-    const documentoLeido informe = documentoLeido::leer(ruta);
-    for (const auto &tabla : informe.tablas) {
-        for (const QStringList &fila : tabla) {
-            for (const QString &c : fila)
-                QVERIFY2(!c.trimmed().startsWith(QLatin1Char('$'))
-                             || repetidos.contains(c.trimmed()),
-                         qPrintable(c));
-        }
-    }
-    QVERIFY(informe.parrafos.contains(QStringLiteral("Ayuntamiento de Desarrollo")));
+    QCOMPARE(celdasConMarcador(informe.documento, repetidos).join(QStringLiteral(", ")), QString());
+    QVERIFY(informe.documento.parrafos.contains(QStringLiteral("Ayuntamiento de Desarrollo")));
     if (periodo == 1)
-        QVERIFY(informe.parrafos.contains(QStringLiteral("- PERIODO ENERO - JUNIO- ")));
+        QVERIFY(informe.documento.parrafos.contains(QStringLiteral("- PERIODO ENERO - JUNIO- ")));
 
     // The municipality's logo, where the template keeps its picture.
-    QFile logoMunicipio(QStringLiteral(":/Imagenes/Desarrollo/logoInicio.png"));
-    QVERIFY(logoMunicipio.open(QIODevice::ReadOnly));
-    QCOMPARE(pruebasOffice::entradaPaquete(ruta, logo), logoMunicipio.readAll());
+    QVERIFY(conLogoMunicipio(informe.ruta, logo));
 }
 
 QTEST_MAIN(tst_informe2023)

@@ -13,14 +13,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include "entornoPruebas.h"
 #include "informesPrueba.h"
-#include "pruebasOffice.h"
 #include "reports/Memoria2024.h"
-#include "reports/reglas/reglasAnno.h"
-#include "reports/vistaInformes.h"
-#include "settings.h"
-#include "widgetsPrueba.h"
 
 using namespace informesPrueba;
 using datosMujer = objetoAuxiliar::datosMujer;
@@ -417,19 +411,13 @@ void tst_informe2024::informes()
 {
     QFETCH(int, periodo);
     QFETCH(Cifras, esperados);
-    pruebas::EntornoSettings entorno;
-    QVERIFY(pruebas::sembrarMujeres(entorno, casos()));
-    QTemporaryDir carpeta;
-    const QString ruta = carpeta.filePath(QStringLiteral("Memoria 2024.docx"));
-    const informeGenerado generado
-        = generarDesdeVentana(entorno.settings(), QStringLiteral("2024"), periodo, carpeta.path(),
-                              QStringLiteral("Memoria 2024"));
-    QVERIFY(generado.terminado);
-    QVERIFY2(generado.inesperados.isEmpty(), qPrintable(generado.inesperados.join(", ")));
-    QCOMPARE(generado.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
-    QCOMPARE(generado.propuesto,
-             periodo == 0 ? QStringLiteral("1.7_MEMORIA ANUAL VIOLENCIA")
-                          : QStringLiteral("1.6_MEMORIA ANUAL VIOLENCIA"));
+    informeLeido informe;
+    QVERIFY(informe.sembrar(casos()));
+    QVERIFY2(informe.generar(QStringLiteral("2024"), periodo, 2024, QStringLiteral("Memoria 2024")),
+             qPrintable(informe.error));
+    QCOMPARE(informe.generado.urls, QList<QUrl>{QUrl::fromLocalFile(informe.ruta)});
+    QCOMPARE(informe.generado.propuesto, nombrePropuesto(periodo));
+    const pruebas::EntornoSettings &entorno = informe.entorno;
     QVERIFY(entorno.logContiene(
         periodo == 0 ? QStringLiteral("Comienzo de la Exportacion de la Memoria Anual 2024")
                      : QStringLiteral("Comienzo de la Exportacion de la Memoria Semestral 2024")));
@@ -442,35 +430,22 @@ void tst_informe2024::informes()
             "el Expediente: 101")));
     }
 
-    const QString plantilla = carpeta.filePath(QStringLiteral("plantilla.docx"));
-    QVERIFY(QFile::copy(informes::rutaPlantilla(2024, periodo), plantilla));
-    QString error;
-    const QMap<QString, QString> leidos = celdasPorMarcador(plantilla, ruta, &error);
-    QVERIFY2(!leidos.isEmpty(), qPrintable(error));
-    const QStringList distintas = diferencias(leidos, esperados);
-    QVERIFY2(distintas.isEmpty(), qPrintable(distintas.join(QLatin1Char('\n'))));
+    QCOMPARE(diferencias(informe.celdas, esperados).join(QLatin1Char('\n')), QString());
     // No cell keeps a placeholder.
-    const documentoLeido informe = documentoLeido::leer(ruta);
-    for (const auto &tabla : informe.tablas) {
-        for (const QStringList &fila : tabla) {
-            for (const QString &c : fila)
-                QVERIFY2(!c.trimmed().startsWith(QLatin1Char('$')), qPrintable(c));
-        }
-    }
-    QVERIFY(informe.parrafos.contains(QStringLiteral("Ayuntamiento de Desarrollo")));
+    QCOMPARE(celdasConMarcador(informe.documento).join(QStringLiteral(", ")), QString());
+    const QStringList &parrafos = informe.documento.parrafos;
+    QVERIFY(parrafos.contains(QStringLiteral("Ayuntamiento de Desarrollo")));
     if (periodo == 1)
-        QVERIFY(informe.parrafos.contains(QStringLiteral("- PERIODO ENERO - JUNIO - ")));
+        QVERIFY(parrafos.contains(QStringLiteral("- PERIODO ENERO - JUNIO - ")));
     else
-        QVERIFY(informe.parrafos.contains(QStringLiteral("- AÑO 2024 -")));
+        QVERIFY(parrafos.contains(QStringLiteral("- AÑO 2024 -")));
 
     // The municipality's logo in the first picture of both reports; the fixed
     // picture as the template has it.
-    QFile logoMunicipio(QStringLiteral(":/Imagenes/Desarrollo/logoInicio.png"));
-    QVERIFY(logoMunicipio.open(QIODevice::ReadOnly));
-    QCOMPARE(pruebasOffice::entradaPaquete(ruta, QStringLiteral("word/media/image1.png")),
-             logoMunicipio.readAll());
-    QCOMPARE(pruebasOffice::entradaPaquete(ruta, QStringLiteral("word/media/image2.jpeg")),
-             pruebasOffice::entradaPaquete(plantilla, QStringLiteral("word/media/image2.jpeg")));
+    QVERIFY(conLogoMunicipio(informe.ruta, QStringLiteral("word/media/image1.png")));
+    QCOMPARE(
+        pruebasOffice::entradaPaquete(informe.ruta, QStringLiteral("word/media/image2.jpeg")),
+        pruebasOffice::entradaPaquete(informe.plantilla, QStringLiteral("word/media/image2.jpeg")));
 }
 
 void tst_informe2024::tablasNuevas()
@@ -516,10 +491,7 @@ void tst_informe2024::guardadoFallido()
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(QStringLiteral("Memoria 2024.docx"));
     const QByteArray anterior("el informe del año pasado");
-    {
-        QFile f(ruta);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(anterior) == anterior.size());
-    }
+    QVERIFY(pruebas::escribirFichero(ruta, anterior));
     memoria2024Abierta memoria(entorno.settings(), casos(), 0);
     pruebas::ConductorDialogos conductor;
     pruebas::CapturaUrls captura;
@@ -540,9 +512,7 @@ void tst_informe2024::guardadoFallido()
     memoria.finalizarExportacion();
     QVERIFY(conductor.esperarTerminado());
     QVERIFY(conductor.mensajes.last().startsWith(QStringLiteral("Error al guardar el fichero")));
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), anterior);
+    QCOMPARE(pruebas::leerFichero(ruta), anterior);
     QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Memoria 2024.docx")});
     QVERIFY(captura.urls.isEmpty());

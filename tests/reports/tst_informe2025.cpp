@@ -11,16 +11,8 @@
 
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QTableView>
-#include <QTemporaryDir>
 
-#include "entornoPruebas.h"
 #include "informesPrueba.h"
-#include "pruebasOffice.h"
-#include "reports/reglas/reglasAnno.h"
-#include "reports/vistaInformes.h"
-#include "settings.h"
-#include "widgetsPrueba.h"
 
 using namespace informesPrueba;
 using datosMujer = objetoAuxiliar::datosMujer;
@@ -337,48 +329,33 @@ void tst_informe2025::informes()
     QFETCH(Cifras, esperados);
     if (anno == QLatin1String("2026") && QDate::currentDate().year() < 2026)
         QSKIP("The window offers no year after the current one");
-    pruebas::EntornoSettings entorno;
-    QVERIFY(pruebas::sembrarMujeres(entorno, casos()));
-    QTemporaryDir carpeta;
-    const QString ruta = carpeta.filePath(QStringLiteral("Memoria.docx"));
-    const informeGenerado generado = generarDesdeVentana(entorno.settings(), anno, periodo,
-                                                         carpeta.path(), QStringLiteral("Memoria"));
-    QVERIFY(generado.terminado);
-    QVERIFY2(generado.inesperados.isEmpty(), qPrintable(generado.inesperados.join(", ")));
-    QCOMPARE(generado.urls, QList<QUrl>{QUrl::fromLocalFile(ruta)});
-    QCOMPARE(generado.propuesto,
-             periodo == 0 ? QStringLiteral("1.7_MEMORIA ANUAL VIOLENCIA")
-                          : QStringLiteral("1.6_MEMORIA ANUAL VIOLENCIA"));
-    QVERIFY(entorno.logContiene(
+    informeLeido informe;
+    QVERIFY(informe.sembrar(casos()));
+    QVERIFY2(informe.generar(anno, periodo, 2025, QStringLiteral("Memoria")),
+             qPrintable(informe.error));
+    QCOMPARE(informe.generado.urls, QList<QUrl>{QUrl::fromLocalFile(informe.ruta)});
+    QCOMPARE(informe.generado.propuesto, nombrePropuesto(periodo));
+    QVERIFY(informe.entorno.logContiene(
         periodo == 0 ? QStringLiteral("Comienzo de la Exportacion de la Memoria Anual 2025")
                      : QStringLiteral("Comienzo de la Exportacion de la Memoria Semestral 2025")));
 
     // The cells of the 2025 template, read back by python-docx.
-    const QString plantilla = carpeta.filePath(QStringLiteral("plantilla.docx"));
-    QVERIFY(QFile::copy(informes::rutaPlantilla(2025, periodo), plantilla));
-    QString error;
-    const QMap<QString, QString> leidos = celdasPorMarcador(plantilla, ruta, &error);
-    QVERIFY2(!leidos.isEmpty(), qPrintable(error));
-    const QStringList distintas = diferencias(leidos, esperados);
-    QVERIFY2(distintas.isEmpty(), qPrintable(distintas.join(QLatin1Char('\n'))));
-    QCOMPARE(marcadoresQueQuedan(ruta), QStringList());
-    const documentoLeido informe = documentoLeido::leer(ruta);
-    QVERIFY(informe.parrafos.contains(QStringLiteral("Ayuntamiento de Desarrollo")));
+    QCOMPARE(diferencias(informe.celdas, esperados).join(QLatin1Char('\n')), QString());
+    QCOMPARE(marcadoresQueQuedan(informe.ruta), QStringList());
+    QVERIFY(informe.documento.parrafos.contains(QStringLiteral("Ayuntamiento de Desarrollo")));
     const QStringList portadas{QStringLiteral("- AÑO 2025 -"),
                                QStringLiteral("- PERIODO ENERO - JUNIO - "),
                                QStringLiteral("- PERIODO JULIO - DICIEMBRE - ")};
-    QVERIFY(informe.parrafos.contains(portadas.at(periodo)));
+    QVERIFY(informe.documento.parrafos.contains(portadas.at(periodo)));
 
     // The municipality's logo in the second picture; the first as the
     // template has it.
-    QFile logo(QStringLiteral(":/Imagenes/Desarrollo/logoInicio.png"));
-    QVERIFY(logo.open(QIODevice::ReadOnly));
-    QCOMPARE(pruebasOffice::entradaPaquete(ruta, QStringLiteral("word/media/image2.png")),
-             logo.readAll());
-    const QByteArray fija
-        = pruebasOffice::entradaPaquete(plantilla, QStringLiteral("word/media/image1.jpeg"));
+    QVERIFY(conLogoMunicipio(informe.ruta, QStringLiteral("word/media/image2.png")));
+    const QByteArray fija = pruebasOffice::entradaPaquete(informe.plantilla,
+                                                          QStringLiteral("word/media/image1.jpeg"));
     QVERIFY(!fija.isEmpty());
-    QCOMPARE(pruebasOffice::entradaPaquete(ruta, QStringLiteral("word/media/image1.jpeg")), fija);
+    QCOMPARE(pruebasOffice::entradaPaquete(informe.ruta, QStringLiteral("word/media/image1.jpeg")),
+             fija);
 }
 
 void tst_informe2025::sinExpedientes_data()
@@ -394,23 +371,14 @@ void tst_informe2025::sinExpedientes()
     // No case file: the window offers "Todos los años" alone, and every cell
     // of either document reads "0".
     QFETCH(int, periodo);
-    pruebas::EntornoSettings entorno;
-    QTemporaryDir carpeta;
-    const QString ruta = carpeta.filePath(QStringLiteral("Vacia.docx"));
-    const informeGenerado generado
-        = generarDesdeVentana(entorno.settings(), QStringLiteral("Todos los años"), periodo,
-                              carpeta.path(), QStringLiteral("Vacia"));
-    QVERIFY(generado.terminado);
-    QVERIFY2(generado.inesperados.isEmpty(), qPrintable(generado.inesperados.join(", ")));
-    QCOMPARE(marcadoresQueQuedan(ruta), QStringList());
-    const QString plantilla = carpeta.filePath(QStringLiteral("plantilla.docx"));
-    QVERIFY(QFile::copy(informes::rutaPlantilla(2025, periodo), plantilla));
-    QString error;
-    const QMap<QString, QString> leidos = celdasPorMarcador(plantilla, ruta, &error);
-    QVERIFY2(!leidos.isEmpty(), qPrintable(error));
-    QCOMPARE(leidos.size(), periodo == 0 ? 839 : 51);
+    informeLeido informe;
+    QVERIFY2(
+        informe.generar(QStringLiteral("Todos los años"), periodo, 2025, QStringLiteral("Vacia")),
+        qPrintable(informe.error));
+    QCOMPARE(marcadoresQueQuedan(informe.ruta), QStringList());
+    QCOMPARE(informe.celdas.size(), periodo == 0 ? 839 : 51);
     QStringList noCero;
-    for (auto it = leidos.cbegin(); it != leidos.cend(); ++it) {
+    for (auto it = informe.celdas.cbegin(); it != informe.celdas.cend(); ++it) {
         if (it.value() != QLatin1String("0"))
             noCero << it.key() + QStringLiteral(" = ") + it.value();
     }

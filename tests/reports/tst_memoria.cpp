@@ -351,10 +351,7 @@ private slots:
                  (QStringList{QStringLiteral("Mujeres víctimas adultas"), QStringLiteral("2"),
                               QStringLiteral("Pérez & <Hijas>")}));
         // The logo in the PNG slot, the fixed JPEG as the template has it.
-        QFile logo(QStringLiteral(":/Imagenes/Desarrollo/logoInicio.png"));
-        QVERIFY(logo.open(QIODevice::ReadOnly));
-        QCOMPARE(pruebasOffice::entradaPaquete(ruta, QStringLiteral("word/media/image2.png")),
-                 logo.readAll());
+        QVERIFY(informesPrueba::conLogoMunicipio(ruta, QStringLiteral("word/media/image2.png")));
         QTemporaryDir plantilla;
         const QString copia = plantilla.filePath(QStringLiteral("p.docx"));
         QVERIFY(QFile::copy(memoria.crearPathFichero(), copia));
@@ -505,10 +502,7 @@ private slots:
         QVERIFY(d.parrafos.contains(QStringLiteral("Ayuntamiento de Desarrollo")));
         QVERIFY(d.parrafos.contains(QStringLiteral("- AÑO 2023 -")));
         QCOMPARE(d.tablas.size(), 60);
-        QFile logo(QStringLiteral(":/Imagenes/Desarrollo/logoInicio.png"));
-        QVERIFY(logo.open(QIODevice::ReadOnly));
-        QCOMPARE(pruebasOffice::entradaPaquete(ruta, QStringLiteral("word/media/image2.png")),
-                 logo.readAll());
+        QVERIFY(informesPrueba::conLogoMunicipio(ruta, QStringLiteral("word/media/image2.png")));
     }
 
     void nombresConMarcasEnElInforme2023()
@@ -615,10 +609,7 @@ private slots:
         QVERIFY2(d.abierto, qPrintable(d.error));
         QVERIFY2(d.parrafos.contains(linea), qPrintable(d.parrafos.join(QLatin1Char('\n'))));
         QVERIFY(!d.todo().contains(QLatin1Char('$')));
-        QFile logo(QStringLiteral(":/Imagenes/Desarrollo/logoInicio.png"));
-        QVERIFY(logo.open(QIODevice::ReadOnly));
-        QCOMPARE(pruebasOffice::entradaPaquete(ruta, QStringLiteral("word/media/image1.png")),
-                 logo.readAll());
+        QVERIFY(informesPrueba::conLogoMunicipio(ruta, QStringLiteral("word/media/image1.png")));
         const QString plantilla = carpeta + QStringLiteral("/plantilla");
         QVERIFY(QFile::copy(memoria.crearPathFichero(), plantilla));
         QCOMPARE(

@@ -6,7 +6,6 @@
 // read back from the list and from a document text they were applied to.
 
 #include <QDate>
-#include <QFile>
 #include <QList>
 #include <QPair>
 #include <QRegularExpression>
@@ -20,6 +19,7 @@
 
 #include "core/objetoAuxiliar.h"
 #include "instalacionPrueba.h"
+#include "plantillasPrueba.h"
 #include "pruebasOffice.h"
 #include "registrosPrueba.h"
 #include "reports/reglas/reglas2022.h"
@@ -153,8 +153,8 @@ inline QStringList textoTrasRelleno(const informes::resultadoEstadistica &r,
 inline std::string documentoPlantilla(int anno, int periodo)
 {
     QTemporaryDir dir;
-    const QString copia = dir.filePath(QStringLiteral("plantilla.docx"));
-    if (!QFile::copy(informes::rutaPlantilla(anno, periodo), copia))
+    const QString copia = plantillasPrueba::copiaPlantilla(dir, anno, periodo);
+    if (copia.isEmpty())
         return {};
     return pruebasOffice::entradaPaquete(copia, QStringLiteral("word/document.xml")).toStdString();
 }

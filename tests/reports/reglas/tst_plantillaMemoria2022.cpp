@@ -5,17 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ExportarWord/revisionPlantillaWord.h"
-#include "office/paqueteZip.h"
 #include "marcadoresMemoria.h"
+#include "plantillasPrueba.h"
 #include "reports/reglas/reglas2022.h"
-
-namespace {
-
-const QString plantilla2022
-    = QStringLiteral(":/datos/Memorias/MemoriaAnualViolenciaTarsel2022.docx");
-
-} // namespace
 
 class tst_plantillaMemoria2022 : public QObject
 {
@@ -24,36 +16,17 @@ class tst_plantillaMemoria2022 : public QObject
 private slots:
     void marcadoresExactos()
     {
-        QTemporaryDir dir;
-        const QString copia = dir.filePath(QStringLiteral("plantilla.docx"));
-        QVERIFY(QFile::copy(plantilla2022, copia));
-        const revisionPlantillaWord r = revisionPlantillaWord::revisar(copia);
-        QVERIFY2(r.correcta(), qPrintable(r.problemas.join(QLatin1Char('\n'))));
-        QCOMPARE(r.marcadores.size(), 1129);
-        const QSet<QString> esperado = marcadoresMemoria::anual2022();
-        QCOMPARE(esperado.size(), 1129);
-        QCOMPARE(marcadoresMemoria::diferencias(r.marcadores, esperado), QStringList());
-        // The cover comes first.
-        QCOMPARE(r.marcadores.first(), QStringLiteral("$00$"));
+        plantillasPrueba::comprobarMarcadores(2022, 0, marcadoresMemoria::anual2022(), 1129);
     }
 
     void imagenesDeLaCabecera()
     {
         QTemporaryDir dir;
-        const QString copia = dir.filePath(QStringLiteral("plantilla.docx"));
-        QVERIFY(QFile::copy(plantilla2022, copia));
-        paqueteZip paquete;
-        QVERIFY(paquete.abrir(copia));
-        QByteArray png;
-        QByteArray jpeg;
-        QVERIFY(paquete.leerEntrada(QStringLiteral("word/media/image2.png"), png));
-        QVERIFY(paquete.leerEntrada(QStringLiteral("word/media/image1.jpeg"), jpeg));
-        QVERIFY(png.startsWith("\x89PNG"));
-        QVERIFY(jpeg.startsWith("\xff\xd8"));
-        QByteArray cabecera;
-        QVERIFY(paquete.leerEntrada(QStringLiteral("word/_rels/header1.xml.rels"), cabecera));
-        QVERIFY(cabecera.contains("media/image2.png"));
-        QVERIFY(cabecera.contains("media/image1.jpeg"));
+        const QString copia = plantillasPrueba::copiaPlantilla(dir, 2022, 0);
+        QVERIFY(!copia.isEmpty());
+        QCOMPARE(plantillasPrueba::problemasImagenes(copia, QStringLiteral("word/media/image2.png"),
+                                                     QStringLiteral("word/media/image1.jpeg")),
+                 QString());
     }
 
     void plantillasPorAnno_data()

@@ -9,19 +9,9 @@
 #include "ExportarWord/revisionPlantillaWord.h"
 #include "marcadoresMemoria.h"
 #include "office/paqueteZip.h"
+#include "plantillasPrueba.h"
 #include "pruebasOffice.h"
 #include "reports/reglas/reglasAnno.h"
-
-namespace {
-
-QString copia(const QTemporaryDir &dir, int periodo)
-{
-    const QString destino = dir.filePath(QStringLiteral("plantilla%1.docx").arg(periodo));
-    QFile::copy(informes::rutaPlantilla(2023, periodo), destino);
-    return destino;
-}
-
-} // namespace
 
 class tst_plantillaMemoria2023 : public QObject
 {
@@ -43,16 +33,14 @@ private slots:
         QFETCH(QStringList, repetidos);
         QFETCH(int, textos);
         QTemporaryDir dir;
-        const QString plantilla = copia(dir, periodo);
+        const QString plantilla = plantillasPrueba::copiaPlantilla(dir, 2023, periodo);
         const revisionPlantillaWord r = revisionPlantillaWord::revisar(plantilla, repetidos);
-        QVERIFY2(r.correcta(), qPrintable(r.problemas.join(QLatin1Char('\n'))));
+        plantillasPrueba::comprobarMarcadores(
+            r, periodo == 0 ? marcadoresMemoria::anual2023() : marcadoresMemoria::semestre2023(),
+            periodo == 0 ? 895 : 22);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(r.textos, textos);
-        const QSet<QString> esperado
-            = periodo == 0 ? marcadoresMemoria::anual2023() : marcadoresMemoria::semestre2023();
-        QCOMPARE(esperado.size(), periodo == 0 ? 895 : 22);
-        QCOMPARE(r.marcadores.size(), esperado.size());
-        QCOMPARE(marcadoresMemoria::diferencias(r.marcadores, esperado), QStringList());
-        QCOMPARE(r.marcadores.first(), QStringLiteral("$00$"));
         // Without the list the six repeats are refused.
         QCOMPARE(revisionPlantillaWord::revisar(plantilla).problemas.size(), repetidos.size());
 
@@ -89,13 +77,8 @@ private slots:
         QFETCH(QString, fija);
         QFETCH(QByteArray, linea);
         QTemporaryDir dir;
-        const QString plantilla = copia(dir, periodo);
-        QVERIFY(pruebasOffice::entradaPaquete(plantilla, logo).startsWith("\x89PNG"));
-        QVERIFY(pruebasOffice::entradaPaquete(plantilla, fija).startsWith("\xff\xd8"));
-        const QByteArray rels = pruebasOffice::entradaPaquete(
-            plantilla, QStringLiteral("word/_rels/header1.xml.rels"));
-        QVERIFY(rels.contains(logo.mid(5).toUtf8()));
-        QVERIFY(rels.contains(fija.mid(5).toUtf8()));
+        const QString plantilla = plantillasPrueba::copiaPlantilla(dir, 2023, periodo);
+        QCOMPARE(plantillasPrueba::problemasImagenes(plantilla, logo, fija), QString());
         const QByteArray documento
             = pruebasOffice::entradaPaquete(plantilla, QStringLiteral("word/document.xml"));
         QVERIFY(documento.contains(linea));

@@ -6,18 +6,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ExportarWord/revisionPlantillaWord.h"
 #include "documentoLeido.h"
 #include "marcadoresMemoria.h"
-#include "office/paqueteZip.h"
+#include "plantillasPrueba.h"
 #include "reports/reglas/reglasAnno.h"
 
 namespace {
 
 QString copia(const QTemporaryDir &dir, int periodo)
 {
-    const QString destino = dir.filePath(QStringLiteral("plantilla%1.docx").arg(periodo));
-    return QFile::copy(informes::rutaPlantilla(2024, periodo), destino) ? destino : QString();
+    return plantillasPrueba::copiaPlantilla(dir, 2024, periodo);
 }
 
 // The table and row where a placeholder stands.
@@ -60,17 +58,9 @@ void tst_plantillaMemoria2024::marcadoresExactos()
 {
     QFETCH(int, periodo);
     QFETCH(int, cuantos);
-    QTemporaryDir dir;
-    const QString ruta = copia(dir, periodo);
-    QVERIFY(!ruta.isEmpty());
-    const revisionPlantillaWord r = revisionPlantillaWord::revisar(ruta);
-    QVERIFY2(r.correcta(), qPrintable(r.problemas.join(QLatin1Char('\n'))));
-    QCOMPARE(r.marcadores.size(), cuantos);
-    const QSet<QString> esperado
-        = periodo == 0 ? marcadoresMemoria::anual2024() : marcadoresMemoria::semestre2024();
-    QCOMPARE(esperado.size(), cuantos);
-    QCOMPARE(marcadoresMemoria::diferencias(r.marcadores, esperado), QStringList());
-    QCOMPARE(r.marcadores.first(), QStringLiteral("$00$"));
+    plantillasPrueba::comprobarMarcadores(
+        2024, periodo,
+        periodo == 0 ? marcadoresMemoria::anual2024() : marcadoresMemoria::semestre2024(), cuantos);
 }
 
 void tst_plantillaMemoria2024::portadasYEtiquetas()
@@ -116,22 +106,13 @@ void tst_plantillaMemoria2024::logoEnLaPrimeraImagen()
 {
     QTemporaryDir dir;
     for (const int periodo : {0, 1}) {
-        paqueteZip paquete;
-        QVERIFY(paquete.abrir(copia(dir, periodo)));
-        QByteArray png;
-        QByteArray jpeg;
-        QVERIFY(paquete.leerEntrada(QStringLiteral("word/media/image1.png"), png));
-        QVERIFY(paquete.leerEntrada(QStringLiteral("word/media/image2.jpeg"), jpeg));
-        QVERIFY(png.startsWith("\x89PNG"));
-        QVERIFY(jpeg.startsWith("\xff\xd8"));
-        QByteArray cabecera;
-        QVERIFY(paquete.leerEntrada(QStringLiteral("word/_rels/header1.xml.rels"), cabecera));
-        QVERIFY(cabecera.contains("media/image1.png"));
-        QVERIFY(cabecera.contains("media/image2.jpeg"));
+        const QString plantilla = copia(dir, periodo);
+        QCOMPARE(plantillasPrueba::problemasImagenes(plantilla,
+                                                     QStringLiteral("word/media/image1.png"),
+                                                     QStringLiteral("word/media/image2.jpeg")),
+                 QString());
         // Nothing to fill in the page header.
-        QByteArray encabezado;
-        QVERIFY(paquete.leerEntrada(QStringLiteral("word/header1.xml"), encabezado));
-        QVERIFY(!encabezado.contains('$'));
+        QVERIFY(plantillasPrueba::cabeceraSinMarcadores(plantilla));
     }
 }
 

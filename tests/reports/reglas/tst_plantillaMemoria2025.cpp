@@ -6,18 +6,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ExportarWord/revisionPlantillaWord.h"
 #include "documentoLeido.h"
 #include "marcadoresMemoria.h"
-#include "office/paqueteZip.h"
+#include "plantillasPrueba.h"
 #include "reports/reglas/reglasAnno.h"
 
 namespace {
 
 QString copia(const QTemporaryDir &dir, int periodo)
 {
-    const QString destino = dir.filePath(QStringLiteral("plantilla%1.docx").arg(periodo));
-    return QFile::copy(informes::rutaPlantilla(2025, periodo), destino) ? destino : QString();
+    return plantillasPrueba::copiaPlantilla(dir, 2025, periodo);
 }
 
 // The first cell of the row where a placeholder stands.
@@ -57,17 +55,9 @@ void tst_plantillaMemoria2025::marcadoresExactos()
 {
     QFETCH(int, periodo);
     QFETCH(int, cuantos);
-    QTemporaryDir dir;
-    const QString ruta = copia(dir, periodo);
-    QVERIFY(!ruta.isEmpty());
-    const revisionPlantillaWord r = revisionPlantillaWord::revisar(ruta);
-    QVERIFY2(r.correcta(), qPrintable(r.problemas.join(QLatin1Char('\n'))));
-    QCOMPARE(r.marcadores.size(), cuantos);
-    const QSet<QString> esperado
-        = periodo == 0 ? marcadoresMemoria::anual2025() : marcadoresMemoria::semestre2025();
-    QCOMPARE(esperado.size(), cuantos);
-    QCOMPARE(marcadoresMemoria::diferencias(r.marcadores, esperado), QStringList());
-    QCOMPARE(r.marcadores.first(), QStringLiteral("$00$"));
+    plantillasPrueba::comprobarMarcadores(
+        2025, periodo,
+        periodo == 0 ? marcadoresMemoria::anual2025() : marcadoresMemoria::semestre2025(), cuantos);
 }
 
 void tst_plantillaMemoria2025::portadasYTablas()
@@ -103,21 +93,13 @@ void tst_plantillaMemoria2025::logoEnLaSegundaImagen()
 {
     QTemporaryDir dir;
     for (const int periodo : {0, 1}) {
-        paqueteZip paquete;
-        QVERIFY(paquete.abrir(copia(dir, periodo)));
-        QByteArray jpeg;
-        QByteArray png;
-        QVERIFY(paquete.leerEntrada(QStringLiteral("word/media/image1.jpeg"), jpeg));
-        QVERIFY(paquete.leerEntrada(QStringLiteral("word/media/image2.png"), png));
-        QVERIFY(jpeg.startsWith("\xff\xd8"));
-        QVERIFY(png.startsWith("\x89PNG"));
-        QByteArray relaciones;
-        QVERIFY(paquete.leerEntrada(QStringLiteral("word/_rels/header1.xml.rels"), relaciones));
-        QVERIFY(relaciones.contains("media/image1.jpeg"));
-        QVERIFY(relaciones.contains("media/image2.png"));
-        QByteArray encabezado;
-        QVERIFY(paquete.leerEntrada(QStringLiteral("word/header1.xml"), encabezado));
-        QVERIFY(!encabezado.contains('$'));
+        const QString plantilla = copia(dir, periodo);
+        QCOMPARE(plantillasPrueba::problemasImagenes(plantilla,
+                                                     QStringLiteral("word/media/image2.png"),
+                                                     QStringLiteral("word/media/image1.jpeg")),
+                 QString());
+        // Nothing to fill in the page header.
+        QVERIFY(plantillasPrueba::cabeceraSinMarcadores(plantilla));
     }
 }
 
