@@ -293,6 +293,8 @@ bool Memoria::iniciarExportacion(const QString &nombrePorDefecto, bool logoEnIma
     std::string texto = exportWord.tomarTextoDocumento();
     informes::aplicarValores(texto, primeras);
     exportWord.setTextoDocumento(std::move(texto));
+    citasDelInforme = std::make_unique<informes::tablaCitas>(
+        listaMujeres, informes::periodoInforme{anno, periodo}, areas);
     return true;
 }
 
@@ -300,6 +302,7 @@ void Memoria::finalizarExportacion()
 {
     if (!marco)
         return;
+    citasDelInforme.reset();
     const codigoExportacion resultado = marco->terminar();
     if (resultado != Exportacion_Correcta && !marco->error().isEmpty())
         escribirLog(Errores, marco->error(), rutaLog());
@@ -309,7 +312,8 @@ void Memoria::finalizarExportacion()
 
 informes::contextoInforme Memoria::contexto() const
 {
-    return informes::contextoInforme{listaMujeres, informes::periodoInforme{anno, periodo}, areas};
+    return informes::contextoInforme{listaMujeres, informes::periodoInforme{anno, periodo}, areas,
+                                     citasDelInforme.get()};
 }
 
 void Memoria::aplicarResultado(const informes::resultadoEstadistica &resultado, bool toWord)

@@ -207,6 +207,9 @@ private:
 
     informes::tablaAreas areas;
     std::unique_ptr<marcoDocumento> marco; // the run in progress
+    // The appointments of the records, made once for the run in progress and
+    // read by each of its statistics.
+    std::unique_ptr<informes::tablaCitas> citasDelInforme;
 };
 
 #endif // MEMORIA_H

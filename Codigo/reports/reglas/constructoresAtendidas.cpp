@@ -37,7 +37,9 @@ resultadoEstadistica construirPersonasAtendidas(const reglaPersonasAtendidas &re
 {
     resultadoEstadistica resultado;
     QVector<cuentaPoblacion> cuentas(regla.poblaciones.size());
-    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+    const citasDeContexto citasTabla(contexto);
+    for (int i = 0; i < contexto.mujeres.size(); ++i) {
+        const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
         if (regla.soloConCitas && mujer.citas.isEmpty())
             continue;
         if (regla.expedientesAnotados.contains(mujer.expediente))
@@ -50,8 +52,7 @@ resultadoEstadistica construirPersonasAtendidas(const reglaPersonasAtendidas &re
                 continue;
             int &n = citas[poblacion.soloInfantil ? 1 : 0];
             if (n < 0)
-                n = contarCitas(mujer.citas, contexto.periodo, contexto.areas,
-                                poblacion.soloInfantil);
+                n = contarCitas(citasTabla.de(i), contexto.periodo, poblacion.soloInfantil);
             if (poblacion.siHayCitas && n <= 0)
                 continue;
             clasificarCaso(mujer, contexto.periodo.anno, cuentas[p].clases);
@@ -93,17 +94,19 @@ resultadoEstadistica construirServiciosPrestados(const reglaServiciosPrestados &
     QVector<bool> contada(nServicios, false);
     int sinServicio = 0;
 
-    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+    const citasDeContexto citas(contexto);
+    for (int i = 0; i < contexto.mujeres.size(); ++i) {
+        const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
         if (!regla.expedientes.admite(mujer.expediente))
             continue;
         contada.fill(false);
-        for (const objetoAuxiliar::datosCita &cita : mujer.citas) {
+        for (const citaInforme &cita : citas.de(i)) {
             if (!citaAtendidaEnPeriodo(mujer, cita, contexto))
                 continue;
             int servicio = -1;
             for (int s = 0; s < nServicios && servicio < 0; ++s) {
                 for (const objetoAuxiliar::tipoAreasAtencion area : regla.servicios.at(s)) {
-                    if (contexto.areas.esDeArea(cita.profesional, area)) {
+                    if (cita.esDeArea(area)) {
                         servicio = s;
                         break;
                     }

@@ -222,16 +222,16 @@ resultadoEstadistica construirConteo(const reglaConteo &regla, const contextoInf
 
 // ---- Month series ----------------------------------------------------------------
 
-bool citaEnPeriodo(const objetoAuxiliar::datosMujer &, const objetoAuxiliar::datosCita &cita,
-                   const contextoInforme &contexto)
+bool citaEnPeriodo(const objetoAuxiliar::datosMujer &, const citaInforme &cita,
+                   const contextoInforme &)
 {
-    return contexto.enPeriodo(cita.fechaCita.date());
+    return cita.enPeriodo;
 }
 
-bool citaAtendidaEnPeriodo(const objetoAuxiliar::datosMujer &mujer,
-                           const objetoAuxiliar::datosCita &cita, const contextoInforme &contexto)
+bool citaAtendidaEnPeriodo(const objetoAuxiliar::datosMujer &, const citaInforme &cita,
+                           const contextoInforme &)
 {
-    return cita.acude != objetoAuxiliar::Desconocido && citaEnPeriodo(mujer, cita, contexto);
+    return cita.acude != objetoAuxiliar::Desconocido && cita.enPeriodo;
 }
 
 resultadoEstadistica construirSerieMensual(const reglaSerieMensual &regla,
@@ -250,22 +250,35 @@ resultadoEstadistica construirSerieMensual(const reglaSerieMensual &regla,
             seriesDe[d] << s;
     }
 
-    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+    // The id last put in each set: a woman's appointments follow one another,
+    // so most insertions repeat it.
+    QVector<std::array<quint64, 12>> ultimoId(nSeries);
+    QVector<std::array<bool, 12>> conId(nSeries);
+    for (auto &c : conId)
+        c.fill(false);
+    const citasDeContexto citas(contexto);
+    for (int i = 0; i < contexto.mujeres.size(); ++i) {
+        const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
         if (!regla.expedientes.admite(mujer.expediente)
             || (regla.registro && !regla.registro(mujer, contexto)))
             continue;
-        for (const objetoAuxiliar::datosCita &cita : mujer.citas) {
+        for (const citaInforme &cita : citas.de(i)) {
             if (regla.cita && !regla.cita(mujer, cita, contexto))
                 continue;
-            const int mes = indiceMes(cita);
+            const int mes = cita.mes;
             for (int d = 0; d < regla.destinos.size(); ++d) {
                 if (!regla.destinos.at(d)(mujer, cita, contexto))
                     continue;
                 for (const int s : qAsConst(seriesDe.at(d))) {
-                    if (regla.series.at(s).cifra == cifraCitas::Personas)
-                        personas[s][mes].insert(cita.id);
-                    else
+                    if (regla.series.at(s).cifra == cifraCitas::Personas) {
+                        if (!conId[s][mes] || ultimoId[s][mes] != cita.id) {
+                            personas[s][mes].insert(cita.id);
+                            ultimoId[s][mes] = cita.id;
+                            conId[s][mes] = true;
+                        }
+                    } else {
                         ++cuentas[s][mes];
+                    }
                 }
                 if (regla.exclusivos)
                     break;
@@ -404,16 +417,17 @@ resultadoEstadistica construirCasosServicio(const reglaCasosServicio &regla,
     for (auto &r : ranuras)
         r.fill(0);
     QVector<bool> contada(regla.columnas.size());
-    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+    const citasDeContexto citas(contexto);
+    for (int i = 0; i < contexto.mujeres.size(); ++i) {
+        const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
         const bool conBaja = regla.servicio && (mujer.*regla.servicio).motivoBaja != 0;
         contada.fill(false);
         // The woman's slot depends on her case alone: worked out at her first
         // appointment that counts, then added for each.
         std::array<int, 4> ranuraMujer{};
         bool clasificada = false;
-        for (const objetoAuxiliar::datosCita &cita : mujer.citas) {
-            if (!citaAtendidaEnPeriodo(mujer, cita, contexto)
-                || !contexto.areas.esDeArea(cita.profesional, regla.area))
+        for (const citaInforme &cita : citas.de(i)) {
+            if (!citaAtendidaEnPeriodo(mujer, cita, contexto) || !cita.esDeArea(regla.area))
                 continue;
             if (!regla.poblaciones.contains(mujer.expediente)) {
                 if (!regla.sinAviso.contains(mujer.expediente))
@@ -468,26 +482,27 @@ resultadoEstadistica construirMenoresProveedor(const reglaMenoresProveedor &regl
                                                const contextoInforme &contexto)
 {
     int cuentas[3][5] = {};
-    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+    const citasDeContexto citas(contexto);
+    for (int i = 0; i < contexto.mujeres.size(); ++i) {
+        const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
         if (!regla.expedientes.admite(mujer.expediente))
             continue;
         const int tipo = contexto.enPeriodo(mujer.fechaPrimeraAtencion) ? 0 : 1;
-        auto califica = [&](const objetoAuxiliar::datosCita &cita) {
+        auto califica = [&](const citaInforme &cita) {
             return citaAtendidaEnPeriodo(mujer, cita, contexto)
-                && (contexto.areas.esDeArea(cita.profesional, regla.areaSegunda)
-                    || contexto.areas.esDeArea(cita.profesional, regla.areaPrimera));
+                && (cita.esDeArea(regla.areaSegunda) || cita.esDeArea(regla.areaPrimera));
         };
         bool alguna = false;
-        for (const objetoAuxiliar::datosCita &cita : mujer.citas)
+        for (const citaInforme &cita : citas.de(i))
             alguna = alguna || califica(cita);
         if (alguna)
             ++cuentas[tipo][0];
         // Group attentions count until the first individual one, which places
         // the child by its provider and ends the walk.
-        for (const objetoAuxiliar::datosCita &cita : mujer.citas) {
+        for (const citaInforme &cita : citas.de(i)) {
             if (!califica(cita))
                 continue;
-            const bool primera = contexto.areas.esDeArea(cita.profesional, regla.areaPrimera);
+            const bool primera = cita.esDeArea(regla.areaPrimera);
             if (cita.tipoCita == objetoAuxiliar::Atencion_grupal) {
                 ++cuentas[tipo][primera ? 3 : 4];
                 continue;

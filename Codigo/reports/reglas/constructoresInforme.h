@@ -50,8 +50,10 @@ QList<int> rangoCodigos(int desde, int hasta);
 
 using filtroMujer
     = std::function<bool(const objetoAuxiliar::datosMujer &, const contextoInforme &)>;
-using filtroCita = std::function<bool(const objetoAuxiliar::datosMujer &,
-                                      const objetoAuxiliar::datosCita &, const contextoInforme &)>;
+// An appointment test reads the run's table (citaInforme, which also passes
+// for the stored appointment).
+using filtroCita = std::function<bool(const objetoAuxiliar::datosMujer &, const citaInforme &,
+                                      const contextoInforme &)>;
 // Puts the codes a record adds to a column into `codigos` (cleared before).
 using extractorCodigos = std::function<void(const objetoAuxiliar::datosMujer &,
                                             const contextoInforme &, QVector<int> &codigos)>;
@@ -270,10 +272,10 @@ resultadoEstadistica construirSerieMensual(const reglaSerieMensual &regla,
                                            const contextoInforme &contexto);
 
 // Common appointment tests: in the report period; and `acude` known.
-bool citaEnPeriodo(const objetoAuxiliar::datosMujer &, const objetoAuxiliar::datosCita &cita,
+bool citaEnPeriodo(const objetoAuxiliar::datosMujer &, const citaInforme &cita,
                    const contextoInforme &contexto);
-bool citaAtendidaEnPeriodo(const objetoAuxiliar::datosMujer &,
-                           const objetoAuxiliar::datosCita &cita, const contextoInforme &contexto);
+bool citaAtendidaEnPeriodo(const objetoAuxiliar::datosMujer &, const citaInforme &cita,
+                           const contextoInforme &contexto);
 
 // ---- Ranking of free texts ------------------------------------------------------
 

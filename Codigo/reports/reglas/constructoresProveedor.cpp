@@ -17,18 +17,20 @@ resultadoEstadistica construirCasosProveedor(const reglaCasosProveedor &regla,
         r.fill(0);
     QVector<bool> contada(regla.columnas.size());
 
-    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
+    const citasDeContexto citas(contexto);
+    for (int i = 0; i < contexto.mujeres.size(); ++i) {
+        const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
         bool conBaja = false;
         for (const auto servicio : regla.servicios)
             conBaja = conBaja || (mujer.*servicio).motivoBaja != 0;
         contada.fill(false);
         bool persona = false;
-        for (const objetoAuxiliar::datosCita &cita : mujer.citas) {
+        for (const citaInforme &cita : citas.de(i)) {
             if (!citaAtendidaEnPeriodo(mujer, cita, contexto))
                 continue;
             int proveedor = -1;
             for (int p = 0; p < regla.proveedores.size() && proveedor < 0; ++p) {
-                if (contexto.areas.esDeArea(cita.profesional, regla.proveedores.at(p)))
+                if (cita.esDeArea(regla.proveedores.at(p)))
                     proveedor = p;
             }
             if (proveedor < 0)

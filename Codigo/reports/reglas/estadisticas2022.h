@@ -73,13 +73,15 @@ reglaSerieMensual evolucionMensualJuridica();
 // areas, month by month, as distinct persons, individual and group
 // attentions, and those of each kind that `espera` tells waited; with
 // `grupalTambienIndividual` a group attention is also an individual one.
-using filtroEspera = std::function<bool(const objetoAuxiliar::datosCita &)>;
+// `espera` names the waiting-list test of the appointment table: esListaEspera
+// or esListaEsperaMarcada.
+using filtroEspera = bool citaInforme::*;
 reglaSerieMensual evolucionMensualServicio(const seleccionExpedientes &expedientes,
                                            const QList<objetoAuxiliar::tipoAreasAtencion> &areas,
                                            const QString &columnaPersonas, const QString &titulo,
                                            const QString &letra,
                                            bool grupalTambienIndividual = false,
-                                           const filtroEspera &espera = esListaEspera);
+                                           filtroEspera espera = &citaInforme::espera);
 
 // ---- I: referrals and ATENPRO; J: other dependants; economic grants -------------
 reglaConteoConLista derivaciones();

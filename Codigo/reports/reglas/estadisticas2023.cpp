@@ -7,7 +7,6 @@
 namespace informes::anno2023 {
 
 using datosMujer = objetoAuxiliar::datosMujer;
-using datosCita = objetoAuxiliar::datosCita;
 
 reglaServiciosPrestados serviciosPrestados()
 {
@@ -21,7 +20,7 @@ reglaSerieMensual evolucionDemanda()
 {
     enum { Mujeres, Adolescentes };
     auto de = [](int expediente) -> filtroCita {
-        return [expediente](const datosMujer &m, const datosCita &, const contextoInforme &) {
+        return [expediente](const datosMujer &m, const citaInforme &, const contextoInforme &) {
             return m.expediente == expediente;
         };
     };

@@ -9,7 +9,6 @@ namespace informes::anno2022 {
 namespace {
 
 using datosMujer = objetoAuxiliar::datosMujer;
-using datosCita = objetoAuxiliar::datosCita;
 
 } // namespace
 
@@ -111,12 +110,13 @@ reglaSerieMensual evolucionDemanda()
     const QList<int> grupos{
         objetoAuxiliar::Mujer_victima_violencia_genero, objetoAuxiliar::Menor_hijo_de_victima,
         objetoAuxiliar::Menor_victima_violencia_genero, objetoAuxiliar::Otra_persona_dependiente};
-    auto nuevo = [](const datosCita &c) { return c.tipoCita == objetoAuxiliar::Primera_Atencion; };
-    auto enIntervencion = [](const datosCita &c) {
+    auto nuevo
+        = [](const citaInforme &c) { return c.tipoCita == objetoAuxiliar::Primera_Atencion; };
+    auto enIntervencion = [](const citaInforme &c) {
         return c.tipoCita != objetoAuxiliar::Primera_Atencion
             && c.tipoCita != objetoAuxiliar::Atencion_Especializada;
     };
-    const QList<std::function<bool(const datosCita &)>> flujos{nuevo, enIntervencion};
+    const QList<std::function<bool(const citaInforme &)>> flujos{nuevo, enIntervencion};
 
     reglaSerieMensual r;
     r.expedientes = seleccionExpedientes::solo(grupos);
@@ -127,7 +127,7 @@ reglaSerieMensual evolucionDemanda()
         for (int g = 0; g < grupos.size(); ++g) {
             const int expediente = grupos.at(g);
             const auto flujo = flujos.at(f);
-            r.destinos << [expediente, flujo](const datosMujer &m, const datosCita &c,
+            r.destinos << [expediente, flujo](const datosMujer &m, const citaInforme &c,
                                               const contextoInforme &) {
                 return m.expediente == expediente && flujo(c);
             };
@@ -196,14 +196,14 @@ reglaSerieMensual evolucionMensualEspecifica()
     r.expedientes = seleccionExpedientes::solo({objetoAuxiliar::Atencion_especializada});
     r.cita = citaEnPeriodo;
     r.destinos
-        = {[](const datosMujer &m, const datosCita &, const contextoInforme &) {
+        = {[](const datosMujer &m, const citaInforme &, const contextoInforme &) {
                return m.sexo != objetoAuxiliar::Mujer;
            },
-           [](const datosMujer &m, const datosCita &, const contextoInforme &) {
+           [](const datosMujer &m, const citaInforme &, const contextoInforme &) {
                return m.sexo == objetoAuxiliar::Mujer;
            },
-           [](const datosMujer &, const datosCita &, const contextoInforme &) { return true; },
-           [](const datosMujer &, const datosCita &c, const contextoInforme &) {
+           [](const datosMujer &, const citaInforme &, const contextoInforme &) { return true; },
+           [](const datosMujer &, const citaInforme &c, const contextoInforme &) {
                return esListaEspera(c);
            }};
     r.series
@@ -238,11 +238,11 @@ reglaSerieMensual atencionEnCrisis()
                                                 objetoAuxiliar::Menor_victima_violencia_genero,
                                                 objetoAuxiliar::Menor_hijo_de_victima,
                                                 objetoAuxiliar::Otra_persona_dependiente});
-    r.cita = [](const datosMujer &m, const datosCita &c, const contextoInforme &contexto) {
+    r.cita = [](const datosMujer &m, const citaInforme &c, const contextoInforme &contexto) {
         return c.tipoCita == objetoAuxiliar::Atencion_Crisis && citaEnPeriodo(m, c, contexto);
     };
     r.destinos
-        = {[](const datosMujer &, const datosCita &, const contextoInforme &) { return true; }};
+        = {[](const datosMujer &, const citaInforme &, const contextoInforme &) { return true; }};
     r.series = {serieMensual{0, cifraCitas::Personas}, serieMensual{0, cifraCitas::Atenciones}};
     r.tablas
         = {tablaSerie{QStringLiteral("Información especializada - Evolucion Mensual"),

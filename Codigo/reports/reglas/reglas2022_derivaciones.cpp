@@ -9,7 +9,6 @@ namespace informes::anno2022 {
 namespace {
 
 using datosMujer = objetoAuxiliar::datosMujer;
-using datosCita = objetoAuxiliar::datosCita;
 
 } // namespace
 
@@ -82,7 +81,7 @@ reglaSerieMensual evolucionMensualDependientes()
     // holds its professional.
     enum { Social, Psicologia, Juridica };
     auto area = [](objetoAuxiliar::tipoAreasAtencion a) -> filtroCita {
-        return [a](const datosMujer &, const datosCita &c, const contextoInforme &contexto) {
+        return [a](const datosMujer &, const citaInforme &c, const contextoInforme &contexto) {
             return contexto.areas.esDeArea(c.profesional, a);
         };
     };

@@ -10,7 +10,6 @@ namespace informes::anno2022 {
 namespace {
 
 using datosMujer = objetoAuxiliar::datosMujer;
-using datosCita = objetoAuxiliar::datosCita;
 using datosAsistencia = objetoAuxiliar::datosAsistencia;
 using servicioMujer = datosAsistencia datosMujer::*;
 
@@ -201,16 +200,17 @@ reglaSerieMensual evolucionMensualServicio(const seleccionExpedientes &expedient
                                            const QList<objetoAuxiliar::tipoAreasAtencion> &areas,
                                            const QString &columnaPersonas, const QString &titulo,
                                            const QString &letra, bool grupalTambienIndividual,
-                                           const filtroEspera &espera)
+                                           filtroEspera espera)
 {
     enum { Personas, Individual, Grupal, EsperaIndividual, EsperaGrupal };
-    auto grupal = [](const datosCita &c) { return c.tipoCita == objetoAuxiliar::Atencion_grupal; };
-    auto individual = [grupal, grupalTambienIndividual](const datosCita &c) {
+    auto grupal
+        = [](const citaInforme &c) { return c.tipoCita == objetoAuxiliar::Atencion_grupal; };
+    auto individual = [grupal, grupalTambienIndividual](const citaInforme &c) {
         return grupalTambienIndividual || !grupal(c);
     };
     reglaSerieMensual r;
     r.expedientes = expedientes;
-    r.cita = [areas](const datosMujer &m, const datosCita &c, const contextoInforme &contexto) {
+    r.cita = [areas](const datosMujer &m, const citaInforme &c, const contextoInforme &contexto) {
         if (!citaAtendidaEnPeriodo(m, c, contexto))
             return false;
         for (const objetoAuxiliar::tipoAreasAtencion area : areas) {
@@ -220,18 +220,18 @@ reglaSerieMensual evolucionMensualServicio(const seleccionExpedientes &expedient
         return false;
     };
     r.destinos
-        = {[](const datosMujer &, const datosCita &, const contextoInforme &) { return true; },
-           [individual](const datosMujer &, const datosCita &c, const contextoInforme &) {
+        = {[](const datosMujer &, const citaInforme &, const contextoInforme &) { return true; },
+           [individual](const datosMujer &, const citaInforme &c, const contextoInforme &) {
                return individual(c);
            },
-           [grupal](const datosMujer &, const datosCita &c, const contextoInforme &) {
+           [grupal](const datosMujer &, const citaInforme &c, const contextoInforme &) {
                return grupal(c);
            },
-           [individual, espera](const datosMujer &, const datosCita &c, const contextoInforme &) {
-               return individual(c) && espera(c);
+           [individual, espera](const datosMujer &, const citaInforme &c, const contextoInforme &) {
+               return individual(c) && c.*espera;
            },
-           [grupal, espera](const datosMujer &, const datosCita &c, const contextoInforme &) {
-               return grupal(c) && espera(c);
+           [grupal, espera](const datosMujer &, const citaInforme &c, const contextoInforme &) {
+               return grupal(c) && c.*espera;
            }};
     r.series = {serieMensual{Personas, cifraCitas::Personas},
                 serieMensual{Individual, cifraCitas::Atenciones},

@@ -82,7 +82,8 @@ reglaConteo atencionFamiliaresVictimaMortal()
     const extractorCodigos citas
         = [](const datosMujer &m, const contextoInforme &contexto, QVector<int> &codigos) {
               for (const objetoAuxiliar::datosCita &cita : m.citas) {
-                  if (citaAtendidaEnPeriodo(m, cita, contexto))
+                  if (cita.acude != objetoAuxiliar::Desconocido
+                      && contexto.enPeriodo(cita.fechaCita.date()))
                       codigos.append(0);
               }
           };

@@ -233,7 +233,7 @@ reglaSerieMensual evolucionMensualPsicologia()
         conExpediente(), {objetoAuxiliar::Area_Psicologia},
         QStringLiteral("Nº Mujeres o NºMenores"),
         QStringLiteral("Evolucion Mensual y Lista de Espera Asistencia Psicologica Mujeres"),
-        QStringLiteral("E"), false, esListaEsperaMarcada);
+        QStringLiteral("E"), false, &citaInforme::esperaMarcada);
 }
 
 reglaSerieMensual evolucionMensualPsicologiaMenor()
@@ -247,7 +247,7 @@ reglaSerieMensual evolucionMensualPsicologiaMenor()
          objetoAuxiliar::Area_Psicologia_Infantil_Municipal},
         QStringLiteral("Nº Hijos"),
         QStringLiteral("Evolucion Mensual y Lista de Espera Asistencia Psicologica Menores"),
-        QStringLiteral("F"), false, esListaEsperaMarcada);
+        QStringLiteral("F"), false, &citaInforme::esperaMarcada);
 }
 
 reglaSerieMensual evolucionMensualSocial()
@@ -255,7 +255,7 @@ reglaSerieMensual evolucionMensualSocial()
     return anno2022::evolucionMensualServicio(
         conExpediente(), {objetoAuxiliar::Area_Social}, QStringLiteral("Nº Mujeres"),
         QStringLiteral("Evolucion Mensual y Lista de Espera Social"), QStringLiteral("G"), false,
-        esListaEsperaMarcada);
+        &citaInforme::esperaMarcada);
 }
 
 reglaSerieMensual evolucionMensualJuridica()
@@ -263,7 +263,7 @@ reglaSerieMensual evolucionMensualJuridica()
     return anno2022::evolucionMensualServicio(
         conExpediente(), {objetoAuxiliar::Area_Juridica}, QStringLiteral("Nº Mujeres"),
         QStringLiteral("Evolucion Mensual y Lista de Espera Asistencia Judicial"),
-        QStringLiteral("H"), false, esListaEsperaMarcada);
+        QStringLiteral("H"), false, &citaInforme::esperaMarcada);
 }
 
 } // namespace informes::anno2024

@@ -18,6 +18,20 @@ constexpr int ultimaAreaCodigo = objetoAuxiliar::Area_Otros_Profesionales;
 // Professional codes below this one are kept in a flat table.
 constexpr int codigosCercanos = 256;
 
+// indiceMes and esListaEspera of an appointment whose date is already taken.
+int indiceMesDe(const QDate &fecha)
+{
+    const int mes = fecha.month();
+    return mes >= 1 && mes <= 12 ? mes - 1 : 11;
+}
+
+bool esperaDe(const objetoAuxiliar::datosCita &cita, const QDate &fecha)
+{
+    if (cita.fechaCreacion.year() <= 2000)
+        return false;
+    return cita.listaEspera || cita.fechaCreacion.daysTo(fecha) > 31;
+}
+
 } // namespace
 
 periodoInforme::periodoInforme(int annoInforme, int periodoDelAnno)
@@ -132,23 +146,84 @@ void clasificarCasoServicio(const objetoAuxiliar::datosMujer &mujer, int anno,
         ++c[2];
 }
 
+citaInforme::citaInforme(const objetoAuxiliar::datosCita &cita, const periodoInforme &periodo,
+                         const tablaAreas &tabla)
+    : registro(&cita)
+    , id(cita.id)
+    , profesional(cita.profesional)
+    , tipoCita(cita.tipoCita)
+    , acude(cita.acude)
+    , areas(tabla.mascara(cita.profesional))
+    , esperaMarcada(esListaEsperaMarcada(cita))
+{
+    // The date taken from its date and time once.
+    const QDate fecha = cita.fechaCita.date();
+    mes = quint8(indiceMesDe(fecha));
+    enPeriodo = periodo.contiene(fecha);
+    espera = esperaDe(cita, fecha);
+}
+
+tablaCitas::tablaCitas(const QList<objetoAuxiliar::datosMujer> &mujeres, const periodoInforme &p,
+                       const tablaAreas &areas)
+    : lista(&mujeres)
+    , anno(p.anno)
+    , periodo(p.periodo)
+{
+    int total = 0;
+    for (const objetoAuxiliar::datosMujer &mujer : mujeres)
+        total += mujer.citas.size();
+    citas.reserve(total);
+    inicio.reserve(mujeres.size() + 1);
+    for (const objetoAuxiliar::datosMujer &mujer : mujeres) {
+        inicio.append(citas.size());
+        for (const objetoAuxiliar::datosCita &cita : mujer.citas)
+            citas.append(citaInforme(cita, p, areas));
+    }
+    inicio.append(citas.size());
+}
+
+citasDeContexto::citasDeContexto(const contextoInforme &contexto)
+    : tabla(contexto.citas)
+{
+    if (!tabla || !tabla->esDe(contexto.mujeres, contexto.periodo)) {
+        propia = std::make_unique<tablaCitas>(contexto.mujeres, contexto.periodo, contexto.areas);
+        tabla = propia.get();
+    }
+}
+
+namespace {
+
+bool cuentaComoAtencion(const citaInforme &cita, const periodoInforme &periodo, bool soloInfantil)
+{
+    if (periodo.anno != 0 && !cita.enPeriodo)
+        return false;
+    if (cita.acude == objetoAuxiliar::Desconocido)
+        return false;
+    if (cita.esDeArea(objetoAuxiliar::Area_Otros_Profesionales))
+        return false;
+    return !soloInfantil || cita.esDeArea(objetoAuxiliar::Area_Psicologia_Infantil_Municipal)
+        || cita.esDeArea(objetoAuxiliar::Area_Psicologia_Infantil_Itinerante);
+}
+
+} // namespace
+
 int contarCitas(const QList<objetoAuxiliar::datosCita> &citas, const periodoInforme &periodo,
                 const tablaAreas &areas, bool soloInfantil)
 {
     int cuenta = 0;
     for (const objetoAuxiliar::datosCita &cita : citas) {
-        if (periodo.anno != 0 && !enPeriodo(cita.fechaCita.date(), periodo))
-            continue;
-        if (cita.acude == objetoAuxiliar::Desconocido)
-            continue;
-        if (areas.esDeArea(cita.profesional, objetoAuxiliar::Area_Otros_Profesionales))
-            continue;
-        if (soloInfantil
-            && !areas.esDeArea(cita.profesional, objetoAuxiliar::Area_Psicologia_Infantil_Municipal)
-            && !areas.esDeArea(cita.profesional,
-                               objetoAuxiliar::Area_Psicologia_Infantil_Itinerante))
-            continue;
-        ++cuenta;
+        if (cuentaComoAtencion(citaInforme(cita, periodo, areas), periodo, soloInfantil))
+            ++cuenta;
+    }
+    return cuenta;
+}
+
+int contarCitas(tablaCitas::rango citas, const periodoInforme &periodo, bool soloInfantil)
+{
+    int cuenta = 0;
+    for (const citaInforme &cita : citas) {
+        if (cuentaComoAtencion(cita, periodo, soloInfantil))
+            ++cuenta;
     }
     return cuenta;
 }
@@ -177,8 +252,7 @@ const QStringList &listaMeses()
 
 int indiceMes(const objetoAuxiliar::datosCita &cita)
 {
-    const int mes = cita.fechaCita.date().month();
-    return mes >= 1 && mes <= 12 ? mes - 1 : 11;
+    return indiceMesDe(cita.fechaCita.date());
 }
 
 QString nombreMes(const objetoAuxiliar::datosCita &cita)
@@ -214,9 +288,7 @@ int numeroCodigos(const char *enumeracion)
 
 bool esListaEspera(const objetoAuxiliar::datosCita &cita)
 {
-    if (cita.fechaCreacion.year() <= 2000)
-        return false;
-    return cita.listaEspera || cita.fechaCreacion.daysTo(cita.fechaCita.date()) > 31;
+    return esperaDe(cita, cita.fechaCita.date());
 }
 
 bool esListaEsperaMarcada(const objetoAuxiliar::datosCita &cita)

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "core/objetoAuxiliar.h"
 
@@ -79,7 +80,7 @@ public:
     objetoAuxiliar::tipoAreasAtencion
     primeraArea(int profesional, const QList<objetoAuxiliar::tipoAreasAtencion> &orden) const;
 
-private:
+    // Bit n: the professional belongs to area n.
     quint8 mascara(int profesional) const
     {
         if (profesional >= 0 && profesional < mascarasCercanas.size())
@@ -87,21 +88,106 @@ private:
         return mascaras.value(profesional, 0);
     }
 
+private:
     // Bit n: area n. The small codes (every installation's) in a flat table,
     // looked up for each appointment; the others in the map.
     QVector<quint8> mascarasCercanas;
     QMap<int, quint8> mascaras;
 };
 
+// One appointment as the statistics read it: what they test, worked out once
+// from the stored record (its date as month and period, the areas of its
+// professional, the waiting-list tests) and kept in a compact table, since a
+// report walks every appointment once per statistic. A rule that needs more
+// reads the stored record, to which it converts.
+struct citaInforme
+{
+    const objetoAuxiliar::datosCita *registro = nullptr;
+    quint64 id = 0; // the woman's id the appointment carries
+    int profesional = 0;
+    int tipoCita = 0;
+    int acude = 0;
+    quint8 areas = 0; // bit n: the professional is of area n
+    quint8 mes = 11;  // indiceMes
+    bool enPeriodo = false;
+    bool espera = false;        // esListaEspera
+    bool esperaMarcada = false; // esListaEsperaMarcada
+
+    citaInforme() = default;
+    citaInforme(const objetoAuxiliar::datosCita &cita, const periodoInforme &periodo,
+                const tablaAreas &areas);
+
+    operator const objetoAuxiliar::datosCita &() const { return *registro; }
+
+    bool esDeArea(objetoAuxiliar::tipoAreasAtencion area) const
+    {
+        if (area < objetoAuxiliar::Area_Social || area > objetoAuxiliar::Area_Otros_Profesionales)
+            return false;
+        return (areas & (1u << area)) != 0;
+    }
+};
+
+// The appointments of a report's records, woman by woman in list order, each
+// woman's in her list's order: made once per report run and read by every
+// statistic of it. It points into the records, which must outlive it
+// unchanged.
+class tablaCitas
+{
+public:
+    tablaCitas(const QList<objetoAuxiliar::datosMujer> &mujeres, const periodoInforme &periodo,
+               const tablaAreas &areas);
+
+    struct rango
+    {
+        const citaInforme *primera;
+        const citaInforme *fin;
+        const citaInforme *begin() const { return primera; }
+        const citaInforme *end() const { return fin; }
+    };
+    // The appointments of the woman at that index of the list.
+    rango de(int mujer) const
+    {
+        return {citas.constData() + inicio.at(mujer), citas.constData() + inicio.at(mujer + 1)};
+    }
+    // Whether it was made from that list, in its present size, and period.
+    bool esDe(const QList<objetoAuxiliar::datosMujer> &mujeres, const periodoInforme &p) const
+    {
+        return lista == &mujeres && inicio.size() == mujeres.size() + 1 && anno == p.anno
+            && periodo == p.periodo;
+    }
+
+private:
+    const QList<objetoAuxiliar::datosMujer> *lista;
+    int anno;
+    int periodo;
+    QVector<citaInforme> citas;
+    QVector<int> inicio; // woman i's run: inicio[i] up to inicio[i + 1]
+};
+
 // What a statistic works on: the report's records, its period and the areas
-// of the professional codes.
+// of the professional codes; and the run's table of their appointments, when
+// the run made one (without it each statistic makes its own).
 struct contextoInforme
 {
     const QList<objetoAuxiliar::datosMujer> &mujeres;
     periodoInforme periodo;
     const tablaAreas &areas;
+    const tablaCitas *citas = nullptr;
 
     bool enPeriodo(const QDate &fecha) const { return periodo.contiene(fecha); }
+};
+
+// The appointment table a statistic reads: the run's, or one of its own when
+// the context has none (or one of other records).
+class citasDeContexto
+{
+public:
+    explicit citasDeContexto(const contextoInforme &contexto);
+    tablaCitas::rango de(int mujer) const { return tabla->de(mujer); }
+
+private:
+    std::unique_ptr<tablaCitas> propia;
+    const tablaCitas *tabla;
 };
 
 // Without `ampliado`: case kinds 1, 4 and 8; with it: 1, 2, 3, 4, 7 and 8.
@@ -124,6 +210,8 @@ void clasificarCasoServicio(const objetoAuxiliar::datosMujer &mujer, int anno,
 // psychology areas.
 int contarCitas(const QList<objetoAuxiliar::datosCita> &citas, const periodoInforme &periodo,
                 const tablaAreas &areas, bool soloInfantil);
+// The same over a woman's appointments of the run's table.
+int contarCitas(tablaCitas::rango citas, const periodoInforme &periodo, bool soloInfantil);
 
 // Adds one under each record's violence code; true when a code is 0 to 5, 16
 // or 17 (violence within the partner relationship).

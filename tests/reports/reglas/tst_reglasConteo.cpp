@@ -56,6 +56,10 @@ private slots:
     void periodo();
     void citasQueCuentan_data();
     void citasQueCuentan();
+    void citasQueCuentanEnLaTabla_data() { citasQueCuentan_data(); }
+    void citasQueCuentanEnLaTabla();
+    void tablaDeCitas();
+    void tablaDeOtrosRegistros();
     void areasDeUnaListaSinNombres();
     void primeraArea();
     void tiposViolencia_data();
@@ -218,6 +222,91 @@ void tst_reglasConteo::citasQueCuentan()
     const tablaAreas areas = areasGenericas();
     QCOMPARE(contarCitas(citas, periodoInforme{anno, periodo}, areas, false), todas);
     QCOMPARE(contarCitas(citas, periodoInforme{anno, periodo}, areas, true), infantiles);
+}
+
+void tst_reglasConteo::citasQueCuentanEnLaTabla()
+{
+    // The run's table counts as the stored appointments do, between women
+    // with and without appointments.
+    QFETCH(QList<datosCita>, citas);
+    QFETCH(int, anno);
+    QFETCH(int, periodo);
+    QFETCH(int, todas);
+    QFETCH(int, infantiles);
+    const tablaAreas areas = areasGenericas();
+    QList<datosMujer> mujeres{pruebas::mujer(1), pruebas::mujer(2), pruebas::mujer(3)};
+    mujeres[0].citas = {citaEn(QDate(2022, 3, 10), 1)};
+    mujeres[1].citas = citas;
+    const periodoInforme p{anno, periodo};
+    const tablaCitas tabla(mujeres, p, areas);
+    QCOMPARE(contarCitas(tabla.de(1), p, false), todas);
+    QCOMPARE(contarCitas(tabla.de(1), p, true), infantiles);
+    QCOMPARE(contarCitas(tabla.de(2), p, false), 0);
+}
+
+void tst_reglasConteo::tablaDeCitas()
+{
+    // Each appointment of the table is its stored record read once: the
+    // month (December for an invalid date), the period of the table, the
+    // professional's areas and both waiting-list tests.
+    const tablaAreas areas = areasGenericas();
+    datosMujer m = pruebas::mujer(5);
+    m.citas = {citaEn(QDate(2022, 8, 3), 6), citaEn(QDate(2022, 2, 1), 10),
+               citaEn(QDate(), 1, objetoAuxiliar::Desconocido), citaEn(QDate(2022, 5, 10), 3)};
+    m.citas[1].tipoCita = objetoAuxiliar::Atencion_grupal;
+    m.citas[3].fechaCreacion = QDate(2022, 3, 1); // 70 days ahead
+    m.citas[0].listaEspera = true;
+    m.citas[0].fechaCreacion = QDate(2022, 8, 1);
+    const QList<datosMujer> mujeres{pruebas::mujer(4), m};
+    const tablaCitas tabla(mujeres, periodoInforme{2022, 1}, areas);
+    QCOMPARE(tabla.de(0).end() - tabla.de(0).begin(), 0);
+    QCOMPARE(tabla.de(1).end() - tabla.de(1).begin(), 4);
+    const citaInforme *c = tabla.de(1).begin();
+    const QList<datosCita> &citas = mujeres.at(1).citas;
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(&static_cast<const datosCita &>(c[k]), &citas.at(k));
+        QCOMPARE(c[k].id, citas.at(k).id);
+        QCOMPARE(c[k].profesional, citas.at(k).profesional);
+        QCOMPARE(c[k].tipoCita, citas.at(k).tipoCita);
+        QCOMPARE(c[k].acude, citas.at(k).acude);
+        QCOMPARE(int(c[k].mes), indiceMes(citas.at(k)));
+        QCOMPARE(c[k].espera, esListaEspera(citas.at(k)));
+        QCOMPARE(c[k].esperaMarcada, esListaEsperaMarcada(citas.at(k)));
+        for (int a = objetoAuxiliar::Area_Desconocida;
+             a <= objetoAuxiliar::Area_Otros_Profesionales + 1; ++a) {
+            const auto area = static_cast<objetoAuxiliar::tipoAreasAtencion>(a);
+            QCOMPARE(c[k].esDeArea(area), areas.esDeArea(citas.at(k).profesional, area));
+        }
+    }
+    QCOMPARE(QList<int>({c[0].mes, c[1].mes, c[2].mes, c[3].mes}), QList<int>({7, 1, 11, 4}));
+    // January to June only.
+    QCOMPARE(QList<bool>({c[0].enPeriodo, c[1].enPeriodo, c[2].enPeriodo, c[3].enPeriodo}),
+             QList<bool>({false, true, false, true}));
+    QVERIFY(c[0].espera && c[0].esperaMarcada);
+    QVERIFY(c[3].espera && !c[3].esperaMarcada);
+    QVERIFY(c[0].esDeArea(objetoAuxiliar::Area_Psicologia_Infantil_Municipal));
+    QVERIFY(c[1].esDeArea(objetoAuxiliar::Area_Otros_Profesionales));
+}
+
+void tst_reglasConteo::tablaDeOtrosRegistros()
+{
+    // A statistic given a table made of other records, or of another period,
+    // reads its own records' appointments.
+    const tablaAreas areas = areasGenericas();
+    QList<datosMujer> otras{pruebas::mujer(1)};
+    otras[0].citas = {citaEn(QDate(2022, 3, 10), 1), citaEn(QDate(2022, 4, 10), 1)};
+    QList<datosMujer> mujeres{pruebas::mujer(2)};
+    mujeres[0].citas = {citaEn(QDate(2022, 9, 10), 3)};
+    const tablaCitas deOtras(otras, periodoInforme{2022, 0}, areas);
+    const citasDeContexto ajenas(contextoInforme{mujeres, {2022, 0}, areas, &deOtras});
+    QCOMPARE(ajenas.de(0).end() - ajenas.de(0).begin(), 1);
+    QCOMPARE(ajenas.de(0).begin()->profesional, 3);
+
+    const tablaCitas delSemestre(mujeres, periodoInforme{2022, 1}, areas);
+    const citasDeContexto otroPeriodo(contextoInforme{mujeres, {2022, 0}, areas, &delSemestre});
+    QVERIFY(otroPeriodo.de(0).begin()->enPeriodo);
+    const citasDeContexto propia(contextoInforme{mujeres, {2022, 1}, areas, &delSemestre});
+    QCOMPARE(propia.de(0).begin(), delSemestre.de(0).begin());
 }
 
 void tst_reglasConteo::areasDeUnaListaSinNombres()
