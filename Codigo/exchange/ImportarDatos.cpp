@@ -1,6 +1,7 @@
 #include "exchange/ImportarDatos.h"
 #include "ui_ImportarDatos.h"
 
+#include "ExportarWord/ventanas/dialogosDocumento.h"
 #include "casefile/NuevoRegistroView.h"
 #include "core/registroLog.h"
 #include "exchange/reglas/libroImportacion.h"
@@ -224,9 +225,12 @@ void ImportarDatos::on_seleccionarFichero_clicked()
 
 void ImportarDatos::on_ficheroEjemploImportar_clicked()
 {
-    const QString destino = QFileDialog::getSaveFileName(this, QStringLiteral("Fichero Destino"),
-                                                         QStringLiteral("Base_Datos_Importar"),
-                                                         QStringLiteral("Excel (*.xlsx)"));
+    // The name always ends in ".xlsx", as the filter promises: a name typed
+    // without it would give a file that neither Excel nor this wizard's own
+    // chooser offers.
+    const QString destino
+        = pedirFicheroDestino(this, QStringLiteral("Base_Datos_Importar"),
+                              QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx"));
     if (destino.isEmpty())
         return;
     const QString origen = ui->tipoFichero->currentIndex() == 0

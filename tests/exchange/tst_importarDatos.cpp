@@ -480,7 +480,9 @@ void tst_importarDatos::ejemplos()
     QFETCH(QString, tipo);
     QFETCH(QString, hoja);
     EntornoSettings entorno(OA::Admin);
-    const QString destino = dir.filePath("ejemplo_" + tipo + ".xlsx");
+    // The name is typed without its suffix, as users do: the file gets it.
+    const QString nombre = dir.filePath("ejemplo_" + tipo);
+    const QString destino = nombre + ".xlsx";
     QFile::remove(destino);
     ConductorDialogos conductor;
     auto guardarComo = [&](QWidget *w) {
@@ -488,7 +490,7 @@ void tst_importarDatos::ejemplos()
         QVERIFY(fd);
         QCOMPARE(fd->windowTitle(), QString("Fichero Destino"));
         fd->setOption(QFileDialog::DontConfirmOverwrite);
-        fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(destino);
+        fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(nombre);
         QMetaObject::invokeMethod(fd, "accept");
     };
     ejecutarAsistente(entorno, conductor, [&](ImportarDatos *a) {
@@ -503,6 +505,7 @@ void tst_importarDatos::ejemplos()
     });
     QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
     QCOMPARE(conductor.mensajes, QStringList{"Error al Guardar el fichero | "});
+    QVERIFY(!QFileInfo::exists(nombre));
     QCOMPARE(int(QFileInfo(destino).permissions()),
              int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
     xlsx::Document libro(destino);
