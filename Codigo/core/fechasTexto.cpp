@@ -69,6 +69,47 @@ MemoriaFechasHora::~MemoriaFechasHora()
     }
 }
 
+QDate fechaAnnoCorto(const QString &texto, int annoActual, const QDate &minimo, const QDate &maximo,
+                     QString *resto)
+{
+    // Day, month and year as the digits between the slashes.
+    int partes[3] = {0, 0, 0};
+    int pos = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int inicio = pos;
+        while (pos < texto.size() && pos - inicio < 2 && texto.at(pos).unicode() >= '0'
+               && texto.at(pos).unicode() <= '9')
+            ++pos;
+        const int largo = pos - inicio;
+        if (largo == 0 || (i == 2 && largo != 2))
+            return QDate();
+        partes[i] = cifras(texto.constData() + inicio, largo);
+        if (i < 2) {
+            if (pos >= texto.size() || texto.at(pos) != QLatin1Char('/'))
+                return QDate();
+            ++pos;
+        }
+    }
+    if (pos < texto.size() && texto.at(pos) != QLatin1Char(' '))
+        return QDate();
+
+    const int corto = partes[2];
+    const int propio = 2000 + corto <= annoActual + 10 ? 2000 + corto : 1900 + corto;
+    const int otro = propio >= 2000 ? propio - 100 : propio + 100;
+    const auto dentro = [&](const QDate &f) {
+        return f.isValid() && (!minimo.isValid() || f >= minimo)
+            && (!maximo.isValid() || f <= maximo);
+    };
+    QDate resultado(propio, partes[1], partes[0]);
+    if (!dentro(resultado))
+        resultado = QDate(otro, partes[1], partes[0]);
+    if (!dentro(resultado))
+        return QDate();
+    if (resto)
+        *resto = texto.mid(pos);
+    return resultado;
+}
+
 QDate fecha(const QString &texto)
 {
     if (texto.isEmpty())

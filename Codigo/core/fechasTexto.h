@@ -23,6 +23,16 @@ QTime hora(const QString &texto);
 // "yyyy-MM-dd"
 QDate fechaPlana(const QString &texto);
 
+// A date typed into a "dd/MM/yyyy" field with a two-digit year: "d/M/yy", the
+// day and the month of one or two ASCII digits, then the end of the text or a
+// blank and whatever follows (the time of a date-and-time field), handed back
+// in resto. The year goes to the century that puts it at most ten years after
+// annoActual ("85" is 1985 and "24" 2024 in 2026), or to the other one when
+// only that one lies within [minimo, maximo]. Invalid for any other text, for a
+// day the month lacks, or when neither century fits the range.
+QDate fechaAnnoCorto(const QString &texto, int annoActual, const QDate &minimo, const QDate &maximo,
+                     QString *resto = nullptr);
+
 // While one lives in a thread, fechaHora there hands the date-time it made for
 // a day and minute again instead of making it anew: a local date-time asks the
 // C library, which reads the system's time zone file again each time, and a

@@ -65,6 +65,17 @@ void teclear(QDateTimeEdit *e)
     }
 }
 
+// Keeps the keys that a field passes on from the window, so that Return
+// presses no default button (which would open boxes).
+class sinTeclasEnVentana : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        return evento->type() == QEvent::KeyPress;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(fabrica)
@@ -161,6 +172,68 @@ private slots:
                 QCOMPARE(e->time(), QTime(10, 30));
         }
         QCOMPARE(vistas, fechas);
+    }
+
+    // A year typed with two digits is the year meant, once the field loses
+    // the focus or takes Return: Qt alone put back the date shown before.
+    void annoDeDosCifras_data() { cadaFechaDeCadaVentana_data(); }
+
+    void annoDeDosCifras()
+    {
+        QFETCH(fabrica, crear);
+        std::unique_ptr<QDialog> ventana(crear(entorno->settings()));
+        ventana->setWindowModality(Qt::NonModal);
+        ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+        sinTeclasEnVentana filtro;
+        ventana->installEventFilter(&filtro);
+
+        struct caso
+        {
+            QString anno;
+            int esperado;
+            bool conIntro; // Return instead of leaving the field
+        };
+        const QList<caso> casos{{QStringLiteral("85"), 1985, false},
+                                {QStringLiteral("24"), 2024, true}};
+        const QList<QDateTimeEdit *> edits = ventana->findChildren<QDateTimeEdit *>();
+        for (QDateTimeEdit *e : edits) {
+            if (!muestraFecha(e) || !e->isEnabled() || e->isReadOnly()
+                || e->displayFormat() == QLatin1String("yyyy"))
+                continue;
+            const QString nombre = e->objectName();
+            const bool conHora = e->displayedSections() & QDateTimeEdit::TimeSections_Mask;
+            for (const caso &c : casos) {
+                const QDate esperada(c.esperado, 3, 2);
+                if (esperada < e->minimumDate() || esperada > e->maximumDate())
+                    continue;
+                e->setDateTime(QDateTime(QDate(2010, 1, 1), QTime(8, 0)));
+                e->setFocus();
+                e->setSelectedSection(QDateTimeEdit::DaySection);
+                QTest::keyClicks(e, QStringLiteral("02"));
+                e->setSelectedSection(QDateTimeEdit::MonthSection);
+                QTest::keyClicks(e, QStringLiteral("03"));
+                if (conHora) {
+                    e->setSelectedSection(QDateTimeEdit::HourSection);
+                    QTest::keyClicks(e, QStringLiteral("10"));
+                    e->setSelectedSection(QDateTimeEdit::MinuteSection);
+                    QTest::keyClicks(e, QStringLiteral("30"));
+                }
+                e->setSelectedSection(QDateTimeEdit::YearSection);
+                QTest::keyClicks(e, c.anno);
+                if (c.conIntro) {
+                    QTest::keyClick(e, Qt::Key_Return);
+                } else {
+                    QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+                    QApplication::sendEvent(e, &salida);
+                }
+                QVERIFY2(e->date() == esperada,
+                         qPrintable(nombre + QLatin1String(" ") + c.anno + QLatin1String(": ")
+                                    + e->date().toString(Qt::ISODate)));
+                if (conHora)
+                    QCOMPARE(e->time(), QTime(10, 30));
+            }
+        }
     }
 
     // Typed into the birth date of a new case file and saved, it is stored as

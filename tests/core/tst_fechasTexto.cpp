@@ -2,7 +2,8 @@
 // Qt's format parser gives for the same format, for any text: these tests
 // compare both on hand-picked texts, on every day/month/year/hour/minute of
 // the fixed shape, on the days around summer-time changes in several zones,
-// under several default locales, and on many randomly damaged texts.
+// under several default locales, and on many randomly damaged texts. The
+// reading of a date typed with a two-digit year is checked on its own table.
 
 #include <QtTest>
 #include <QRandomGenerator>
@@ -398,6 +399,8 @@ private slots:
     void memoriaDeUnaLecturaComoQt_data();
     void memoriaDeUnaLecturaComoQt();
     void memoriaTerminaConLaLectura();
+    void annoCorto_data();
+    void annoCorto();
 };
 
 // A few direct values, so that a fault shared with a wrong comparison would
@@ -603,6 +606,51 @@ void tst_fechasTexto::memoriaTerminaConLaLectura()
     QCOMPARE(fechasTexto::fechaHora(verano).offsetFromUtc(), 0);
     QVERIFY(
         iguales(fechasTexto::fechaHora(verano), QDateTime::fromString(verano, formatoFechaHora)));
+}
+
+void tst_fechasTexto::annoCorto_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QDate>("minimo");
+    QTest::addColumn<QDate>("maximo");
+    QTest::addColumn<QDate>("fecha"); // invalid: not taken
+    QTest::addColumn<QString>("resto");
+    const QDate sinMinimo;
+    const QDate sinMaximo;
+    // The year is 2026: up to 36 this century, from 37 the last one.
+    QTest::newRow("birth year") << "02/03/85" << sinMinimo << sinMaximo << QDate(1985, 3, 2) << "";
+    QTest::newRow("this year") << "2/3/26" << sinMinimo << sinMaximo << QDate(2026, 3, 2) << "";
+    QTest::newRow("ten years on") << "01/01/36" << sinMinimo << sinMaximo << QDate(2036, 1, 1)
+                                  << "";
+    QTest::newRow("eleven years on")
+        << "01/01/37" << sinMinimo << sinMaximo << QDate(1937, 1, 1) << "";
+    QTest::newRow("year 00") << "29/02/00" << sinMinimo << sinMaximo << QDate(2000, 2, 29) << "";
+    QTest::newRow("with its time")
+        << "02/03/24 10:30" << sinMinimo << sinMaximo << QDate(2024, 3, 2) << " 10:30";
+    QTest::newRow("only the other century fits")
+        << "02/03/30" << QDate(1900, 1, 1) << QDate(2026, 12, 31) << QDate(1930, 3, 2) << "";
+    QTest::newRow("neither century fits")
+        << "02/03/85" << QDate(2020, 1, 1) << QDate(2030, 1, 1) << QDate() << "";
+    QTest::newRow("four-digit year") << "02/03/1985" << sinMinimo << sinMaximo << QDate() << "";
+    QTest::newRow("one-digit year") << "02/03/5" << sinMinimo << sinMaximo << QDate() << "";
+    QTest::newRow("no such day") << "31/02/24" << sinMinimo << sinMaximo << QDate() << "";
+    QTest::newRow("month of three digits")
+        << "02/003/24" << sinMinimo << sinMaximo << QDate() << "";
+    QTest::newRow("other separators") << "02-03-24" << sinMinimo << sinMaximo << QDate() << "";
+    QTest::newRow("empty") << "" << sinMinimo << sinMaximo << QDate() << "";
+}
+
+void tst_fechasTexto::annoCorto()
+{
+    QFETCH(QString, texto);
+    QFETCH(QDate, minimo);
+    QFETCH(QDate, maximo);
+    QFETCH(QDate, fecha);
+    QFETCH(QString, resto);
+    QString leido = QStringLiteral("sin tocar");
+    QCOMPARE(fechasTexto::fechaAnnoCorto(texto, 2026, minimo, maximo, &leido), fecha);
+    if (fecha.isValid())
+        QCOMPARE(leido, resto);
 }
 
 QTEST_GUILESS_MAIN(tst_fechasTexto)
