@@ -5,8 +5,12 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -144,11 +148,50 @@ void exportWordClass::xml_string_writer::write(const void *data, size_t size)
     result.append(static_cast<const char *>(data), size);
 }
 
+// The runs "<w:t>...</w:t>" of the text as they were when the first round
+// came, found as reemplazarMarcadores finds them, and the values the rounds
+// gave them. The keys point into the text, which stays as it is while the
+// index lives.
+struct exportWordClass::indiceMarcadores
+{
+    struct tramo
+    {
+        size_t contenido; // first byte of the run's text
+        size_t fin;       // its "</w:t>"
+    };
+    struct copias
+    {
+        std::vector<size_t> tramos; // in document order
+        size_t llenas = 0;          // the first ones, filled
+    };
+    std::vector<tramo> tramos;
+    std::unordered_map<std::string_view, copias> porTexto;
+    std::vector<std::pair<size_t, std::string>> valores; // tramo -> value
+
+    explicit indiceMarcadores(const std::string &texto)
+    {
+        static const std::string inicio = "<w:t>";
+        static const std::string final = "</w:t>";
+        const std::string_view vista(texto);
+        for (size_t i = texto.find(inicio); i != std::string::npos;) {
+            const size_t contenido = i + inicio.size();
+            const size_t fin = texto.find(final, contenido);
+            if (fin == std::string::npos)
+                break;
+            porTexto[vista.substr(contenido, fin - contenido)].tramos.push_back(tramos.size());
+            tramos.push_back(tramo{contenido, fin});
+            i = texto.find(inicio, fin + final.size());
+        }
+    }
+};
+
 exportWordClass::exportWordClass(QObject *parent)
     : QObject(parent)
     , pathImagen(QStringLiteral(":/Images/Desarrollo/image2.png"))
     , nombreImagen(QStringLiteral("word/media/image2.png"))
 { }
+
+exportWordClass::~exportWordClass() = default;
 
 void exportWordClass::setPathFichero(const QString &path)
 {
@@ -178,6 +221,7 @@ bool exportWordClass::abrirPaquete(paqueteZip &paquete) const
 std::string exportWordClass::leerDocumento()
 {
     document.reset();
+    relleno.reset();
     textoDocumento.clear();
     lecturaCorrecta = false;
     mensajeError.clear();
@@ -224,21 +268,85 @@ std::string exportWordClass::leerDocumento()
 
 std::string exportWordClass::getTextoDocumento() const
 {
-    return textoDocumento;
+    return relleno ? textoRelleno() : textoDocumento;
 }
 
 void exportWordClass::setTextoDocumento(const std::string &texto)
 {
+    relleno.reset();
     textoDocumento = texto;
 }
 
 std::string exportWordClass::tomarTextoDocumento()
 {
+    ponerRelleno();
     return std::exchange(textoDocumento, std::string());
 }
 
 void exportWordClass::setTextoDocumento(std::string &&texto)
 {
+    relleno.reset();
+    textoDocumento = std::move(texto);
+}
+
+QStringList
+exportWordClass::rellenarMarcadores(const std::vector<std::pair<std::string, std::string>> &valores)
+{
+    if (!relleno)
+        relleno = std::make_unique<indiceMarcadores>(textoDocumento);
+    std::unordered_set<std::string_view> dados;
+    std::vector<size_t> llenos;
+    for (const auto &valor : valores) {
+        if (!dados.insert(valor.first).second)
+            continue; // a second value of the round
+        const auto copias = relleno->porTexto.find(valor.first);
+        if (copias == relleno->porTexto.end()
+            || copias->second.llenas == copias->second.tramos.size())
+            continue;
+        const size_t tramo = copias->second.tramos.at(copias->second.llenas++);
+        relleno->valores.emplace_back(tramo, valor.second);
+        llenos.push_back(tramo);
+    }
+    std::sort(llenos.begin(), llenos.end());
+    QStringList encontrados;
+    for (const size_t tramo : llenos) {
+        const indiceMarcadores::tramo &t = relleno->tramos.at(tramo);
+        encontrados << QString::fromUtf8(textoDocumento.data() + t.contenido,
+                                         int(t.fin - t.contenido));
+    }
+    return encontrados;
+}
+
+std::string exportWordClass::textoRelleno() const
+{
+    std::vector<const std::pair<size_t, std::string> *> orden;
+    orden.reserve(relleno->valores.size());
+    size_t tamano = textoDocumento.size();
+    for (const auto &valor : relleno->valores) {
+        orden.push_back(&valor);
+        tamano += valor.second.size();
+    }
+    std::sort(orden.begin(), orden.end(),
+              [](const auto *a, const auto *b) { return a->first < b->first; });
+    std::string texto;
+    texto.reserve(tamano);
+    size_t desde = 0;
+    for (const auto *valor : orden) {
+        const indiceMarcadores::tramo &t = relleno->tramos.at(valor->first);
+        texto.append(textoDocumento, desde, t.contenido - desde);
+        texto += valor->second;
+        desde = t.fin;
+    }
+    texto.append(textoDocumento, desde, std::string::npos);
+    return texto;
+}
+
+void exportWordClass::ponerRelleno()
+{
+    if (!relleno)
+        return;
+    std::string texto = textoRelleno();
+    relleno.reset(); // its keys point into the old text
     textoDocumento = std::move(texto);
 }
 
@@ -282,6 +390,7 @@ std::string exportWordClass::escaparTexto(const QString &texto)
 
 int exportWordClass::guardarDocumento()
 {
+    ponerRelleno();
     const QString ruta = QString::fromStdString(pathFichero);
     if (!lecturaCorrecta) {
         // Never put an empty or broken document in place of the file.

@@ -5,9 +5,14 @@
 #include <QObject>
 #include <QString>
 
+#include <QStringList>
+
 #include <pugixml.hpp>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class paqueteZip;
 
@@ -36,6 +41,7 @@ public:
     };
 
     explicit exportWordClass(QObject *parent = nullptr);
+    ~exportWordClass() override;
 
     void setPathFichero(const QString &path);
     // Works on a package in memory instead of a file: leerDocumento reads it
@@ -61,6 +67,19 @@ public:
     static bool reemplazarMarcador(std::string &texto, const std::string &marcador,
                                    const std::string &valor);
 
+    // Fills the text in rounds, as a report fills it statistic after
+    // statistic: each value (placeholder, text already fit for the document)
+    // goes into the first run whose whole text is its placeholder
+    // ("<w:t>$B12$</w:t>") and that no earlier round filled; a placeholder
+    // given twice in a round keeps its first value, one the text lacks is
+    // skipped. The runs are found in one reading of the text, at the first
+    // round, and the values are put in when the text is next taken or saved,
+    // so a round costs what its values cost, not a reading of the whole
+    // document; what was put in is never searched again. Setting or reading
+    // the text anew drops the rounds not yet put in. Returns the placeholders
+    // filled, in document order.
+    QStringList rellenarMarcadores(const std::vector<std::pair<std::string, std::string>> &valores);
+
     // Plain text made fit for a document: "&", "<" and ">" escaped and the
     // characters that XML cannot carry dropped. Every caller that puts plain
     // text (names, labels, free text) into a document uses this.
@@ -81,6 +100,12 @@ public:
 
 private:
     bool abrirPaquete(paqueteZip &paquete) const;
+    // The text with the values of the rounds in it.
+    std::string textoRelleno() const;
+    void ponerRelleno();
+
+    struct indiceMarcadores;
+    std::unique_ptr<indiceMarcadores> relleno; // while rounds are waiting
 
     pugi::xml_document document;
     std::string pathFichero;

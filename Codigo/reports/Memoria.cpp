@@ -290,9 +290,7 @@ bool Memoria::iniciarExportacion(const QString &nombrePorDefecto, bool logoEnIma
         {QStringLiteral("$00$"), informes::primeraLinea(datosAyuntamiento.nombreAyuntamiento)}};
     if (periodo == 1 || periodo == 2)
         primeras.append({QStringLiteral("$01$"), informes::textoSemestre(periodo)});
-    std::string texto = exportWord.tomarTextoDocumento();
-    informes::aplicarValores(texto, primeras);
-    exportWord.setTextoDocumento(std::move(texto));
+    informes::aplicarValores(exportWord, primeras);
     citasDelInforme = std::make_unique<informes::tablaCitas>(
         listaMujeres, informes::periodoInforme{anno, periodo}, areas);
     return true;
@@ -324,9 +322,7 @@ void Memoria::aplicarResultado(const informes::resultadoEstadistica &resultado, 
         lineas.append(qMakePair(linea.categoria, linea.texto));
     escribirLineasLog(lineas, rutaLog());
     if (toWord) {
-        std::string texto = exportWord.tomarTextoDocumento();
-        informes::aplicarValores(texto, resultado.valores);
-        exportWord.setTextoDocumento(std::move(texto));
+        informes::aplicarValores(exportWord, resultado.valores);
         return;
     }
     for (const informes::tablaInforme &tabla : resultado.tablas)

@@ -99,6 +99,67 @@ private slots:
         QVERIFY(docx.crcCorrecto);
     }
 
+    void rellenoPorRondas()
+    {
+        // Rounds of placeholders, as a report fills its statistics: each
+        // round takes the first copies no earlier round filled, never what a
+        // round put in, and the text read at any moment holds every round.
+        const std::string original = "<w:p>\n<w:t>$01$</w:t>\n<w:t>$02$</w:t>\n<w:t>$01$</w:t>\n"
+                                     "<w:t xml:space=\"preserve\">$02$</w:t>\n<w:t>$04$</w:t>\n"
+                                     "<w:t>$01$</w:t>\n";
+        exportWordClass motor;
+        motor.setTextoDocumento(original);
+        QCOMPARE(motor.rellenarMarcadores({{"$01$", "$02$"}, {"$02$", "a"}, {"$09$", "no"}}),
+                 QStringList({"$01$", "$02$"}));
+        // A placeholder given twice in a round keeps its first value; "$02$"
+        // put in for "$01$" is not filled.
+        QCOMPARE(motor.rellenarMarcadores({{"$02$", "b"}, {"$01$", "c"}, {"$01$", "d"}}),
+                 QStringList({"$01$"}));
+        const std::string dosRondas = "<w:p>\n<w:t>$02$</w:t>\n<w:t>a</w:t>\n<w:t>c</w:t>\n"
+                                      "<w:t xml:space=\"preserve\">$02$</w:t>\n<w:t>$04$</w:t>\n"
+                                      "<w:t>$01$</w:t>\n";
+        QCOMPARE(motor.getTextoDocumento(), dosRondas);
+        QCOMPARE(motor.rellenarMarcadores({{"$04$", "e"}, {"$01$", "f"}}),
+                 QStringList({"$04$", "$01$"}));
+        QCOMPARE(motor.rellenarMarcadores({{"$01$", "g"}}), QStringList());
+
+        // Taking the text puts the rounds in; the next round reads the text
+        // as it is then.
+        std::string tomado = motor.tomarTextoDocumento();
+        QVERIFY(tomado.find("<w:t>e</w:t>\n<w:t>f</w:t>") != std::string::npos);
+        tomado += "<w:t>$05$</w:t>\n";
+        motor.setTextoDocumento(std::move(tomado));
+        QCOMPARE(motor.rellenarMarcadores({{"$05$", "h"}, {"$04$", "i"}}), QStringList({"$05$"}));
+        QVERIFY(motor.getTextoDocumento().find("<w:t>h</w:t>") != std::string::npos);
+
+        // Setting the text drops the rounds not yet put in.
+        motor.setTextoDocumento(original);
+        QCOMPARE(motor.getTextoDocumento(), original);
+
+        // One round gives what one pass of reemplazarMarcador per value does.
+        std::string porValor = original;
+        QVERIFY(exportWordClass::reemplazarMarcador(porValor, "$01$", "x &amp; y"));
+        QVERIFY(exportWordClass::reemplazarMarcador(porValor, "$04$", ""));
+        motor.rellenarMarcadores({{"$04$", ""}, {"$01$", "x &amp; y"}});
+        QCOMPARE(motor.getTextoDocumento(), porValor);
+    }
+
+    void rellenoPorRondasSeGuarda()
+    {
+        const QString fichero = plantillaDePrueba(QStringLiteral("rondas.docx"));
+        QVERIFY(!fichero.isEmpty());
+        exportWordClass motor;
+        motor.setPathFichero(fichero);
+        motor.leerDocumento();
+        QCOMPARE(motor.rellenarMarcadores({{"$T01$", "uno"}, {"$A1$", "7"}}),
+                 QStringList({"$A1$", "$T01$"}));
+        QCOMPARE(motor.rellenarMarcadores({{"$A1$", "8"}}), QStringList({"$A1$"}));
+        motor.setPathImagen(QStringLiteral(":/no/existe.png"));
+        QCOMPARE(motor.guardarDocumento(), 0);
+        QCOMPARE(documentoLeido::leer(fichero).parrafos,
+                 QStringList({"7", "8", "uno", "$T02$", "$X1$", "Antes después"}));
+    }
+
     void entradasEnOrdenYLogo_data()
     {
         QTest::addColumn<QString>("nombreLogo");

@@ -211,4 +211,14 @@ QStringList aplicarValores(std::string &texto, const QList<QPair<QString, QStrin
     return reemplazarMarcadores(texto, mapa);
 }
 
+QStringList aplicarValores(exportWordClass &motor, const QList<QPair<QString, QString>> &valores)
+{
+    std::vector<std::pair<std::string, std::string>> ronda;
+    ronda.reserve(size_t(valores.size()));
+    for (const QPair<QString, QString> &valor : valores)
+        ronda.emplace_back(valor.first.toStdString(),
+                           textoParaDocumento(valorMarcador(valor.second)));
+    return motor.rellenarMarcadores(ronda);
+}
+
 } // namespace informes

@@ -18,6 +18,7 @@
 #include "core/registroLog.h"
 
 class QAbstractItemModel;
+class exportWordClass;
 class QItemSelection;
 class QStandardItem;
 
@@ -112,6 +113,10 @@ QStringList cabeceraMensualGrupos();
 // its first value, and one the text lacks is skipped. Returns the placeholders
 // found.
 QStringList aplicarValores(std::string &texto, const QList<QPair<QString, QString>> &valores);
+// The same as a round of the engine's filling (exportWordClass::
+// rellenarMarcadores): a report run fills its document statistic after
+// statistic without reading the whole text for each.
+QStringList aplicarValores(exportWordClass &motor, const QList<QPair<QString, QString>> &valores);
 
 } // namespace informes
 
