@@ -246,11 +246,11 @@ bool Settings::comprobarDuplicados(objetoAuxiliar::datosMujer datos)
     // stored on another workstation counts too, and no case file is read
     // whole. A read that failed may hide her: the user is told, and the women
     // in memory are compared instead.
-    QMap<quint64, identidadesMujeres::identidad> guardadas;
+    QVector<identidadesMujeres::identidad> guardadas;
     QString error;
     duplicadosExpediente::repeticion repeticion;
     if (identidadesMujeres::leer(baseDatos, datosInstalacion.tipoInstalacion, &guardadas, &error)) {
-        repeticion = duplicadosExpediente::buscarRepeticion(datos, guardadas);
+        repeticion = duplicadosExpediente::buscarRepeticionEnLista(datos, guardadas);
     } else {
         escribirLog(tipoLog::Errores, error, pathLog);
         avisarErrorLectura();

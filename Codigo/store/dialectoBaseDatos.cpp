@@ -80,6 +80,16 @@ QStringList sentenciasIndices(int tipoInstalacion)
                            : QStringLiteral("CREATE INDEX IF NOT EXISTS indice%1Mujer ON %1 (id)"))
                           .arg(nombre);
     }
+    // The stored DNIs and case numbers with the woman's id, so that a new
+    // woman's duplicate check reads them without reading every case file.
+    // SQL Server takes the columns as included ones, which any type may be.
+    sentencias << (servidor ? QStringLiteral(
+                       "IF NOT EXISTS (SELECT * FROM sys.indexes WHERE name = "
+                       "'indiceIdentidadMujer' AND object_id = OBJECT_ID('Mujer')) "
+                       "CREATE INDEX indiceIdentidadMujer ON Mujer (indexDB) "
+                       "INCLUDE (id, numeroExpedienteMunicipal, dni)")
+                            : QStringLiteral("CREATE INDEX IF NOT EXISTS indiceIdentidadMujer ON "
+                                             "Mujer (numeroExpedienteMunicipal, dni, id)"));
     return sentencias;
 }
 

@@ -22,37 +22,38 @@ template <typename T> QString columna(T objetoAuxiliar::datosMujer::*miembro)
 
 } // namespace
 
-bool leer(QSqlDatabase db, int modoCifrado, QMap<quint64, identidad> *guardadas, QString *error)
+QString consulta()
+{
+    return QStringLiteral("SELECT %1, %2, %3 FROM %4")
+        .arg(columna(&objetoAuxiliar::datosMujer::id), columna(&objetoAuxiliar::datosMujer::dni),
+             columna(&objetoAuxiliar::datosMujer::numeroExpedienteMunicipal),
+             QString::fromLatin1(tablasCampos::tabla<objetoAuxiliar::datosMujer>().nombre));
+}
+
+bool leer(QSqlDatabase db, int modoCifrado, QVector<identidad> *guardadas, QString *error)
 {
     guardadas->clear();
-    const QString id = columna(&objetoAuxiliar::datosMujer::id);
-    const QString dni = columna(&objetoAuxiliar::datosMujer::dni);
-    const QString numero = columna(&objetoAuxiliar::datosMujer::numeroExpedienteMunicipal);
-    QSqlQuery consulta(db);
-    consulta.setForwardOnly(true);
-    if (!consulta.exec(QStringLiteral("SELECT %1, %2, %3 FROM %4")
-                           .arg(id, dni, numero,
-                                QString::fromLatin1(
-                                    tablasCampos::tabla<objetoAuxiliar::datosMujer>().nombre)))) {
+    const auto fallo = [&](const QSqlQuery &q) {
         if (error)
             *error = QStringLiteral("Error al leer los DNI y números de expediente: ")
-                + consulta.lastError().text();
+                + q.lastError().text();
         return false;
-    }
-    while (consulta.next()) {
+    };
+    QSqlQuery lectura(db);
+    lectura.setForwardOnly(true);
+    if (!lectura.exec(consulta()))
+        return fallo(lectura);
+    while (lectura.next()) {
         identidad i;
-        i.dni = objetoAuxiliar::descifrarTexto(consulta.value(1).toString(), modoCifrado);
-        i.numeroExpedienteMunicipal
-            = objetoAuxiliar::descifrarTexto(consulta.value(2).toString(), modoCifrado);
         // The id is stored as decimal text.
-        guardadas->insert(consulta.value(0).toString().toULongLong(), i);
+        i.id = lectura.value(0).toString().toULongLong();
+        i.dni = objetoAuxiliar::descifrarTexto(lectura.value(1).toString(), modoCifrado);
+        i.numeroExpedienteMunicipal
+            = objetoAuxiliar::descifrarTexto(lectura.value(2).toString(), modoCifrado);
+        guardadas->append(i);
     }
-    if (consulta.lastError().isValid()) {
-        if (error)
-            *error = QStringLiteral("Error al leer los DNI y números de expediente: ")
-                + consulta.lastError().text();
-        return false;
-    }
+    if (lectura.lastError().isValid())
+        return fallo(lectura);
     return true;
 }
 

@@ -6,22 +6,27 @@
 // database as they stand now (another workstation's women included) and
 // deciphered, without reading the rest of any case file.
 
-#include <QMap>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVector>
 
 namespace identidadesMujeres {
 
 struct identidad
 {
+    quint64 id = 0;
     QString dni;
     QString numeroExpedienteMunicipal;
 };
 
+// The statement that reads them: the woman's id and the two columns, which
+// an index of their own covers, so that the table's rows are not read.
+QString consulta();
+
 // Reads them through an open connection, deciphering with the installation
-// kind's mode, by the woman's id as the women in memory are. False, with a
-// Spanish reason in *error, when the read fails.
-bool leer(QSqlDatabase db, int modoCifrado, QMap<quint64, identidad> *guardadas,
+// kind's mode, in no particular order. False, with a Spanish reason in
+// *error, when the read fails.
+bool leer(QSqlDatabase db, int modoCifrado, QVector<identidad> *guardadas,
           QString *error = nullptr);
 
 } // namespace identidadesMujeres

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "store/dialectoBaseDatos.h"
+#include "store/identidadesMujeres.h"
 
 // The template database compiled into the program: every table with exactly the
 // columns and declared types the store and the reader rely on, keys assigned by
@@ -242,34 +243,45 @@ private slots:
     }
 
     // One woman's rows of each child table are found through an index on her
-    // id, without reading the whole table: in the template, and in a database
-    // made before the template had the indices once a connection is configured.
+    // id, and a new woman's duplicate check reads the stored DNIs and case
+    // numbers from an index alone, without reading the whole table: in the
+    // template, and in a database made before the template had the indices
+    // once a connection is configured.
     void indiceDeLaMujer_data()
     {
         QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("plan");
         for (const char *tabla :
              {"Agresor", "Citas", "Derivaciones", "Dependiente", "OrdenJudicial", "tipoViolencias",
               "Ayudas", "datosIncidenciasAtenpro", "datosCentroEmergencia", "Ficheros",
               "escalaRiesgo", "planIndividualizado", "evaluacionInicial"})
-            QTest::newRow(tabla) << QString::fromLatin1(tabla);
+            QTest::newRow(tabla) << QString::fromLatin1(tabla)
+                                 << QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(tabla)
+                                 << QStringLiteral("USING INDEX");
+        QTest::newRow("Mujer, DNI y expediente")
+            << QStringLiteral("Mujer") << identidadesMujeres::consulta()
+            << QStringLiteral("USING COVERING INDEX indiceIdentidadMujer");
     }
 
     void indiceDeLaMujer()
     {
         QFETCH(QString, tabla);
-        // The plan of the reader's statement for one woman, her id bound as text.
-        auto plan = [&] {
+        QFETCH(QString, consulta);
+        QFETCH(QString, plan);
+        // The statement's plan, a woman's id bound as text where it takes one.
+        auto pasos = [&] {
             QSqlQuery q(db);
-            q.prepare(
-                QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM %1 WHERE id = ?").arg(tabla));
-            q.addBindValue(QStringLiteral("1700000000000"));
+            q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + consulta);
+            if (consulta.contains(QLatin1Char('?')))
+                q.addBindValue(QStringLiteral("1700000000000"));
             QStringList pasos;
             if (q.exec())
                 while (q.next())
                     pasos << q.value(3).toString();
             return pasos.join(QStringLiteral("; "));
         };
-        QVERIFY2(plan().contains(QStringLiteral("USING INDEX")), qPrintable(plan()));
+        QVERIFY2(pasos().contains(plan), qPrintable(pasos()));
 
         QSqlQuery q(db);
         QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
@@ -280,12 +292,12 @@ private slots:
             indices << q.value(0).toString();
         QCOMPARE(indices.size(), 1);
         QVERIFY(q.exec(QStringLiteral("DROP INDEX %1").arg(indices.first())));
-        QVERIFY2(!plan().contains(QStringLiteral("USING INDEX")), qPrintable(plan()));
+        QVERIFY2(!pasos().contains(QStringLiteral("INDEX")), qPrintable(pasos()));
 
         // Twice, as every write connection does: the second changes nothing.
         dialectoBaseDatos::prepararEscritura(db, 1);
         dialectoBaseDatos::prepararEscritura(db, 1);
-        QVERIFY2(plan().contains(QStringLiteral("USING INDEX")), qPrintable(plan()));
+        QVERIFY2(pasos().contains(plan), qPrintable(pasos()));
         QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
                                       "AND tbl_name = '%1'")
                            .arg(tabla))
@@ -314,10 +326,11 @@ private slots:
     {
         QFETCH(int, tipo);
         QFETCH(QString, inicio);
-        const QStringList sentencias = dialectoBaseDatos::sentenciasIndices(tipo);
-        QCOMPARE(sentencias.size(), 13);
+        QStringList sentencias = dialectoBaseDatos::sentenciasIndices(tipo);
+        QCOMPARE(sentencias.size(), 14);
         QVERIFY2(sentencias.first().startsWith(inicio), qPrintable(sentencias.first()));
-        for (const QString &sentencia : sentencias) {
+        const QString identidad = sentencias.takeLast();
+        for (const QString &sentencia : qAsConst(sentencias)) {
             QVERIFY2(sentencia.contains(QRegularExpression(
                          QStringLiteral("CREATE INDEX (IF NOT EXISTS )?indice(\\w+)Mujer ON \\2 "
                                         "\\(id\\)$"))),
@@ -325,6 +338,10 @@ private slots:
             // "IF NOT EXISTS" right after CREATE INDEX is SQLite's alone.
             QCOMPARE(sentencia.contains(QStringLiteral("CREATE INDEX IF NOT EXISTS")), tipo == 1);
         }
+        QVERIFY2(identidad.contains(QStringLiteral("CREATE INDEX ")
+                                    + (tipo == 1 ? QStringLiteral("IF NOT EXISTS ") : QString())
+                                    + QStringLiteral("indiceIdentidadMujer ON Mujer (")),
+                 qPrintable(identidad));
     }
 
     void clavesNoSeReutilizan()

@@ -250,6 +250,48 @@ private slots:
         QCOMPARE(resultados,
                  (QList<OA::tipoErrorBaseDatos>{OA::Error_Base_Datos, OA::Error_Base_Datos}));
     }
+
+    // A new woman's duplicate check sees what is stored now, whichever
+    // workstation stored it: a DNI or case number added, changed or deleted on
+    // the other one since this one's previous check counts as it now stands.
+    void duplicadosDelOtroPuesto()
+    {
+        dosPuestos p;
+        abrirDos(p);
+        Settings *a = p.a.settings();
+        Settings *b = p.b->settings();
+        const auto nueva = [](quint64 id, const char *dni, const char *expediente) {
+            OA::datosMujer m;
+            m.estadoEnBaseDatos = 1;
+            m.id = id;
+            m.nombre = QStringLiteral("Nueva");
+            m.dni = QString::fromLatin1(dni);
+            m.numeroExpedienteMunicipal = QString::fromLatin1(expediente);
+            return m;
+        };
+        const OA::tipoErrorBaseDatos guardada = OA::Mujer_Guardada_Correctamente,
+                                     existe = OA::Mujer_Existe;
+
+        QCOMPARE(a->guardarMujer(nueva(idBase + 1, "A-DNI", "EXP-A")), guardada);
+        QCOMPARE(b->guardarMujer(nueva(idBase + 2, "B-DNI", "EXP-B")), guardada);
+        QCOMPARE(a->guardarMujer(nueva(idBase + 3, "B-DNI", "")), existe);
+        QCOMPARE(a->guardarMujer(nueva(idBase + 3, "", "EXP-B")), existe);
+        QCOMPARE(b->guardarMujer(nueva(idBase + 3, "A-DNI", "")), existe);
+
+        QVERIFY(!b->leerDatos(L::Mujeres, QDate::currentDate()));
+        OA::datosMujer cambiada = editada(b, idBase + 2);
+        cambiada.dni = QStringLiteral("C-DNI");
+        cambiada.numeroExpedienteMunicipal = QStringLiteral("EXP-C");
+        QCOMPARE(b->guardarMujer(cambiada), guardada);
+        QCOMPARE(a->guardarMujer(nueva(idBase + 3, "C-DNI", "")), existe);
+        QCOMPARE(a->guardarMujer(nueva(idBase + 3, "", "EXP-C")), existe);
+        QCOMPARE(a->guardarMujer(nueva(idBase + 3, "B-DNI", "EXP-B")), guardada);
+
+        QVERIFY(!b->leerDatos(L::Mujeres, QDate::currentDate()));
+        QCOMPARE(b->eliminarMujer(b->mapaMujeres.value(idBase + 2)), guardada);
+        QCOMPARE(a->guardarMujer(nueva(idBase + 4, "C-DNI", "EXP-C")), guardada);
+        QCOMPARE(p.a.vecesEnLog(QStringLiteral("Repetido")), 4);
+    }
 };
 
 QTEST_MAIN(tst_guardadoConcurrente)

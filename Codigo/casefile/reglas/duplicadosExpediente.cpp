@@ -5,7 +5,7 @@ namespace duplicadosExpediente {
 repeticion buscarRepeticion(const objetoAuxiliar::datosMujer &nueva,
                             const QMap<quint64, objetoAuxiliar::datosMujer> &guardadas)
 {
-    return buscarRepeticion<objetoAuxiliar::datosMujer>(nueva, guardadas);
+    return buscarRepeticionEnLista(nueva, guardadas);
 }
 
 QString lineaLog(repeticion r, const objetoAuxiliar::datosMujer &nueva)

@@ -24,22 +24,34 @@ enum class repeticion {
 repeticion buscarRepeticion(const objetoAuxiliar::datosMujer &nueva,
                             const QMap<quint64, objetoAuxiliar::datosMujer> &guardadas);
 
-// The same over any records by id that carry the two fields, such as the
-// two fields alone read from the database.
-template <typename Registro>
-repeticion buscarRepeticion(const objetoAuxiliar::datosMujer &nueva,
-                            const QMap<quint64, Registro> &guardadas)
+// The same over records in any order that carry the woman's id and the two
+// fields (such as the two fields alone read from the database): the answer is
+// the one the ascending id order gives, without sorting them.
+template <typename Lista>
+repeticion buscarRepeticionEnLista(const objetoAuxiliar::datosMujer &nueva, const Lista &guardadas)
 {
     const QString &dni = nueva.dni;
     const QString &expediente = nueva.numeroExpedienteMunicipal;
+    const bool conDni = !dni.isEmpty();
     const bool conExpediente = !expediente.isEmpty() && expediente != QLatin1String("0");
-    for (const Registro &guardada : guardadas) {
-        if (!dni.isEmpty() && dni == guardada.dni)
-            return repeticion::Dni;
-        if (conExpediente && expediente == guardada.numeroExpedienteMunicipal)
-            return repeticion::Expediente;
+    // The lowest id that shares the document, and the lowest that shares only
+    // the case number.
+    bool porDni = false, porExpediente = false;
+    quint64 primeraDni = 0, primeraExpediente = 0;
+    for (const auto &guardada : guardadas) {
+        if (conDni && dni == guardada.dni) {
+            if (!porDni || guardada.id < primeraDni)
+                primeraDni = guardada.id;
+            porDni = true;
+        } else if (conExpediente && expediente == guardada.numeroExpedienteMunicipal) {
+            if (!porExpediente || guardada.id < primeraExpediente)
+                primeraExpediente = guardada.id;
+            porExpediente = true;
+        }
     }
-    return repeticion::Ninguna;
+    if (porDni && (!porExpediente || primeraDni <= primeraExpediente))
+        return repeticion::Dni;
+    return porExpediente ? repeticion::Expediente : repeticion::Ninguna;
 }
 
 // The session log's line for a repeat. It names the case number, never the

@@ -312,6 +312,11 @@ CREATE INDEX indiceescalaRiesgoMujer ON escalaRiesgo (id);
 CREATE INDEX indiceplanIndividualizadoMujer ON planIndividualizado (id);
 CREATE INDEX indiceevaluacionInicialMujer ON evaluacionInicial (id);
 
+-- A new woman's duplicate check reads every stored DNI and case number (kept
+-- enciphered) with the woman's id from this index alone, not from the rows.
+
+CREATE INDEX indiceIdentidadMujer ON Mujer (numeroExpedienteMunicipal, dni, id);
+
 -- Calendar events: one row per occurrence; the rows of a series share `id`.
 
 CREATE TABLE EventosCalendario (

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include "casefile/reglas/duplicadosExpediente.h"
 
 using namespace duplicadosExpediente;
@@ -66,6 +68,11 @@ private slots:
         const OA::datosMujer nueva = mujer(99, dni, expediente);
         QCOMPARE(int(buscarRepeticion(nueva, guardadas())), esperada);
         QCOMPARE(int(buscarRepeticion(nueva, {})), int(repeticion::Ninguna));
+        // Read in another order (as from the database), the answer is the
+        // ascending id order's.
+        QList<OA::datosMujer> alReves = guardadas().values();
+        std::reverse(alReves.begin(), alReves.end());
+        QCOMPARE(int(buscarRepeticionEnLista(nueva, alReves)), esperada);
     }
 
     // The log names the case number, never the identity document.
