@@ -105,6 +105,12 @@ void Settings::on_importarDatos_clicked()
     ImportarDatos asistente(this, nullptr);
     asistente.mujeresExistentes = mapaMujeres;
     asistente.exec();
+    // What the wizard stored is held in memory too: the export, which works on
+    // the records held, would otherwise leave out every woman just imported
+    // and still report the export complete.
+    if (!asistente.mujeresImportadas.isEmpty()
+        && leerDatos(objetoAuxiliar::tipoLecturaDatos::Todo, QDate::currentDate()))
+        avisarErrorLectura();
 }
 
 void Settings::on_exportarDatos_clicked()

@@ -118,6 +118,12 @@ void tst_importacionCompleta::listadoYBajasReleidos()
                           fila(52, {{2, 45030}, {3, "21/2023"}, {4, "Julia"}})}}}));
     const QMap<quint64, OA::datosMujer> delListado = importar(entorno, "Mujeres", listado);
     QCOMPARE(delListado.size(), 3);
+    // Held in memory at once, as stored: what is exported or listed next
+    // includes them.
+    QCOMPARE(entorno->mapaMujeres.size(), 3 + 2);
+    for (auto it = delListado.cbegin(); it != delListado.cend(); ++it)
+        QVERIFY2(entorno->mapaMujeres.contains(it.key()), qPrintable(QString::number(it.key())));
+    QCOMPARE(entorno->mapaMujeres.value(sembradas[0].id).nombre, QString("Nueva"));
 
     // The closures list: the first seeded woman again, one of the list's new
     // women and a woman nobody knows; the last row is the list's totals.
