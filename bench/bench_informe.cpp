@@ -6,6 +6,8 @@
 // many passes as the year has statistics, that count each woman's case kind
 // and her appointments by professional and kind. Appointment dates spread
 // over the year; every case kind and every professional area is present.
+// Each run and the tally give their wall-clock time and the processor time of
+// the thread, which on a shared machine is the steadier figure.
 //
 // The 2025 report is also the one the report window makes for "Todos los
 // años": the same object (year 2025) over every record it is given.
@@ -37,10 +39,20 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace pruebas;
 
 namespace {
+
+// Processor time of this thread in seconds: on a shared machine the wall
+// clock also counts the time other processes held the cores.
+double segundosProcesador()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
 
 // The report object of a year with its run steps open to the benchmark.
 class memoriaMedida : public Memoria
@@ -162,6 +174,7 @@ void medirInforme(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMuj
     }
     const double inicio = reloj.nsecsElapsed() / 1e9;
     reloj.restart();
+    const double procesadorAntes = segundosProcesador();
     int cuantas = 0;
     if (periodo == 0) {
         for (const informes::grupoInforme &g : reglas.grupos)
@@ -176,6 +189,7 @@ void medirInforme(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMuj
     reloj.restart();
     memoria.finalizarExportacion();
     const double guardar = reloj.nsecsElapsed() / 1e9;
+    const double procesador = segundosProcesador() - procesadorAntes;
     conductor.esperarTerminado();
 
     const QString copias = qEnvironmentVariable("BENCH_INFORME_COPIAS");
@@ -188,10 +202,12 @@ void medirInforme(EntornoSettings &entorno, const QList<objetoAuxiliar::datosMuj
         QFile::copy(memoria.pathFichero, copia);
     }
 
-    std::printf("informe %s: %d estadisticas %.2f s, guardar %.2f s, total %.2f s"
-                " (copia, dialogo y lectura de la plantilla %.2f s aparte; documento %.1f KiB)\n",
+    std::printf("informe %s: %d estadisticas %.3f s, guardar %.3f s, total %.3f s, procesador"
+                " %.3f s (copia, dialogo y lectura de la plantilla %.2f s aparte; documento %.1f"
+                " KiB)\n",
                 periodo == 0 ? "anual" : "semestral", cuantas, estadisticas, guardar,
-                estadisticas + guardar, inicio, QFileInfo(memoria.pathFichero).size() / 1024.0);
+                estadisticas + guardar, procesador, inicio,
+                QFileInfo(memoria.pathFichero).size() / 1024.0);
     std::fflush(stdout);
 }
 
@@ -217,6 +233,7 @@ void medirRecuentoSimple(const QList<objetoAuxiliar::datosMujer> &mujeres, int p
 {
     QElapsedTimer reloj;
     reloj.start();
+    const double procesadorAntes = segundosProcesador();
     qint64 total = 0;
     for (int pasada = 0; pasada < pasadas; ++pasada) {
         int porProfesional[16][16] = {};
@@ -233,8 +250,10 @@ void medirRecuentoSimple(const QList<objetoAuxiliar::datosMujer> &mujeres, int p
         for (const int n : porExpediente)
             total += n;
     }
-    std::printf("recuento simple (%d pasadas por los expedientes y sus citas): %.3f s (%lld)\n",
-                pasadas, reloj.nsecsElapsed() / 1e9, total);
+    const double segundos = reloj.nsecsElapsed() / 1e9;
+    std::printf("recuento simple (%d pasadas por los expedientes y sus citas): %.3f s, procesador"
+                " %.3f s (%lld)\n",
+                pasadas, segundos, segundosProcesador() - procesadorAntes, total);
     std::fflush(stdout);
 }
 

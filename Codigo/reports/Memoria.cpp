@@ -291,8 +291,6 @@ bool Memoria::iniciarExportacion(const QString &nombrePorDefecto, bool logoEnIma
     if (periodo == 1 || periodo == 2)
         primeras.append({QStringLiteral("$01$"), informes::textoSemestre(periodo)});
     informes::aplicarValores(exportWord, primeras);
-    citasDelInforme = std::make_unique<informes::tablaCitas>(
-        listaMujeres, informes::periodoInforme{anno, periodo}, areas);
     return true;
 }
 
@@ -308,8 +306,11 @@ void Memoria::finalizarExportacion()
     objetoAuxiliar::mostrarResultadoExportacion(resultado);
 }
 
-informes::contextoInforme Memoria::contexto() const
+informes::contextoInforme Memoria::contexto()
 {
+    if (marco && !citasDelInforme)
+        citasDelInforme = std::make_unique<informes::tablaCitas>(
+            listaMujeres, informes::periodoInforme{anno, periodo}, areas);
     return informes::contextoInforme{listaMujeres, informes::periodoInforme{anno, periodo}, areas,
                                      citasDelInforme.get()};
 }

@@ -186,7 +186,9 @@ protected:
 
     // Writes a statistic's log lines, then its values or its tables.
     void aplicarResultado(const informes::resultadoEstadistica &resultado, bool toWord);
-    informes::contextoInforme contexto() const;
+    // During a run, with the run's appointment table (made at its first
+    // statistic).
+    informes::contextoInforme contexto();
 
     // The year's table of statistics and runs; null while the year has none.
     const informes::reglasAnno *reglasDelAnno = nullptr;

@@ -195,17 +195,15 @@ reglaSerieMensual evolucionMensualEspecifica()
     reglaSerieMensual r;
     r.expedientes = seleccionExpedientes::solo({objetoAuxiliar::Atencion_especializada});
     r.cita = citaEnPeriodo;
-    r.destinos
-        = {[](const datosMujer &m, const citaInforme &, const contextoInforme &) {
-               return m.sexo != objetoAuxiliar::Mujer;
-           },
-           [](const datosMujer &m, const citaInforme &, const contextoInforme &) {
-               return m.sexo == objetoAuxiliar::Mujer;
-           },
-           [](const datosMujer &, const citaInforme &, const contextoInforme &) { return true; },
-           [](const datosMujer &, const citaInforme &c, const contextoInforme &) {
-               return esListaEspera(c);
-           }};
+    r.destinos = {
+        [](const datosMujer &m, const citaInforme &, const contextoInforme &) {
+            return m.sexo != objetoAuxiliar::Mujer;
+        },
+        [](const datosMujer &m, const citaInforme &, const contextoInforme &) {
+            return m.sexo == objetoAuxiliar::Mujer;
+        },
+        [](const datosMujer &, const citaInforme &, const contextoInforme &) { return true; },
+        [](const datosMujer &, const citaInforme &c, const contextoInforme &) { return c.espera; }};
     r.series
         = {serieMensual{Hombres, cifraCitas::Personas}, serieMensual{Mujeres, cifraCitas::Personas},
            serieMensual{Consultas, cifraCitas::Atenciones},

@@ -25,9 +25,17 @@ int indiceMesDe(const QDate &fecha)
     return mes >= 1 && mes <= 12 ? mes - 1 : 11;
 }
 
+// Whether the appointment was booked after the year 2000.
+bool reservaValida(const objetoAuxiliar::datosCita &cita)
+{
+    // By day number: the same as asking the year, without working it out.
+    static const qint64 primerDia2001 = QDate(2001, 1, 1).toJulianDay();
+    return cita.fechaCreacion.isValid() && cita.fechaCreacion.toJulianDay() >= primerDia2001;
+}
+
 bool esperaDe(const objetoAuxiliar::datosCita &cita, const QDate &fecha)
 {
-    if (cita.fechaCreacion.year() <= 2000)
+    if (!reservaValida(cita))
         return false;
     return cita.listaEspera || cita.fechaCreacion.daysTo(fecha) > 31;
 }
@@ -48,6 +56,20 @@ periodoInforme::periodoInforme(int annoInforme, int periodoDelAnno)
         primerDia = primero.toJulianDay();
         ultimoDia = ultimo.toJulianDay();
     }
+    const QDate enero(anno, 1, 1);
+    for (int mes = 0; enero.isValid() && mes < 13; ++mes)
+        iniciosMes[size_t(mes)] = enero.addMonths(mes).toJulianDay();
+}
+
+int periodoInforme::indiceMes(const QDate &fecha) const
+{
+    const qint64 dia = fecha.toJulianDay();
+    if (iniciosMes[12] == 0 || !fecha.isValid() || dia < iniciosMes[0] || dia >= iniciosMes[12])
+        return indiceMesDe(fecha);
+    int mes = 0;
+    while (dia >= iniciosMes[size_t(mes + 1)])
+        ++mes;
+    return mes;
 }
 
 bool periodoInforme::contieneEnCualquierAnno(const QDate &fecha) const
@@ -158,7 +180,7 @@ citaInforme::citaInforme(const objetoAuxiliar::datosCita &cita, const periodoInf
 {
     // The date taken from its date and time once.
     const QDate fecha = cita.fechaCita.date();
-    mes = quint8(indiceMesDe(fecha));
+    mes = quint8(periodo.indiceMes(fecha));
     enPeriodo = periodo.contiene(fecha);
     espera = esperaDe(cita, fecha);
 }
@@ -293,7 +315,7 @@ bool esListaEspera(const objetoAuxiliar::datosCita &cita)
 
 bool esListaEsperaMarcada(const objetoAuxiliar::datosCita &cita)
 {
-    return cita.listaEspera && cita.fechaCreacion.year() > 2000;
+    return cita.listaEspera && reservaValida(cita);
 }
 
 } // namespace informes

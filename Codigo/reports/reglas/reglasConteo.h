@@ -42,8 +42,16 @@ struct periodoInforme
     const int anno;
     const int periodo;
 
+    // indiceMes of a date: 0 to 11, December for an invalid date. A date of
+    // the report year is placed by its day number alone.
+    int indiceMes(const QDate &fecha) const;
+
 private:
     bool contieneEnCualquierAnno(const QDate &fecha) const;
+
+    // The day numbers on which the months of the report year begin, and the
+    // next year's January (all 0 for year 0).
+    std::array<qint64, 13> iniciosMes{};
 
     // The first and last day of the period as Julian days, taken once: a
     // report tests the period of every appointment of every statistic, and a

@@ -60,6 +60,7 @@ private slots:
     void citasQueCuentanEnLaTabla();
     void tablaDeCitas();
     void tablaDeOtrosRegistros();
+    void mesesYReservasDeLaTabla();
     void areasDeUnaListaSinNombres();
     void primeraArea();
     void tiposViolencia_data();
@@ -307,6 +308,35 @@ void tst_reglasConteo::tablaDeOtrosRegistros()
     QVERIFY(otroPeriodo.de(0).begin()->enPeriodo);
     const citasDeContexto propia(contextoInforme{mujeres, {2022, 1}, areas, &delSemestre});
     QCOMPARE(propia.de(0).begin(), delSemestre.de(0).begin());
+}
+
+void tst_reglasConteo::mesesYReservasDeLaTabla()
+{
+    // The table places a date of the report year by its day number and any
+    // other by its calendar, with the same month as indiceMes; a booking
+    // counts from the first day of 2001 on.
+    const tablaAreas areas = areasGenericas();
+    for (const int anno : {2022, 2024, 0}) {
+        for (int periodo = 0; periodo <= 2; ++periodo) {
+            const periodoInforme p{anno, periodo};
+            for (QDate d(2021, 12, 25); d <= QDate(2025, 1, 5); d = d.addDays(1)) {
+                const datosCita c = citaEn(d, 1);
+                QCOMPARE(int(citaInforme(c, p, areas).mes), indiceMes(c));
+            }
+            QCOMPARE(int(citaInforme(citaEn(QDate(), 1), p, areas).mes), 11);
+        }
+    }
+    for (const QDate &reserva :
+         {QDate(2000, 12, 31), QDate(2001, 1, 1), QDate(), sinFecha, QDate(-4000, 1, 1)}) {
+        datosCita c = citaEn(QDate(2022, 5, 10), 3);
+        c.listaEspera = true;
+        c.fechaCreacion = reserva;
+        const citaInforme enTabla(c, periodoInforme{2022, 0}, areas);
+        QCOMPARE(enTabla.esperaMarcada, reserva == QDate(2001, 1, 1));
+        QCOMPARE(enTabla.espera, reserva == QDate(2001, 1, 1));
+        QCOMPARE(esListaEsperaMarcada(c), enTabla.esperaMarcada);
+        QCOMPARE(esListaEspera(c), enTabla.espera);
+    }
 }
 
 void tst_reglasConteo::areasDeUnaListaSinNombres()
