@@ -9,6 +9,7 @@
 
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QTimeEdit>
 
 #include "calendar/nuevaCita.h"
@@ -232,6 +233,47 @@ private slots:
                                     + e->date().toString(Qt::ISODate)));
                 if (conHora)
                     QCOMPARE(e->time(), QTime(10, 30));
+            }
+        }
+    }
+
+    // A click into the field and the whole date typed, as a hurried user
+    // does, with or without separators: Qt kept the day shown (refusing a
+    // digit typed into a full section) or, with the day selected, skipped the
+    // month at the "/" typed after it.
+    void clicYFechaTecleada_data() { cadaFechaDeCadaVentana_data(); }
+
+    void clicYFechaTecleada()
+    {
+        QFETCH(fabrica, crear);
+        std::unique_ptr<QDialog> ventana(crear(entorno->settings()));
+        ventana->setWindowModality(Qt::NonModal);
+        ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+
+        const QDate esperada(1985, 6, 15);
+        const QStringList tecleos{QStringLiteral("15/06/1985"), QStringLiteral("15/6/85"),
+                                  QStringLiteral("15061985")};
+        const QList<QDateTimeEdit *> edits = ventana->findChildren<QDateTimeEdit *>();
+        for (QDateTimeEdit *e : edits) {
+            if (!muestraFecha(e) || !e->isEnabled() || e->isReadOnly()
+                || e->displayFormat() == QLatin1String("yyyy") || esperada < e->minimumDate()
+                || esperada > e->maximumDate())
+                continue;
+            const QString nombre = e->objectName();
+            auto *linea = e->findChild<QLineEdit *>();
+            QVERIFY(linea);
+            for (const QString &tecleado : tecleos) {
+                e->setDateTime(QDateTime(QDate(2010, 1, 1), QTime(8, 0)));
+                e->setFocus();
+                QTest::mouseClick(linea, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(3, linea->height() / 2));
+                QTest::keyClicks(e, tecleado);
+                QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(e, &salida);
+                QVERIFY2(e->date() == esperada,
+                         qPrintable(nombre + QLatin1String(" ") + tecleado + QLatin1String(": ")
+                                    + e->date().toString(Qt::ISODate)));
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 
 #include "core/fechasTexto.h"
@@ -33,6 +34,10 @@ protected:
         if (leeTexto)
             if (QDateTimeEdit *campo = campoFecha(objeto))
                 completar(campo);
+        if (tipo == QEvent::MouseButtonRelease)
+            seleccionarSeccion(objeto);
+        if (tipo == QEvent::KeyPress)
+            return separadorSobrante(objeto, static_cast<QKeyEvent *>(evento));
         return false;
     }
 
@@ -43,6 +48,48 @@ private:
         if (auto *campo = qobject_cast<QDateTimeEdit *>(objeto))
             return campo;
         return objeto ? qobject_cast<QDateTimeEdit *>(objeto->parent()) : nullptr;
+    }
+
+    // A click into the text of a date field, which left the cursor there,
+    // selects the day, month or year under it: Qt refuses a digit typed into a
+    // full section, so the day typed after a click was lost while the month
+    // and the year (reached with "/", which selects them) were taken.
+    static void seleccionarSeccion(QObject *objeto)
+    {
+        auto *linea = qobject_cast<QLineEdit *>(objeto);
+        auto *campo = linea ? qobject_cast<QDateTimeEdit *>(linea->parent()) : nullptr;
+        if (!campo || linea->hasSelectedText() || campo->isReadOnly()
+            || !campo->displayFormat().startsWith(formatoFecha))
+            return;
+        campo->setSelectedSection(campo->currentSection());
+    }
+
+    // The field of the last digit typed, and its section before that digit.
+    QPointer<QDateTimeEdit> ultimoCampo;
+    int seccionAntes = -1;
+    bool trasCifra = false;
+
+    // A digit that completes a day or a month moves Qt on to the next section;
+    // the "/" typed after it, as in "15/06/1985", then skipped that section
+    // too, and the month typed went into the year. Such a separator is taken
+    // as already done. Keys reach the field itself first (its text edit gets
+    // them from it).
+    bool separadorSobrante(QObject *objeto, const QKeyEvent *tecla)
+    {
+        auto *campo = qobject_cast<QDateTimeEdit *>(objeto);
+        if (!campo || !campo->displayFormat().startsWith(formatoFecha))
+            return false;
+        const QString texto = tecla->text();
+        const QChar c = texto.size() == 1 ? texto.at(0) : QChar();
+        const bool tras = campo == ultimoCampo && trasCifra;
+        trasCifra = c.isDigit();
+        if (trasCifra) {
+            ultimoCampo = campo;
+            seccionAntes = campo->currentSectionIndex();
+            return false;
+        }
+        const bool separador = c.isPrint() && !c.isLetterOrNumber();
+        return separador && tras && campo->currentSectionIndex() != seccionAntes;
     }
 
     static void completar(QDateTimeEdit *campo)
