@@ -298,7 +298,6 @@ void Memoria::finalizarExportacion()
 {
     if (!marco)
         return;
-    citasDelInforme.reset();
     const codigoExportacion resultado = marco->terminar();
     if (resultado != Exportacion_Correcta && !marco->error().isEmpty())
         escribirLog(Errores, marco->error(), rutaLog());
@@ -308,7 +307,7 @@ void Memoria::finalizarExportacion()
 
 informes::contextoInforme Memoria::contexto()
 {
-    if (marco && !citasDelInforme)
+    if (!citasDelInforme)
         citasDelInforme = std::make_unique<informes::tablaCitas>(
             listaMujeres, informes::periodoInforme{anno, periodo}, areas);
     return informes::contextoInforme{listaMujeres, informes::periodoInforme{anno, periodo}, areas,

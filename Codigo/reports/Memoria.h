@@ -186,8 +186,7 @@ protected:
 
     // Writes a statistic's log lines, then its values or its tables.
     void aplicarResultado(const informes::resultadoEstadistica &resultado, bool toWord);
-    // During a run, with the run's appointment table (made at its first
-    // statistic).
+    // With the appointment table of the records (made at the first statistic).
     informes::contextoInforme contexto();
 
     // The year's table of statistics and runs; null while the year has none.
@@ -209,8 +208,9 @@ private:
 
     informes::tablaAreas areas;
     std::unique_ptr<marcoDocumento> marco; // the run in progress
-    // The appointments of the records, made once for the run in progress and
-    // read by each of its statistics.
+    // The appointments and case kinds of the records, made once (the records
+    // of a report object do not change) and read by every statistic: those of
+    // a run and those shown as tables.
     std::unique_ptr<informes::tablaCitas> citasDelInforme;
 };
 

@@ -96,9 +96,9 @@ resultadoEstadistica construirServiciosPrestados(const reglaServiciosPrestados &
 
     const citasDeContexto citas(contexto);
     for (int i = 0; i < contexto.mujeres.size(); ++i) {
-        const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
-        if (!regla.expedientes.admite(mujer.expediente))
+        if (!regla.expedientes.admite(citas.expediente(i)))
             continue;
+        const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
         contada.fill(false);
         for (const citaInforme &cita : citas.de(i)) {
             if (!citaAtendidaEnPeriodo(mujer, cita, contexto))

@@ -99,9 +99,11 @@ public:
         }
 
         QVector<int> codigos;
-        for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
-            if (!regla.expedientes.admite(mujer.expediente))
+        const citasDeContexto citas(contexto);
+        for (int i = 0; i < contexto.mujeres.size(); ++i) {
+            if (!regla.expedientes.admite(citas.expediente(i)))
                 continue;
+            const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
             for (int col = 0; col < regla.columnas.size(); ++col) {
                 const columnaConteo &columna = regla.columnas.at(col);
                 if (columna.filtro && !columna.filtro(mujer, contexto))
@@ -258,9 +260,10 @@ resultadoEstadistica construirSerieMensual(const reglaSerieMensual &regla,
         c.fill(false);
     const citasDeContexto citas(contexto);
     for (int i = 0; i < contexto.mujeres.size(); ++i) {
+        if (!regla.expedientes.admite(citas.expediente(i)))
+            continue;
         const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
-        if (!regla.expedientes.admite(mujer.expediente)
-            || (regla.registro && !regla.registro(mujer, contexto)))
+        if (regla.registro && !regla.registro(mujer, contexto))
             continue;
         for (const citaInforme &cita : citas.de(i)) {
             if (regla.cita && !regla.cita(mujer, cita, contexto))
@@ -349,8 +352,15 @@ resultadoEstadistica construirRanking(const reglaRanking &regla, const contextoI
         ++(*it)[cual];
     };
     const bool conHijos = bool(regla.textoHijos);
-    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
-        if (regla.expedientes.admite(mujer.expediente)) {
+    const citasDeContexto citas(contexto);
+    for (int i = 0; i < contexto.mujeres.size(); ++i) {
+        const int expediente = citas.expediente(i);
+        const bool deMujer = regla.expedientes.admite(expediente);
+        const bool deHijos = conHijos && regla.expedientesHijos.admite(expediente);
+        if (!deMujer && !deHijos)
+            continue;
+        const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
+        if (deMujer) {
             if (regla.textoMujer)
                 contar(clave(regla.textoMujer(mujer)), 0);
             if (regla.textoAgresor) {
@@ -358,7 +368,7 @@ resultadoEstadistica construirRanking(const reglaRanking &regla, const contextoI
                     contar(clave(regla.textoAgresor(agresor)), 1);
             }
         }
-        if (conHijos && regla.expedientesHijos.admite(mujer.expediente))
+        if (deHijos)
             contar(clave(regla.textoHijos(mujer)), 2);
     }
     const QStringList orden = objetoAuxiliar::ordenarPorValor(cuentas);
@@ -484,9 +494,9 @@ resultadoEstadistica construirMenoresProveedor(const reglaMenoresProveedor &regl
     int cuentas[3][5] = {};
     const citasDeContexto citas(contexto);
     for (int i = 0; i < contexto.mujeres.size(); ++i) {
-        const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
-        if (!regla.expedientes.admite(mujer.expediente))
+        if (!regla.expedientes.admite(citas.expediente(i)))
             continue;
+        const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
         const int tipo = contexto.enPeriodo(mujer.fechaPrimeraAtencion) ? 0 : 1;
         auto califica = [&](const citaInforme &cita) {
             return citaAtendidaEnPeriodo(mujer, cita, contexto)
@@ -538,9 +548,11 @@ resultadoEstadistica construirCausasBaja(const reglaCausasBaja &regla,
                                          const contextoInforme &contexto)
 {
     QHash<int, int> cuentas;
-    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
-        if (!regla.expedientes.admite(mujer.expediente))
+    const citasDeContexto citas(contexto);
+    for (int i = 0; i < contexto.mujeres.size(); ++i) {
+        if (!regla.expedientes.admite(citas.expediente(i)))
             continue;
+        const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
         for (const auto servicio : regla.servicios) {
             const objetoAuxiliar::datosAsistencia &asistencia = mujer.*servicio;
             if (contexto.enPeriodo(asistencia.bajaFecha)) {
@@ -568,9 +580,11 @@ resultadoEstadistica construirListaTextos(const reglaListaTextos &regla,
 {
     QMap<QString, int> cuentas;
     QStringList textos;
-    for (const objetoAuxiliar::datosMujer &mujer : contexto.mujeres) {
-        if (!regla.expedientes.admite(mujer.expediente) || !regla.textos)
+    const citasDeContexto citas(contexto);
+    for (int i = 0; i < contexto.mujeres.size(); ++i) {
+        if (!regla.expedientes.admite(citas.expediente(i)) || !regla.textos)
             continue;
+        const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
         textos.clear();
         regla.textos(mujer, contexto, textos);
         for (const QString &t : qAsConst(textos)) {

@@ -196,8 +196,10 @@ tablaCitas::tablaCitas(const QList<objetoAuxiliar::datosMujer> &mujeres, const p
         total += mujer.citas.size();
     citas.reserve(total);
     inicio.reserve(mujeres.size() + 1);
+    expedientes.reserve(mujeres.size());
     for (const objetoAuxiliar::datosMujer &mujer : mujeres) {
         inicio.append(citas.size());
+        expedientes.append(mujer.expediente);
         for (const objetoAuxiliar::datosCita &cita : mujer.citas)
             citas.append(citaInforme(cita, p, areas));
     }

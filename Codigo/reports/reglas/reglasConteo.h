@@ -136,9 +136,10 @@ struct citaInforme
 };
 
 // The appointments of a report's records, woman by woman in list order, each
-// woman's in her list's order: made once per report run and read by every
-// statistic of it. It points into the records, which must outlive it
-// unchanged.
+// woman's in her list's order, and each woman's case kind (so that a
+// statistic passes over the kinds it does not take without reading their
+// records): made once per report run and read by every statistic of it. It
+// points into the records, which must outlive it unchanged.
 class tablaCitas
 {
 public:
@@ -157,6 +158,7 @@ public:
     {
         return {citas.constData() + inicio.at(mujer), citas.constData() + inicio.at(mujer + 1)};
     }
+    int expediente(int mujer) const { return expedientes.at(mujer); }
     // Whether it was made from that list, in its present size, and period.
     bool esDe(const QList<objetoAuxiliar::datosMujer> &mujeres, const periodoInforme &p) const
     {
@@ -170,6 +172,7 @@ private:
     int periodo;
     QVector<citaInforme> citas;
     QVector<int> inicio; // woman i's run: inicio[i] up to inicio[i + 1]
+    QVector<int> expedientes;
 };
 
 // What a statistic works on: the report's records, its period and the areas
@@ -192,6 +195,7 @@ class citasDeContexto
 public:
     explicit citasDeContexto(const contextoInforme &contexto);
     tablaCitas::rango de(int mujer) const { return tabla->de(mujer); }
+    int expediente(int mujer) const { return tabla->expediente(mujer); }
 
 private:
     std::unique_ptr<tablaCitas> propia;

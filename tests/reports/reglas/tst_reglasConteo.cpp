@@ -249,7 +249,8 @@ void tst_reglasConteo::tablaDeCitas()
 {
     // Each appointment of the table is its stored record read once: the
     // month (December for an invalid date), the period of the table, the
-    // professional's areas and both waiting-list tests.
+    // professional's areas and both waiting-list tests; each woman's case
+    // kind is kept beside her appointments.
     const tablaAreas areas = areasGenericas();
     datosMujer m = pruebas::mujer(5);
     m.citas = {citaEn(QDate(2022, 8, 3), 6), citaEn(QDate(2022, 2, 1), 10),
@@ -258,8 +259,12 @@ void tst_reglasConteo::tablaDeCitas()
     m.citas[3].fechaCreacion = QDate(2022, 3, 1); // 70 days ahead
     m.citas[0].listaEspera = true;
     m.citas[0].fechaCreacion = QDate(2022, 8, 1);
-    const QList<datosMujer> mujeres{pruebas::mujer(4), m};
+    m.expediente = objetoAuxiliar::Menor_hijo_de_victima;
+    QList<datosMujer> mujeres{pruebas::mujer(4), m};
+    mujeres[0].expediente = objetoAuxiliar::Atencion_especializada;
     const tablaCitas tabla(mujeres, periodoInforme{2022, 1}, areas);
+    QCOMPARE(tabla.expediente(0), int(objetoAuxiliar::Atencion_especializada));
+    QCOMPARE(tabla.expediente(1), int(objetoAuxiliar::Menor_hijo_de_victima));
     QCOMPARE(tabla.de(0).end() - tabla.de(0).begin(), 0);
     QCOMPARE(tabla.de(1).end() - tabla.de(1).begin(), 4);
     const citaInforme *c = tabla.de(1).begin();
