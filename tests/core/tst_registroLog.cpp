@@ -2,6 +2,7 @@
 #include <QRegularExpression>
 #include <QDirIterator>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QThread>
 
 #include "core/registroLog.h"
@@ -359,6 +360,73 @@ private slots:
         }
         QCOMPARE(QString::fromUtf8(escritas.at(7)).mid(23),
                  QStringLiteral(" - [ ERRORES ] - [::0] dos"));
+    }
+
+    // Lines written together are the bytes the locale's codec gives for the
+    // whole batch as one text, whatever their characters: accents, pairs,
+    // lone surrogates (at either end of a text, before the next line), control
+    // characters and the edges of the ASCII range; under a UTF-8 locale and
+    // under another one, inside a batch and outside.
+    void lineasJuntasCodificadas()
+    {
+        const QChar alto(ushort(0xD83D)), bajo(ushort(0xDE00));
+        const QString textos[] = {
+            QStringLiteral("solo ASCII ~ \x7f y \x01"),
+            QStringLiteral("Año, señora, atención: ñ Ñ ü"),
+            QStringLiteral("en euros: 12 €"),
+            QString(alto) + bajo + QStringLiteral(" par completo"),
+            QStringLiteral("alto suelto al final ") + alto,
+            QString(bajo) + QStringLiteral(" bajo suelto al principio"),
+            QStringLiteral("alto ") + alto + QStringLiteral(" suelto en medio"),
+            QString(bajo) + alto,
+            QString(QChar(ushort(0x80))) + QChar(ushort(0x7FF)) + QChar(ushort(0x800))
+                + QChar(ushort(0xFFFF)) + QChar(ushort(0xFEFF)),
+            QString(),
+            QStringLiteral("tab\tretorno\r fin"),
+            QString(QChar(ushort(0))) + QStringLiteral("nulo"),
+            QStringLiteral("漢字 y кириллица"),
+        };
+        QList<QPair<tipoLog, QString>> lineas;
+        QString esperado;
+        for (const QString &t : textos) {
+            for (const tipoLog tipo : {Eventos, Errores, tipoLog(200)}) {
+                lineas.append({tipo, t});
+                esperado += QStringLiteral(" - [ ") + textoTipoLog(tipo) + QStringLiteral(" ] - ")
+                    + (tipo == Errores ? QStringLiteral("[::0] ") : QString()) + t
+                    + QLatin1Char('\n');
+            }
+        }
+
+        QTextCodec *const antes = QTextCodec::codecForLocale();
+        for (const char *nombre : {"UTF-8", "ISO-8859-1"}) {
+            QTextCodec *const codec = QTextCodec::codecForName(nombre);
+            QTextCodec::setCodecForLocale(codec);
+            QByteArray colaEsperada;
+            for (const QString &linea : esperado.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                colaEsperada += codec->fromUnicode(linea + QLatin1Char('\n'));
+            // The expected bytes are those of the whole text at once.
+            QCOMPARE(colaEsperada, codec->fromUnicode(esperado));
+            for (const bool conLote : {false, true}) {
+                QTemporaryDir datos;
+                const QString ruta = crearFicheroLog(QString(), datos.path());
+                {
+                    QScopedPointer<loteLog> lote(conLote ? new loteLog(ruta) : nullptr);
+                    escribirLineasLog(lineas, ruta);
+                }
+                QByteArray colas;
+                const QList<QByteArray> escritas = leerTodo(ruta).split('\n');
+                QCOMPARE(escritas.size(), lineas.size() + 1);
+                for (int i = 0; i < lineas.size(); ++i) {
+                    QVERIFY2(QRegularExpression(patronCabeza)
+                                 .match(QString::fromLatin1(escritas.at(i).left(28)))
+                                 .hasMatch(),
+                             escritas.at(i).constData());
+                    colas += escritas.at(i).mid(23) + '\n';
+                }
+                QVERIFY2(colas == colaEsperada, nombre);
+            }
+        }
+        QTextCodec::setCodecForLocale(antes);
     }
 
     // A batch's lines reach the file as they are written: a process killed in
