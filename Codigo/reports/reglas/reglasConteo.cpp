@@ -194,16 +194,16 @@ tablaCitas::tablaCitas(const QList<objetoAuxiliar::datosMujer> &mujeres, const p
     int total = 0;
     for (const objetoAuxiliar::datosMujer &mujer : mujeres)
         total += mujer.citas.size();
-    citas.reserve(total);
+    citas.reserve(size_t(total));
     inicio.reserve(mujeres.size() + 1);
     expedientes.reserve(mujeres.size());
     for (const objetoAuxiliar::datosMujer &mujer : mujeres) {
-        inicio.append(citas.size());
+        inicio.append(int(citas.size()));
         expedientes.append(mujer.expediente);
         for (const objetoAuxiliar::datosCita &cita : mujer.citas)
-            citas.append(citaInforme(cita, p, areas));
+            citas.emplace_back(cita, p, areas);
     }
-    inicio.append(citas.size());
+    inicio.append(int(citas.size()));
 }
 
 citasDeContexto::citasDeContexto(const contextoInforme &contexto)

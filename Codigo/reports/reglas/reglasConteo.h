@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/objetoAuxiliar.h"
 
@@ -156,7 +157,7 @@ public:
     // The appointments of the woman at that index of the list.
     rango de(int mujer) const
     {
-        return {citas.constData() + inicio.at(mujer), citas.constData() + inicio.at(mujer + 1)};
+        return {citas.data() + inicio.at(mujer), citas.data() + inicio.at(mujer + 1)};
     }
     int expediente(int mujer) const { return expedientes.at(mujer); }
     // Whether it was made from that list, in its present size, and period.
@@ -170,7 +171,9 @@ private:
     const QList<objetoAuxiliar::datosMujer> *lista;
     int anno;
     int periodo;
-    QVector<citaInforme> citas;
+    // Filled in place once: a report's 100,000 appointments are built
+    // without QVector's per-element append.
+    std::vector<citaInforme> citas;
     QVector<int> inicio; // woman i's run: inicio[i] up to inicio[i + 1]
     QVector<int> expedientes;
 };
