@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace informes {
 
@@ -63,6 +64,47 @@ struct consultaPersonas
     }
 };
 
+// The count of each code in one column: the small codes (every enumeration's)
+// in a flat table, since a tally adds one per code per record over thousands
+// of records; any other code in a hash.
+class cuentaCodigos
+{
+public:
+    void sumar(int codigo)
+    {
+        if (codigo >= 0 && codigo < cercanos) {
+            if (size_t(codigo) >= pequenos.size())
+                pequenos.resize(size_t(codigo) + 1, 0);
+            ++pequenos[size_t(codigo)];
+        } else {
+            ++otros[codigo];
+        }
+    }
+
+    int valor(int codigo) const
+    {
+        if (codigo >= 0 && codigo < cercanos)
+            return size_t(codigo) < pequenos.size() ? pequenos[size_t(codigo)] : 0;
+        return otros.value(codigo, 0);
+    }
+
+    // Calls f(codigo, cuenta) for every code counted at least once.
+    template <typename F> void recorrer(const F &f) const
+    {
+        for (size_t c = 0; c < pequenos.size(); ++c) {
+            if (pequenos[c] != 0)
+                f(int(c), pequenos[c]);
+        }
+        for (auto it = otros.cbegin(); it != otros.cend(); ++it)
+            f(it.key(), it.value());
+    }
+
+private:
+    static constexpr int cercanos = 256;
+    std::vector<int> pequenos;
+    QHash<int, int> otros;
+};
+
 class conteo
 {
 public:
@@ -111,8 +153,9 @@ public:
                 codigos.clear();
                 if (columna.codigos)
                     columna.codigos(mujer, contexto, codigos);
+                cuentaCodigos &cuenta = cuentas[col];
                 for (const int c : qAsConst(codigos))
-                    ++cuentas[col][c];
+                    cuenta.sumar(c);
                 for (consultaPersonas &p : personas) {
                     if (p.columna == col && tieneCodigo(p, codigos))
                         ++p.cuenta;
@@ -133,15 +176,15 @@ public:
             }
             return 0;
         }
-        const QHash<int, int> &cuenta = cuentas.at(columna);
+        const cuentaCodigos &cuenta = cuentas.at(columna);
         int total = 0;
         for (const int c : codigos)
-            total += cuenta.value(c, 0);
+            total += cuenta.valor(c);
         if (clase == claseFila::ConResto) {
-            for (auto it = cuenta.cbegin(); it != cuenta.cend(); ++it) {
-                if (!listados.contains(it.key()) && !codigos.contains(it.key()))
-                    total += it.value();
-            }
+            cuenta.recorrer([&](int codigo, int veces) {
+                if (!listados.contains(codigo) && !codigos.contains(codigo))
+                    total += veces;
+            });
         }
         return total;
     }
@@ -166,7 +209,7 @@ private:
     }
 
     const reglaConteo &regla;
-    QVector<QHash<int, int>> cuentas; // per column: code -> count
+    QVector<cuentaCodigos> cuentas; // per column
     QList<consultaPersonas> personas;
     QSet<int> listados; // codes some row names
 };

@@ -30,6 +30,7 @@ class tst_constructoresInforme : public QObject
 private slots:
     void conteoDeUnCampo();
     void conteoConFilasAgrupadasYResto();
+    void conteoDeCodigosGrandesYNegativos();
     void conteoDePersonasPorColumna();
     void conteoPrimeraYUltimaOrden();
     void serieMensual();
@@ -113,6 +114,41 @@ void tst_constructoresInforme::conteoConFilasAgrupadasYResto()
                                  {"Desconocido", "3"},
                                  {"Total", "7"}}));
     QCOMPARE(res.valores, (Valores{{"$B251$", "1"}, {"$B252$", "2"}, {"$B254$", "4"}}));
+}
+
+void tst_constructoresInforme::conteoDeCodigosGrandesYNegativos()
+{
+    // Small codes are counted in a flat table, the others apart: codes on
+    // both sides of the edge, negative ones and far ones must count alike,
+    // and the rest row must find the unlisted ones on either side.
+    const QList<int> codigosDe{-3, 5, 255, 256, 300, 300, 70000, 5};
+    reglaConteo r;
+    r.columnas = {columnaConteo{
+        [codigosDe](const datosMujer &m, const contextoInforme &, QVector<int> &codigos) {
+            codigos.append(codigosDe.at(int(m.id) - 1));
+        },
+        {}}};
+    r.filas = {filaConteo{QStringLiteral("Cinco"), {5}},
+               filaConteo{QStringLiteral("Ultimo corto"), {255}},
+               filaConteo{QStringLiteral("Primero largo"), {256}},
+               filaConteo{QStringLiteral("Trescientos"), {300}},
+               filaConteo{QStringLiteral("Resto"), {-3}, claseFila::ConResto}};
+    r.relleno = {celdaSuma(QStringLiteral("$A$"), {256, 300, -3}),
+                 celdaConteo{QStringLiteral("$R$"), {terminoConteo{0, {5}, claseFila::ConResto}}}};
+    QList<datosMujer> mujeres;
+    for (int i = 0; i < codigosDe.size(); ++i)
+        mujeres << persona(quint64(i + 1), 1);
+    const resultadoEstadistica res
+        = construirConteo(r, contextoInforme{mujeres, {2022, 0}, areas()});
+    QCOMPARE(res.tablas.first().filas,
+             (QList<QStringList>{{"Cinco", "2"},
+                                 {"Ultimo corto", "1"},
+                                 {"Primero largo", "1"},
+                                 {"Trescientos", "2"},
+                                 {"Resto", "2"},
+                                 {"Total", "8"}}));
+    // The rest of a placeholder: its own code 5 and the unlisted 70000.
+    QCOMPARE(res.valores, (Valores{{"$A$", "4"}, {"$R$", "3"}}));
 }
 
 void tst_constructoresInforme::conteoDePersonasPorColumna()
