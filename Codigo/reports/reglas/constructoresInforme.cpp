@@ -473,16 +473,29 @@ resultadoEstadistica construirCasosServicio(const reglaCasosServicio &regla,
     const citasDeContexto citas(contexto);
     for (int i = 0; i < contexto.mujeres.size(); ++i) {
         const objetoAuxiliar::datosMujer &mujer = contexto.mujeres.at(i);
-        const bool conBaja = regla.servicio && (mujer.*regla.servicio).motivoBaja != 0;
         contada.fill(false);
         // The woman's slot depends on her case alone: worked out at her first
         // appointment that counts, then added for each.
         std::array<int, 4> ranuraMujer{};
         bool clasificada = false;
+        // Her population and its columns (individual, group) depend on her
+        // case kind alone: looked up at her first appointment of the service,
+        // not at every one.
+        bool vista = false;
+        bool conPoblacion = false;
+        std::array<int, 2> columnasMujer{-1, -1};
         for (const citaInforme &cita : citas.de(i)) {
             if (!citaAtendidaEnPeriodo(mujer, cita, contexto) || !cita.esDeArea(regla.area))
                 continue;
-            if (!regla.poblaciones.contains(mujer.expediente)) {
+            if (!vista) {
+                vista = true;
+                const auto poblacion = regla.poblaciones.constFind(mujer.expediente);
+                conPoblacion = poblacion != regla.poblaciones.cend();
+                if (conPoblacion)
+                    columnasMujer = {regla.columnas.indexOf(qMakePair(*poblacion, false)),
+                                     regla.columnas.indexOf(qMakePair(*poblacion, true))};
+            }
+            if (!conPoblacion) {
                 if (!regla.sinAviso.contains(mujer.expediente))
                     resultado.anotar(
                         QStringLiteral("Expediente que no entra en esta tabla del tipo: ")
@@ -490,13 +503,13 @@ resultadoEstadistica construirCasosServicio(const reglaCasosServicio &regla,
                         + QStringLiteral(" en el Expediente: ") + QString::number(cita.id));
                 continue;
             }
-            const QPair<int, bool> clave(regla.poblaciones.value(mujer.expediente),
-                                         cita.tipoCita == objetoAuxiliar::Atencion_grupal);
-            const int columna = regla.columnas.indexOf(clave);
+            const int columna
+                = columnasMujer[cita.tipoCita == objetoAuxiliar::Atencion_grupal ? 1 : 0];
             if (columna < 0 || (regla.unaVezPorRegistro && contada.at(columna)))
                 continue;
             contada[columna] = true;
             if (!clasificada) {
+                const bool conBaja = regla.servicio && (mujer.*regla.servicio).motivoBaja != 0;
                 clasificarCasoServicio(mujer, contexto.periodo.anno, ranuraMujer, conBaja);
                 clasificada = true;
             }
