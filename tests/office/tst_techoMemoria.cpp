@@ -147,6 +147,29 @@ QByteArray hasta(qint64 tamano, const QByteArray &inicio, const QByteArray &fin,
     return texto;
 }
 
+// Under AddressSanitizer a process's resident memory is mostly the
+// sanitizer's own (shadow memory, freed blocks held in quarantine), so the
+// ceilings say nothing of the readers there: the files are still read whole,
+// which is what the sanitizers check.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool bajoSanitizador = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool bajoSanitizador = true;
+#else
+constexpr bool bajoSanitizador = false;
+#endif
+#else
+constexpr bool bajoSanitizador = false;
+#endif
+
+// A peak was measured and, unless the sanitizer's memory hides it, stays under
+// the ceiling.
+bool bajoElTecho(qint64 pico, qint64 techo)
+{
+    return pico > 0 && (bajoSanitizador || pico <= techo);
+}
+
 } // namespace
 
 class tst_techoMemoria : public QObject
@@ -215,7 +238,7 @@ private slots:
         const QString salida = medirEnHijo(QStringLiteral("libro"), ruta, &pico);
         QVERIFY2(salida.contains(QStringLiteral("celdas=%1 ").arg(qint64(filas) * 4)),
                  qPrintable(salida));
-        QVERIFY2(pico > 0 && pico <= 128 * MiB, qPrintable(salida));
+        QVERIFY2(bajoElTecho(pico, 128 * MiB), qPrintable(salida));
     }
 
     // A package at its limit: shared strings and a sheet that refers to them,
@@ -250,7 +273,7 @@ private slots:
         QVERIFY2(salida.contains(
                      QStringLiteral("celdas=%1 caracteres=%2 ").arg(celdas).arg(celdas * 20)),
                  qPrintable(salida));
-        QVERIFY2(pico > 0 && pico <= 256 * MiB, qPrintable(salida));
+        QVERIFY2(bajoElTecho(pico, 256 * MiB), qPrintable(salida));
     }
 
     // A Word document whose main part is just under the engine's limit is
@@ -289,7 +312,7 @@ private slots:
         QVERIFY2(salida.contains(QStringLiteral("error=\n")) == leido, qPrintable(salida));
         if (!leido)
             QVERIFY2(salida.contains(paqueteZip::textoRechazo()), qPrintable(salida));
-        QVERIFY2(pico > 0 && pico <= 256 * MiB, qPrintable(salida));
+        QVERIFY2(bajoElTecho(pico, 256 * MiB), qPrintable(salida));
     }
 
     // A configuration file of the largest size read, all elements.
@@ -309,7 +332,7 @@ private slots:
         const QString salida = medirEnHijo(QStringLiteral("config"), ruta, &pico);
         QVERIFY2(!salida.contains(QStringLiteral("elementos=-1")) && !salida.isEmpty(),
                  qPrintable(salida));
-        QVERIFY2(pico > 0 && pico <= 64 * MiB, qPrintable(salida));
+        QVERIFY2(bajoElTecho(pico, 64 * MiB), qPrintable(salida));
     }
 };
 
