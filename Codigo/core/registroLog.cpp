@@ -53,15 +53,15 @@ void dosCifras(char *&p, int n)
 }
 
 // "dd-MM-yyyy HH:mm:ss,zzz" of a local time given as milliseconds since the
-// epoch, as the Spanish locale writes it (its digits are the ASCII ones), into
-// texto (24 bytes); its length, or 0 for a year of other than four digits.
-int marcaTiempoAscii(qint64 msLocal, char *texto)
+// epoch, as the Spanish locale writes it (its digits are the ASCII ones).
+QString marcaTiempo(qint64 msLocal)
 {
     const QDateTime momento = QDateTime::fromMSecsSinceEpoch(msLocal, Qt::UTC);
     const QDate d = momento.date();
     const QTime t = momento.time();
-    if (d.year() < 1000 || d.year() > 9999)
-        return 0;
+    if (d.year() < 1000 || d.year() > 9999) // no such clock: the general path
+        return textosEspanol::locale().toString(QDateTime(d, t), formatoMarcaTiempo);
+    char texto[24];
     char *p = texto;
     dosCifras(p, d.day());
     *p++ = '-';
@@ -78,19 +78,7 @@ int marcaTiempoAscii(qint64 msLocal, char *texto)
     *p++ = ',';
     *p++ = char('0' + t.msec() / 100);
     dosCifras(p, t.msec());
-    return int(p - texto);
-}
-
-QString marcaTiempo(qint64 msLocal)
-{
-    char texto[24];
-    const int largo = marcaTiempoAscii(msLocal, texto);
-    if (largo > 0)
-        return QString::fromLatin1(texto, largo);
-    // No such clock: the general path.
-    const QDateTime momento = QDateTime::fromMSecsSinceEpoch(msLocal, Qt::UTC);
-    return textosEspanol::locale().toString(QDateTime(momento.date(), momento.time()),
-                                            formatoMarcaTiempo);
+    return QString::fromLatin1(texto, int(p - texto));
 }
 
 // Path of a folder named nombre inside base, built on base's canonical path. When
@@ -202,39 +190,11 @@ QString colaLinea(tipoLog tipo, const QString &texto, const char *fichero = null
 
 } // namespace
 
-namespace {
-
-// Appends texto to a batch in UTF-8 when every character of it is ASCII (the
-// bytes are then the characters themselves); false, with nothing appended,
-// otherwise.
-bool anadirAscii(QByteArray &bytes, const QString &texto)
-{
-    const ushort *const inicio = texto.utf16();
-    const ushort *const fin = inicio + texto.size();
-    for (const ushort *c = inicio; c != fin; ++c)
-        if (*c >= 0x80)
-            return false;
-    const int antes = bytes.size();
-    bytes.resize(antes + texto.size());
-    char *p = bytes.data() + antes;
-    for (const ushort *c = inicio; c != fin; ++c)
-        *p++ = char(*c);
-    return true;
-}
-
-} // namespace
-
 void escribirLineasLog(const QList<QPair<tipoLog, QString>> &lineas, const QString &ficheroLog)
 {
     if (lineas.isEmpty() || ficheroLog.isEmpty())
         return;
     QTextCodec *const codec = QTextCodec::codecForLocale();
-    // With a UTF-8 locale (the usual one) the lines are built straight as
-    // bytes, the ASCII ones without a UTF-16 copy in between; a line with
-    // any other character goes through the codec from its " - [" to its line
-    // feed, which both are ASCII, so its bytes are those the codec gives for
-    // the whole batch. Other codecs convert the whole batch, as before.
-    const bool utf8 = codec->mibEnum() == 106;
     QMutexLocker bloqueo(&cerrojoLog());
     const auto lote = lotesAbiertos().constFind(ficheroLog);
     const bool conLote = lote != lotesAbiertos().constEnd() && lote->fichero;
@@ -244,57 +204,20 @@ void escribirLineasLog(const QList<QPair<tipoLog, QString>> &lineas, const QStri
     qint64 tamano = 0;
     for (const auto &linea : lineas)
         tamano += linea.second.size() + 64;
-    QByteArray bytes;
     QString todas;
-    if (utf8)
-        bytes.reserve(int(std::min<qint64>(tamano, 1 << 28)));
-    else
-        todas.reserve(int(std::min<qint64>(tamano, 1 << 28)));
+    todas.reserve(int(std::min<qint64>(tamano, 1 << 28)));
     QString marca;
-    char marcaAscii[24];
-    int largoMarca = 0;
     qint64 msMarca = -1;
-    int tipoNombre = -1;
-    QByteArray nombre; // the category of the last line, in ASCII
-    QString cola;
     for (const auto &linea : lineas) {
         const qint64 ahora = QDateTime::currentMSecsSinceEpoch() + desfase;
         if (ahora != msMarca) {
-            largoMarca = marcaTiempoAscii(ahora, marcaAscii);
-            if (!utf8 || largoMarca == 0)
-                marca = marcaTiempo(ahora);
+            marca = marcaTiempo(ahora);
             msMarca = ahora;
         }
-        if (!utf8) {
-            todas += marca;
-            anadirCola(todas, linea.first, linea.second);
-            continue;
-        }
-        if (largoMarca > 0)
-            bytes.append(marcaAscii, largoMarca);
-        else
-            bytes += codec->fromUnicode(marca);
-        const int inicioCola = bytes.size();
-        if (linea.first != Errores) {
-            if (tipoNombre != int(linea.first)) {
-                nombre = textoTipoLog(linea.first).toLatin1();
-                tipoNombre = int(linea.first);
-            }
-            bytes += " - [ ";
-            bytes += nombre;
-            bytes += " ] - ";
-            if (anadirAscii(bytes, linea.second)) {
-                bytes += '\n';
-                continue;
-            }
-            bytes.truncate(inicioCola);
-        }
-        cola.clear();
-        anadirCola(cola, linea.first, linea.second);
-        bytes += codec->fromUnicode(cola);
+        todas += marca;
+        anadirCola(todas, linea.first, linea.second);
     }
-    if (!utf8)
-        bytes = codec->fromUnicode(todas);
+    const QByteArray bytes = codec->fromUnicode(todas);
     if (conLote) {
         lote->fichero->write(bytes);
         return;
