@@ -3,7 +3,8 @@
 // typed over the unset date 01/01/1900 is 11 June 2015 (with Spain's own
 // short format, d/M/yy, it kept the century already shown: 1920), and the
 // case file stores it as typed. Time edits keep their own format, and the
-// year box of the criteria editor its "yyyy".
+// year box of the criteria editor its "yyyy". A year typed with two digits,
+// from 00 to 99, is taken as the year meant in every one of them.
 
 #include <QtTest>
 
@@ -64,6 +65,18 @@ void teclear(QDateTimeEdit *e)
         e->setSelectedSection(s.first);
         QTest::keyClicks(e, s.second);
     }
+}
+
+// Clicks into the day of the edit, types texto as a user does and leaves the
+// field with Tab.
+void teclearTrasClic(QDateTimeEdit *e, const QString &texto)
+{
+    e->setFocus();
+    auto *linea = e->findChild<QLineEdit *>();
+    QVERIFY(linea);
+    QTest::mouseClick(linea, Qt::LeftButton, Qt::NoModifier, QPoint(3, linea->height() / 2));
+    QTest::keyClicks(e, texto);
+    QTest::keyClick(e, Qt::Key_Tab);
 }
 
 // Keeps the keys that a field passes on from the window, so that Return
@@ -176,7 +189,9 @@ private slots:
     }
 
     // A year typed with two digits is the year meant, once the field loses
-    // the focus or takes Return: Qt alone put back the date shown before.
+    // the focus or takes Return: Qt alone put back the date shown before, and
+    // refused the second digit of a year that begins no year the field allows
+    // ("15" in a field from 1752 or 1900).
     void annoDeDosCifras_data() { cadaFechaDeCadaVentana_data(); }
 
     void annoDeDosCifras()
@@ -195,8 +210,11 @@ private slots:
             int esperado;
             bool conIntro; // Return instead of leaving the field
         };
-        const QList<caso> casos{{QStringLiteral("85"), 1985, false},
-                                {QStringLiteral("24"), 2024, true}};
+        const QList<caso> casos{
+            {QStringLiteral("85"), 1985, false}, {QStringLiteral("24"), 2024, true},
+            {QStringLiteral("00"), 2000, false}, {QStringLiteral("05"), 2005, true},
+            {QStringLiteral("12"), 2012, false}, {QStringLiteral("15"), 2015, true},
+            {QStringLiteral("18"), 2018, false}, {QStringLiteral("19"), 2019, true}};
         const QList<QDateTimeEdit *> edits = ventana->findChildren<QDateTimeEdit *>();
         for (QDateTimeEdit *e : edits) {
             if (!muestraFecha(e) || !e->isEnabled() || e->isReadOnly()
@@ -300,6 +318,62 @@ private slots:
         QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
         QVERIFY(!entorno->settings()->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
         QCOMPARE(entorno->settings()->mapaMujeres.value(id).fechaNacimiento, QDate(2015, 6, 11));
+    }
+
+    // The birth date of a new case file typed after a click with a two-digit
+    // year, and saved, is stored as typed.
+    void annoCortoSeGuarda_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QDate>("guardada");
+        QTest::newRow("12") << "15/02/12" << QDate(2012, 2, 15);
+        QTest::newRow("00") << "29/02/00" << QDate(2000, 2, 29);
+        QTest::newRow("85") << "02/03/85" << QDate(1985, 3, 2);
+    }
+
+    void annoCortoSeGuarda()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QDate, guardada);
+        NuevoRegistroView editor(entorno->settings());
+        editor.setWindowModality(Qt::NonModal);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const quint64 id = pruebas::leer(&editor, "idBox").toULongLong();
+        pruebas::escribir(&editor, "tipoExpedienteBox", QStringLiteral("Expediente_0"));
+        pruebas::escribir(&editor, "nombre", QStringLiteral("Ines"));
+        auto *nacimiento = pruebas::widget<QDateEdit>(&editor, "fechaNacimiento");
+        nacimiento->setDate(QDate(2000, 1, 1));
+        teclearTrasClic(nacimiento, tecleado);
+        QCOMPARE(nacimiento->date(), guardada);
+
+        pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje(QStringLiteral("Sí"));
+        pruebas::pulsar(&editor, "nuevoRegistro");
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        QVERIFY(!entorno->settings()->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+        QCOMPARE(entorno->settings()->mapaMujeres.value(id).fechaNacimiento, guardada);
+    }
+
+    // A dependant's birth date typed with a two-digit year over the unset
+    // date is the one the dialog hands back.
+    void dependienteAnnoCorto()
+    {
+        NuevoDependiente dialogo(idMujer, entorno->settings());
+        dialogo.setWindowModality(Qt::NonModal);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+        QList<OA::datosDependiente> devueltos;
+        connect(&dialogo, &NuevoDependiente::addDependiente,
+                [&](const OA::datosDependiente &d) { devueltos << d; });
+        pruebas::escribir(&dialogo, "nombreDependiente", QStringLiteral("Lucia"));
+        auto *nacimiento = pruebas::widget<QDateEdit>(&dialogo, "fechaNacimientoDependiente");
+        QCOMPARE(nacimiento->date(), QDate(1900, 1, 1));
+        teclearTrasClic(nacimiento, QStringLiteral("11/06/15"));
+        pruebas::pulsar(&dialogo, "addNuevo");
+        QCOMPARE(devueltos.size(), 1);
+        QCOMPARE(devueltos.first().fechaNacimiento, QDate(2015, 6, 11));
     }
 };
 

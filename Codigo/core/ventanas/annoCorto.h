@@ -9,9 +9,13 @@
 // replaced by another one, which the window then saved. While installed, every
 // date field whose format begins with "dd/MM/yyyy" takes such a text as the
 // full date first (fechasTexto::fechaAnnoCorto: "85" is 1985, "24" 2024),
-// keeping the time a date-and-time field shows after it. A click into such a
-// field selects the day, month or year under it, so that what is typed next
-// replaces it (Qt refused a digit typed into a full section).
+// keeping the time a date-and-time field shows after it: when it loses the
+// focus, takes Return, or is moved off the year by a key or a click. Two
+// digits that begin no year of the field's range ("15" where the minimum is
+// in 1900), whose last one Qt refused, are taken as the date right away. A
+// click into such a field selects the day, month or year under it, so that
+// what is typed next replaces it (Qt refused a digit typed into a full
+// section).
 
 // Installs the watch on the application, once; later calls do nothing. Every
 // window that opens dialogs calls it on construction.
