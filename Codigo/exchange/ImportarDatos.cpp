@@ -306,15 +306,22 @@ bool ImportarDatos::importarBaseDatos()
     bloquear(true);
     const resultadoImportacion::avance avance = [] { QCoreApplication::processEvents(); };
     QVector<resultadoImportacion::tablaTextos> textos;
+    QStringList rechazadas;
     for (const libroImportacion::Hoja &h : hojas) {
         textos.append(libroImportacion::leerHoja(libro, h, avance));
-        // An absent child sheet reads as empty; one that cannot be read
-        // refuses the whole file, so that no woman comes in without it.
-        if (!textos.last().error.isEmpty()) {
-            bloquear(false);
-            avisarLectura(textos.last().error);
-            return false;
-        }
+        if (!textos.last().error.isEmpty())
+            rechazadas.append(textos.last().error);
+    }
+    // An absent child sheet reads as empty; one that cannot be read, or is
+    // not laid out as the template, refuses the whole file: its rows would
+    // have no woman to join, or its women would come in without them, and a
+    // second import refuses women already stored together with their rows.
+    // Every such sheet is named, so that one correction is enough.
+    if (!rechazadas.isEmpty()) {
+        bloquear(false);
+        rechazadas.append(QStringLiteral("No se ha importado nada del fichero."));
+        avisarLectura(rechazadas.join(QLatin1Char('\n')));
+        return false;
     }
 
     celdasImportacion::listasInstalacion listas;

@@ -57,7 +57,8 @@ public:
     // the user told why, when the file cannot be read or lacks the sheet.
     bool previsualizarFichero();
     // The own workbook into the ten tables and mujeresImportadas. False, with
-    // the user told why, when the file cannot be read or lacks "Mujeres".
+    // the user told why and nothing read, when the file cannot be read, lacks
+    // "Mujeres", or has a sheet it cannot read or not laid out as the template.
     bool importarBaseDatos();
     // Step 3 of each list kind: the preview's rows into mujeresImportadas.
     void importarListadoMujeres();

@@ -2,8 +2,9 @@
 // driven as a user would: our own workbook to its ten tables and into the
 // store (a woman the store refuses is wholly absent and reported), the two
 // lists through the preview, the list, "No", "Sí", the progress and the end
-// box; the buttons while storing; the example workbooks; files refused; and
-// a woman opened in the editor's preview, which changes nothing.
+// box; the buttons while storing; the example workbooks, saved and read back;
+// files refused, the program's own export workbook among them; and a woman
+// opened in the editor's preview, which changes nothing.
 
 #include <QtTest>
 
@@ -28,7 +29,10 @@
 #include "core/objetoAuxiliar.h"
 #include "entornoPruebas.h"
 #include "exchange/ImportarDatos.h"
+#include "exchange/exportarBaseDatos.h"
+#include "exchange/reglas/hojasExportacion.h"
 #include "exchange/reglas/libroImportacion.h"
+#include "exchange/reglas/resultadoExportacion.h"
 #include "libroPrueba.h"
 #include "office/libroExcel.h"
 #include "pruebasOffice.h"
@@ -161,6 +165,7 @@ private slots:
     void ejemplos();
     void ficherosRechazados_data();
     void ficherosRechazados();
+    void libroExportadoRechazado();
     void vistaPreviaNoGuardaNada();
 
 private:
@@ -467,18 +472,23 @@ void tst_importarDatos::ejemplos_data()
 {
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("hoja");
+    QTest::addColumn<QString>("marco"); // the step the saved example is read into
     QTest::newRow("Bexilo") << "Bexilo"
-                            << "Mujeres";
+                            << "Mujeres"
+                            << "Paso_Bexilo";
     QTest::newRow("Mujeres") << "Mujeres"
-                             << "atencion integral";
+                             << "atencion integral"
+                             << "Paso2";
     QTest::newRow("Bajas") << "Bajas"
-                           << "EXPTE. VG";
+                           << "EXPTE. VG"
+                           << "Paso2";
 }
 
 void tst_importarDatos::ejemplos()
 {
     QFETCH(QString, tipo);
     QFETCH(QString, hoja);
+    QFETCH(QString, marco);
     EntornoSettings entorno(OA::Admin);
     // The name is typed without its suffix, as users do: the file gets it.
     const QString nombre = dir.filePath("ejemplo_" + tipo);
@@ -501,6 +511,11 @@ void tst_importarDatos::ejemplos()
         conductor.responder(guardarComo);
         conductor.pulsarBoton("Finalizar");
         pulsar(a, "ficheroEjemploImportar");
+        // The saved example is read as it stands, without a word.
+        escribir(a, "pathFichero", destino);
+        pulsar(a, "continuar");
+        QVERIFY(visible(a, qPrintable(marco)));
+        QVERIFY(a->mujeresImportadas.isEmpty());
         a->close();
     });
     QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
@@ -600,6 +615,55 @@ void tst_importarDatos::ficherosRechazados()
     QCOMPARE(conductor.mensajes.size(), 1);
     QVERIFY2(conductor.mensajes.first().contains(mensaje), qPrintable(conductor.mensajes.first()));
     QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Mujer"), 0);
+}
+
+void tst_importarDatos::libroExportadoRechazado()
+{
+    // The export workbook has sheets of the same names as ours, some laid out
+    // otherwise: read by position its appointments would lose their dates
+    // and its aggressors swap two columns. Written by the real export from
+    // stored case files, it is refused whole, naming each sheet that differs.
+    const QString exportado = dir.filePath("exportado.xlsx");
+    {
+        EntornoSettings origen(OA::Admin);
+        QVERIFY(sembrarMujeres(origen, mujeresCompletas(2)));
+        QVERIFY(!origen->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+        QVERIFY(!origen->mapaMujeres.value(1700000000000ULL).citas.isEmpty());
+        QCOMPARE(resultadoExportacion::copiarPlantilla(
+                     ":/datos/ImportarExportar/ExcelExportacionDatos.xlsx", exportado),
+                 resultadoExportacion::Resultado::Completa);
+        exportarBaseDatos exportador(
+            hojasExportacion::ordenCategorias({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+            origen.settings());
+        exportador.path = exportado;
+        QVERIFY2(exportador.exportar(), qPrintable(exportador.error()));
+    }
+
+    EntornoSettings entorno(OA::Admin);
+    QSqlDatabase aparte = entorno.conexionAparte();
+    ConductorDialogos conductor;
+    ejecutarAsistente(entorno, conductor, [&](ImportarDatos *a) {
+        escribir(a, "tipoFichero", "Bexilo");
+        escribir(a, "pathFichero", exportado);
+        conductor.responderMensaje();
+        pulsar(a, "continuar");
+        QVERIFY(visible(a, "Paso1"));
+        QVERIFY(a->mujeresImportadas.isEmpty());
+        a->close();
+    });
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QCOMPARE(conductor.mensajes.size(), 1);
+    const QString informativo = conductor.mensajes.first().section(" | ", 1);
+    const QString prefijo
+        = QStringLiteral("La hoja \"%1\" no tiene las columnas de la plantilla de importación: ");
+    QCOMPARE(informativo.split('\n'),
+             (QStringList{prefijo.arg("Mujeres") + "la columna A debería ser \"ID Mujer\"",
+                          prefijo.arg("Agresores")
+                              + "la columna P debería ser \"Relacion Agresor Otro\"",
+                          prefijo.arg("Citas") + "la columna D debería ser \"Hora Cita\"",
+                          "No se ha importado nada del fichero."}));
+    QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Mujer"), 0);
+    QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Citas"), 0);
 }
 
 void tst_importarDatos::vistaPreviaNoGuardaNada()

@@ -282,6 +282,20 @@ void anadirHija(OA::datosMujer &m, const Hoja &h, const QStringList &fila,
     }
 }
 
+// A header as compared: blanks at either end dropped and runs of them inside
+// made one, accents dropped (each letter decomposed and its marks left out),
+// letter case folded.
+QString cabeceraComparable(const QString &texto)
+{
+    const QString descompuesto = texto.simplified().normalized(QString::NormalizationForm_D);
+    QString resultado;
+    resultado.reserve(descompuesto.size());
+    for (const QChar c : descompuesto)
+        if (c.category() != QChar::Mark_NonSpacing)
+            resultado.append(c);
+    return resultado.toCaseFolded();
+}
+
 } // namespace
 
 const QVector<Hoja> &hojas()
@@ -296,6 +310,19 @@ const Hoja &hoja(Registro registro)
         if (h.registro == registro)
             return h;
     return hojas().first();
+}
+
+QString cabeceraDistinta(const Hoja &h, const QStringList &cabeceras)
+{
+    for (int c = 0; c < h.columnas.size(); ++c) {
+        const QString esperada = QString::fromUtf8(h.columnas.at(c).cabecera);
+        const QString texto = cabeceras.value(c);
+        if (texto != esperada && cabeceraComparable(texto) != cabeceraComparable(esperada))
+            return QStringLiteral("La hoja \"%1\" no tiene las columnas de la plantilla de "
+                                  "importación: la columna %2 debería ser \"%3\"")
+                .arg(QString::fromUtf8(h.nombre), xlsx::columnName(c + 1), esperada);
+    }
+    return QString();
 }
 
 tablaTextos leerHoja(xlsx::Document &libro, const Hoja &h,
@@ -319,6 +346,10 @@ tablaTextos leerHoja(xlsx::Document &libro, const Hoja &h,
         return tabla;
     for (int c = 1; c <= columnas; ++c)
         tabla.cabeceras.append(celdasImportacion::leerCelda(libro.cellAt(1, c)));
+    // Another layout read by position would put every value in a wrong field.
+    tabla.error = cabeceraDistinta(h, tabla.cabeceras);
+    if (!tabla.error.isEmpty())
+        return tabla;
     tabla.filas.reserve(ultima - 1);
     for (int f = 2; f <= ultima; ++f) {
         QStringList fila;

@@ -3,7 +3,10 @@
 
 // Our own import workbook: a sheet "Mujeres" of one woman per row and nine
 // sheets of child records whose column A "ID Mujer" names the woman. Columns
-// are taken by position, never by header; row 1 holds the headers.
+// are taken by position, never by header; row 1 holds the headers, and a sheet
+// whose row 1 is not the template's (another layout, such as the export
+// workbook's sheets of the same names) is refused whole before any row of it
+// is read.
 //
 // Reading goes in two steps: the workbook's ten sheets become texts (what the
 // wizard shows), and the texts become women. A row is refused, and listed in
@@ -48,14 +51,25 @@ struct Hoja
 };
 
 // The ten sheets in reading order: "Mujeres", then the nine child sheets.
+// Their column tables are also the template's headers.
 const QVector<Hoja> &hojas();
 const Hoja &hoja(Registro registro);
+
+// Why a sheet whose row 1 holds these texts is not laid out as the template
+// says: the sheet and the first of its columns whose text is not the
+// template's header, compared without the blanks at either end (runs of
+// blanks inside count as one), letter case or accents, so that a header typed
+// again by hand passes; "" when every column of the sheet's table has its
+// header. Columns past the table are not read and not looked at.
+QString cabeceraDistinta(const Hoja &hoja, const QStringList &cabeceras);
 
 // The sheet's texts: its headers (row 1) and its rows from row 2 to its last
 // used row, each as wide as the sheet's columns. An absent sheet reads as one
 // without rows (`presente` false), never as another sheet; a sheet the
 // workbook has but that cannot be read (damaged, or past the reader's caps)
-// reads as none too, with the reader's reason in `error`.
+// reads as none too, with the reader's reason in `error`, and so does a sheet
+// whose headers are not the template's (cabeceraDistinta), whose rows are
+// then never read.
 resultadoImportacion::tablaTextos leerHoja(xlsx::Document &libro, const Hoja &hoja,
                                            const resultadoImportacion::avance &avance = {});
 

@@ -1,7 +1,8 @@
 // Our own import workbook, read from workbooks written by openpyxl: every
 // sheet's fields into the records, child rows joined in row order, the rows
-// refused or noted in the report, an absent sheet, bad cells, and the template
-// the wizard hands out against the columns the reader takes.
+// refused or noted in the report, an absent sheet, bad cells, header rows of
+// another layout refused and headers typed again by hand taken, and the
+// template the wizard hands out against the columns the reader takes.
 
 #include <QtTest>
 
@@ -85,6 +86,9 @@ private slots:
     void hijasEnOrdenDeFila();
     void filasRechazadasYRepetidas();
     void hojasAusentesYVacias();
+    void cabecerasDeOtraDisposicion_data();
+    void cabecerasDeOtraDisposicion();
+    void hojaConOtrasCabecerasSinLeerFilas();
     void plantillaConLasColumnasLeidas();
 
 private:
@@ -481,6 +485,108 @@ void tst_libroImportacion::hojasAusentesYVacias()
     // No sheets at all, or texts of nothing: nothing read, nothing reported.
     const resultadoLectura nada = leerLibro({}, {}, listas());
     QVERIFY(nada.mujeres.isEmpty() && nada.informe.isEmpty());
+}
+
+void tst_libroImportacion::cabecerasDeOtraDisposicion_data()
+{
+    // The template's header row with one column's text replaced ("quitar":
+    // that column taken out, the others moved left; no column: the whole row
+    // empty); "esperado" is the refusal, "" when the row is taken.
+    QTest::addColumn<int>("registro");
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("quitar");
+    QTest::addColumn<QString>("esperado");
+    const int citas = int(Registro::Cita);
+    const int mujeres = int(Registro::Mujer);
+    const QString citasD = QStringLiteral("La hoja \"Citas\" no tiene las columnas de la plantilla "
+                                          "de importación: la columna D debería ser \"Hora Cita\"");
+    QTest::newRow("as the template") << citas << ""
+                                     << "" << false << "";
+    QTest::newRow("blanks around") << citas << "D"
+                                   << "  Hora Cita\t" << false << "";
+    QTest::newRow("non-breaking blank and a double one")
+        << citas << "D" << QString::fromUtf8("Hora  Cita\u00a0") << false << "";
+    QTest::newRow("letter case") << citas << "D"
+                                 << "HORA cita" << false << "";
+    QTest::newRow("accent added") << citas << "D" << QString::fromUtf8("Hora Citá") << false << "";
+    QTest::newRow("accents dropped") << mujeres << "AO"
+                                     << "problematica necesidades" << false << "";
+    QTest::newRow("upper case with accents")
+        << mujeres << "H" << QString::fromUtf8("AÑO ATENCIÓN") << false << "";
+    QTest::newRow("another column in its place") << citas << "D"
+                                                 << "Profesional" << false << citasD;
+    QTest::newRow("column missing") << citas << "D"
+                                    << "" << true << citasD;
+    QTest::newRow("header left empty") << citas << "D"
+                                       << "" << false << citasD;
+    QTest::newRow("last column missing")
+        << citas << "Q"
+        << "" << true
+        << QStringLiteral("La hoja \"Citas\" no tiene las columnas de la plantilla de "
+                          "importación: la columna Q debería ser \"Observaciones\"");
+    QTest::newRow("two-letter column")
+        << mujeres << "AO"
+        << "Problemas" << false
+        << QString::fromUtf8("La hoja \"Mujeres\" no tiene las columnas de la plantilla de "
+                             "importación: la columna AO debería ser \"Problemática "
+                             "Necesidades\"");
+    QTest::newRow("no header row")
+        << int(Registro::Violencia) << ""
+        << "" << true
+        << QStringLiteral("La hoja \"Violencias\" no tiene las columnas de la plantilla de "
+                          "importación: la columna A debería ser \"ID Mujer\"");
+}
+
+void tst_libroImportacion::cabecerasDeOtraDisposicion()
+{
+    QFETCH(int, registro);
+    QFETCH(QString, columna);
+    QFETCH(QString, texto);
+    QFETCH(bool, quitar);
+    QFETCH(QString, esperado);
+    const Hoja &h = hoja(Registro(registro));
+    QStringList fila;
+    for (const QVariant &c : cabeceras(Registro(registro)))
+        fila.append(c.toString());
+    if (columna.isEmpty() && quitar)
+        fila.clear();
+    else if (quitar)
+        fila.removeAt(xlsx::columnNumber(columna) - 1);
+    else if (!columna.isEmpty())
+        fila[xlsx::columnNumber(columna) - 1] = texto;
+    QCOMPARE(cabeceraDistinta(h, fila), esperado);
+    // Columns past the sheet's table are not read, whatever they hold.
+    QCOMPARE(cabeceraDistinta(h, fila + QStringList{"Columna de mas"}), esperado);
+}
+
+void tst_libroImportacion::hojaConOtrasCabecerasSinLeerFilas()
+{
+    // Appointments laid out as the export workbook's: by position every value
+    // would go one field off. The sheet is refused and none of its rows read;
+    // a sheet with the template's headers typed again is read.
+    const QString ruta = dir.filePath("otras_cabeceras.xlsx");
+    QVariantList citasExportadas = cabeceras(Registro::Cita);
+    citasExportadas.removeAt(3); // no "Hora Cita"
+    QVariantList mujeres = cabeceras(Registro::Mujer);
+    for (QVariant &c : mujeres)
+        c = QStringLiteral(" ") + c.toString().toUpper() + QStringLiteral(" ");
+    QVERIFY(pruebas::crearLibro(
+        ruta,
+        {{"Mujeres", {mujeres, fila(69, {{"A", 1001}, {"B", "Ana"}})}},
+         {"Citas",
+          {citasExportadas,
+           fila(17, {{"A", 1001}, {"C", "05/03/2024"}, {"D", "Psicologa"}, {"E", "Sesion"}})}}}));
+    xlsx::Document libro(ruta);
+    const resultadoImportacion::tablaTextos leidas = leerHoja(libro, hoja(Registro::Mujer));
+    QVERIFY(leidas.error.isEmpty());
+    QCOMPARE(leidas.filas.size(), 1);
+    const resultadoImportacion::tablaTextos citas = leerHoja(libro, hoja(Registro::Cita));
+    QVERIFY(citas.presente);
+    QCOMPARE(citas.error,
+             QStringLiteral("La hoja \"Citas\" no tiene las columnas de la plantilla de "
+                            "importación: la columna D debería ser \"Hora Cita\""));
+    QVERIFY(citas.filas.isEmpty());
 }
 
 void tst_libroImportacion::plantillaConLasColumnasLeidas()
