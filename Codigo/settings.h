@@ -142,21 +142,24 @@ public:
                         QList<objetoAuxiliar::tipoErrorBaseDatos> *resultados = nullptr,
                         const std::function<void(int)> &progreso = {});
     objetoAuxiliar::datosMujer leerMujer(quint64 id);
-    // Stores one appointment at once with its woman's stamp: the row key, or 0
-    // when nothing was stored. A stored woman must not have been saved since
-    // the stamp this program holds for her (selloEsperado); then her stamp
-    // moves on. `resultado`, when given, tells why: Mujer_Guardada_Correctamente,
-    // Mujer_Modificada, Error_Base_Datos (not opened or not allowed) or
-    // Error_Ejecutar_Query.
+    // Stores one appointment at once (insert, update or delete by its state)
+    // and moves its woman's stored stamp on in the same transaction: the row
+    // key, or 0 after a delete or when nothing was stored. The appointment is
+    // its own row, so a save of the woman elsewhere does not stop it. The open
+    // editor's stamp and the in-memory record's follow hers only when they were
+    // the stored one, so a stale copy stays stale and its save is refused.
+    // `resultado`, when given, tells how it went (the only way to tell a
+    // stored delete from a failure): Mujer_Guardada_Correctamente,
+    // Error_Base_Datos (not opened or not allowed) or Error_Ejecutar_Query.
     int guardarCita(objetoAuxiliar::datosCita cita,
                     objetoAuxiliar::tipoErrorBaseDatos *resultado = nullptr);
 
     // ---- Stamps of open case files ------------------------------------------
     // The lastUpdate an open case-file editor loaded for a woman, by her id.
-    // Saves made at once while it is open (appointments booked from it) are
-    // checked against it rather than against the in-memory record, which a
-    // read may have renewed meanwhile, and move it on, so that the editor's
-    // own save is not taken for someone else's.
+    // Its save is checked against it rather than against the in-memory record,
+    // which a read may have renewed meanwhile; appointments stored while it is
+    // open move it on when it was current, so that the editor's own save is
+    // not taken for someone else's.
     void abrirSello(quint64 id, quint64 sello);
     void cerrarSello(quint64 id);
     // The stamp saves of that woman are checked against: the open editor's,

@@ -402,19 +402,19 @@ int Settings::guardarCita(objetoAuxiliar::datosCita cita,
     objetoAuxiliar::tipoErrorBaseDatos codigo = objetoAuxiliar::Error_Base_Datos;
     int clave = 0;
     if (permitido(OperacionDatos::GuardarCita) && abrirParaEscribir()) {
-        const quint64 esperado = selloEsperado(cita.id);
         {
             // Appointments carry no files, so the writer needs no database path.
             guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, QString());
             escritor.setAvisoUsuario(avisoConCaja);
-            clave = escritor.guardarCitaDeMujer(cita, esperado);
-            if (clave != 0) {
+            // A delete is stored too, with key 0.
+            if (escritor.guardarCitaDeMujer(cita, clave)) {
                 codigo = objetoAuxiliar::Mujer_Guardada_Correctamente;
+                // Only a copy that was current follows her stamp: one that was
+                // already stale stays so, and its save is refused.
                 if (escritor.ultimoSello() != 0)
-                    moverSello(cita.id, esperado, escritor.ultimoSello(), true);
+                    moverSello(cita.id, escritor.selloAnterior(), escritor.ultimoSello(), true);
             } else {
-                codigo = escritor.cambiadaEnOtroPuesto() ? objetoAuxiliar::Mujer_Modificada
-                                                         : objetoAuxiliar::Error_Ejecutar_Query;
+                codigo = objetoAuxiliar::Error_Ejecutar_Query;
             }
         }
         baseDatos.close();

@@ -101,19 +101,15 @@ bool listaParticipantes::guardarAsistencia()
     QStringList fallidas;
     for (auto it = citasEvento.begin(); it != citasEvento.end(); ++it) {
         objetoAuxiliar::tipoErrorBaseDatos resultado = objetoAuxiliar::Error_Base_Datos;
-        if (settings->guardarCita(it.value(), &resultado) != 0) {
+        settings->guardarCita(it.value(), &resultado);
+        if (resultado == objetoAuxiliar::Mujer_Guardada_Correctamente) {
             // Stored: written again only after another change.
             it->estadoEnBaseDatos = 0;
             continue;
         }
         for (const objetoAuxiliar::datosMujer &mujer : qAsConst(mujeresEvento)) {
             if (mujer.id == it->id) {
-                // Saved elsewhere since the list was read: a retry needs the
-                // calendar read again, so the line says why.
-                fallidas << mujer.nombre + QLatin1Char(' ') + mujer.apellido1
-                        + (resultado == objetoAuxiliar::Mujer_Modificada
-                               ? QStringLiteral(" (modificada en otro puesto)")
-                               : QString());
+                fallidas << mujer.nombre + QLatin1Char(' ') + mujer.apellido1;
                 break;
             }
         }

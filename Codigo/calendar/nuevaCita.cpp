@@ -259,15 +259,12 @@ void nuevaCita::on_addButton_clicked()
     OA::datosCita cita = reglasCita::citaDesdeFormulario(valores(), referencia);
     // Written before the store, so every attempt leaves its lines.
     registrarCambiosCita(cita);
-    // 0 is every failure, a write the user's rights refuse included: the
-    // dialog stays open with what was entered, and a retry keeps the row key.
+    // Every failure, a write the user's rights refuse included, leaves the
+    // dialog open with what was entered, and a retry keeps the row key. The
+    // result code decides, not the key: a stored delete answers key 0.
     OA::tipoErrorBaseDatos resultado = OA::Error_Base_Datos;
     const int guardada = settings->guardarCita(cita, &resultado);
-    if (guardada == 0 && resultado == OA::Mujer_Modificada) {
-        aviso(reglasCita::tituloModificadaFuera(), reglasCita::avisoModificadaFuera());
-        return;
-    }
-    if (guardada == 0) {
+    if (resultado != OA::Mujer_Guardada_Correctamente) {
         aviso(QStringLiteral("Error al Guardar la Fecha"),
               QStringLiteral("Vuelva a guardar la fecha, si sigue dando error, por favor, "
                              "intentelo mas tarde."));

@@ -4,7 +4,6 @@
 #include <QMessageBox>
 
 #include "calendar/reglas/citasGrupales.h"
-#include "calendar/reglas/reglasCita.h"
 #include "core/registroLog.h"
 #include "settings.h"
 
@@ -85,15 +84,12 @@ OA::datosCita nuevaCitaGrupal::generarCita(OA::datosEventos evento)
         OA::indiceTipoCitaGrupal(QStringLiteral("Otro Grupo"), data->datosInstalacion));
     OA::tipoErrorBaseDatos resultado = OA::Error_Base_Datos;
     const int clave = data->guardarCita(cita, &resultado);
-    if (clave == 0) {
+    if (resultado != OA::Mujer_Guardada_Correctamente) {
         escribirLog(tipoLog::Consulta_Expediente, cg::lineaLogFallo(evento), data->pathLog);
-        const bool modificada = resultado == OA::Mujer_Modificada;
         QMessageBox aviso;
         aviso.setIcon(QMessageBox::Warning);
-        aviso.setText(modificada ? reglasCita::tituloModificadaFuera()
-                                 : QStringLiteral("Error al guardar la Cita"));
-        aviso.setInformativeText(modificada ? reglasCita::avisoModificadaFuera()
-                                            : cg::avisoFallo(evento));
+        aviso.setText(QStringLiteral("Error al guardar la Cita"));
+        aviso.setInformativeText(cg::avisoFallo(evento));
         aviso.exec();
         return OA::datosCita();
     }

@@ -465,31 +465,33 @@ int guardarBaseDatos::guardarCita(objetoAuxiliar::datosCita cita)
     return r.correcto ? r.clave : 0;
 }
 
-int guardarBaseDatos::guardarCitaDeMujer(objetoAuxiliar::datosCita cita, quint64 selloLeido)
+bool guardarBaseDatos::guardarCitaDeMujer(objetoAuxiliar::datosCita cita, int &clave)
 {
     cambiadaFuera = false;
     selloNuevo = 0;
+    selloPrevio = 0;
+    clave = 0;
     if (!iniciarTransaccion())
-        return 0;
-    bool correcto = false;
-    switch (reclamarSello(QStringLiteral("id=:id"),
-                          {QStringLiteral("id"), QString::number(cita.id)}, selloLeido)) {
-    case reclamo::Reclamada:
-    case reclamo::SinFila: correcto = true; break;
-    case reclamo::Cambiada:
-        cambiadaFuera = true;
-        log(Errores,
-            QStringLiteral("La mujer ") + QString::number(cita.id)
-                + QStringLiteral(" se ha modificado en otro puesto desde que se leyo: no se guarda "
-                                 "la cita"));
-        break;
-    case reclamo::Fallo: break;
-    }
-    resultadoFila fila;
-    if (correcto)
-        fila = guardarHija(cita);
+        return false;
+    // The appointment's own row first: on a SQLite file a write takes the
+    // write lock, and no other save can then come between the stamp's read
+    // and its move.
+    const resultadoFila fila = guardarHija(cita);
     preparadas.clear();
-    correcto = correcto && fila.correcto;
+    bool correcto = fila.correcto;
+    // Her stamp moves on from whatever is stored now: a save of her made
+    // elsewhere does not stop the appointment, it only keeps the copies of
+    // her read before it stale. A save slipping in between the read and the
+    // move (a server, or no row written) is read again.
+    const campo porId{QStringLiteral("id"), QString::number(cita.id)};
+    reclamo sello = reclamo::Cambiada;
+    for (int intento = 0; correcto && sello == reclamo::Cambiada && intento < 5; ++intento)
+        sello = reclamarSello(QStringLiteral("id=:id"), porId, nullptr);
+    if (correcto && sello == reclamo::Cambiada)
+        log(Errores,
+            QStringLiteral("Error al actualizar la mujer: ") + QString::number(cita.id)
+                + QStringLiteral(" Error: su ultima modificacion cambia sin cesar"));
+    correcto = correcto && (sello == reclamo::Reclamada || sello == reclamo::SinFila);
     if (correcto && !baseDatos.commit()) {
         log(Errores,
             QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
@@ -498,9 +500,11 @@ int guardarBaseDatos::guardarCitaDeMujer(objetoAuxiliar::datosCita cita, quint64
     if (!correcto) {
         baseDatos.rollback();
         selloNuevo = 0;
-        return 0;
+        selloPrevio = 0;
+        return false;
     }
-    return fila.clave;
+    clave = fila.clave;
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -659,7 +663,7 @@ QSqlQuery guardarBaseDatos::crearQueryMujer(int estado)
 }
 
 guardarBaseDatos::reclamo guardarBaseDatos::reclamarSello(const QString &filtro, const campo &clave,
-                                                          quint64 selloLeido)
+                                                          const quint64 *selloLeido)
 {
     QSqlQuery lectura(baseDatos);
     if (!ejecutar(lectura, QStringLiteral("SELECT indexDB, lastUpdate FROM Mujer WHERE ") + filtro,
@@ -676,7 +680,7 @@ guardarBaseDatos::reclamo guardarBaseDatos::reclamarSello(const QString &filtro,
     lectura.finish();
     // Read as every reader reads it, so an unset stamp is 0 on both sides.
     const quint64 guardado = tablasCampos::identificador(leido);
-    if (guardado != selloLeido)
+    if (selloLeido && guardado != *selloLeido)
         return reclamo::Cambiada;
 
     // Later than the stored stamp even when this machine's clock is behind the
@@ -701,6 +705,7 @@ guardarBaseDatos::reclamo guardarBaseDatos::reclamarSello(const QString &filtro,
     }
     if (marca.numRowsAffected() != 1)
         return reclamo::Cambiada;
+    selloPrevio = guardado;
     selloNuevo = nuevo;
     return reclamo::Reclamada;
 }
@@ -714,7 +719,7 @@ bool guardarBaseDatos::guardarFilasDeMujer(objetoAuxiliar::datosMujer &m)
     // since her caller read her.
     if (estado == estadoFila::Editada) {
         switch (reclamarSello(QStringLiteral("indexDB=:indexdb"),
-                              {QStringLiteral("indexdb"), m.indexDB}, m.lastUpdate)) {
+                              {QStringLiteral("indexdb"), m.indexDB}, &m.lastUpdate)) {
         case reclamo::Reclamada: break;
         case reclamo::Fallo: return false;
         case reclamo::SinFila:

@@ -54,12 +54,15 @@ public:
     // the answer is false and cambiadaEnOtroPuesto() true.
     bool guardarMujer(objetoAuxiliar::datosMujer mujer);
 
-    // Whether the last guardarMujer or guardarCitaDeMujer wrote nothing because
-    // the woman had been saved elsewhere since her caller read her.
+    // Whether the last guardarMujer wrote nothing because the woman had been
+    // saved elsewhere since her caller read her.
     bool cambiadaEnOtroPuesto() const { return cambiadaFuera; }
     // The woman's lastUpdate after the last successful guardarMujer or
     // guardarCitaDeMujer; 0 when that wrote no woman's row.
     quint64 ultimoSello() const { return selloNuevo; }
+    // Her lastUpdate as it was stored just before the last successful
+    // guardarCitaDeMujer moved it to ultimoSello(); 0 when it moved none.
+    quint64 selloAnterior() const { return selloPrevio; }
 
     // Groups the women saved until terminarGrupo into one transaction of the
     // store, each woman still whole or not at all in a savepoint of her own,
@@ -85,11 +88,15 @@ public:
     // One appointment row by its state: the row key after an insert or update,
     // 0 after a delete, a state-0 record returns its key, and 0 on failure.
     int guardarCita(objetoAuxiliar::datosCita cita);
-    // The same, together with its woman's stamp in one transaction: when she
-    // has a stored row, her lastUpdate must still be `selloLeido` (else nothing
-    // is written, the answer is 0 and cambiadaEnOtroPuesto() true) and moves on
-    // to a new stamp. A woman not stored yet has no stamp to check or move.
-    int guardarCitaDeMujer(objetoAuxiliar::datosCita cita, quint64 selloLeido);
+    // The same, together with its woman's stamp in one transaction. The
+    // appointment is its own row: it is written whatever she holds now, and
+    // her lastUpdate, when she has a stored row, moves on from the value
+    // stored (selloAnterior()) to a later one (ultimoSello()), so that a save
+    // of her made on an earlier read is refused. A woman not stored yet has
+    // no stamp to move. True when both were written; `clave` is then the row
+    // key, 0 after a delete. False when a statement failed, and then nothing
+    // was written.
+    bool guardarCitaDeMujer(objetoAuxiliar::datosCita cita, int &clave);
 
     // Replaces the warning box shown when an attached file cannot be stored
     // (the default is a modal warning QMessageBox without parent).
@@ -188,11 +195,11 @@ private:
     bool terminarTransaccion(bool correcto, const QString &textoCorrecto);
 
     // Claims the woman's row (found by `filtro`, one bound value) for the save
-    // under way: her stored lastUpdate must read as `selloLeido`, and it is
-    // moved to a later stamp, conditional on the value just read, so that a
-    // save slipping in between is caught too.
+    // under way: her stored lastUpdate must read as `*selloLeido` (any value
+    // when it is null), and it is moved to a later stamp, conditional on the
+    // value just read, so that a save slipping in between is caught too.
     enum class reclamo { Reclamada, SinFila, Cambiada, Fallo };
-    reclamo reclamarSello(const QString &filtro, const campo &clave, quint64 selloLeido);
+    reclamo reclamarSello(const QString &filtro, const campo &clave, const quint64 *selloLeido);
 
     QSqlQuery crearQueryMujer(int estado);
     resultadoFila guardarFichero(objetoAuxiliar::ficheros fichero, const QString &idMujer);
@@ -217,6 +224,7 @@ private:
     QStringList copiasHechas; // copies made by the save under way
     bool cambiadaFuera = false;
     quint64 selloNuevo = 0;
+    quint64 selloPrevio = 0;
     QVector<QPair<QString, QString>> avisosPendientes;
 };
 

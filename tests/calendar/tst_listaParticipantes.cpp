@@ -2,8 +2,9 @@
 // The participants of a group event: who the calendar gathers (group type,
 // start time, the group's name), attendance bound to each appointment and only
 // the changed ones written, the "Cerrar" question, blind-copy mail with the
-// event in the subject, a failed store that keeps the dialog open, the
-// calendar's refresh, and record text shown as plain text.
+// event in the subject, a failed store that keeps the dialog open, women saved
+// elsewhere since the calendar read them, the calendar's refresh, and record
+// text shown as plain text.
 
 #include <QtTest>
 #include <QComboBox>
@@ -240,6 +241,36 @@ private slots:
         // Stored before: not written again.
         QCOMPARE(acudeGuardado(otra, indiceCita(idBea)), 0);
         QVERIFY(conductor.inesperados.isEmpty());
+    }
+
+    // Women saved at another workstation since the calendar read them (one
+    // of them also by a second controller on the same file): their attendance
+    // is still stored, with no warning, and the dialog closes.
+    void guardadasEnOtroPuesto()
+    {
+        const auto mujeres = entorno->settings()->mapaMujeres;
+        listaParticipantes dialogo(entorno->settings(), grupal,
+                                   {mujeres.value(idAna), mujeres.value(idBea)});
+        dialogo.show();
+        pruebas::EntornoSettings otro(OA::Admin, pruebas::tipoInstalacionPrueba(), 1,
+                                      entorno->rutaBaseDatos());
+        QVERIFY(!otro->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+        OA::datosMujer ana = otro->mapaMujeres.value(idAna);
+        ana.estadoEnBaseDatos = 2;
+        ana.municipio = QStringLiteral("Cambiado en otro puesto");
+        QCOMPARE(otro->guardarMujer(ana), OA::Mujer_Guardada_Correctamente);
+        QSqlDatabase aparte = entorno->conexionAparte();
+        QVERIFY(QSqlQuery(aparte).exec(
+            QString("UPDATE Mujer SET lastUpdate = '7' WHERE id = '%1'").arg(idBea)));
+
+        acude(&dialogo, 0)->setCurrentIndex(OA::Si);
+        acude(&dialogo, 1)->setCurrentIndex(OA::Si);
+        pruebas::ConductorDialogos conductor;
+        pulsar(&dialogo, "guardarycerrar");
+        QVERIFY(conductor.inesperados.isEmpty());
+        QVERIFY(!dialogo.isVisible());
+        QCOMPARE(acudeGuardado(aparte, indiceCita(idAna)), int(OA::Si));
+        QCOMPARE(acudeGuardado(aparte, indiceCita(idBea)), int(OA::Si));
     }
 
     // A woman handed in twice: two rows on one appointment, the last change

@@ -2,8 +2,8 @@
 // rules (also in the order a loaded appointment runs them), the follow-up
 // field by user, the refusals, a new appointment stored and handed back with
 // its change lines, an edit of the same row, modality 2 kept, a forced store
-// failure and a retry, the calendar picker's date and hour, Cancelar and the
-// e-mail link.
+// failure and a retry, a woman booked whatever this workstation last read of
+// her, the calendar picker's date and hour, Cancelar and the e-mail link.
 
 #include <QtTest>
 #include <QCalendarWidget>
@@ -444,6 +444,63 @@ private slots:
             q.exec("SELECT modalidadCita FROM Citas WHERE indexDB = " + QString::number(clave)));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), int(OA::Desconocida_Modalidad));
+    }
+
+    // A woman stored by this workstation and booked straight away (no read in
+    // between), or saved by another workstation since this one read her: the
+    // appointment is stored, no box. A store that fails for her shows the
+    // store's own box, never one about another workstation; a retry stores it.
+    void mujerGuardadaYCitada_data()
+    {
+        QTest::addColumn<int>("n"); // which woman: each row stores one of its own
+        QTest::addColumn<bool>("otroPuesto");
+        QTest::addColumn<bool>("sinTabla");
+        QTest::newRow("guardada aqui sin leer") << 1 << false << false;
+        QTest::newRow("guardada en otro puesto") << 2 << true << false;
+        QTest::newRow("guardada en otro puesto, el almacen falla") << 3 << true << true;
+    }
+
+    void mujerGuardadaYCitada()
+    {
+        QFETCH(int, n);
+        QFETCH(bool, otroPuesto);
+        QFETCH(bool, sinTabla);
+        const quint64 id = idAna + 100 + quint64(n);
+        QCOMPARE(settings()->guardarMujer(pruebas::mujerCompleta(id, 100 + n)),
+                 OA::Mujer_Guardada_Correctamente);
+        QVERIFY(!settings()->mapaMujeres.contains(id));
+        std::unique_ptr<pruebas::EntornoSettings> otro;
+        if (otroPuesto) {
+            QVERIFY(!settings()->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+            otro = std::make_unique<pruebas::EntornoSettings>(
+                OA::Admin, pruebas::tipoInstalacionPrueba(), 1, entorno->rutaBaseDatos());
+            QVERIFY(!(*otro)->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+            OA::datosMujer suya = (*otro)->mapaMujeres.value(id);
+            suya.estadoEnBaseDatos = 2;
+            suya.municipio = QStringLiteral("Cambiado en otro puesto");
+            QCOMPARE((*otro)->guardarMujer(suya), OA::Mujer_Guardada_Correctamente);
+        }
+        if (sinTabla)
+            QVERIFY(QSqlQuery(aparte).exec("ALTER TABLE Citas RENAME TO CitasAparte"));
+
+        nuevaCita d(QString::number(id), settings());
+        d.show();
+        aplicar(&d, {"tipoProfesionalBox:Psicologa 1", "tipoCitaBox:Seguimiento"});
+        QSignalSpy espia(&d, &nuevaCita::addCita);
+        if (sinTabla) {
+            confirmarConAviso(d, espia, errorGuardar);
+            QVERIFY(QSqlQuery(aparte).exec("ALTER TABLE CitasAparte RENAME TO Citas"));
+        }
+        const int antes = filasCitas(aparte);
+        pruebas::ConductorDialogos conductor;
+        pulsar(&d, "addButton");
+        QVERIFY(conductor.inesperados.isEmpty());
+        QCOMPARE(espia.size(), 1);
+        const OA::datosCita guardada = emitida(espia);
+        QVERIFY(guardada.indexDB > 0);
+        QCOMPARE(guardada.id, id);
+        QCOMPARE(filasCitas(aparte), antes + 1);
+        QCOMPARE(citaGuardada(settings(), guardada.indexDB).id, id);
     }
 
     // A store that fails (the table renamed by another connection, then a

@@ -2,8 +2,9 @@
 // The group appointment dialog on a seeded database: its lists and dates, the
 // refusal without a professional, the events listed (professional, kind,
 // group type, inclusive dates), their rows and names, the appointments stored
-// and handed back, a store failure in the middle of a walk, a ticked event
-// that left memory, and the case-file editor's group button.
+// and handed back (also for a woman saved elsewhere since she was read), a
+// store failure in the middle of a walk, a ticked event that left memory, and
+// the case-file editor's group button.
 
 #include <QtTest>
 
@@ -281,6 +282,34 @@ private slots:
         QVERIFY(!d.isVisible());
         QCOMPARE(emitidas, 0);
         QCOMPARE(filasCitas(entorno->conexionAparte()), 0);
+    }
+
+    // The woman saved at another workstation since this one read her, or not
+    // held here at all: her group bookings are stored, with no warning.
+    void sinSelloAlDia_data()
+    {
+        QTest::addColumn<bool>("enMemoria");
+        QTest::newRow("guardada en otro puesto") << true;
+        QTest::newRow("no leida aqui") << false;
+    }
+
+    void sinSelloAlDia()
+    {
+        QFETCH(bool, enMemoria);
+        QVERIFY(QSqlQuery(entorno->conexionAparte())
+                    .exec(QString("UPDATE Mujer SET lastUpdate = '7' WHERE id = '%1'").arg(idAna)));
+        if (!enMemoria)
+            settings()->mapaMujeres.remove(idAna);
+        nuevaCitaGrupal d(QString::number(idAna), settings());
+        d.show();
+        filtrar(&d, psicologa1, 0, hoy, hoy.addMonths(3));
+        marcar(&d, {"Atencion Grupal", "A. Grupal - Taller"});
+        pruebas::ConductorDialogos conductor;
+        const QList<QList<OA::datosCita>> emitidas = reservar(d);
+        QVERIFY(conductor.inesperados.isEmpty());
+        QCOMPARE(emitidas.size(), 1);
+        QCOMPARE(emitidas.first().size(), 2);
+        QCOMPARE(filasCitas(entorno->conexionAparte()), 2);
     }
 
     // Three ticked events, the second store fails: the first stays stored and

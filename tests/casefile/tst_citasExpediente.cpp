@@ -149,8 +149,8 @@ private slots:
     }
 
     // Another workstation saves the woman while the case file is open here:
-    // the appointment booked from the open file still goes in and moves its
-    // stamp, but its save is refused with the box, nothing written; "Volver a
+    // the appointment booked from the open file still goes in, without a box,
+    // but the file's save is refused with the box, nothing written; "Volver a
     // la ficha" keeps what was typed, "Recargar" shows the stored case file,
     // and a save after that goes through.
     void otroPuestoGuardaAntes()
@@ -170,23 +170,26 @@ private slots:
         suya.municipio = QStringLiteral("Cambiado en otro puesto");
         QCOMPARE(otro->guardarMujer(suya), OA::Mujer_Guardada_Correctamente);
 
-        // A booking from here is checked against what this file loaded.
+        // A booking from here is its own row: stored, and shown in the table.
         pruebas::ConductorDialogos conductor;
         const int citasAntes = filasCitas(aparte);
+        pruebas::escribir(&editor, "profesionalCitaBox", QStringLiteral("Todas"));
+        auto *tabla = widget<QTableWidget>(&editor, "tablaCitas");
+        const int filasTabla = tabla->rowCount();
         conductor.responder([&](QWidget *w) {
             pruebas::escribir(w, "tipoProfesionalBox", QStringLiteral("Psicologa 1"));
             pruebas::escribir(w, "tipoCitaBox", QStringLiteral("Atencion Especializada"));
-            conductor.responderMensaje();
             pruebas::pulsar(w, "addButton");
-            pruebas::pulsar(w, "cancelarButton");
+            // Refused, it would stay open over the case file.
+            if (w->isVisible())
+                pruebas::pulsar(w, "cancelarButton");
         });
         pruebas::pulsar(&editor, "nuevaCita");
         QVERIFY(conductor.esperarTerminado());
-        QCOMPARE(conductor.mensajes,
-                 QStringList{"Expediente modificado en otro puesto | Otro puesto ha modificado el "
-                             "expediente de esta mujer desde que se abrió. La cita no se ha "
-                             "guardado: vuelva a abrir el expediente para ver sus cambios."});
-        QCOMPARE(filasCitas(aparte), citasAntes);
+        QCOMPARE(conductor.mensajes, QStringList());
+        QVERIFY(conductor.inesperados.isEmpty());
+        QCOMPARE(filasCitas(aparte), citasAntes + 1);
+        QCOMPARE(tabla->rowCount(), filasTabla + 1);
 
         const QString aviso = QStringLiteral(
             "No se ha guardado: otro puesto ha modificado este expediente desde que se abrió. | "
@@ -219,7 +222,7 @@ private slots:
         });
         pruebas::pulsar(&editor, "nuevaCita");
         QVERIFY(conductor.esperarTerminado());
-        QCOMPARE(filasCitas(aparte), citasAntes + 1);
+        QCOMPARE(filasCitas(aparte), citasAntes + 2);
         pruebas::escribir(&editor, "codigoPostal", QStringLiteral("41001"));
         conductor.mensajes.clear();
         conductor.responderMensaje(QStringLiteral("Sí"));

@@ -2,17 +2,34 @@
 #include <QtTest>
 #include <QSqlQuery>
 
+#include "calendar/reglas/citasGrupales.h"
 #include "entornoPruebas.h"
 #include "settings.h"
 
 using OA = objetoAuxiliar;
 using L = objetoAuxiliar::tipoLecturaDatos;
 
-// Two workstations on one database: a save of a stored woman, of her
-// appointments or of a list of women writes nothing over a save made
-// elsewhere since she was read, and says so with its own result; an open
-// case file's own appointments move its stamp on, so its later save goes
-// through.
+namespace {
+
+// What the first workstation holds of the woman when an appointment of hers is
+// written there: her current stamp (read, and a case file open with it), an
+// old one (the other workstation saved her since, and the case file open here
+// still holds what it loaded), or nothing of her.
+enum class Copia { Actual, Antigua, Desconocida };
+
+// The appointment writes, each as its caller hands it to the store.
+enum class Escritura { Nueva, Editada, Eliminada, EliminadaSinClave, Asistencia, Grupal };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Copia)
+Q_DECLARE_METATYPE(Escritura)
+
+// Two workstations on one database: a save of a stored woman or of a list of
+// women writes nothing over a save made elsewhere since she was read, and says
+// so with its own result. An appointment is its own row: it is stored whatever
+// the workstation holds of her, and moves her stamp on, so a copy of her that
+// was stale before stays stale.
 class tst_guardadoConcurrente : public QObject
 {
     Q_OBJECT
@@ -71,6 +88,54 @@ private:
         OA::datosMujer m = s->mapaMujeres.value(id);
         m.estadoEnBaseDatos = 2;
         return m;
+    }
+
+    // The write, made from her stored appointment.
+    static OA::datosCita citaEscrita(Escritura e, OA::datosCita guardada)
+    {
+        switch (e) {
+        case Escritura::Nueva: return citaNueva(guardada.id, QStringLiteral("nueva"));
+        case Escritura::Editada:
+            guardada.estadoEnBaseDatos = 2;
+            guardada.tipoCita = OA::Seguimiento;
+            break;
+        case Escritura::Eliminada: guardada.estadoEnBaseDatos = 3; break;
+        case Escritura::EliminadaSinClave:
+            guardada.indexDB = 0;
+            guardada.estadoEnBaseDatos = 3;
+            break;
+        case Escritura::Asistencia:
+            guardada.estadoEnBaseDatos = 2;
+            guardada.acude = OA::No;
+            break;
+        case Escritura::Grupal: {
+            OA::datosEventos evento;
+            evento.fecha = QDate(2024, 3, 4);
+            evento.horaInicio = QTime(17, 0);
+            evento.profesional = 3;
+            evento.comentario = QStringLiteral("Atencion Grupal");
+            evento.eventoGrupal = 1;
+            return citasGrupales::citaDeEvento(evento, guardada.id, QDate(2024, 3, 1), 6);
+        }
+        }
+        return guardada;
+    }
+
+    static quint64 selloGuardado(QSqlDatabase db, quint64 id)
+    {
+        return valor(db, QStringLiteral("SELECT lastUpdate FROM Mujer WHERE id = ?"),
+                     {QString::number(id)})
+            .toULongLong();
+    }
+
+    // A save of the woman from what the workstation holds, with the stamp its
+    // open case file (else its in-memory record) holds.
+    static OA::tipoErrorBaseDatos guardarSuCopia(Settings *s, const OA::datosMujer &leida)
+    {
+        OA::datosMujer m = leida;
+        m.estadoEnBaseDatos = 2;
+        m.lastUpdate = s->selloEsperado(m.id);
+        return s->guardarMujer(m);
     }
 
 private slots:
@@ -148,71 +213,226 @@ private slots:
         QCOMPARE(valor(db, QStringLiteral("SELECT COUNT(*) FROM Agresor")).toInt(), 0);
     }
 
-    // An appointment booked on a stale read is refused with its own result and
-    // stores nothing; one for a woman not stored yet has no stamp to check.
-    void citaSobreLecturaAntigua()
+    // An appointment write touches its own row only: whatever this workstation
+    // holds of the woman, it is stored (or deleted) with its log lines and
+    // moves her stored stamp on. A copy of her that was current follows (the
+    // case file that booked or deleted still saves); one that was already
+    // stale stays stale, here and at the other workstation, and its save is
+    // refused.
+    void citaSinComprobarSello_data()
     {
-        dosPuestos p;
-        abrirDos(p);
-        QSqlDatabase db = p.a.conexionAparte();
-        const int antes = citasDe(db, idBase);
-        QCOMPARE(p.a->guardarMujer(editada(p.a.settings(), idBase)),
-                 OA::Mujer_Guardada_Correctamente);
-
-        OA::tipoErrorBaseDatos resultado = OA::Error_Base_Datos;
-        QCOMPARE((*p.b)->guardarCita(citaNueva(idBase, QStringLiteral("tarde")), &resultado), 0);
-        QCOMPARE(resultado, OA::Mujer_Modificada);
-        QCOMPARE(citasDe(db, idBase), antes);
-
-        QVERIFY((*p.b)->guardarCita(citaNueva(idBase + 50, QStringLiteral("sin ficha")), &resultado)
-                > 0);
-        QCOMPARE(resultado, OA::Mujer_Guardada_Correctamente);
-
-        // The calendar's own bookings follow each other: each moves the stamp
-        // the in-memory record holds.
-        QVERIFY(!(*p.b)->leerDatos(L::Mujer, p.b->settings()->mapaMujeres.value(idBase).indexDB));
-        QVERIFY((*p.b)->guardarCita(citaNueva(idBase, QStringLiteral("una"))) > 0);
-        QVERIFY((*p.b)->guardarCita(citaNueva(idBase, QStringLiteral("otra"))) > 0);
-        QCOMPARE(citasDe(db, idBase), antes + 2);
-        QCOMPARE((*p.b)->guardarMujer(editada(p.b->settings(), idBase)),
-                 OA::Mujer_Guardada_Correctamente);
+        QTest::addColumn<Escritura>("escritura");
+        QTest::addColumn<Copia>("copia");
+        const QList<QPair<const char *, Escritura>> escrituras{
+            {"nueva", Escritura::Nueva},
+            {"editada", Escritura::Editada},
+            {"eliminada", Escritura::Eliminada},
+            {"eliminada sin clave", Escritura::EliminadaSinClave},
+            {"asistencia", Escritura::Asistencia},
+            {"grupal", Escritura::Grupal}};
+        const QList<QPair<const char *, Copia>> copias{{"sello actual", Copia::Actual},
+                                                       {"sello antiguo", Copia::Antigua},
+                                                       {"sin sello", Copia::Desconocida}};
+        for (const auto &e : escrituras)
+            for (const auto &c : copias)
+                QTest::addRow("%s, %s", e.first, c.first) << e.second << c.second;
     }
 
-    // An open case file books two appointments and then saves: its own
-    // bookings do not make its save look stale. A read that renews the
-    // in-memory record with another workstation's save does not let the open
-    // case file's booking through either.
+    void citaSinComprobarSello()
+    {
+        QFETCH(Escritura, escritura);
+        QFETCH(Copia, copia);
+        dosPuestos p;
+        abrirDos(p);
+        Settings *a = p.a.settings();
+        Settings *b = p.b->settings();
+        QSqlDatabase db = p.a.conexionAparte();
+        const OA::datosMujer leida = a->mapaMujeres.value(idBase);
+        const OA::datosCita guardada = leida.citas.value(0);
+        QVERIFY(guardada.indexDB > 0);
+        // The other workstation has her case file open too.
+        b->abrirSello(idBase, b->mapaMujeres.value(idBase).lastUpdate);
+
+        switch (copia) {
+        case Copia::Actual: a->abrirSello(idBase, leida.lastUpdate); break;
+        case Copia::Antigua:
+            a->abrirSello(idBase, leida.lastUpdate);
+            QCOMPARE(guardarSuCopia(b, b->mapaMujeres.value(idBase)),
+                     OA::Mujer_Guardada_Correctamente);
+            break;
+        case Copia::Desconocida: a->mapaMujeres.remove(idBase); break;
+        }
+        const quint64 antes = selloGuardado(db, idBase);
+        const int filasAntes = citasDe(db, idBase);
+        const int lineasAntes = p.a.lineasLog().size();
+
+        const OA::datosCita cita = citaEscrita(escritura, guardada);
+        OA::tipoErrorBaseDatos resultado = OA::Error_Base_Datos;
+        const int clave = a->guardarCita(cita, &resultado);
+        QCOMPARE(resultado, OA::Mujer_Guardada_Correctamente);
+
+        // The row and the log lines of the write, and no error.
+        const QStringList lineas = p.a.lineasLog().mid(lineasAntes);
+        const auto registrada = [&](const QString &texto) {
+            return lineas.filter(QStringLiteral("[ MODIFICACION DATOS ] - ") + texto).size();
+        };
+        const QString delRegistro = QStringLiteral(" del registro: ") + QString::number(idBase);
+        const QString claveGuardada = QString::number(guardada.indexDB);
+        const QString porClave = QStringLiteral(" FROM Citas WHERE indexDB = ") + claveGuardada;
+        switch (escritura) {
+        case Escritura::Nueva:
+        case Escritura::Grupal:
+            QVERIFY(clave > 0);
+            QCOMPARE(citasDe(db, idBase), filasAntes + 1);
+            QCOMPARE(
+                valor(db, QStringLiteral("SELECT tipoCita FROM Citas WHERE indexDB = ?"), {clave})
+                    .toInt(),
+                cita.tipoCita);
+            QCOMPARE(registrada(QStringLiteral("Nueva Cita del Registro")), 1);
+            break;
+        case Escritura::Editada:
+        case Escritura::Asistencia:
+            QCOMPARE(clave, guardada.indexDB);
+            QCOMPARE(citasDe(db, idBase), filasAntes);
+            QCOMPARE(valor(db, QStringLiteral("SELECT tipoCita") + porClave).toInt(),
+                     cita.tipoCita);
+            QCOMPARE(valor(db, QStringLiteral("SELECT acude") + porClave).toInt(), cita.acude);
+            QCOMPARE(
+                registrada(QStringLiteral("Actualizando Cita: ") + claveGuardada + delRegistro), 1);
+            break;
+        case Escritura::Eliminada:
+            QCOMPARE(clave, 0);
+            QCOMPARE(citasDe(db, idBase), filasAntes - 1);
+            QCOMPARE(registrada(QStringLiteral("Eliminando Cita: ") + claveGuardada + delRegistro),
+                     1);
+            break;
+        case Escritura::EliminadaSinClave:
+            QCOMPARE(clave, 0);
+            QCOMPARE(citasDe(db, idBase), filasAntes);
+            QCOMPARE(registrada(QStringLiteral("Eliminando Cita: 0") + delRegistro), 1);
+            break;
+        }
+        QCOMPARE(lineas.filter(QStringLiteral("[ ERRORES ]")), QStringList());
+
+        // Her stamp moved on; this workstation's copies follow only if current.
+        const quint64 despues = selloGuardado(db, idBase);
+        QVERIFY(despues > antes);
+        switch (copia) {
+        case Copia::Actual:
+            QCOMPARE(a->selloEsperado(idBase), despues);
+            QCOMPARE(a->mapaMujeres.value(idBase).lastUpdate, despues);
+            break;
+        case Copia::Antigua:
+            QCOMPARE(a->selloEsperado(idBase), leida.lastUpdate);
+            QCOMPARE(a->mapaMujeres.value(idBase).lastUpdate, leida.lastUpdate);
+            break;
+        case Copia::Desconocida:
+            QVERIFY(!a->mapaMujeres.contains(idBase));
+            QCOMPARE(a->selloEsperado(idBase), quint64(0));
+            break;
+        }
+
+        // The case file open here saves when its copy was current; the one
+        // open at the other workstation is stale now, and refused.
+        if (copia != Copia::Desconocida)
+            QCOMPARE(guardarSuCopia(a, leida),
+                     copia == Copia::Actual ? OA::Mujer_Guardada_Correctamente
+                                            : OA::Mujer_Modificada);
+        QCOMPARE(guardarSuCopia(b, b->mapaMujeres.value(idBase)), OA::Mujer_Modificada);
+    }
+
+    // A write that fails (the appointments' table gone) stores nothing, moves
+    // no stamp and says it failed, never that she changed elsewhere: the case
+    // file open here still saves when its copy was current.
+    void citaQueFallaNoMueveSellos_data()
+    {
+        QTest::addColumn<Copia>("copia");
+        QTest::newRow("sello actual") << Copia::Actual;
+        QTest::newRow("sello antiguo") << Copia::Antigua;
+        QTest::newRow("sin sello") << Copia::Desconocida;
+    }
+
+    void citaQueFallaNoMueveSellos()
+    {
+        QFETCH(Copia, copia);
+        dosPuestos p;
+        abrirDos(p);
+        Settings *a = p.a.settings();
+        Settings *b = p.b->settings();
+        QSqlDatabase db = p.a.conexionAparte();
+        const OA::datosMujer leida = a->mapaMujeres.value(idBase);
+        a->abrirSello(idBase, leida.lastUpdate);
+        if (copia == Copia::Antigua)
+            QCOMPARE(guardarSuCopia(b, b->mapaMujeres.value(idBase)),
+                     OA::Mujer_Guardada_Correctamente);
+        if (copia == Copia::Desconocida) {
+            a->cerrarSello(idBase);
+            a->mapaMujeres.remove(idBase);
+        }
+        const quint64 antes = selloGuardado(db, idBase);
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("ALTER TABLE Citas RENAME TO CitasAparte")));
+
+        for (Escritura e : {Escritura::Nueva, Escritura::Editada, Escritura::Eliminada}) {
+            OA::tipoErrorBaseDatos resultado = OA::Mujer_Guardada_Correctamente;
+            QCOMPARE(a->guardarCita(citaEscrita(e, leida.citas.value(0)), &resultado), 0);
+            QCOMPARE(resultado, OA::Error_Ejecutar_Query);
+        }
+        QCOMPARE(selloGuardado(db, idBase), antes);
+        QVERIFY(!p.a.logContiene(QStringLiteral("se ha modificado en otro puesto")));
+
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("ALTER TABLE CitasAparte RENAME TO Citas")));
+        QCOMPARE(citasDe(db, idBase), leida.citas.size());
+        if (copia != Copia::Desconocida)
+            QCOMPARE(guardarSuCopia(a, leida),
+                     copia == Copia::Actual ? OA::Mujer_Guardada_Correctamente
+                                            : OA::Mujer_Modificada);
+    }
+
+    // An open case file books twice, deletes one of its bookings and then
+    // saves: its own writes do not make its save look stale. When another
+    // workstation saves and a read renews this one's in-memory record, the
+    // two copies are judged apart: a booking moves the in-memory stamp (it
+    // was current) and not the open case file's (it was not), whose save is
+    // then refused.
     void expedienteAbiertoSigueSuSello()
     {
         dosPuestos p;
         abrirDos(p);
         Settings *a = p.a.settings();
+        QSqlDatabase db = p.a.conexionAparte();
         const OA::datosMujer cargada = a->mapaMujeres.value(idBase);
         a->abrirSello(idBase, cargada.lastUpdate);
 
         QVERIFY(a->guardarCita(citaNueva(idBase, QStringLiteral("primera"))) > 0);
-        QVERIFY(a->guardarCita(citaNueva(idBase, QStringLiteral("segunda"))) > 0);
+        OA::datosCita segunda = citaNueva(idBase, QStringLiteral("segunda"));
+        segunda.indexDB = a->guardarCita(segunda);
+        QVERIFY(segunda.indexDB > 0);
+        segunda.estadoEnBaseDatos = 3;
+        OA::tipoErrorBaseDatos resultado = OA::Error_Base_Datos;
+        QCOMPARE(a->guardarCita(segunda, &resultado), 0);
+        QCOMPARE(resultado, OA::Mujer_Guardada_Correctamente);
         OA::datosMujer suya = cargada;
-        suya.estadoEnBaseDatos = 2;
-        suya.lastUpdate = a->selloEsperado(idBase);
         suya.nombre = QStringLiteral("Guardada al final");
-        QCOMPARE(a->guardarMujer(suya), OA::Mujer_Guardada_Correctamente);
+        QCOMPARE(guardarSuCopia(a, suya), OA::Mujer_Guardada_Correctamente);
 
         // Another workstation saves; this one's map is renewed by a read, but
         // the open case file still holds what it loaded.
-        a->abrirSello(idBase, a->selloEsperado(idBase));
         QVERIFY(!(*p.b)->leerDatos(L::Mujer, cargada.indexDB));
-        QCOMPARE((*p.b)->guardarMujer(editada(p.b->settings(), idBase)),
+        QCOMPARE(guardarSuCopia(p.b->settings(), (*p.b)->mapaMujeres.value(idBase)),
                  OA::Mujer_Guardada_Correctamente);
         QVERIFY(!a->leerDatos(L::Mujer, cargada.indexDB));
-        OA::tipoErrorBaseDatos resultado = OA::Error_Base_Datos;
-        QCOMPARE(a->guardarCita(citaNueva(idBase, QStringLiteral("tercera")), &resultado), 0);
-        QCOMPARE(resultado, OA::Mujer_Modificada);
+        const quint64 abierto = a->selloEsperado(idBase);
+        QVERIFY(abierto != a->mapaMujeres.value(idBase).lastUpdate);
+        QVERIFY(a->guardarCita(citaNueva(idBase, QStringLiteral("tercera")), &resultado) > 0);
+        QCOMPARE(resultado, OA::Mujer_Guardada_Correctamente);
+        QCOMPARE(a->selloEsperado(idBase), abierto);
+        QCOMPARE(a->mapaMujeres.value(idBase).lastUpdate, selloGuardado(db, idBase));
+        QCOMPARE(guardarSuCopia(a, suya), OA::Mujer_Modificada);
 
-        // Closed, the in-memory record is what counts again.
+        // Closed, the in-memory record is what counts again, and it is current.
         a->cerrarSello(idBase);
-        QCOMPARE(a->selloEsperado(idBase), a->mapaMujeres.value(idBase).lastUpdate);
-        QVERIFY(a->guardarCita(citaNueva(idBase, QStringLiteral("tercera"))) > 0);
+        QCOMPARE(guardarSuCopia(a, a->mapaMujeres.value(idBase)), OA::Mujer_Guardada_Correctamente);
+        QCOMPARE(citasDe(db, idBase), cargada.citas.size() + 2);
     }
 
     // A batch (an import, the ATENPRO correction) gets one result per woman:

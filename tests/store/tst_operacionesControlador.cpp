@@ -263,7 +263,8 @@ private slots:
     }
 
     // Saving an appointment stamps its woman's lastUpdate, so other
-    // workstations pick it up; a woman not loaded changes no row.
+    // workstations pick it up, whatever stamp this one read; a woman not
+    // stored changes no row.
     void guardarCitaSellaLaMujer()
     {
         pruebas::EntornoSettings e;
@@ -271,8 +272,6 @@ private slots:
         QVERIFY(!e->leerDatos(L::Todo, QDate::currentDate()));
         QSqlDatabase db = e.conexionAparte();
         QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE Mujer SET lastUpdate = '5'")));
-        // Read with that stamp: a booking on an older read would be refused.
-        QVERIFY(!e->leerDatos(L::Mujer, e->mapaMujeres.value(idBase).indexDB));
 
         OA::datosCita cita;
         cita.estadoEnBaseDatos = 1;

@@ -82,16 +82,4 @@ QString asuntoCita(const QDateTime &fechaCita)
         + QStringLiteral(" a las ") + es.toString(fechaCita.time(), QStringLiteral("HH:mm"));
 }
 
-QString tituloModificadaFuera()
-{
-    return QStringLiteral("Expediente modificado en otro puesto");
-}
-
-QString avisoModificadaFuera()
-{
-    return QStringLiteral("Otro puesto ha modificado el expediente de esta mujer desde que se "
-                          "abrió. La cita no se ha guardado: vuelva a abrir el expediente para "
-                          "ver sus cambios.");
-}
-
 } // namespace reglasCita

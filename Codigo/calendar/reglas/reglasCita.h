@@ -66,11 +66,6 @@ QString consultaCitasProfesional(QString tabla, int profesional);
 // "Cita dd de <month> a las HH:mm", the month's full name always in Spanish.
 QString asuntoCita(const QDateTime &fechaCita);
 
-// The box shown when an appointment was not stored because its woman's case
-// file was saved elsewhere since it was read (title, informative text).
-QString tituloModificadaFuera();
-QString avisoModificadaFuera();
-
 } // namespace reglasCita
 
 #endif // REGLASCITA_H
