@@ -361,8 +361,15 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
                                                          : objetoAuxiliar::Error_Ejecutar_Query;
             }
             codigos.append(codigo);
-            if (!grupoAbierto)
+            if (grupoAbierto && !escritor.grupoAbierto()) {
+                // Her failure took the group's transaction with it: none of
+                // its women is stored, and the rest go in a new group.
+                cerrarGrupo();
+                grupoAbierto = false;
+                inicioGrupo = codigos.size();
+            } else if (!grupoAbierto) {
                 cerrarGrupo(); // saved alone: the stamp moves at once
+            }
             if (progreso)
                 progreso(codigos.size());
         }

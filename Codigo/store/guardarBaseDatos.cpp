@@ -12,7 +12,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 #include <iterator>
 
@@ -859,10 +862,10 @@ bool guardarBaseDatos::iniciarGrupo()
 
 bool guardarBaseDatos::terminarGrupo()
 {
-    if (!enGrupo)
-        return false;
-    enGrupo = false;
     preparadas.clear();
+    if (!enGrupo)
+        return false; // never begun, or lost: nothing of it is stored
+    enGrupo = false;
     if (baseDatos.commit())
         return true;
     log(Errores, QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
@@ -870,10 +873,37 @@ bool guardarBaseDatos::terminarGrupo()
     return false;
 }
 
+bool guardarBaseDatos::transaccionAbierta() const
+{
+    // Qt's SQLite driver hands out its connection as "sqlite3*".
+    const QVariant manejador = baseDatos.driver() ? baseDatos.driver()->handle() : QVariant();
+    if (manejador.isValid() && qstrcmp(manejador.typeName(), "sqlite3*") == 0) {
+        sqlite3 *conexion = *static_cast<sqlite3 *const *>(manejador.constData());
+        return conexion && sqlite3_get_autocommit(conexion) == 0;
+    }
+    return true;
+}
+
+void guardarBaseDatos::perderGrupo()
+{
+    log(Errores,
+        QStringLiteral("Se ha deshecho la transacción del grupo: no se ha guardado ninguna mujer "
+                       "del grupo"));
+    if (transaccionAbierta())
+        baseDatos.rollback();
+    enGrupo = false;
+}
+
 bool guardarBaseDatos::abrirGuardado()
 {
     if (!enGrupo)
         return iniciarTransaccion();
+    // Outside a transaction a savepoint would begin one of its own, which her
+    // release would commit apart from the group.
+    if (!transaccionAbierta()) {
+        perderGrupo();
+        return false;
+    }
     QSqlQuery q(baseDatos);
     if (q.exec(QStringLiteral("SAVEPOINT guardarMujer")))
         return true;
@@ -903,9 +933,14 @@ void guardarBaseDatos::deshacerGuardado()
         return;
     }
     // Back to before her first row; the group goes on with the next woman.
+    // Unless the store has rolled the whole transaction back by itself (SQLite
+    // does on a full disk or an I/O error), or her rows cannot be undone in
+    // it: then the group is lost.
     QSqlQuery q(baseDatos);
-    q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT guardarMujer"));
-    q.exec(QStringLiteral("RELEASE SAVEPOINT guardarMujer"));
+    if (transaccionAbierta() && q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT guardarMujer"))
+        && q.exec(QStringLiteral("RELEASE SAVEPOINT guardarMujer")))
+        return;
+    perderGrupo();
 }
 
 // ---------------------------------------------------------------------------

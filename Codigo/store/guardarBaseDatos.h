@@ -69,9 +69,16 @@ public:
     // so that a long run of saves does not wait for the disk once per woman.
     // For a SQLite file only (the savepoints are written in its SQL).
     // terminarGrupo commits what the group saved: true when it did; when it
-    // fails nothing of the group is stored. Both failures are logged.
+    // fails, or the group was lost, nothing of the group is stored. Both
+    // failures are logged.
     bool iniciarGrupo();
     bool terminarGrupo();
+    // Whether the group begun by iniciarGrupo is still open. After some
+    // failures (a full disk, an I/O error) SQLite rolls the whole transaction
+    // back by itself: the woman whose save failed finds the group lost, and
+    // with it every woman saved in it so far. From then on each save runs in
+    // a transaction of its own until iniciarGrupo begins a new group.
+    bool grupoAbierto() const { return enGrupo; }
 
     // Deletes the whole case file of the woman with that row key: her row, her
     // one-to-one rows and every child row with her id, in one transaction, and
@@ -191,6 +198,13 @@ private:
     bool abrirGuardado();
     bool confirmarGuardado();
     void deshacerGuardado();
+    // Whether the connection is inside a transaction, asked of SQLite itself.
+    // Another driver cannot be asked and is taken to be in one: there a
+    // savepoint that cannot be rolled back to tells that the group is gone.
+    bool transaccionAbierta() const;
+    // Ends a group whose transaction is gone or cannot be trusted: whatever is
+    // left of it is rolled back, so nothing of the group is stored.
+    void perderGrupo();
     // Rolls back (correcto false) or commits the event transaction; logs textoCorrecto on success.
     bool terminarTransaccion(bool correcto, const QString &textoCorrecto);
 
