@@ -859,6 +859,12 @@ CellRange hojaLeida::rango() const
     return f1 ? CellRange(f1, c1, f2, c2) : CellRange();
 }
 
+int hojaLeida::filaSiguiente(int fila) const
+{
+    const auto siguiente = std::upper_bound(filas.begin(), filas.end(), fila);
+    return siguiente == filas.end() ? 0 : *siguiente;
+}
+
 const hojaLeida::filaLeida *hojaLeida::leerFila(int numero)
 {
     ++reloj;

@@ -121,6 +121,8 @@ public:
     QString error() const { return motivo; }
     bool esHoja() const { return raizHoja && datos; }
     CellRange rango() const;
+    // The first row below `fila` that holds a value; 0 when there is none.
+    int filaSiguiente(int fila) const;
     // The cell, or null. A pointer stays good while its row is among the
     // last three rows asked for (and as a rule the last filasGuardadas).
     const Cell *celda(int fila, int columna);

@@ -14,6 +14,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -541,6 +542,9 @@ struct Hoja
     QList<CellRange> combinadas;
     bool rangoAlDia = false;
     CellRange rango;
+    // The rows that hold a value, once cells were written; made when first asked for.
+    bool filasAlDia = false;
+    std::vector<int> filasUsadas;
 };
 
 } // namespace
@@ -1498,6 +1502,43 @@ CellRange Document::dimension() const
     return h->rango;
 }
 
+int Document::nextUsedRow(int fila) const
+{
+    Hoja *h = d->hojaActual();
+    if (!h)
+        return 0;
+    if (h->escritas.isEmpty() && h->filasNuevas.empty())
+        return h->lectura ? h->lectura->filaSiguiente(fila) : 0;
+    if (!h->filasAlDia) {
+        // The rows as the cells now stand: those read, less the ones whose
+        // values were all blanked, and those written to.
+        std::vector<int> filas;
+        if (h->lectura) {
+            h->lectura->recorrer([&](int f, int c) {
+                const auto it = h->escritas.constFind(claveCelda(f, c));
+                if ((it == h->escritas.constEnd() || !it.value().valor.isNull())
+                    && (filas.empty() || filas.back() != f))
+                    filas.push_back(f);
+            });
+        }
+        for (auto it = h->escritas.cbegin(); it != h->escritas.cend(); ++it)
+            if (!it.value().valor.isNull())
+                filas.push_back(int(it.key() / (maxColumnas + 1)));
+        for (const auto &nueva : h->filasNuevas)
+            for (const CeldaNueva &c : nueva.second)
+                if (!c.valor.isNull()) {
+                    filas.push_back(nueva.first);
+                    break;
+                }
+        std::sort(filas.begin(), filas.end());
+        filas.erase(std::unique(filas.begin(), filas.end()), filas.end());
+        h->filasUsadas = std::move(filas);
+        h->filasAlDia = true;
+    }
+    const auto siguiente = std::upper_bound(h->filasUsadas.begin(), h->filasUsadas.end(), fila);
+    return siguiente == h->filasUsadas.end() ? 0 : *siguiente;
+}
+
 const Cell *Document::cellAt(int fila, int columna) const
 {
     Hoja *h = d->hojaActual();
@@ -1530,6 +1571,7 @@ bool Document::Privado::escribirNueva(Hoja &h, int fila, int columna, const QVar
     }
     h.celdasNuevasLeidas.remove(claveCelda(fila, columna));
     h.rangoAlDia = false;
+    h.filasAlDia = false;
     marcar(h.parte);
     return true;
 }
@@ -1639,6 +1681,7 @@ bool Document::write(int fila, int columna, const QVariant &valor, const Format 
     h->escritas.insert(claveCelda(fila, columna), conValor ? celda : Cell());
     h->conBlancos = h->conBlancos || !conValor;
     h->rangoAlDia = false;
+    h->filasAlDia = false;
     d->marcar(h->parte);
     return true;
 }

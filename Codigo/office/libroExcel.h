@@ -167,6 +167,11 @@ public:
 
     // Rows and columns spanned by the cells of the current sheet that hold a value.
     CellRange dimension() const;
+    // The first row below `fila` of the current sheet that holds a value; 0
+    // when there is none. Rows are walked with it from dimension()'s first row
+    // without visiting the empty ones: a sheet may hold a few rows at its top
+    // and one cell a million rows down.
+    int nextUsedRow(int fila) const;
     // The cell, or nullptr when the position holds no value. The pointer stays
     // good while its row is among the last three rows asked for, until the
     // cell is written or until another sheet is selected: take what it holds

@@ -371,6 +371,52 @@ private slots:
         }
     }
 
+    // The rows that hold a value, walked one after another, as the cells
+    // stand after writes: rows read, rows written, rows whose values were
+    // blanked. A row with a formatted cell only holds none; one with an empty
+    // text holds one.
+    void filasConValores_data()
+    {
+        QTest::addColumn<QStringList>("escrituras"); // "row:column:text"
+        QTest::addColumn<QString>("filas");
+        QTest::newRow("leída") << QStringList() << "1,5,6,1048576";
+        QTest::newRow("filas nuevas")
+            << QStringList{"3:1:tres", "1048575:2:siete"} << "1,3,5,6,1048575,1048576";
+        QTest::newRow("fila con sólo formato escrita")
+            << QStringList{"2:2:dos"} << "1,2,5,6,1048576";
+        QTest::newRow("fila leída vaciada") << QStringList{"5:1:"} << "1,6,1048576";
+        QTest::newRow("fila nueva vaciada") << QStringList{"3:1:x", "3:1:"} << "1,5,6,1048576";
+        QTest::newRow("la última vaciada") << QStringList{"1048576:1:"} << "1,5,6";
+    }
+
+    void filasConValores()
+    {
+        QFETCH(QStringList, escrituras);
+        const QString ruta = dir.filePath(QStringLiteral("filasConValores.xlsx"));
+        QVERIFY(libroMinimo(ruta,
+                            hojaCon("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
+                                    "<row r=\"2\"><c r=\"B2\" s=\"1\"/></row>"
+                                    "<row r=\"5\"><c r=\"A5\" t=\"inlineStr\"><is><t>x"
+                                    "</t></is></c></row>"
+                                    "<row r=\"6\"><c r=\"C6\" t=\"inlineStr\"><is><t>"
+                                    "</t></is></c></row>"
+                                    "<row r=\"1048576\"><c r=\"A1048576\"><v>9</v></c>"
+                                    "</row>")));
+        xlsx::Document doc(ruta);
+        QVERIFY(doc.selectSheet(QStringLiteral("Hoja")));
+        for (const QString &e : escrituras)
+            QVERIFY(doc.write(e.section(':', 0, 0).toInt(), e.section(':', 1, 1).toInt(),
+                              e.section(':', 2)));
+        QStringList filas;
+        for (int f = doc.nextUsedRow(0); f > 0; f = doc.nextUsedRow(f))
+            filas << QString::number(f);
+        QTEST(filas.join(','), "filas");
+        QCOMPARE(filas.last().toInt(), doc.dimension().lastRow());
+        QCOMPARE(doc.nextUsedRow(1048576), 0);
+        QVERIFY(!doc.selectSheet(QStringLiteral("Otra")));
+        QCOMPARE(doc.nextUsedRow(0), 0);
+    }
+
     // Error values of formulas read as their text.
     void celdasDeError()
     {
