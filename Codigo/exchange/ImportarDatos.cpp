@@ -263,7 +263,8 @@ void ImportarDatos::mostrarTabla(QTableView *vista, const resultadoImportacion::
                                  int columnas, bool editable)
 {
     QAbstractItemModel *anterior = vista->model();
-    vista->setModel(new modeloTextos(textos.cabeceras, textos.filas, columnas, editable, vista));
+    vista->setModel(new modeloTextos(textos.cabeceras, textos.filas, columnas, editable, vista,
+                                     textos.filasHoja));
     delete anterior;
     // Columns are fitted to what the first rows hold, and only a short table's
     // rows are fitted: measuring every cell of a big sheet takes seconds, and

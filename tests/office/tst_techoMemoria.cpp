@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -8,6 +9,10 @@
 
 #include "ExportarWord/exportWordClass.h"
 #include "core/xmlSeguro.h"
+#include "exchange/reglas/libroImportacion.h"
+#include "exchange/reglas/listadosImportacion.h"
+#include "exchange/reglas/modeloTextos.h"
+#include "libroPrueba.h"
 #include "office/libroExcel.h"
 #include "office/paqueteZip.h"
 
@@ -52,6 +57,54 @@ int medir(const QString &tipo, const QString &ruta)
                 }
         salida << "celdas=" << celdas << " caracteres=" << caracteres
                << " error=" << libro.errorString().left(200) << '\n';
+    } else if (tipo == QLatin1String("propio") || tipo == QLatin1String("anual")
+               || tipo == QLatin1String("bajas")) {
+        // As the import wizard reads each kind: our own workbook's ten sheets
+        // into texts and women; a list into its preview, the preview's table
+        // model, and women read back from the model.
+        QElapsedTimer reloj;
+        reloj.start();
+        xlsx::Document libro(ruta);
+        resultadoImportacion::resultadoLectura r;
+        int filas = 0;
+        QString error; // of a sheet that could not be read
+        if (tipo == QLatin1String("propio")) {
+            QVector<resultadoImportacion::tablaTextos> textos;
+            for (const libroImportacion::Hoja &h : libroImportacion::hojas()) {
+                textos.append(libroImportacion::leerHoja(libro, h));
+                filas += textos.last().filas.size();
+                error += textos.last().error;
+            }
+            r = libroImportacion::leerLibro(textos, {}, {});
+        } else {
+            const bool anual = tipo == QLatin1String("anual");
+            const listadosImportacion::tipoListado &t = anual
+                ? listadosImportacion::listadoMujeres()
+                : listadosImportacion::listadoBajas();
+            const resultadoImportacion::tablaTextos vista
+                = listadosImportacion::leerVistaPrevia(libro, t);
+            if (!vista.presente)
+                error = libro.errorString();
+            const modeloTextos modelo(vista.cabeceras, vista.filas, t.columnas, true, nullptr,
+                                      vista.filasHoja);
+            filas = modelo.rowCount();
+            resultadoImportacion::generadorIds ids;
+            const resultadoImportacion::tablaTextos leida
+                = resultadoImportacion::textosModelo(&modelo);
+            r = anual ? listadosImportacion::leerListadoMujeres(leida, {}, ids)
+                      : listadosImportacion::leerBajas(leida, {}, ids, {}, {});
+        }
+        QStringList origen;
+        for (const resultadoImportacion::origenMujer &o : r.origen)
+            origen.append(QString::number(o.fila));
+        std::sort(origen.begin(), origen.end(),
+                  [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        // The rows the women came from (how many, when they are too many to list).
+        if (origen.size() > 20)
+            origen = QStringList{QStringLiteral("%1 filas").arg(origen.size())};
+        salida << "filas=" << filas << " mujeres=" << origen.join(',')
+               << " informe=" << r.informe.size() << " error=" << error.left(200) << '\n'
+               << "ms=" << reloj.elapsed() << '\n';
     } else if (tipo == QLatin1String("docx")) {
         exportWordClass documento;
         documento.setPathFichero(ruta);
@@ -274,6 +327,56 @@ private slots:
                      QStringLiteral("celdas=%1 caracteres=%2 ").arg(celdas).arg(celdas * 20)),
                  qPrintable(salida));
         QVERIFY2(bajoElTecho(pico, 256 * MiB), qPrintable(salida));
+    }
+
+    // The three import workbooks, each with a few rows at its top and one cell
+    // on the sheet's last row, a million rows down: read as the wizard reads
+    // them, they hold and offer those rows only, with their sheet row numbers.
+    void libroDeImportacionConUnaCeldaLejana_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("hoja");
+        QTest::addColumn<QByteArray>("filas");
+        QTest::addColumn<QString>("leido");
+        auto fila
+            = [](int f, const QMap<int, QString> &textos) { return pruebas::filaXml(f, textos); };
+        QMap<int, QString> cabecera;
+        for (const celdasImportacion::Columna &c :
+             libroImportacion::hoja(libroImportacion::Registro::Mujer).columnas)
+            cabecera.insert(cabecera.size() + 1, QString::fromUtf8(c.cabecera));
+        QTest::newRow("libro propio")
+            << "propio"
+            << "Mujeres"
+            << fila(1, cabecera) + fila(2, {{1, "11"}, {2, "Ana"}}) + fila(3, {{1, ""}, {2, " "}})
+                + fila(4, {{2, "Sin id"}}) + fila(1048576, {{1, "77"}})
+            << "filas=3 mujeres=2,1048576 informe=1 error=\n";
+        QTest::newRow("listado anual")
+            << "anual"
+            << "atencion integral"
+            << fila(1, {{1, "Nº"}, {3, "Nº EXPEDIENTE"}}) + fila(2, {{3, "1/2024"}})
+                + fila(3, {{3, " "}}) + fila(4, {{3, "2/2024"}}) + fila(1048576, {{4, "Eva Nieto"}})
+            << "filas=3 mujeres=2,4,1048576 informe=0 error=\n";
+        QTest::newRow("listado de bajas")
+            << "bajas"
+            << "EXPTE. VG"
+            << fila(1, {{1, "Nº"}, {3, "Nº EXPEDIENTE"}}) + fila(2, {{3, "1/2024"}})
+                + fila(3, {{3, "2/2024"}}) + fila(4, {{1, " "}}) + fila(1048576, {{1, "TOTAL"}})
+            << "filas=3 mujeres=2,3 informe=0 error=\n";
+    }
+
+    void libroDeImportacionConUnaCeldaLejana()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, hoja);
+        QFETCH(QByteArray, filas);
+        QFETCH(QString, leido);
+        const QString ruta = dir.filePath(tipo + QStringLiteral(".xlsx"));
+        QVERIFY(pruebas::crearLibroXml(ruta, {{hoja, filas}}));
+        qint64 pico = 0;
+        const QString salida = medirEnHijo(tipo, ruta, &pico);
+        qInfo("%s", qPrintable(salida.section(QLatin1Char('\n'), 1, 1)));
+        QVERIFY2(salida.startsWith(leido), qPrintable(salida));
+        QVERIFY2(bajoElTecho(pico, 128 * MiB), qPrintable(salida));
     }
 
     // A Word document whose main part is just under the engine's limit is

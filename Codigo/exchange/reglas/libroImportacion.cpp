@@ -340,7 +340,8 @@ tablaTextos leerHoja(xlsx::Document &libro, const Hoja &h,
     tabla.presente = true;
     const int columnas = h.columnas.size();
     // Every row down to the last one used: data rows after a gap at the top of
-    // the sheet are not dropped.
+    // the sheet are not dropped. Only rows that hold a value are visited, and a
+    // blank one is left out: a stray cell far down adds one row, not a million.
     const int ultima = libro.dimension().lastRow();
     if (ultima < 1)
         return tabla;
@@ -350,17 +351,19 @@ tablaTextos leerHoja(xlsx::Document &libro, const Hoja &h,
     tabla.error = cabeceraDistinta(h, tabla.cabeceras);
     if (!tabla.error.isEmpty())
         return tabla;
-    tabla.filas.reserve(ultima - 1);
-    for (int f = 2; f <= ultima; ++f) {
+    int vistas = 0;
+    for (int f = libro.nextUsedRow(1); f > 0; f = libro.nextUsedRow(f)) {
         QStringList fila;
         fila.reserve(columnas);
         for (int c = 1; c <= columnas; ++c)
             fila.append(celdasImportacion::leerCelda(libro.cellAt(f, c),
                                                      h.columnas.at(c - 1).conversion == C::Hora));
+        if (avance && ++vistas % resultadoImportacion::filasPorAvance == 0)
+            avance();
+        if (resultadoImportacion::filaEnBlanco(fila))
+            continue;
         tabla.filas.append(fila);
         tabla.filasHoja.append(f);
-        if (avance && f % resultadoImportacion::filasPorAvance == 0)
-            avance();
     }
     return tabla;
 }
@@ -389,6 +392,8 @@ resultadoImportacion::resultadoLectura leerLibro(const QVector<tablaTextos> &tex
     for (int i = 0; i < mujeres.filas.size(); ++i) {
         avanzar();
         const QStringList &fila = mujeres.filas.at(i);
+        if (resultadoImportacion::filaEnBlanco(fila))
+            continue;
         const int numero = mujeres.filaHoja(i);
         const QString textoId = fila.value(0);
         const quint64 id = celdasImportacion::leerId(textoId);
@@ -424,6 +429,8 @@ resultadoImportacion::resultadoLectura leerLibro(const QVector<tablaTextos> &tex
         for (int i = 0; i < tabla.filas.size(); ++i) {
             avanzar();
             const QStringList &fila = tabla.filas.at(i);
+            if (resultadoImportacion::filaEnBlanco(fila))
+                continue;
             const int numero = tabla.filaHoja(i);
             const quint64 id = celdasImportacion::leerId(fila.value(0));
             auto mujer = resultado.mujeres.find(id);

@@ -64,17 +64,18 @@ const Hoja &hoja(Registro registro);
 QString cabeceraDistinta(const Hoja &hoja, const QStringList &cabeceras);
 
 // The sheet's texts: its headers (row 1) and its rows from row 2 to its last
-// used row, each as wide as the sheet's columns. An absent sheet reads as one
-// without rows (`presente` false), never as another sheet; a sheet the
-// workbook has but that cannot be read (damaged, or past the reader's caps)
-// reads as none too, with the reader's reason in `error`, and so does a sheet
-// whose headers are not the template's (cabeceraDistinta), whose rows are
-// then never read.
+// used row, each as wide as the sheet's columns and with its sheet row; blank
+// rows are left out (resultadoImportacion::filaEnBlanco). An absent sheet
+// reads as one without rows (`presente` false), never as another sheet; a
+// sheet the workbook has but that cannot be read (damaged, or past the
+// reader's caps) reads as none too, with the reader's reason in `error`, and
+// so does a sheet whose headers are not the template's (cabeceraDistinta),
+// whose rows are then never read.
 resultadoImportacion::tablaTextos leerHoja(xlsx::Document &libro, const Hoja &hoja,
                                            const resultadoImportacion::avance &avance = {});
 
 // The women of the ten sheets' texts (in the order of hojas(); missing ones
-// read as empty), against the women already stored.
+// read as empty), against the women already stored. A blank row is no row.
 resultadoImportacion::resultadoLectura
 leerLibro(const QVector<resultadoImportacion::tablaTextos> &textos,
           const QMap<quint64, objetoAuxiliar::datosMujer> &existentes,

@@ -218,12 +218,15 @@ tablaTextos leerVistaPrevia(xlsx::Document &libro, const tipoListado &tipo)
     tabla.cabeceras.append(cabeceraIndice());
     for (int c = 1; c < tipo.columnas; ++c)
         tabla.cabeceras.append(celdasImportacion::textoValor(libro.cellAt(1, c)));
-    tabla.filas.reserve(ultima - 1);
-    for (int f = 2; f <= ultima; ++f) {
+    // Only rows that hold a value are visited, and a blank one is left out: a
+    // stray cell far down adds one row to the preview, not a million.
+    for (int f = libro.nextUsedRow(1); f > 0; f = libro.nextUsedRow(f)) {
         QStringList fila{QString()};
         fila.reserve(tipo.columnas);
         for (int c = 1; c < tipo.columnas; ++c)
             fila.append(celdasImportacion::textoValor(libro.cellAt(f, c)));
+        if (resultadoImportacion::filaEnBlanco(fila))
+            continue;
         tabla.filas.append(fila);
         tabla.filasHoja.append(f);
     }
@@ -286,6 +289,8 @@ resultadoLectura leerListadoMujeres(const tablaTextos &vista,
     const celdasImportacion::listasInstalacion sinListas;
     for (int i = 0; i < vista.filas.size(); ++i) {
         const QStringList &fila = vista.filas.at(i);
+        if (resultadoImportacion::filaEnBlanco(fila))
+            continue;
         const int numero = vista.filaHoja(i);
         identificada ident = identificar(fila, hoja, numero, existentes, ids, resultado);
         OA::datosMujer &m = ident.mujer;
@@ -349,9 +354,15 @@ resultadoLectura leerBajas(const tablaTextos &vista,
 {
     resultadoLectura resultado;
     const QString hoja = QString::fromUtf8(listadoBajas().hoja);
-    // The list ends with a row that is not a case: the last row is never read.
-    for (int i = 0; i + 1 < vista.filas.size(); ++i) {
+    // The list ends with a row that is not a case (its totals, under the
+    // cases): the last row that is not blank is never read.
+    int ultima = vista.filas.size() - 1;
+    while (ultima >= 0 && resultadoImportacion::filaEnBlanco(vista.filas.at(ultima)))
+        --ultima;
+    for (int i = 0; i < ultima; ++i) {
         const QStringList &fila = vista.filas.at(i);
+        if (resultadoImportacion::filaEnBlanco(fila))
+            continue;
         const int numero = vista.filaHoja(i);
         identificada ident = identificar(fila, hoja, numero, existentes, ids, resultado);
         OA::datosMujer &m = ident.mujer;

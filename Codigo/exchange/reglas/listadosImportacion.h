@@ -13,7 +13,8 @@
 // column 0 that is no loaded woman's is ignored, and the report notes it. A
 // loaded woman is updated on a copy: her date of first attention and year of
 // attention stay as stored, and her existing housing and closure rows keep
-// their keys and are marked edited. Any other row makes a new woman.
+// their keys and are marked edited. Any other row makes a new woman; a blank
+// row makes none.
 
 #include <QMap>
 #include <QString>
@@ -44,8 +45,9 @@ const tipoListado &listadoBajas();   // "EXPTE. VG", 15 (A to N)
 
 // The preview of a list: the header "Indice BEXILO" and the sheet's row 1, then
 // its rows from row 2 to its last used row, each cell as its stored value's
-// text, column 0 empty. A sheet without any value gives no headers and no rows;
-// an absent sheet gives `presente` false.
+// text, column 0 empty, each with its sheet row; blank rows are left out
+// (resultadoImportacion::filaEnBlanco). A sheet without any value gives no
+// headers and no rows; an absent sheet gives `presente` false.
 resultadoImportacion::tablaTextos leerVistaPrevia(xlsx::Document &libro, const tipoListado &tipo);
 
 // The id of the loaded woman with that case number: the text is trimmed in
@@ -66,13 +68,14 @@ objetoAuxiliar::datosCita crearCitaGenerada(quint64 id, const QDate &fecha);
 int profesionalPorNombre(const QString &nombre, const QStringList &nombresInstalacion,
                          const QMap<int, QString> &profesionales);
 
-// The women of the yearly list's preview.
+// The women of the yearly list's preview; a blank row is no row.
 resultadoImportacion::resultadoLectura
 leerListadoMujeres(const resultadoImportacion::tablaTextos &vista,
                    const QMap<quint64, objetoAuxiliar::datosMujer> &existentes,
                    resultadoImportacion::generadorIds &ids);
 
-// The women of the closures list's preview; its last row is never imported.
+// The women of the closures list's preview; a blank row is no row, and its
+// last row that is not blank (its totals) is never imported.
 resultadoImportacion::resultadoLectura
 leerBajas(const resultadoImportacion::tablaTextos &vista,
           const QMap<quint64, objetoAuxiliar::datosMujer> &existentes,

@@ -1,10 +1,14 @@
 #include "exchange/reglas/modeloTextos.h"
 
+#include "exchange/reglas/resultadoImportacion.h"
+
 modeloTextos::modeloTextos(const QStringList &cabeceras, const QVector<QStringList> &filas,
-                           int columnas, bool editable, QObject *parent)
+                           int columnas, bool editable, QObject *parent,
+                           const QVector<int> &filasHoja)
     : QAbstractTableModel(parent)
     , cabeceras(cabeceras)
     , filas(filas)
+    , filasHoja(filasHoja)
     , columnas(columnas)
     , editable(editable)
 { }
@@ -29,6 +33,9 @@ QVariant modeloTextos::data(const QModelIndex &indice, int rol) const
 
 QVariant modeloTextos::headerData(int seccion, Qt::Orientation orientacion, int rol) const
 {
+    if (rol == resultadoImportacion::rolFilaHoja && orientacion == Qt::Vertical)
+        return seccion >= 0 && seccion < filasHoja.size() ? QVariant(filasHoja.at(seccion))
+                                                          : QVariant();
     if (rol != Qt::DisplayRole)
         return QVariant();
     if (orientacion == Qt::Horizontal)

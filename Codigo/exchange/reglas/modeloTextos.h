@@ -16,9 +16,12 @@ class modeloTextos : public QAbstractTableModel
 
 public:
     // `columnas` columns are shown (rows may hold more texts; the ones beyond
-    // are not shown); with `editable` every cell can be typed into.
+    // are not shown); with `editable` every cell can be typed into. The sheet
+    // row each row was read from, when given, is its vertical header's under
+    // resultadoImportacion::rolFilaHoja (the header shows 1, 2, 3... as ever).
     modeloTextos(const QStringList &cabeceras, const QVector<QStringList> &filas, int columnas,
-                 bool editable, QObject *parent = nullptr);
+                 bool editable, QObject *parent = nullptr,
+                 const QVector<int> &filasHoja = QVector<int>());
 
     int rowCount(const QModelIndex &padre = QModelIndex()) const override;
     int columnCount(const QModelIndex &padre = QModelIndex()) const override;
@@ -31,6 +34,7 @@ public:
 private:
     QStringList cabeceras;
     QVector<QStringList> filas;
+    QVector<int> filasHoja;
     int columnas;
     bool editable;
 };

@@ -16,6 +16,15 @@ QString tablaTextos::texto(int fila, int columna) const
     return filas.at(fila).value(columna);
 }
 
+bool filaEnBlanco(const QStringList &fila)
+{
+    for (const QString &texto : fila)
+        for (const QChar c : texto)
+            if (!c.isSpace())
+                return false;
+    return true;
+}
+
 tablaTextos textosModelo(const QAbstractItemModel *modelo)
 {
     tablaTextos tabla;
@@ -33,7 +42,8 @@ tablaTextos textosModelo(const QAbstractItemModel *modelo)
         for (int c = 0; c < columnas; ++c)
             fila.append(modelo->data(modelo->index(f, c), Qt::DisplayRole).toString());
         tabla.filas.append(fila);
-        tabla.filasHoja.append(f + 2);
+        const QVariant filaHoja = modelo->headerData(f, Qt::Vertical, rolFilaHoja);
+        tabla.filasHoja.append(filaHoja.isValid() ? filaHoja.toInt() : f + 2);
     }
     return tabla;
 }

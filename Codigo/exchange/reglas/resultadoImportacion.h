@@ -36,15 +36,21 @@ struct tablaTextos
     QString texto(int fila, int columna) const;
 };
 
+// A row whose every text is empty or blanks only. The readers leave such rows
+// out, as if the sheet did not have them: no woman, no row in the report.
+bool filaEnBlanco(const QStringList &fila);
+
 // Called now and then while a long read goes on (every `filasPorAvance` rows),
 // so that the caller can keep its window answering; may be empty.
 using avance = std::function<void()>;
 constexpr int filasPorAvance = 500;
 
 // The display texts of a table model: row 0 of the result is the header, every
-// other its row (a null model gives an empty table). Sheet row numbers are
-// counted from 2, as a preview shows the sheet's data rows from its second row.
+// other its row (a null model gives an empty table). A row's sheet row number
+// is its vertical header's under `rolFilaHoja` (see modeloTextos); a model
+// that gives none has them counted from 2, as the sheet's data rows.
 tablaTextos textosModelo(const QAbstractItemModel *modelo);
+constexpr int rolFilaHoja = Qt::UserRole + 1;
 
 // One row of the report.
 struct filaInforme

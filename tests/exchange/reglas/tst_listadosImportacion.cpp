@@ -298,8 +298,9 @@ void tst_listadosImportacion::identificacionDeLaFila()
     for (bool bajas : {false, true}) {
         generadorIds ids = idsFijos({1000, 1500, 2000});
         const int columnas = bajas ? 15 : 53;
-        const QStringList f = fila(columnas, indice, {{"C", expediente}});
-        const QStringList cierre = fila(columnas, QString(), {});
+        // Column A, the list's running number, is not read.
+        const QStringList f = fila(columnas, indice, {{"A", "1"}, {"C", expediente}});
+        const QStringList cierre = fila(columnas, QString(), {{"A", "TOTAL"}});
         const resultadoLectura r = bajas ? leerBajas(vista({f, cierre}), existentes, ids, {}, {})
                                          : leerListadoMujeres(vista({f}), existentes, ids);
         QCOMPARE(r.mujeres.size(), 1);
@@ -327,8 +328,8 @@ void tst_listadosImportacion::expedienteRepetidoEnElListado()
     const QMap<quint64, OA::datosMujer> existentes{{1000, cargada(1000, "1/2021")}};
     const resultadoLectura r = leerListadoMujeres(
         vista({fila(53, QString(), {{"C", "5/2024"}}), fila(53, QString(), {{"C", " 5/2024"}}),
-               fila(53, QString(), {{"C", "1/2021"}}), fila(53, QString(), {}),
-               fila(53, QString(), {})}),
+               fila(53, QString(), {{"C", "1/2021"}}), fila(53, QString(), {{"A", "4"}}),
+               fila(53, QString(), {{"A", "5"}})}),
         existentes, ids);
     QCOMPARE(r.mujeres.size(), 5);
     QCOMPARE(r.expedienteRepetido.size(), 1);
@@ -341,11 +342,18 @@ void tst_listadosImportacion::expedienteRepetidoEnElListado()
 
 void tst_listadosImportacion::filaEnBlanco()
 {
+    // A row with nothing but its running number is a new woman with every
+    // fallback, never the loaded one without a case number; a wholly blank
+    // row is no row at all.
     generadorIds ids = idsFijos();
     const QMap<quint64, OA::datosMujer> existentes{{1500, cargada(1500, "")}};
     const resultadoLectura r
-        = leerListadoMujeres(vista({fila(53, QString(), {})}), existentes, ids);
+        = leerListadoMujeres(vista({fila(53, QString(), {}), fila(53, QString(), {{"A", "7"}}),
+                                    fila(53, QStringLiteral(" "), {{"C", "  "}, {"D", "\t"}})}),
+                             existentes, ids);
     QCOMPARE(r.mujeres.size(), 1);
+    QVERIFY(r.informe.isEmpty());
+    QCOMPARE(r.origen.first().fila, 3);
     const OA::datosMujer m = r.mujeres.first();
     QCOMPARE(m.id, quint64(1700000000000));
     QCOMPARE(m.estadoEnBaseDatos, int(estadoFila::Nueva));

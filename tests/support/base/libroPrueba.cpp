@@ -2,6 +2,8 @@
 
 #include "pruebasOffice.h"
 
+#include "office/libroExcel.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -64,6 +66,60 @@ bool crearLibro(const QString &ruta, const QList<hojaPrueba> &hojas, QString *er
         nullptr, error);
     QFile::remove(json);
     return correcto;
+}
+
+QByteArray filaXml(int fila, const QMap<int, QString> &textos)
+{
+    const QByteArray numero = QByteArray::number(fila);
+    QByteArray xml = "<row r=\"" + numero + "\">";
+    for (auto it = textos.cbegin(); it != textos.cend(); ++it)
+        xml += "<c r=\"" + xlsx::columnName(it.key()).toLatin1() + numero
+            + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">"
+            + it.value().toHtmlEscaped().toUtf8() + "</t></is></c>";
+    return xml + "</row>";
+}
+
+bool crearLibroXml(const QString &ruta, const QList<QPair<QString, QByteArray>> &hojas)
+{
+    const QByteArray principal = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    const QByteArray relaciones
+        = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    QByteArray tipos = "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                       "content-types\"><Default Extension=\"rels\" ContentType=\"application/"
+                       "vnd.openxmlformats-package.relationships+xml\"/><Override "
+                       "PartName=\"/xl/workbook.xml\" ContentType=\"application/"
+                       "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
+    QByteArray libro
+        = "<workbook xmlns=\"" + principal + "\" xmlns:r=\"" + relaciones + "\"><sheets>";
+    QByteArray relsLibro
+        = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    QList<QPair<QString, QByteArray>> entradas;
+    for (int i = 0; i < hojas.size(); ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        const QByteArray parte = "worksheets/sheet" + n + ".xml";
+        tipos += "<Override PartName=\"/xl/" + parte
+            + "\" ContentType=\"application/"
+              "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+        libro += "<sheet name=\"" + hojas.at(i).first.toHtmlEscaped().toUtf8() + "\" sheetId=\"" + n
+            + "\" r:id=\"rId" + n + "\"/>";
+        relsLibro += "<Relationship Id=\"rId" + n + "\" Type=\"" + relaciones
+            + "/worksheet\" Target=\"" + parte + "\"/>";
+        entradas.append({QStringLiteral("xl/") + QString::fromLatin1(parte),
+                         "<worksheet xmlns=\"" + principal + "\"><sheetData>" + hojas.at(i).second
+                             + "</sheetData></worksheet>"});
+    }
+    entradas.prepend(
+        {QStringLiteral("xl/_rels/workbook.xml.rels"), relsLibro + "</Relationships>"});
+    entradas.prepend({QStringLiteral("xl/workbook.xml"), libro + "</sheets></workbook>"});
+    entradas.prepend({QStringLiteral("_rels/.rels"),
+                      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                      "relationships\"><Relationship Id=\"rId1\" Type=\""
+                          + relaciones
+                          + "/officeDocument\" Target=\"xl/workbook.xml\"/>"
+                            "</Relationships>"});
+    entradas.prepend({QStringLiteral("[Content_Types].xml"), tipos + "</Types>"});
+    QFile::remove(ruta);
+    return pruebasOffice::crearPaquete(ruta, entradas);
 }
 
 } // namespace pruebas
