@@ -538,18 +538,29 @@ void ImportarDatos::guardarConProgreso(const QList<OA::datosMujer> &lista)
 
 void ImportarDatos::terminar(int guardadas, int total)
 {
+    // The box lists the first rows of the report and says how many more there
+    // are: thousands of lines make a box nobody reads, and one that takes long
+    // to show. Every row refused or failed still goes to the log.
+    constexpr int maximoDetalles = 200;
     QStringList detalles;
+    int sinMostrar = 0;
+    auto detallar = [&](const QString &linea) {
+        if (detalles.size() < maximoDetalles)
+            detalles.append(linea);
+        else
+            ++sinMostrar;
+    };
     int problemas = 0;
     for (const filaInforme &f : qAsConst(informe)) {
         const QString texto = resultadoImportacion::textoFila(f);
         if (f.tipo == filaInforme::Aviso) {
-            detalles.append(QStringLiteral("Aviso: ") + texto);
+            detallar(QStringLiteral("Aviso: ") + texto);
             continue;
         }
         ++problemas;
-        detalles.append((f.tipo == filaInforme::Fallo ? QStringLiteral("Fallo: ")
-                                                      : QStringLiteral("Rechazada: "))
-                        + texto);
+        detallar((f.tipo == filaInforme::Fallo ? QStringLiteral("Fallo: ")
+                                               : QStringLiteral("Rechazada: "))
+                 + texto);
         if (controlador)
             escribirLog(tipoLog::Errores, QStringLiteral("Importacion: ") + texto,
                         controlador->pathLog);
@@ -571,6 +582,9 @@ void ImportarDatos::terminar(int guardadas, int total)
             .arg(guardadas)
             .arg(total)
             .arg(problemas));
+    if (sinMostrar > 0)
+        detalles.append(sinMostrar == 1 ? QStringLiteral("Y 1 fila más.")
+                                        : QStringLiteral("Y %1 filas más.").arg(sinMostrar));
     if (!detalles.isEmpty())
         caja->setDetailedText(detalles.join(QLatin1Char('\n')));
     caja->exec();

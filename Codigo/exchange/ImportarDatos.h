@@ -10,7 +10,7 @@
 // case-file editor's preview), and after a confirmation stored (step 4). Both
 // store every woman whole or not at all, with a progress bar and the window
 // answering. The end box counts the women stored and the rows refused or
-// failed, and lists them.
+// failed, and lists the first 200 rows of its report.
 //
 // Reading and converting are the rules of exchange/reglas; this window only
 // binds them to its widgets and to the controller's store.

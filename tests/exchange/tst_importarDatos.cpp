@@ -161,6 +161,7 @@ private slots:
     void libroPropioDeLaTablaAlAlmacen();
     void listaMujeres();
     void listaBajas();
+    void filasEnBlancoYMuchasRechazadas();
     void ejemplos_data();
     void ejemplos();
     void ficherosRechazados_data();
@@ -466,6 +467,48 @@ void tst_importarDatos::listaBajas()
             QCOMPARE(m.baja.motivoBajaOtro, QString("NO LOCALIZADA"));
             QCOMPARE(m.annoAtencion, 2024);
         }
+}
+
+void tst_importarDatos::filasEnBlancoYMuchasRechazadas()
+{
+    // One woman, 205 rows refused, blank rows between and after them and a
+    // blank cell on the sheet's last row: the table shows the rows that are
+    // not blank; the end box lists the first 200 rows and says how many more;
+    // the log has every refused row and no blank one.
+    QMap<int, QString> cabecera;
+    for (const QVariant &texto : cabeceras(libroImportacion::Registro::Mujer))
+        cabecera.insert(cabecera.size() + 1, texto.toString());
+    QByteArray filas = filaXml(1, cabecera) + filaXml(2, {{1, "1001"}, {2, "Ana"}});
+    for (int f = 3; f <= 207; ++f)
+        filas += filaXml(f, {{2, "Sin id"}});
+    filas += filaXml(208, {{1, " "}, {3, ""}}) + filaXml(1048576, {{1, " "}});
+    const QString ruta = dir.filePath("rechazadas.xlsx");
+    QVERIFY(crearLibroXml(ruta, {{"Mujeres", filas}}));
+
+    EntornoSettings entorno(OA::Admin);
+    ConductorDialogos conductor;
+    cajaFinal caja;
+    ejecutarAsistente(entorno, conductor, [&](ImportarDatos *a) {
+        escribir(a, "tipoFichero", "Bexilo");
+        escribir(a, "pathFichero", ruta);
+        pulsar(a, "continuar");
+        QVERIFY(visible(a, "Paso_Bexilo"));
+        QCOMPARE(widget<QTableView>(a, "tableMujeresBexilo")->model()->rowCount(), 206);
+        QCOMPARE(a->mujeresImportadas.keys(), QList<quint64>{1001});
+        conductor.responder(leerCajaFinal(caja));
+        pulsar(a, "continuar");
+    });
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QVERIFY2(caja.informativo.contains("Mujeres guardadas: 1 de 1"), qPrintable(caja.informativo));
+    QVERIFY2(caja.informativo.contains(": 205."), qPrintable(caja.informativo));
+    const QStringList detalle = caja.detalle.split('\n');
+    QCOMPARE(detalle.size(), 201);
+    QVERIFY(detalle.first().startsWith("Rechazada: Hoja Mujeres, fila 3: "));
+    QVERIFY(detalle.at(199).startsWith("Rechazada: Hoja Mujeres, fila 202: "));
+    QCOMPARE(detalle.last(), QStringLiteral("Y 5 filas más."));
+    QVERIFY(entorno.logContiene("Importacion: Hoja Mujeres, fila 207: "));
+    QCOMPARE(entorno.vecesEnLog("Importacion: Hoja Mujeres, fila "), 205);
+    QVERIFY(entorno.logContiene("205 filas rechazadas o con fallo"));
 }
 
 void tst_importarDatos::ejemplos_data()
