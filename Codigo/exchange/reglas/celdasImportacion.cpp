@@ -17,10 +17,11 @@ const QString formatoFecha = QStringLiteral("dd/MM/yyyy");
 QString textoDeValor(const QVariant &valor)
 {
     // A whole number comes as qlonglong (its digits); a double that holds a
-    // whole number is written without decimals too.
+    // whole number is written without decimals too. Only a number within the
+    // range of qlonglong may be cast to it (not 1e300, an infinity or NaN).
     if (valor.type() == QVariant::Double) {
         const double d = valor.toDouble();
-        if (d == static_cast<double>(static_cast<qlonglong>(d)) && qAbs(d) < 1e15)
+        if (qAbs(d) < 1e15 && d == static_cast<double>(static_cast<qlonglong>(d)))
             return QString::number(static_cast<qlonglong>(d));
         return QString::number(d, 'g', 15);
     }

@@ -89,6 +89,7 @@ private slots:
     void cabecerasDeOtraDisposicion_data();
     void cabecerasDeOtraDisposicion();
     void hojaConOtrasCabecerasSinLeerFilas();
+    void numerosEnColumnasDeTexto();
     void plantillaConLasColumnasLeidas();
 
 private:
@@ -587,6 +588,26 @@ void tst_libroImportacion::hojaConOtrasCabecerasSinLeerFilas()
              QStringLiteral("La hoja \"Citas\" no tiene las columnas de la plantilla de "
                             "importación: la columna D debería ser \"Hora Cita\""));
     QVERIFY(citas.filas.isEmpty());
+}
+
+void tst_libroImportacion::numerosEnColumnasDeTexto()
+{
+    // A number cell in a text column gives its digits when it is whole and
+    // small, else its shortest form; one past what a whole number holds
+    // (1e300) is never cast to one.
+    const QList<QPair<double, QString>> casos{
+        {1e300, "1e+300"}, {-1e300, "-1e+300"}, {1e20, "1e+20"},           {1e16, "1e+16"},
+        {2.5, "2.5"},      {-0.125, "-0.125"},  {123456789.0, "123456789"}};
+    QList<QVariantList> filas{cabeceras(Registro::Mujer)};
+    for (int i = 0; i < casos.size(); ++i)
+        filas.append(fila(69, {{"A", i + 1}, {"B", casos.at(i).first}}));
+    const QString ruta = dir.filePath("numeros.xlsx");
+    QVERIFY(pruebas::crearLibro(ruta, {{"Mujeres", filas}}));
+    xlsx::Document libro(ruta);
+    const resultadoImportacion::tablaTextos textos = leerHoja(libro, hoja(Registro::Mujer));
+    QCOMPARE(textos.filas.size(), casos.size());
+    for (int i = 0; i < casos.size(); ++i)
+        QCOMPARE(textos.filas.at(i).value(1), casos.at(i).second);
 }
 
 void tst_libroImportacion::plantillaConLasColumnasLeidas()
