@@ -5,6 +5,9 @@
 #include "office/libroExcel.h"
 #include "store/tablasCampos.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include <type_traits>
 #include <variant>
 
@@ -97,18 +100,32 @@ template <typename R> bool poner(R &r, const tablasCampos::TextoEspecial<R> &t, 
     }
 }
 
+// The position of each column name in the record's field table (its first
+// field of that name), made once: a row sets each of its fields by name.
+template <typename R> int indiceCampo(const char *campo)
+{
+    static const std::unordered_map<std::string_view, int> indices = [] {
+        std::unordered_map<std::string_view, int> h;
+        const QVector<tablasCampos::Campo<R>> &campos = tablasCampos::tabla<R>().campos;
+        for (int i = campos.size() - 1; i >= 0; --i)
+            h[campos.at(i).columna] = i;
+        return h;
+    }();
+    const auto it = indices.find(campo);
+    return it == indices.end() ? -1 : it->second;
+}
+
 template <typename R> bool asignarEn(R &r, const char *campo, const QVariant &valor)
 {
     if (!campo)
         return false;
-    for (const tablasCampos::Campo<R> &c : tablasCampos::tabla<R>().campos) {
-        if (qstrcmp(c.columna, campo) != 0)
-            continue;
-        if (c.forma == tablasCampos::Forma::Clave)
-            return false;
-        return std::visit([&](const auto &m) { return poner<R>(r, m, valor); }, c.miembro);
-    }
-    return false;
+    const int i = indiceCampo<R>(campo);
+    if (i < 0)
+        return false;
+    const tablasCampos::Campo<R> &c = tablasCampos::tabla<R>().campos.at(i);
+    if (c.forma == tablasCampos::Forma::Clave)
+        return false;
+    return std::visit([&](const auto &m) { return poner<R>(r, m, valor); }, c.miembro);
 }
 
 } // namespace
@@ -130,14 +147,15 @@ QString textoValor(const xlsx::Cell *celda)
     return celda ? textoDeValor(celda->value()) : QString();
 }
 
+// An empty cell, the most frequent by far, skips the parse of the pattern.
 QDate leerFecha(const QString &texto)
 {
-    return QDate::fromString(texto, formatoFecha);
+    return texto.isEmpty() ? QDate() : QDate::fromString(texto, formatoFecha);
 }
 
 QTime leerHora(const QString &texto)
 {
-    return QTime::fromString(texto, QStringLiteral("hh:mm"));
+    return texto.isEmpty() ? QTime() : QTime::fromString(texto, QStringLiteral("hh:mm"));
 }
 
 quint64 leerId(const QString &texto)
