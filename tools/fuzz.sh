@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang into build-fuzz/ and runs each one
 # for a bounded time from its seed corpus (fuzz/semillas/<target>/), with
-# AddressSanitizer, UndefinedBehaviorSanitizer and leak detection on.
+# AddressSanitizer, UndefinedBehaviorSanitizer and leak detection on. A target
+# without seeds fails the script (it would start from nothing, or be left out
+# unseen), and so does a seed folder of no target.
 #   BEXILO_FUZZ_SEGUNDOS  seconds per target (30 by default)
 #   BEXILO_FUZZ_DIR       build folder (build-fuzz/ by default)
 #   BEXILO_FUZZ_MINIMO    inputs a target must run per second of its own CPU
@@ -81,10 +83,33 @@ cifras() {
             printf "%d %d %d %d\n", u, s, (c > 0 ? u / c : 0), m }'
 }
 
+# The targets the build made (fuzz/CMakeLists.txt lists them), each with its
+# seed folder.
+if [ ! -f "$dir/fuzz/objetivos.lista" ]; then
+    echo "Falta $dir/fuzz/objetivos.lista: la carpeta no está configurada con -DBEXILO_FUZZ=ON."
+    exit 1
+fi
+mapfile -t todos < <(grep -v '^$' "$dir/fuzz/objetivos.lista")
 objetivos=()
+fallidos=()
+for objetivo in "${todos[@]}"; do
+    if [ -z "$(ls -A "$here/fuzz/semillas/$objetivo" 2>/dev/null)" ]; then
+        echo "SIN SEMILLAS: $objetivo no tiene semillas en fuzz/semillas/$objetivo/."
+        fallidos+=("$objetivo")
+    else
+        objetivos+=("$objetivo")
+    fi
+done
 for semillas in "$here"/fuzz/semillas/*/; do
     objetivo="$(basename "$semillas")"
-    objetivos+=("$objetivo")
+    if ! printf '%s\n' "${todos[@]}" | grep -qx -- "$objetivo"; then
+        echo "SIN OBJETIVO: fuzz/semillas/$objetivo/ no es de ningún objetivo de fuzz/."
+        fallidos+=("$objetivo")
+    fi
+done
+
+for objetivo in "${objetivos[@]}"; do
+    semillas="$here/fuzz/semillas/$objetivo"
     rm -f "$dir/$objetivo.resultado"
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
         wait -n || true
@@ -93,7 +118,6 @@ for semillas in "$here"/fuzz/semillas/*/; do
     ejecutar "$objetivo" "$semillas" &
 done
 wait
-fallidos=()
 for objetivo in "${objetivos[@]}"; do
     echo "== $objetivo"
     if [ "$(cat "$dir/$objetivo.resultado" 2>/dev/null)" != 0 ]; then
