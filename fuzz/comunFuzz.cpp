@@ -39,7 +39,13 @@ void camposComunes(QByteArray &b, quint32 crc, quint32 tamano)
 
 QByteArray paquete(const QList<QPair<QByteArray, QByteArray>> &entradas)
 {
+    // Each entry's local header (30 bytes) and central record (46 bytes), its
+    // name twice and its data, then the end record (22 bytes): one allocation.
+    int tamano = 22;
+    for (const auto &e : entradas)
+        tamano += 76 + 2 * e.first.size() + e.second.size();
     QByteArray resultado, directorio;
+    resultado.reserve(tamano);
     for (const auto &e : entradas) {
         const quint32 crc = quint32(
             crc32(0, reinterpret_cast<const Bytef *>(e.second.constData()), uInt(e.second.size())));

@@ -48,6 +48,7 @@ limites() {
     case "$1" in
     fuzz_cifrado) echo "4096 512" ;;
     fuzz_configuracion) echo "8192 512" ;;
+    fuzz_importacion) echo "8192 1024" ;; # rows of cell texts, built into a workbook
     *) echo "32768 1024" ;; # packages: zip layer, workbook, Word document
     esac
 }
