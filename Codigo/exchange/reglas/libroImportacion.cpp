@@ -3,6 +3,8 @@
 #include "core/estadoFila.h"
 #include "office/libroExcel.h"
 
+#include <QHash>
+
 namespace libroImportacion {
 
 namespace {
@@ -314,8 +316,19 @@ const Hoja &hoja(Registro registro)
 
 QString cabeceraDistinta(const Hoja &h, const QStringList &cabeceras)
 {
+    // The template's header texts of the ten sheets, made once: every sheet
+    // of every workbook read is compared with them.
+    static const QHash<const Hoja *, QStringList> plantilla = [] {
+        QHash<const Hoja *, QStringList> textos;
+        for (const Hoja &hoja : hojas())
+            for (const Columna &c : hoja.columnas)
+                textos[&hoja].append(QString::fromUtf8(c.cabecera));
+        return textos;
+    }();
+    const QStringList esperadas = plantilla.value(&h);
     for (int c = 0; c < h.columnas.size(); ++c) {
-        const QString esperada = QString::fromUtf8(h.columnas.at(c).cabecera);
+        const QString esperada
+            = c < esperadas.size() ? esperadas.at(c) : QString::fromUtf8(h.columnas.at(c).cabecera);
         const QString texto = cabeceras.value(c);
         if (texto != esperada && cabeceraComparable(texto) != cabeceraComparable(esperada))
             return QStringLiteral("La hoja \"%1\" no tiene las columnas de la plantilla de "
