@@ -6,7 +6,11 @@
 // The input is cut at "\n--\n" into fourteen parts: the ten own sheets in
 // their reading order, then "atencion integral" and "EXPTE. VG", then what the
 // user types into the first column of each list's preview, one line a row.
-// An empty part leaves its sheet out. Each line of a sheet's part is a row and
+// An empty part leaves its sheet out, and so does an own sheet after the
+// first two the input has ("Mujeres" and one child sheet: each own sheet
+// costs its header row, and the rows of the sheets meet only through
+// "Mujeres"). Each of the first eight lines of a sheet's part is a
+// row (a small workbook: more rows of the same sheet add cost, not paths) and
 // each tab a new cell; a cell "#n" is the number n, "@t" the date or time of
 // day t written in ISO 8601 (2024-03-05, 17:30), and any other cell is the
 // text itself. An own sheet gets the template's header row above its lines,
@@ -24,6 +28,7 @@
 #include "office/libroExcel.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -134,13 +139,14 @@ QByteArray hoja(const QByteArray &parte, int propia)
         xml.append(filaCabeceras(propia));
         ++n;
     }
-    for (const char *c = inicio;; ++c) {
-        if (c == fin || *c == '\n') {
-            fila(xml, n++, inicio, c);
-            inicio = c + 1;
-        }
-        if (c == fin)
+    constexpr int maximoLineas = 8;
+    for (int lineas = 0; lineas < maximoLineas; ++lineas) {
+        const char *salto
+            = static_cast<const char *>(std::memchr(inicio, '\n', size_t(fin - inicio)));
+        fila(xml, n++, inicio, salto ? salto : fin);
+        if (!salto)
             break;
+        inicio = salto + 1;
     }
     xml.append("</sheetData></worksheet>");
     return xml;
@@ -239,7 +245,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo)
           << QString::fromUtf8(listadosImportacion::listadoBajas().hoja);
         return n;
     }();
-    const QList<QByteArray> partes = comunFuzz::partes(datos, largo, nombres.size() + 2);
+    QList<QByteArray> partes = comunFuzz::partes(datos, largo, nombres.size() + 2);
+    constexpr int maximoPropias = 2;
+    for (int i = 0, propias = 0; i < libroImportacion::hojas().size(); ++i)
+        if (!partes.at(i).isEmpty() && ++propias > maximoPropias)
+            partes[i].clear();
     xlsx::Document documento(libro(partes.mid(0, nombres.size()), nombres),
                              QStringLiteral("importacion.xlsx"));
     if (!documento.isLoadPackage())
