@@ -88,12 +88,14 @@ template <typename R> bool poner(R &, int &(*)(R &), const QVariant &)
 {
     return false; // the key of a one-to-one row is the store's, never imported
 }
-template <typename R> bool poner(R &r, const tablasCampos::TextoEspecial<R> &t, const QVariant &v)
+template <typename R> bool poner(R &r, const tablasCampos::TextoEspecial<R> &, const QVariant &v)
 {
-    // The woman's observations travel inside the text the store keeps; it is
-    // built around the cell text, so the text is taken whole, whatever it holds.
+    // The woman's special text is her observations: the store keeps them
+    // inside a text of its own, with her legal situation at the first
+    // attention; the cell holds the observations alone, taken whole, whatever
+    // they hold (the situation is not among the columns).
     if constexpr (std::is_same_v<R, objetoAuxiliar::datosMujer>) {
-        t.leer(r, tablasCampos::textoObservaciones(v.toString(), r.situacionLegalInicial));
+        r.observaciones = v.toString();
         return true;
     } else {
         return false;
