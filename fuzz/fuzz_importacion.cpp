@@ -9,8 +9,8 @@
 // An empty part leaves its sheet out, and so does an own sheet after the
 // first two the input has ("Mujeres" and one child sheet: each own sheet
 // costs its header row, and the rows of the sheets meet only through
-// "Mujeres"). Each of the first eight lines of a sheet's part is a
-// row (a small workbook: more rows of the same sheet add cost, not paths) and
+// "Mujeres"). Each of the first four lines of a sheet's part is a row
+// (a small workbook: more rows of the same sheet add cost, not paths) and
 // each tab a new cell; a cell "#n" is the number n, "@t" the date or time of
 // day t written in ISO 8601 (2024-03-05, 17:30), and any other cell is the
 // text itself. An own sheet gets the template's header row above its lines,
@@ -139,7 +139,7 @@ QByteArray hoja(const QByteArray &parte, int propia)
         xml.append(filaCabeceras(propia));
         ++n;
     }
-    constexpr int maximoLineas = 8;
+    constexpr int maximoLineas = 4;
     for (int lineas = 0; lineas < maximoLineas; ++lineas) {
         const char *salto
             = static_cast<const char *>(std::memchr(inicio, '\n', size_t(fin - inicio)));

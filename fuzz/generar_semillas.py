@@ -33,7 +33,8 @@ def entrada(partes):
     return "\n--\n".join(textos)
 
 
-# Small workbooks of our own: "Mujeres" alone, and each child sheet with it.
+# Small workbooks of our own (four rows a sheet at most, as the target reads):
+# "Mujeres" alone, and each child sheet with it.
 MUJERES = [
     fila({1: 1001, 2: "Lucia", 3: "Garcia", 5: "@1980-05-03", 6: "Hombre", 7: "05/03/2024",
           8: "#2024", 9: "12/2024", 10: "De_26_a_40", 12: "CON AUTORIZACIÓN RESIDENCIA",
@@ -45,7 +46,6 @@ MUJERES = [
           63: "OPC", 65: "AT-1", 67: "#45000", 69: "Excepcionales"}),
     # Numbers past what a whole number holds, in text columns.
     fila({1: "abc", 2: "Sin id numerico", 3: "#1e300", 4: "#-inf", 5: "#nan"}),
-    fila({1: 1002, 2: "Ana_x0000_", 3: "  Ruiz  "}),
     fila({1: 1001, 2: "Repetida"}),
     fila({1: 7, 2: "Ya guardada"}),
 ]
@@ -79,7 +79,8 @@ HIJAS = {
     "Violencias": [fila({1: 1001, 2: "Violencia_Fisica"}),
                    fila({1: 1001, 2: "violencia rara", 3: "descrita"})],
 }
-LIBROS_PROPIOS = {"mujeres": {"Mujeres": MUJERES}}
+LIBROS_PROPIOS = {"mujeres": {"Mujeres": MUJERES},
+                  "escapes": {"Mujeres": [fila({1: 1002, 2: "Ana_x0000_", 3: "  Ruiz  "})]}}
 for hoja, filas in HIJAS.items():
     LIBROS_PROPIOS[hoja.lower().replace(" ", "_")] = {"Mujeres": UNA_MUJER, hoja: filas}
 # An aggressor of a woman already stored: refused with her.
@@ -116,7 +117,6 @@ LISTADO_BAJAS = {
         fila({2: "01/06/2024", 3: "1/2024", 5: "Otro Nombre", 6: "699", 7: "correo@nuevo.es",
               10: "Ana", 13: "02/06/2024", 14: "OBJETIVO TOTALMENTE COMPLETO"}),
         fila({2: "@2024-06-03", 3: "21/2023", 6: "#688", 14: "NO QUIERE INTERVENCIÓN"}),
-        fila({2: "04/06/2024", 3: "30/2024", 5: "Karen Paz", 14: "NO LOCALIZADA"}),
         fila({1: "TOTAL", 3: "3"}),
     ],
     "indice bajas": ["7"],
