@@ -6,10 +6,11 @@
 // The input is cut at "\n--\n" into fourteen parts: the ten own sheets in
 // their reading order, then "atencion integral" and "EXPTE. VG", then what the
 // user types into the first column of each list's preview, one line a row.
-// An empty part leaves its sheet out, and so does an own sheet after the
-// first two the input has ("Mujeres" and one child sheet: each own sheet
-// costs its header row, and the rows of the sheets meet only through
-// "Mujeres"). Each of the first four lines of a sheet's part is a row
+// An empty part leaves its sheet out. As the wizard, an input reads one kind
+// of workbook: its own sheets when it has any, else the yearly list, else
+// the closures list; and of its own sheets the first two at most ("Mujeres"
+// and one child sheet: each costs its header row, and the rows of the sheets
+// meet only through "Mujeres"). Each of the first four lines of a sheet's part is a row
 // (a small workbook: more rows of the same sheet add cost, not paths) and
 // each tab a new cell; a cell "#n" is the number n, "@t" the date or time of
 // day t written in ISO 8601 (2024-03-05, 17:30), and any other cell is the
@@ -246,10 +247,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo)
         return n;
     }();
     QList<QByteArray> partes = comunFuzz::partes(datos, largo, nombres.size() + 2);
+    const int listado = libroImportacion::hojas().size(), cierres = listado + 1;
     constexpr int maximoPropias = 2;
-    for (int i = 0, propias = 0; i < libroImportacion::hojas().size(); ++i)
+    int propias = 0;
+    for (int i = 0; i < listado; ++i)
         if (!partes.at(i).isEmpty() && ++propias > maximoPropias)
             partes[i].clear();
+    if (propias > 0)
+        partes[listado].clear();
+    if (propias > 0 || !partes.at(listado).isEmpty())
+        partes[cierres].clear();
     xlsx::Document documento(libro(partes.mid(0, nombres.size()), nombres),
                              QStringLiteral("importacion.xlsx"));
     if (!documento.isLoadPackage())
@@ -257,21 +264,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo)
 
     // Only the sheets the workbook has are read (an absent one reads as
     // empty, as the readers' own tests show): an input costs what it holds.
-    const QVector<libroImportacion::Hoja> &propias = libroImportacion::hojas();
-    QVector<resultadoImportacion::tablaTextos> textos(propias.size());
-    bool conPropias = false;
-    for (int i = 0; i < propias.size(); ++i) {
-        if (partes.at(i).isEmpty())
-            continue;
-        textos[i] = libroImportacion::leerHoja(documento, propias.at(i));
-        conPropias = true;
-    }
-    if (conPropias)
+    if (propias > 0) {
+        const QVector<libroImportacion::Hoja> &hojas = libroImportacion::hojas();
+        QVector<resultadoImportacion::tablaTextos> textos(hojas.size());
+        for (int i = 0; i < hojas.size(); ++i)
+            if (!partes.at(i).isEmpty())
+                textos[i] = libroImportacion::leerHoja(documento, hojas.at(i));
         libroImportacion::leerLibro(textos, existentes(), listas());
+        return 0;
+    }
 
     auto reloj = [] { return qint64(1700000000000); };
     resultadoImportacion::generadorIds ids({7}, reloj);
-    const int listado = propias.size(), cierres = propias.size() + 1;
     if (!partes.at(listado).isEmpty())
         listadosImportacion::leerListadoMujeres(
             tecleado(listadosImportacion::leerVistaPrevia(documento,
