@@ -15,6 +15,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -1464,6 +1465,36 @@ bool Document::selectSheet(const QString &nombre)
     return false;
 }
 
+namespace {
+
+// The cells read from the package that still hold a value (not blanked by a
+// write since), each as (row, column), row by row.
+void recorrerLeidasConValor(Hoja &h, const std::function<void(int, int)> &visitar)
+{
+    if (!h.lectura)
+        return;
+    h.lectura->recorrer([&](int f, int c) {
+        const auto it = h.escritas.constFind(claveCelda(f, c));
+        if (it == h.escritas.constEnd() || !it.value().value().isNull())
+            visitar(f, c);
+    });
+}
+
+// The cells written since the sheet was read that hold a value, each as (row,
+// column): those of rows it had, then those of rows it did not have.
+void recorrerEscritasConValor(const Hoja &h, const std::function<void(int, int)> &visitar)
+{
+    for (auto it = h.escritas.cbegin(); it != h.escritas.cend(); ++it)
+        if (!it.value().value().isNull())
+            visitar(int(it.key() / (maxColumnas + 1)), int(it.key() % (maxColumnas + 1)));
+    for (const auto &fila : h.filasNuevas)
+        for (const CeldaNueva &c : fila.second)
+            if (!c.valor.isNull())
+                visitar(fila.first, c.columna);
+}
+
+} // namespace
+
 CellRange Document::dimension() const
 {
     Hoja *h = d->hojaActual();
@@ -1479,23 +1510,13 @@ CellRange Document::dimension() const
         };
         if (h->lectura && h->conBlancos) {
             // A blanked cell may have been at an edge: every value read counts again.
-            h->lectura->recorrer([&](int f, int c) {
-                const auto it = h->escritas.constFind(claveCelda(f, c));
-                if (it == h->escritas.constEnd() || !it.value().valor.isNull())
-                    incluir(f, c);
-            });
+            recorrerLeidasConValor(*h, incluir);
         } else if (h->lectura && h->lectura->rango().isValid()) {
             const CellRange leido = h->lectura->rango();
             incluir(leido.firstRow(), leido.firstColumn());
             incluir(leido.lastRow(), leido.lastColumn());
         }
-        for (auto it = h->escritas.cbegin(); it != h->escritas.cend(); ++it)
-            if (!it.value().valor.isNull())
-                incluir(int(it.key() / (maxColumnas + 1)), int(it.key() % (maxColumnas + 1)));
-        for (const auto &fila : h->filasNuevas)
-            for (const CeldaNueva &c : fila.second)
-                if (!c.valor.isNull())
-                    incluir(fila.first, c.columna);
+        recorrerEscritasConValor(*h, incluir);
         h->rango = f1 ? CellRange(f1, c1, f2, c2) : CellRange();
         h->rangoAlDia = true;
     }
@@ -1513,23 +1534,12 @@ int Document::nextUsedRow(int fila) const
         // The rows as the cells now stand: those read, less the ones whose
         // values were all blanked, and those written to.
         std::vector<int> filas;
-        if (h->lectura) {
-            h->lectura->recorrer([&](int f, int c) {
-                const auto it = h->escritas.constFind(claveCelda(f, c));
-                if ((it == h->escritas.constEnd() || !it.value().valor.isNull())
-                    && (filas.empty() || filas.back() != f))
-                    filas.push_back(f);
-            });
-        }
-        for (auto it = h->escritas.cbegin(); it != h->escritas.cend(); ++it)
-            if (!it.value().valor.isNull())
-                filas.push_back(int(it.key() / (maxColumnas + 1)));
-        for (const auto &nueva : h->filasNuevas)
-            for (const CeldaNueva &c : nueva.second)
-                if (!c.valor.isNull()) {
-                    filas.push_back(nueva.first);
-                    break;
-                }
+        const auto anotar = [&filas](int f, int) {
+            if (filas.empty() || filas.back() != f)
+                filas.push_back(f);
+        };
+        recorrerLeidasConValor(*h, anotar);
+        recorrerEscritasConValor(*h, anotar);
         std::sort(filas.begin(), filas.end());
         filas.erase(std::unique(filas.begin(), filas.end()), filas.end());
         h->filasUsadas = std::move(filas);
