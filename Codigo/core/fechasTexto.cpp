@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace fechasTexto {
 
 namespace {
@@ -46,6 +48,21 @@ bool horaEn(const QChar *p, QTime &resultado)
         return false;
     resultado = QTime(h, m);
     return true;
+}
+
+// The two years a two-digit year may be: first the one that puts it at most
+// ten years after annoActual ("85" is 1985 and "24" 2024 in 2026), then the
+// same in the other century.
+std::pair<int, int> siglos(int corto, int annoActual)
+{
+    const int propio = 2000 + corto <= annoActual + 10 ? 2000 + corto : 1900 + corto;
+    return {propio, propio >= 2000 ? propio - 100 : propio + 100};
+}
+
+bool esSeparador(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.')
+        || c == QLatin1Char(':') || c == QLatin1Char(' ');
 }
 
 // The date-times kept by the thread's MemoriaFechasHora, by day and minute;
@@ -93,9 +110,7 @@ QDate fechaAnnoCorto(const QString &texto, int annoActual, const QDate &minimo, 
     if (pos < texto.size() && texto.at(pos) != QLatin1Char(' '))
         return QDate();
 
-    const int corto = partes[2];
-    const int propio = 2000 + corto <= annoActual + 10 ? 2000 + corto : 1900 + corto;
-    const int otro = propio >= 2000 ? propio - 100 : propio + 100;
+    const auto [propio, otro] = siglos(partes[2], annoActual);
     const auto dentro = [&](const QDate &f) {
         return f.isValid() && (!minimo.isValid() || f >= minimo)
             && (!maximo.isValid() || f <= maximo);
@@ -107,6 +122,84 @@ QDate fechaAnnoCorto(const QString &texto, int annoActual, const QDate &minimo, 
         return QDate();
     if (resto)
         *resto = texto.mid(pos);
+    return resultado;
+}
+
+FechaTecleada leerFechaTecleada(const QString &texto, const QDateTime &anterior, bool conHora,
+                                int annoActual, const QDateTime &minimo, const QDateTime &maximo)
+{
+    enum { Dia, Mes, Anno, Hora, Minuto };
+    FechaTecleada resultado;
+    const int cuantas = conHora ? 5 : 3;
+    QString partes[5];
+    int n = 0;
+    bool abierta = false; // the last part takes the next digit
+    for (const QChar c : texto) {
+        if (esSeparador(c)) {
+            if (n == 0)
+                return resultado;
+            abierta = false;
+            continue;
+        }
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return resultado;
+        if (abierta && n - 1 != Anno && partes[n - 1].size() == 2)
+            abierta = false;
+        if (!abierta) {
+            resultado.partes = n + 1;
+            if (n == cuantas)
+                return resultado;
+            ++n;
+            abierta = true;
+        }
+        partes[n - 1] += c;
+    }
+    if (n == 0 || (n > Anno && partes[Anno].size() != 2 && partes[Anno].size() != 4)
+        || (n > Minuto && partes[Minuto].size() != 2) || !anterior.isValid())
+        return resultado;
+
+    // The parts left out are the held ones.
+    const auto parte = [&](int i, int siFalta) { return i < n ? partes[i].toInt() : siFalta; };
+    const int dia = parte(Dia, 0);
+    const int mes = parte(Mes, anterior.date().month());
+    const bool corto = n > Anno && partes[Anno].size() == 2;
+    const int anno = parte(Anno, anterior.date().year());
+    const QTime tenida = anterior.time();
+    const QTime hora
+        = n > Hora ? QTime(partes[Hora].toInt(), parte(Minuto, tenida.minute())) : tenida;
+    resultado.leida = QStringLiteral("%1/%2/%3")
+                          .arg(dia, 2, 10, QLatin1Char('0'))
+                          .arg(mes, 2, 10, QLatin1Char('0'))
+                          .arg(anno, corto ? 2 : 4, 10, QLatin1Char('0'));
+    if (conHora)
+        resultado.leida += QStringLiteral(" %1:%2")
+                               .arg(parte(Hora, tenida.hour()), 2, 10, QLatin1Char('0'))
+                               .arg(parte(Minuto, tenida.minute()), 2, 10, QLatin1Char('0'));
+
+    // A two-digit year names one of two centuries: the first whose date
+    // exists and lies in the range.
+    int candidatos[2] = {anno, anno};
+    if (corto) {
+        const auto [propio, otro] = siglos(anno, annoActual);
+        candidatos[0] = propio;
+        candidatos[1] = otro;
+    }
+    bool existe = false;
+    for (const int a : candidatos) {
+        const QDateTime f(QDate(a, mes, dia), hora, anterior.timeSpec());
+        // A local time that a change to summer time skips does not exist
+        // either.
+        if (!QDate(a, mes, dia).isValid() || !hora.isValid() || !f.isValid())
+            continue;
+        existe = true;
+        if ((minimo.isValid() && f < minimo) || (maximo.isValid() && f > maximo))
+            continue;
+        resultado.estado = FechaTecleada::Tomada;
+        resultado.fecha = f;
+        resultado.leida.clear();
+        return resultado;
+    }
+    resultado.estado = existe ? FechaTecleada::FueraDeIntervalo : FechaTecleada::NoExiste;
     return resultado;
 }
 

@@ -33,6 +33,36 @@ QDate fechaPlana(const QString &texto);
 QDate fechaAnnoCorto(const QString &texto, int annoActual, const QDate &minimo, const QDate &maximo,
                      QString *resto = nullptr);
 
+// What a date typed key by key into a date field names. The text holds the
+// day, the month and the year, and in a date-and-time field (conHora) the hour
+// and the minutes after them, in that order, each of ASCII digits, parted by
+// "/", "-", ".", ":" or blanks. A day, month, hour or minute has one or two
+// digits, and a third digit in a row begins the next part ("110685"); a year
+// has two or four, and two go to a century as in fechaAnnoCorto; minutes have
+// two. The parts the text leaves out at its end are those of anterior, the
+// value the field holds ("15" is the 15th of its month), and the whole is
+// checked as one date: never mended into another one.
+struct FechaTecleada
+{
+    enum Estado {
+        Tomada,           // fecha is the date-time named
+        NoExiste,         // a day the month lacks, month 13, hour 24...
+        FueraDeIntervalo, // a real date outside [minimo, maximo]
+        Ilegible          // no date of this form
+    };
+    Estado estado = Ilegible;
+    QDateTime fecha;
+    // NoExiste and FueraDeIntervalo: the date read, "dd/MM/" and the year as
+    // typed (two digits or four), " HH:mm" after it in a date-and-time field.
+    QString leida;
+    // How many parts (day, month, year, hour, minutes) the text began, also
+    // when it is no date.
+    int partes = 0;
+};
+
+FechaTecleada leerFechaTecleada(const QString &texto, const QDateTime &anterior, bool conHora,
+                                int annoActual, const QDateTime &minimo, const QDateTime &maximo);
+
 // While one lives in a thread, fechaHora there hands the date-time it made for
 // a day and minute again instead of making it anew: a local date-time asks the
 // C library, which reads the system's time zone file again each time, and a

@@ -3,7 +3,8 @@
 // compare both on hand-picked texts, on every day/month/year/hour/minute of
 // the fixed shape, on the days around summer-time changes in several zones,
 // under several default locales, and on many randomly damaged texts. The
-// reading of a date typed with a two-digit year is checked on its own table.
+// reading of a date typed with a two-digit year, and of a date typed whole
+// into a date field, are checked on tables of their own.
 
 #include <QtTest>
 #include <QRandomGenerator>
@@ -401,6 +402,8 @@ private slots:
     void memoriaTerminaConLaLectura();
     void annoCorto_data();
     void annoCorto();
+    void fechaTecleada_data();
+    void fechaTecleada();
 };
 
 // A few direct values, so that a fault shared with a wrong comparison would
@@ -651,6 +654,156 @@ void tst_fechasTexto::annoCorto()
     QCOMPARE(fechasTexto::fechaAnnoCorto(texto, 2026, minimo, maximo, &leido), fecha);
     if (fecha.isValid())
         QCOMPARE(leido, resto);
+}
+
+using Lectura = fechasTexto::FechaTecleada;
+Q_DECLARE_METATYPE(Lectura::Estado)
+
+// A date typed whole over the date a field holds is the one typed, or none:
+// the parts left out at the end are the field's, and a date that does not
+// exist or lies outside the range is refused, never mended.
+void tst_fechasTexto::fechaTecleada_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("conHora");
+    QTest::addColumn<QDateTime>("anterior");
+    QTest::addColumn<QDate>("minimo");
+    QTest::addColumn<QDate>("maximo");
+    QTest::addColumn<Lectura::Estado>("estado");
+    QTest::addColumn<QDateTime>("fecha"); // when taken
+    QTest::addColumn<QString>("leida");   // when it does not exist or is out of range
+    QTest::addColumn<int>("partes");
+    const QDate desde(1900, 1, 1);
+    const QDate hasta(9999, 12, 31);
+    const auto dia
+        = [](int d, int m, int a, QTime h = QTime(0, 0)) { return QDateTime(QDate(a, m, d), h); };
+    const Lectura::Estado tomada = Lectura::Tomada;
+    const Lectura::Estado noExiste = Lectura::NoExiste;
+    const Lectura::Estado fuera = Lectura::FueraDeIntervalo;
+    const Lectura::Estado ilegible = Lectura::Ilegible;
+    const bool fecha = false;
+    const bool conHora = true;
+
+    // Held dates of shorter months, which Qt's sections mended the typed
+    // date to.
+    QTest::newRow("31 over a 30-day month") << "31/03/2016" << fecha << dia(11, 6, 2015) << desde
+                                            << hasta << tomada << dia(31, 3, 2016) << "" << 3;
+    QTest::newRow("31/12/00 over February") << "31/12/00" << fecha << dia(15, 2, 2012) << desde
+                                            << hasta << tomada << dia(31, 12, 2000) << "" << 3;
+    QTest::newRow("30/04/85 over February") << "30/04/85" << fecha << dia(15, 2, 1985) << desde
+                                            << hasta << tomada << dia(30, 4, 1985) << "" << 3;
+    QTest::newRow("29 February over a common year")
+        << "29/02/2024" << fecha << dia(15, 2, 2023) << desde << hasta << tomada << dia(29, 2, 2024)
+        << "" << 3;
+    QTest::newRow("15/02/12") << "15/02/12" << fecha << dia(11, 6, 2015) << desde << hasta << tomada
+                              << dia(15, 2, 2012) << "" << 3;
+    // Forms: one-digit day and month, other separators, none at all.
+    QTest::newRow("1/6/15") << "1/6/15" << fecha << dia(11, 6, 2015) << desde << hasta << tomada
+                            << dia(1, 6, 2015) << "" << 3;
+    QTest::newRow("dashes") << "15-06-1985" << fecha << dia(11, 6, 2015) << desde << hasta << tomada
+                            << dia(15, 6, 1985) << "" << 3;
+    QTest::newRow("dots and blanks") << "15. 6 .85" << fecha << dia(11, 6, 2015) << desde << hasta
+                                     << tomada << dia(15, 6, 1985) << "" << 3;
+    QTest::newRow("ddMMyy") << "110605" << fecha << dia(1, 1, 2015) << desde << hasta << tomada
+                            << dia(11, 6, 2005) << "" << 3;
+    QTest::newRow("ddMMyyyy") << "15061985" << fecha << dia(1, 1, 2015) << desde << hasta << tomada
+                              << dia(15, 6, 1985) << "" << 3;
+    QTest::newRow("separator at the end") << "15/06/1985/" << fecha << dia(1, 1, 2015) << desde
+                                          << hasta << tomada << dia(15, 6, 1985) << "" << 3;
+    // Two-digit years: the year is 2026 here, up to 36 this century.
+    QTest::newRow("36") << "01/01/36" << fecha << dia(1, 1, 2015) << desde << hasta << tomada
+                        << dia(1, 1, 2036) << "" << 3;
+    QTest::newRow("37") << "01/01/37" << fecha << dia(1, 1, 2015) << desde << hasta << tomada
+                        << dia(1, 1, 1937) << "" << 3;
+    QTest::newRow("85 where only 2085 fits")
+        << "15/03/85" << fecha << dia(1, 1, 2015) << QDate(2000, 1, 1) << hasta << tomada
+        << dia(15, 3, 2085) << "" << 3;
+    QTest::newRow("29/02/00 in a range of the 1900s")
+        << "29/02/00" << fecha << dia(1, 1, 1950) << desde << QDate(1999, 12, 31) << fuera
+        << QDateTime() << "29/02/00" << 3;
+    // Parts left out at the end are those the field holds.
+    QTest::newRow("day alone") << "15" << fecha << dia(11, 6, 2015) << desde << hasta << tomada
+                               << dia(15, 6, 2015) << "" << 1;
+    QTest::newRow("day and separator") << "15/" << fecha << dia(11, 6, 2015) << desde << hasta
+                                       << tomada << dia(15, 6, 2015) << "" << 1;
+    QTest::newRow("day and month") << "15/3" << fecha << dia(11, 6, 2015) << desde << hasta
+                                   << tomada << dia(15, 3, 2015) << "" << 2;
+    QTest::newRow("day the held month lacks") << "31" << fecha << dia(11, 4, 2020) << desde << hasta
+                                              << noExiste << QDateTime() << "31/04/2020" << 1;
+    // Dates that do not exist.
+    QTest::newRow("31 April") << "31/04/2020" << fecha << dia(15, 1, 2020) << desde << hasta
+                              << noExiste << QDateTime() << "31/04/2020" << 3;
+    QTest::newRow("29 February 2023") << "29/02/2023" << fecha << dia(15, 1, 2020) << desde << hasta
+                                      << noExiste << QDateTime() << "29/02/2023" << 3;
+    QTest::newRow("29 February 23") << "29/2/23" << fecha << dia(15, 1, 2020) << desde << hasta
+                                    << noExiste << QDateTime() << "29/02/23" << 3;
+    QTest::newRow("day 0") << "00/01/2020" << fecha << dia(15, 1, 2020) << desde << hasta
+                           << noExiste << QDateTime() << "00/01/2020" << 3;
+    QTest::newRow("month 13") << "15/13/2020" << fecha << dia(15, 1, 2020) << desde << hasta
+                              << noExiste << QDateTime() << "15/13/2020" << 3;
+    // Outside the range, never moved into it.
+    QTest::newRow("before the minimum")
+        << "15/03/1985" << fecha << dia(1, 1, 2015) << QDate(2000, 1, 1) << hasta << fuera
+        << QDateTime() << "15/03/1985" << 3;
+    QTest::newRow("after the maximum")
+        << "01/01/2025" << fecha << dia(1, 6, 2024) << QDate(2024, 1, 1) << QDate(2024, 12, 31)
+        << fuera << QDateTime() << "01/01/2025" << 3;
+    QTest::newRow("neither century fits")
+        << "15/03/85" << fecha << dia(1, 1, 2024) << QDate(2020, 1, 1) << QDate(2030, 12, 31)
+        << fuera << QDateTime() << "15/03/85" << 3;
+    QTest::newRow("the minimum itself")
+        << "01/01/2000" << fecha << dia(1, 1, 2015) << QDate(2000, 1, 1) << hasta << tomada
+        << dia(1, 1, 2000) << "" << 3;
+    // Not a date of this form.
+    QTest::newRow("three-digit year") << "15/03/201" << fecha << dia(1, 1, 2015) << desde << hasta
+                                      << ilegible << QDateTime() << "" << 3;
+    QTest::newRow("five-digit year") << "15/03/20166" << fecha << dia(1, 1, 2015) << desde << hasta
+                                     << ilegible << QDateTime() << "" << 3;
+    QTest::newRow("a time in a date field") << "15/03/2016 10:30" << fecha << dia(1, 1, 2015)
+                                            << desde << hasta << ilegible << QDateTime() << "" << 4;
+    QTest::newRow("a letter") << "15/O3/2016" << fecha << dia(1, 1, 2015) << desde << hasta
+                              << ilegible << QDateTime() << "" << 1;
+    QTest::newRow("empty") << "" << fecha << dia(1, 1, 2015) << desde << hasta << ilegible
+                           << QDateTime() << "" << 0;
+    // A date and time.
+    const QTime ocho(8, 30, 17);
+    QTest::newRow("date and time")
+        << "31/03/2016 10:45" << conHora << dia(11, 6, 2015, ocho) << desde << hasta << tomada
+        << dia(31, 3, 2016, QTime(10, 45)) << "" << 5;
+    QTest::newRow("date alone keeps the time")
+        << "31/03/16" << conHora << dia(11, 6, 2015, ocho) << desde << hasta << tomada
+        << dia(31, 3, 2016, ocho) << "" << 3;
+    QTest::newRow("one-digit hour") << "31/03/16 9:05" << conHora << dia(11, 6, 2015, ocho) << desde
+                                    << hasta << tomada << dia(31, 3, 2016, QTime(9, 5)) << "" << 5;
+    QTest::newRow("hour 24") << "31/03/2016 24:00" << conHora << dia(11, 6, 2015, ocho) << desde
+                             << hasta << noExiste << QDateTime() << "31/03/2016 24:00" << 5;
+    QTest::newRow("31 April with a time")
+        << "31/04/2016 10:00" << conHora << dia(11, 6, 2015, ocho) << desde << hasta << noExiste
+        << QDateTime() << "31/04/2016 10:00" << 5;
+    QTest::newRow("one-digit minutes") << "31/03/2016 10:3" << conHora << dia(11, 6, 2015, ocho)
+                                       << desde << hasta << ilegible << QDateTime() << "" << 5;
+    QTest::newRow("seconds") << "31/03/2016 10:30:00" << conHora << dia(11, 6, 2015, ocho) << desde
+                             << hasta << ilegible << QDateTime() << "" << 6;
+}
+
+void tst_fechasTexto::fechaTecleada()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, conHora);
+    QFETCH(QDateTime, anterior);
+    QFETCH(QDate, minimo);
+    QFETCH(QDate, maximo);
+    QFETCH(Lectura::Estado, estado);
+    QFETCH(QDateTime, fecha);
+    QFETCH(QString, leida);
+    QFETCH(int, partes);
+    const Lectura lectura = fechasTexto::leerFechaTecleada(
+        texto, anterior, conHora, 2026, QDateTime(minimo, QTime(0, 0)),
+        QDateTime(maximo, QTime(23, 59, 59, 999)));
+    QCOMPARE(lectura.estado, estado);
+    QCOMPARE(lectura.fecha, fecha);
+    QCOMPARE(lectura.leida, leida);
+    QCOMPARE(lectura.partes, partes);
 }
 
 QTEST_GUILESS_MAIN(tst_fechasTexto)
