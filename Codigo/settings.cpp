@@ -5,7 +5,7 @@
 #include "core/areasAtencion.h"
 #include "core/parametrosAyuntamiento.h"
 #include "core/funcionesGlobales.h"
-#include "core/ventanas/annoCorto.h"
+#include "core/ventanas/fechaTecleada.h"
 #include "core/ventanas/retornoFoco.h"
 #include "plataforma/informacionSistema.h"
 #include "store/leerBaseDatos.h"
@@ -23,7 +23,7 @@ Settings::Settings(QWidget *parent)
     // Every dialog gives the keyboard back to the window it was opened from,
     // and every date field keeps a year typed with two digits.
     instalarRetornoFoco();
-    instalarAnnoCorto();
+    instalarFechaTecleada();
     hiloLectura = new QThread();
     dialogoEspera = new processImport(100, nullptr);
 

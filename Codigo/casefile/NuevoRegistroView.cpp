@@ -17,7 +17,7 @@
 #include "core/funcionesGlobales.h"
 #include "core/registroLog.h"
 #include "core/ventanas/copiaTabla.h"
-#include "core/ventanas/annoCorto.h"
+#include "core/ventanas/fechaTecleada.h"
 #include "core/ventanas/retornoFoco.h"
 #include "settings.h"
 
@@ -28,7 +28,7 @@ NuevoRegistroView::NuevoRegistroView(Settings *data, QWidget *parent)
 {
     ui->setupUi(this);
     instalarRetornoFoco();
-    instalarAnnoCorto();
+    instalarFechaTecleada();
     // The form's focus chain ends with the tab widget, then these four. Chained
     // after the tab widget itself, Qt put them after the widgets of its first
     // page (which follow its tab bar), so Tab reached "Dar de Baja" before

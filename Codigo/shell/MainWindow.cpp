@@ -17,7 +17,7 @@
 #include "calendar/CalendarioMujeres.h"
 #include "casefile/NuevoRegistroView.h"
 #include "casefile/reglas/reglasExpediente.h"
-#include "core/ventanas/annoCorto.h"
+#include "core/ventanas/fechaTecleada.h"
 #include "core/ventanas/retornoFoco.h"
 #include "shell/UpdateWindowServer.h"
 #include "search/busquedaMujeres.h"
@@ -68,7 +68,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     qRegisterMetaType<objetoAuxiliar::datosCita>("objetoAuxiliar::datosCita");
     instalarRetornoFoco();
-    instalarAnnoCorto();
+    instalarFechaTecleada();
     ui->setupUi(this);
     setStyleSheet(QStringLiteral("background-color: white"));
     setCopyTable(ui->tableVigencias);

@@ -47,24 +47,17 @@ bool muestraFecha(const QDateTimeEdit *e)
     return e->displayedSections() & QDateTimeEdit::DateSections_Mask;
 }
 
-// Types 11/06/2015 (and 10:30 where it shows a time) as a user does, clicking
-// into each section and typing its digits: with a two-digit year section the
-// "15" is refused and the year keeps the century already shown.
+// Types 11/06/2015 (and 10:30 where it shows a time) as a user does, a
+// section at a time, going on to the next one with Tab, and leaves the field
+// with Tab: with a two-digit year section the "15" was refused and the year
+// kept the century already shown.
 void teclear(QDateTimeEdit *e)
 {
     e->setFocus();
-    const QList<QPair<QDateTimeEdit::Section, QString>> secciones{
-        {QDateTimeEdit::DaySection, QStringLiteral("11")},
-        {QDateTimeEdit::MonthSection, QStringLiteral("06")},
-        {QDateTimeEdit::YearSection, QStringLiteral("2015")},
-        {QDateTimeEdit::HourSection, QStringLiteral("10")},
-        {QDateTimeEdit::MinuteSection, QStringLiteral("30")}};
-    for (const auto &s : secciones) {
-        if (!(e->displayedSections() & s.first))
-            continue;
-        e->setSelectedSection(s.first);
-        QTest::keyClicks(e, s.second);
-    }
+    e->setSelectedSection(QDateTimeEdit::DaySection);
+    const bool conHora = e->displayedSections() & QDateTimeEdit::TimeSections_Mask;
+    QTest::keyClicks(
+        e, conHora ? QStringLiteral("11\t06\t2015\t10\t30\t") : QStringLiteral("11\t06\t2015\t"));
 }
 
 // Clicks into the day of the edit, types texto as a user does and leaves the
@@ -191,7 +184,8 @@ private slots:
     // A year typed with two digits is the year meant, once the field loses
     // the focus or takes Return: Qt alone put back the date shown before, and
     // refused the second digit of a year that begins no year the field allows
-    // ("15" in a field from 1752 or 1900).
+    // ("15" in a field from 1752 or 1900). The day, the month, the year and
+    // the time are typed a section at a time, Tab going on to the next one.
     void annoDeDosCifras_data() { cadaFechaDeCadaVentana_data(); }
 
     void annoDeDosCifras()
@@ -229,17 +223,9 @@ private slots:
                 e->setDateTime(QDateTime(QDate(2010, 1, 1), QTime(8, 0)));
                 e->setFocus();
                 e->setSelectedSection(QDateTimeEdit::DaySection);
-                QTest::keyClicks(e, QStringLiteral("02"));
-                e->setSelectedSection(QDateTimeEdit::MonthSection);
-                QTest::keyClicks(e, QStringLiteral("03"));
-                if (conHora) {
-                    e->setSelectedSection(QDateTimeEdit::HourSection);
-                    QTest::keyClicks(e, QStringLiteral("10"));
-                    e->setSelectedSection(QDateTimeEdit::MinuteSection);
-                    QTest::keyClicks(e, QStringLiteral("30"));
-                }
-                e->setSelectedSection(QDateTimeEdit::YearSection);
-                QTest::keyClicks(e, c.anno);
+                QTest::keyClicks(e,
+                                 QStringLiteral("02\t03\t") + c.anno
+                                     + (conHora ? QStringLiteral("\t10\t30") : QString()));
                 if (c.conIntro) {
                     QTest::keyClick(e, Qt::Key_Return);
                 } else {

@@ -1,0 +1,521 @@
+// A date typed key by key into a date field lands as typed, or not at all.
+// Qt edited the field a section at a time, each digit checked against the
+// date it held, so the date typed became another one: the day cut to the held
+// month ("31/03/2016" over June gave 30/03/2016), the month pushed into the
+// year ("31/12/00" over February gave 03/01/2012), a double-click on the day
+// selecting the "/" after it. And a two-digit year was refused or lost: Qt
+// takes a digit typed into the year only while the year so far can still
+// begin a year the field allows ("15" in a field from 1900), and put back the
+// date held before when the field was left.
+
+#include <QtTest>
+
+#include <algorithm>
+
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/ventanas/fechaTecleada.h"
+
+namespace {
+
+// How the user leaves the field once the date is typed.
+enum class Salida { Foco, Intro };
+
+// How the user goes into the field: a click or a double-click on the left or
+// the right half of the day's first or second digit, Tab from the field
+// before, a click and the whole text selected, a click on the month or on the
+// year, a double-click on the hour.
+enum Entrada {
+    Clic1Izquierda,
+    Clic1Derecha,
+    Clic2Izquierda,
+    Clic2Derecha,
+    Doble1Izquierda,
+    Doble1Derecha,
+    Doble2Izquierda,
+    Doble2Derecha,
+    Tab,
+    Todo,
+    ClicMes,
+    ClicAnno,
+    DobleHora
+};
+const char *const nombresEntrada[] = {"click 1st digit left",
+                                      "click 1st digit right",
+                                      "click 2nd digit left",
+                                      "click 2nd digit right",
+                                      "double-click 1st left",
+                                      "double-click 1st right",
+                                      "double-click 2nd left",
+                                      "double-click 2nd right",
+                                      "Tab",
+                                      "all selected",
+                                      "click month",
+                                      "click year",
+                                      "double-click hour"};
+
+// How she leaves it: Tab, Return, the focus taken by the window, a click on
+// the next button, Up, the calendar's button, or nothing more (the keys typed
+// left it already).
+enum SalidaReal { PorTab, PorIntro, PorFoco, PorClic, PorArriba, PorCalendario, Nada };
+const char *const nombresSalida[]
+    = {"Tab", "Return", "focus", "click", "Up", "calendar", "nothing more"};
+
+// The point on the left or right half of character i of the line edit: where
+// the cursor position under the mouse changes from i to i + 1 is its middle.
+QPoint sobreCaracter(QLineEdit *linea, int i, bool derecha)
+{
+    const int y = linea->height() / 2;
+    QVector<int> medios;
+    for (int x = 0; x < linea->width(); ++x)
+        while (linea->cursorPositionAt(QPoint(x, y)) > medios.size())
+            medios << x;
+    if (i + 1 >= medios.size())
+        return QPoint();
+    const int cuarto = qMax(1, (medios.at(i + 1) - medios.at(i)) / 4);
+    return QPoint(medios.at(i) + (derecha ? cuarto : -cuarto - 1), y);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entrada)
+Q_DECLARE_METATYPE(SalidaReal)
+
+class tst_fechaTecleada : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> ventana;
+
+    QDateTimeEdit *campo(const QString &nombre)
+    {
+        return ventana->findChild<QDateTimeEdit *>(nombre);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        instalarFechaTecleada();
+        ventana = std::make_unique<QWidget>();
+        auto *capa = new QVBoxLayout(ventana.get());
+        const auto fecha = [&](const char *nombre, const QDate &minimo, const QDate &maximo) {
+            auto *e = new QDateEdit(ventana.get());
+            e->setObjectName(QLatin1String(nombre));
+            e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            e->setDateRange(minimo, maximo);
+            capa->addWidget(e);
+        };
+        fecha("desde1900", QDate(1900, 1, 1), QDate(9999, 12, 31));
+        fecha("desde2000", QDate(2000, 1, 1), QDate(9999, 12, 31));
+        // One year only, as the report period: the maximum refuses "24" (24xx).
+        fecha("soloUnAnno", QDate(2024, 1, 1), QDate(2024, 12, 31));
+        // Qt's own range, from 14/09/1752.
+        auto *conHora = new QDateTimeEdit(ventana.get());
+        conHora->setObjectName(QStringLiteral("fechaHora"));
+        conHora->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
+        capa->addWidget(conHora);
+        ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+    }
+
+    void cleanupTestCase() { ventana.reset(); }
+
+    void fechaTecleada_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QDateTime>("esperada");
+        const QTime hora(8, 0); // the time the field holds before
+        struct anno
+        {
+            const char *corto;
+            int desde1900; // also in the date-and-time field
+            int desde2000;
+        };
+        // The year is 2026: up to 36 this century, from 37 the last one,
+        // unless only the other century lies in the field's range.
+        const anno annos[]
+            = {{"00", 2000, 2000}, {"05", 2005, 2005}, {"12", 2012, 2012}, {"15", 2015, 2015},
+               {"18", 2018, 2018}, {"19", 2019, 2019}, {"85", 1985, 2085}};
+        for (const anno &a : annos) {
+            const QString tecleado = QStringLiteral("11/06/") + QLatin1String(a.corto);
+            const QByteArray fila = QByteArray(" ") + a.corto;
+            QTest::newRow("from 1900" + fila)
+                << "desde1900" << tecleado << QDateTime(QDate(a.desde1900, 6, 11), hora);
+            QTest::newRow("from 2000" + fila)
+                << "desde2000" << tecleado << QDateTime(QDate(a.desde2000, 6, 11), hora);
+            QTest::newRow("date and time" + fila)
+                << "fechaHora" << tecleado << QDateTime(QDate(a.desde1900, 6, 11), hora);
+        }
+        // The time typed after the year, with its separators.
+        QTest::newRow("date and time 15 10:30")
+            << "fechaHora"
+            << "11/06/15 10:30" << QDateTime(QDate(2015, 6, 11), QTime(10, 30));
+        QTest::newRow("date and time 85 10:30")
+            << "fechaHora"
+            << "11/06/85 10:30" << QDateTime(QDate(1985, 6, 11), QTime(10, 30));
+        // A one-digit day and month, and no separators at all.
+        QTest::newRow("from 1900 1/6/15") << "desde1900"
+                                          << "1/6/15" << QDateTime(QDate(2015, 6, 1), hora);
+        QTest::newRow("from 2000 110605") << "desde2000"
+                                          << "110605" << QDateTime(QDate(2005, 6, 11), hora);
+        QTest::newRow("one year 15/03/24") << "soloUnAnno"
+                                           << "15/03/24" << QDateTime(QDate(2024, 3, 15), hora);
+        // Four-digit years, whose first two digits Qt takes, stay as typed.
+        QTest::newRow("from 1900 1985") << "desde1900"
+                                        << "11/06/1985" << QDateTime(QDate(1985, 6, 11), hora);
+        QTest::newRow("from 2000 2015") << "desde2000"
+                                        << "11/06/2015" << QDateTime(QDate(2015, 6, 11), hora);
+        QTest::newRow("one year 2024") << "soloUnAnno"
+                                       << "15/03/2024" << QDateTime(QDate(2024, 3, 15), hora);
+        QTest::newRow("date and time 1985 10:30")
+            << "fechaHora"
+            << "11/06/1985 10:30" << QDateTime(QDate(1985, 6, 11), QTime(10, 30));
+    }
+
+    // Clicked into at the day, typed, then left by the focus or by Return.
+    void fechaTecleada()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, tecleado);
+        QFETCH(QDateTime, esperada);
+        QDateTimeEdit *e = campo(nombre);
+        QVERIFY(e);
+        auto *linea = e->findChild<QLineEdit *>();
+        QVERIFY(linea);
+        const bool conHora = e->displayedSections() & QDateTimeEdit::TimeSections_Mask;
+        const QString formato
+            = conHora ? QStringLiteral("dd/MM/yyyy HH:mm") : QStringLiteral("dd/MM/yyyy");
+        for (const Salida salida : {Salida::Foco, Salida::Intro}) {
+            const QDate antes(2024, 1, 1); // within every field's range
+            e->setDateTime(QDateTime(antes, esperada.time()));
+            e->setFocus();
+            QTest::mouseClick(linea, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(3, linea->height() / 2));
+            QTest::keyClicks(e, tecleado);
+            if (salida == Salida::Intro) {
+                QTest::keyClick(e, Qt::Key_Return);
+            } else {
+                QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(e, &fuera);
+            }
+            const QString como
+                = salida == Salida::Intro ? QStringLiteral("Return") : QStringLiteral("focus");
+            QVERIFY2(e->dateTime() == esperada,
+                     qPrintable(como + QLatin1String(": ") + e->dateTime().toString(formato)));
+            QCOMPARE(e->text(), esperada.toString(formato));
+        }
+    }
+
+    // One table of real keys and clicks: whole dates typed over held dates
+    // of shorter months, through every way into the field; two- and
+    // four-digit years; parts typed alone; dates that do not exist or lie
+    // outside the range, which leave the value held and say so; the date and
+    // time field; and the editing of a section with Up, the calendar and
+    // the time sections, left as they were.
+    void tecleoReal_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QDateTime>("antes");
+        QTest::addColumn<Entrada>("entrada");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<SalidaReal>("salida");
+        QTest::addColumn<QDateTime>("esperada"); // none: refused
+        QTest::addColumn<QString>("aviso");      // in the tooltip of a refusal
+        const auto dia = [](int d, int m, int a, QTime h = QTime(0, 0)) {
+            return QDateTime(QDate(a, m, d), h);
+        };
+
+        // The dates of the fault, through every way into the day.
+        struct caso
+        {
+            const char *teclas;
+            QDateTime antes;
+            QDateTime esperada;
+        };
+        const caso casos[] = {{"31/03/2016", dia(11, 6, 2015), dia(31, 3, 2016)},
+                              {"31/12/00", dia(15, 2, 2012), dia(31, 12, 2000)},
+                              {"30/04/85", dia(15, 2, 1985), dia(30, 4, 1985)},
+                              {"29/02/2024", dia(15, 2, 2023), dia(29, 2, 2024)},
+                              {"15/02/12", dia(11, 6, 2015), dia(15, 2, 2012)}};
+        const SalidaReal salidas[] = {PorTab, PorIntro, PorFoco, PorClic};
+        int n = 0;
+        for (int e = Clic1Izquierda; e <= Todo; ++e)
+            for (const caso &c : casos) {
+                const SalidaReal s = salidas[n++ % 4];
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 %2 over %3, %4")
+                                   .arg(QLatin1String(nombresEntrada[e]), QLatin1String(c.teclas),
+                                        c.antes.toString(QStringLiteral("dd/MM/yyyy")))
+                                   .arg(QLatin1String(nombresSalida[s]))))
+                    << "fecha" << c.antes << Entrada(e) << c.teclas << s << c.esperada << "";
+            }
+        // Every way out of the field takes the date first.
+        QTest::newRow("31/03/2016 then Up steps the year")
+            << "fecha" << dia(11, 6, 2015) << Clic1Izquierda << "31/03/2016" << PorArriba
+            << dia(31, 3, 2017) << "";
+        QTest::newRow("31/03/2016 then the calendar")
+            << "fecha" << dia(11, 6, 2015) << Clic1Izquierda << "31/03/2016" << PorCalendario
+            << dia(31, 3, 2016) << "";
+
+        // Two-digit years, 00 to 99: the century of the rule, within the range.
+        const int actual = QDate::currentDate().year();
+        for (int corto = 0; corto < 100; ++corto) {
+            const int propio = 2000 + corto <= actual + 10 ? 2000 + corto : 1900 + corto;
+            const QString teclas = QStringLiteral("15/06/%1").arg(corto, 2, 10, QLatin1Char('0'));
+            QTest::newRow(qPrintable(QStringLiteral("year %1").arg(teclas)))
+                << "fecha" << dia(30, 4, 2020) << Entrada(corto % (Todo + 1)) << teclas
+                << salidas[corto % 4] << dia(15, 6, propio) << "";
+        }
+        QTest::newRow("85 where only 2085 fits") << "desde2000" << dia(30, 4, 2020) << Tab
+                                                 << "15/06/85" << PorTab << dia(15, 6, 2085) << "";
+        QTest::newRow("four digits 1985") << "fecha" << dia(30, 4, 2020) << Tab << "15/06/1985"
+                                          << PorIntro << dia(15, 6, 1985) << "";
+        QTest::newRow("four digits, one year only")
+            << "unAnno" << dia(1, 1, 2024) << Clic2Derecha << "15/03/2024" << PorIntro
+            << dia(15, 3, 2024) << "";
+        QTest::newRow("without separators") << "fecha" << dia(30, 4, 2020) << Doble2Derecha
+                                            << "15061985" << PorFoco << dia(15, 6, 1985) << "";
+
+        // Parts typed alone: the rest is the field's, checked as a whole.
+        QTest::newRow("day alone") << "fecha" << dia(11, 6, 2015) << Clic1Izquierda << "15"
+                                   << PorIntro << dia(15, 6, 2015) << "";
+        QTest::newRow("Tab after each part") << "fecha" << dia(11, 6, 2015) << Clic1Izquierda
+                                             << "5\t3\t16\t" << Nada << dia(5, 3, 2016) << "";
+        QTest::newRow("Tab over the month and year")
+            << "fecha" << dia(11, 6, 2015) << Tab << "15\t\t\t" << Nada << dia(15, 6, 2015) << "";
+        QTest::newRow("month over 31 January")
+            << "fecha" << dia(31, 1, 2016) << ClicMes << "03" << PorIntro << dia(31, 3, 2016) << "";
+        QTest::newRow("year alone")
+            << "fecha" << dia(2, 3, 2010) << ClicAnno << "85" << PorFoco << dia(2, 3, 1985) << "";
+        QTest::newRow("year alone then Up")
+            << "fecha" << dia(2, 3, 2010) << ClicAnno << "85" << PorArriba << dia(2, 3, 1986) << "";
+        QTest::newRow("Backspace") << "fecha" << dia(11, 6, 2015) << Clic1Izquierda
+                                   << "31/04\b3/2016" << PorTab << dia(31, 3, 2016) << "";
+        QTest::newRow("Escape") << "fecha" << dia(11, 6, 2015) << Clic1Izquierda << "31/0\x1b"
+                                << PorFoco << dia(11, 6, 2015) << "";
+
+        // Refused: the value held stays, the field says why, and the key or
+        // click that ended the typing stays in the field.
+        const QString noExiste = QStringLiteral("«31/04/2020» no existe");
+        const SalidaReal todas[] = {PorTab, PorIntro, PorFoco, PorClic, PorArriba, PorCalendario};
+        for (const SalidaReal s : todas)
+            QTest::newRow(
+                qPrintable(QStringLiteral("31/04/2020, %1").arg(QLatin1String(nombresSalida[s]))))
+                << "fecha" << dia(15, 1, 2020) << Clic1Derecha << "31/04/2020" << s << QDateTime()
+                << noExiste;
+        QTest::newRow("29/02/2023") << "fecha" << dia(15, 1, 2020) << Doble1Derecha << "29/02/2023"
+                                    << PorIntro << QDateTime() << "«29/02/2023» no existe";
+        QTest::newRow("31 over April") << "fecha" << dia(15, 4, 2020) << Clic1Izquierda << "31"
+                                       << PorIntro << QDateTime() << noExiste;
+        QTest::newRow("April over the 31st") << "fecha" << dia(31, 1, 2016) << ClicMes << "04"
+                                             << PorIntro << QDateTime() << "«31/04/2016» no existe";
+        QTest::newRow("three-digit year") << "fecha" << dia(15, 1, 2020) << Tab << "15/03/201"
+                                          << PorTab << QDateTime() << "«15/03/201» no se entiende";
+        QTest::newRow("before the minimum")
+            << "desde2000" << dia(15, 1, 2020) << Tab << "15/03/1985" << PorIntro << QDateTime()
+            << "«15/03/1985» está fuera de las que admite este campo "
+               "(del 01/01/2000 al 31/12/9999)";
+        QTest::newRow("after the maximum") << "unAnno" << dia(15, 1, 2024) << Todo << "01/01/2025"
+                                           << PorClic << QDateTime() << "«01/01/2025» está fuera";
+
+        // The date and time field.
+        const QTime hora(8, 30);
+        QTest::newRow("date and time")
+            << "fechaHora" << dia(11, 6, 2015, hora) << Clic2Derecha << "31/03/2016 10:45" << PorTab
+            << dia(31, 3, 2016, QTime(10, 45)) << "";
+        QTest::newRow("date alone keeps the time")
+            << "fechaHora" << dia(11, 6, 2015, hora) << Doble2Derecha << "31/03/16" << PorIntro
+            << dia(31, 3, 2016, hora) << "";
+        QTest::newRow("date and time part by part")
+            << "fechaHora" << dia(11, 6, 2015, hora) << Tab << "31/03/2016\t10\t45\t" << Nada
+            << dia(31, 3, 2016, QTime(10, 45)) << "";
+        QTest::newRow("29 February with a time")
+            << "fechaHora" << dia(15, 2, 2023, hora) << Doble1Izquierda << "29/02/24 9:05"
+            << PorClic << dia(29, 2, 2024, QTime(9, 5)) << "";
+        QTest::newRow("hour 24") << "fechaHora" << dia(11, 6, 2015, hora) << Clic1Izquierda
+                                 << "31/03/2016 24:00" << PorIntro << QDateTime()
+                                 << "«31/03/2016 24:00» no existe";
+
+        // What is not typed whole is Qt's as before.
+        QTest::newRow("Up on the day") << "fecha" << dia(11, 6, 2015) << Clic1Izquierda << ""
+                                       << PorArriba << dia(12, 6, 2015) << "";
+        QTest::newRow("Up on the year")
+            << "fecha" << dia(11, 6, 2015) << ClicAnno << "" << PorArriba << dia(11, 6, 2016) << "";
+        QTest::newRow("calendar") << "fecha" << dia(11, 6, 2015) << ClicAnno << "" << PorCalendario
+                                  << dia(11, 6, 2015) << "";
+        QTest::newRow("hour typed") << "fechaHora" << dia(11, 6, 2015, hora) << DobleHora << "10"
+                                    << PorIntro << dia(11, 6, 2015, QTime(10, 30)) << "";
+    }
+
+    void tecleoReal()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QDateTime, antes);
+        QFETCH(Entrada, entrada);
+        QFETCH(QString, teclas);
+        QFETCH(SalidaReal, salida);
+        QFETCH(QDateTime, esperada);
+        QFETCH(QString, aviso);
+        // A dialog with a field before the date, the date, a button after
+        // it and the default button, as the program's dialogs.
+        QDialog dialogo;
+        auto *capa = new QVBoxLayout(&dialogo);
+        auto *previo = new QLineEdit(&dialogo);
+        capa->addWidget(previo);
+        const bool conHora = campo == QLatin1String("fechaHora");
+        QDateTimeEdit *e = conHora ? new QDateTimeEdit(&dialogo) : new QDateEdit(&dialogo);
+        e->setDisplayFormat(conHora ? QStringLiteral("dd/MM/yyyy HH:mm")
+                                    : QStringLiteral("dd/MM/yyyy"));
+        e->setCalendarPopup(true);
+        if (campo == QLatin1String("fecha"))
+            e->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+        else if (campo == QLatin1String("desde2000"))
+            e->setDateRange(QDate(2000, 1, 1), QDate(9999, 12, 31));
+        else if (campo == QLatin1String("unAnno"))
+            e->setDateRange(QDate(2024, 1, 1), QDate(2024, 12, 31));
+        e->setDateTime(antes);
+        capa->addWidget(e);
+        auto *otro = new QPushButton(QStringLiteral("Otro"), &dialogo);
+        auto *aceptar = new QPushButton(QStringLiteral("Aceptar"), &dialogo);
+        aceptar->setDefault(true);
+        capa->addWidget(otro);
+        capa->addWidget(aceptar);
+        int clicsOtro = 0;
+        int clicsAceptar = 0;
+        connect(otro, &QPushButton::clicked, [&] { ++clicsOtro; });
+        connect(aceptar, &QPushButton::clicked, [&] { ++clicsAceptar; });
+        dialogo.show();
+        QApplication::setActiveWindow(&dialogo);
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        previo->setFocus();
+        auto *linea = e->findChild<QLineEdit *>();
+        QVERIFY(linea);
+        const QString formato = e->displayFormat();
+        const QString textoAntes = e->text();
+
+        // Into the field.
+        const auto punto = [&](int i, bool derecha) {
+            const QPoint p = sobreCaracter(linea, i, derecha);
+            [&] {
+                QVERIFY(!p.isNull());
+                QCOMPARE(linea->cursorPositionAt(p), i + (derecha ? 1 : 0));
+            }();
+            return p;
+        };
+        int inicio = 0; // where the text typed begins
+        switch (entrada) {
+        case Clic1Izquierda:
+        case Clic1Derecha:
+        case Clic2Izquierda:
+        case Clic2Derecha:
+            QTest::mouseClick(linea, Qt::LeftButton, Qt::NoModifier,
+                              punto(entrada / 2, entrada % 2));
+            break;
+        case Doble1Izquierda:
+        case Doble1Derecha:
+        case Doble2Izquierda:
+        case Doble2Derecha: {
+            const QPoint p = punto((entrada - Doble1Izquierda) / 2, entrada % 2);
+            QTest::mousePress(linea, Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mouseRelease(linea, Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mouseDClick(linea, Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mouseRelease(linea, Qt::LeftButton, Qt::NoModifier, p);
+            break;
+        }
+        case Tab: QTest::keyClick(previo, Qt::Key_Tab); break;
+        case Todo:
+            QTest::mouseClick(linea, Qt::LeftButton, Qt::NoModifier, punto(8, false));
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(linea->selectedText(), textoAntes);
+            break;
+        case ClicMes:
+            QTest::mouseClick(linea, Qt::LeftButton, Qt::NoModifier, punto(3, false));
+            inicio = 3;
+            break;
+        case ClicAnno:
+            QTest::mouseClick(linea, Qt::LeftButton, Qt::NoModifier, punto(8, false));
+            inicio = 6;
+            break;
+        case DobleHora: {
+            const QPoint p = punto(11, false);
+            QTest::mousePress(linea, Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mouseRelease(linea, Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mouseDClick(linea, Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mouseRelease(linea, Qt::LeftButton, Qt::NoModifier, p);
+            break;
+        }
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(QApplication::focusWidget(), e);
+
+        // Typed, and shown as typed.
+        QTest::keyClicks(e, teclas);
+        const bool soloTexto = std::all_of(teclas.begin(), teclas.end(),
+                                           [](QChar c) { return c.unicode() >= 0x20; });
+        if (entrada != DobleHora && !teclas.isEmpty() && soloTexto)
+            QCOMPARE(linea->text(), textoAntes.left(inicio) + teclas);
+
+        // Out of it.
+        switch (salida) {
+        case PorTab: QTest::keyClick(e, Qt::Key_Tab); break;
+        case PorIntro: QTest::keyClick(e, Qt::Key_Return); break;
+        case PorFoco: otro->setFocus(); break;
+        case PorClic: QTest::mouseClick(otro, Qt::LeftButton); break;
+        case PorArriba: QTest::keyClick(e, Qt::Key_Up); break;
+        case PorCalendario:
+            QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(e->width() - 4, e->height() / 2));
+            break;
+        case Nada: break;
+        }
+
+        const bool tomada = esperada.isValid();
+        const QDateTime valor = tomada ? esperada : antes;
+        QVERIFY2(e->dateTime() == valor, qPrintable(e->dateTime().toString(formato)));
+        QCOMPARE(e->text(), valor.toString(formato));
+        if (salida == PorCalendario) {
+            QVERIFY(e->calendarWidget()->isVisible());
+            QCOMPARE(e->calendarWidget()->selectedDate(), valor.date());
+            e->calendarWidget()->window()->close();
+        }
+        // Where the focus went, and what the keys and clicks did there.
+        const bool fuera = salida == PorFoco
+            || (tomada && (salida == PorTab || salida == PorClic || salida == Nada)
+                && !teclas.isEmpty());
+        if (salida != PorCalendario && (salida != Nada || tomada))
+            QCOMPARE(QApplication::focusWidget(),
+                     fuera ? static_cast<QWidget *>(otro) : static_cast<QWidget *>(e));
+        QCOMPARE(clicsOtro, tomada && salida == PorClic ? 1 : 0);
+        QCOMPARE(clicsAceptar, tomada && salida == PorIntro ? 1 : 0);
+
+        if (aviso.isEmpty()) {
+            QCOMPARE(e->toolTip(), QString());
+            QCOMPARE(e->styleSheet(), QString());
+            return;
+        }
+        QVERIFY2(e->toolTip().contains(aviso), qPrintable(e->toolTip()));
+        QVERIFY(e->toolTip().contains(QStringLiteral("se mantiene la fecha anterior")));
+        QVERIFY(!e->styleSheet().isEmpty());
+        // Typed again, and taken: the mark goes.
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+        QTest::mouseClick(linea, Qt::LeftButton, Qt::NoModifier, punto(0, false));
+        const QDateTime otra(QDate(2024, 10, 10), antes.time());
+        QTest::keyClicks(e, QStringLiteral("10/10/2024"));
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(e->dateTime(), otra);
+        QCOMPARE(e->toolTip(), QString());
+        QCOMPARE(e->styleSheet(), QString());
+    }
+};
+
+QTEST_MAIN(tst_fechaTecleada)
+#include "tst_fechaTecleada.moc"
