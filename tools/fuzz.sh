@@ -34,10 +34,12 @@ export LC_NUMERIC=C
 # A set time zone spares a look at the system's zone file at every time
 # conversion (the zip layer converts each entry's date).
 export TZ="${TZ:-Europe/Madrid}"
-# Freed memory is held back from reuse (to catch a use after free) up to 32 MiB,
-# many times what one input frees: the default 256 MiB only makes every
-# allocation touch fresh pages.
-export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0:quarantine_size_mb=32"
+# Freed memory is held back from reuse (to catch a use after free) up to 8 MiB,
+# some fifty times what one input frees (100 to 200 KiB): more only makes
+# allocations touch fresh pages, which on a busy machine cost much of the CPU
+# time of a short run's first few hundred inputs (with 32 MiB the import
+# target ran 40% fewer of them a second).
+export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0:quarantine_size_mb=8"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # Per target: the largest input tried, and the memory budget of the process
@@ -54,14 +56,17 @@ limites() {
 }
 
 # Each target runs on one core: up to nproc of them run at once, each still for
-# its full time.
+# its full time. -print_funcs=0: the fuzzer does not name the functions an
+# input newly covers; naming them starts a symbolizer, a second process that
+# reads the program's debug information and took about a second of CPU time
+# from each target's short run.
 ejecutar() {
     local objetivo="$1" semillas="$2" largo memoria
     read -r largo memoria < <(limites "$objetivo")
     mkdir -p "$dir/corpus/$objetivo" "$dir/hallazgos/$objetivo"
     local TIMEFORMAT='%3U %3S'
     if { time "$dir/fuzz/$objetivo" -max_total_time="$segundos" -timeout=20 \
-            -max_len="$largo" -rss_limit_mb="$memoria" -print_final_stats=1 \
+            -max_len="$largo" -rss_limit_mb="$memoria" -print_final_stats=1 -print_funcs=0 \
             -artifact_prefix="$dir/hallazgos/$objetivo/" \
             "$dir/corpus/$objetivo" "$semillas" >"$dir/$objetivo.log" 2>&1; } \
             2>"$dir/$objetivo.cpu"; then
