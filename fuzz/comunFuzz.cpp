@@ -2,6 +2,10 @@
 
 #include <zlib.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
 namespace comunFuzz {
 
 QByteArray bytes(const uint8_t *datos, size_t largo)
@@ -10,6 +14,25 @@ QByteArray bytes(const uint8_t *datos, size_t largo)
 }
 
 namespace {
+
+double segundosCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The CPU time at the start of input 1, 2, 4, 8...
+unsigned long long contadas = 0;
+double marcas[64];
+
+void informar()
+{
+    const double ahora = segundosCpu();
+    for (unsigned long long k = 1, i = 0; k <= contadas; k *= 2, ++i)
+        std::fprintf(stderr, "comunFuzz: desde la entrada %llu, %llu entradas en %.3f s de CPU\n",
+                     k, contadas - k + 1, ahora - marcas[i]);
+}
 
 void anadir16(QByteArray &b, quint16 v)
 {
@@ -77,6 +100,16 @@ QByteArray paquete(const QList<QPair<QByteArray, QByteArray>> &entradas)
     anadir32(resultado, inicioDirectorio);
     anadir16(resultado, 0);
     return resultado;
+}
+
+void contarEntrada()
+{
+    ++contadas;
+    if ((contadas & (contadas - 1)) != 0)
+        return;
+    if (contadas == 1)
+        std::atexit(informar);
+    marcas[__builtin_ctzll(contadas)] = segundosCpu();
 }
 
 QList<QByteArray> partes(const uint8_t *datos, size_t largo, int maximo)

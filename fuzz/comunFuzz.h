@@ -27,6 +27,16 @@ QByteArray paquete(const QList<QPair<QByteArray, QByteArray>> &entradas);
 // package, so that the fuzzer works on their XML rather than on deflate.
 QList<QByteArray> partes(const uint8_t *datos, size_t largo, int maximo);
 
+// Called first thing for every input. Notes the CPU time at the start of
+// input 1, 2, 4, 8... and prints at exit, for each of them, the inputs run from
+// it on and the CPU time they took ("comunFuzz: desde la entrada 32, 4000
+// entradas en 2.345 s de CPU"). tools/fuzz.sh judges a target's speed on the
+// inputs after those of its seeds and corpus: neither the start of the process
+// (loading, the sanitizers' and the fuzzer's own set-up) nor the first pass
+// over the seeds, where every new path is run for the first time, is the cost
+// of an input, and on a busy machine they may take most of a short run's CPU.
+void contarEntrada();
+
 } // namespace comunFuzz
 
 #endif // COMUNFUZZ_H

@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo)
 {
+    comunFuzz::contarEntrada();
     const QByteArray contenido = comunFuzz::bytes(datos, largo);
     xmlSeguro::Documento documento;
     QString error;

@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo)
 {
+    comunFuzz::contarEntrada();
     static exportWordClass motor;
     motor.setPaquete(comunFuzz::paquete({{"word/document.xml", comunFuzz::bytes(datos, largo)}}));
     motor.setPathImagen(QString());

@@ -238,6 +238,7 @@ resultadoImportacion::tablaTextos tecleado(resultadoImportacion::tablaTextos vis
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo)
 {
+    comunFuzz::contarEntrada();
     static const QStringList nombres = [] {
         QStringList n;
         for (const libroImportacion::Hoja &h : libroImportacion::hojas())

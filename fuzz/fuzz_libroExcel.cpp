@@ -35,6 +35,7 @@ void recorrer(const QByteArray &paquete)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo)
 {
+    comunFuzz::contarEntrada();
     const QList<QByteArray> p = comunFuzz::partes(datos, largo, 5);
     recorrer(comunFuzz::paquete(
         {{"[Content_Types].xml",

@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t largo)
 {
+    comunFuzz::contarEntrada();
     paqueteZip paquete;
     if (!paquete.abrirDatos(comunFuzz::bytes(datos, largo)))
         return 0;

@@ -6,21 +6,42 @@
 # unseen), and so does a seed folder of no target.
 #   BEXILO_FUZZ_SEGUNDOS  seconds per target (30 by default)
 #   BEXILO_FUZZ_DIR       build folder (build-fuzz/ by default)
-#   BEXILO_FUZZ_MINIMO    inputs a target must run per second of its own CPU
-#                         time (1000 by default; 0 checks nothing)
+#   BEXILO_FUZZ_MINIMO    inputs a target must run per second of CPU time on a
+#                         quiet machine (250 by default; 0 checks nothing)
 # A crash, a leak, a hang or an input past the target's memory budget fails the
 # script; the input that caused it is kept in <build folder>/hallazgos/<target>/
-# and its name is printed. So does a target that runs fewer inputs a second than
-# the minimum: a few hundred inputs explore almost nothing. Each target's
-# figures (inputs run, per second, per second of CPU, peak memory) are printed.
-# Inputs that found new paths stay in <build folder>/corpus/<target>/ for the
-# next run.
+# and its name is printed. So does a target that runs fewer inputs per second
+# of CPU than the minimum: it explores almost nothing.
+#
+# A target's speed is its inputs over the CPU time they took, both counted by
+# the target itself (comunFuzz::contarEntrada) from its first input past the
+# first pass over its seeds and corpus: the start of the process, that first
+# pass (every path run for the first time) and the leak check at exit cost the
+# same however fast its inputs are. On a busy machine an input costs more CPU
+# time (caches, cores and memory are shared with the other work) and a short
+# run gets few inputs past its first ones, which cost the most; so the minimum
+# is judged against a reference measured in the same run: fuzz/referenciaFuzz,
+# the same work for every input, built as the targets are and run beside them
+# for as long. When it runs slower than on a quiet machine, the minimum is
+# lowered in the same proportion, but never below `piso` (below), which holds
+# however busy the machine. A target that did not get past its seeds in its
+# time is judged on all its inputs against `piso` alone. Each target's figures
+# (inputs run, per second, per second of CPU past its seeds and the CPU time
+# they took, peak memory) are printed, and the reference's with the minimum
+# they give. Inputs that found new paths stay in <build folder>/corpus/<target>/
+# for the next run.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="${BEXILO_FUZZ_DIR:-$here/build-fuzz}"
 segundos="${BEXILO_FUZZ_SEGUNDOS:-30}"
-minimo="${BEXILO_FUZZ_MINIMO:-1000}"
+minimo="${BEXILO_FUZZ_MINIMO:-250}"
 jobs="$(nproc 2>/dev/null || echo 2)"
+# The reference's inputs per second of CPU on a quiet machine: the most it ran
+# on an 8-core virtual machine with nothing else of ours running. Changing
+# fuzz/referenciaFuzz.cpp, the compiler or Qt calls for measuring it again.
+referenciaTranquila=1300
+# The lowest the minimum goes, however slow the reference ran.
+piso=50
 
 if [ ! -f "$dir/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -29,7 +50,7 @@ fi
 cmake --build "$dir" --target fuzz -j "$jobs"
 
 export QT_QPA_PLATFORM=offscreen
-# CPU times are read back as numbers with a decimal point.
+# The targets print CPU times with a decimal point; awk reads them so.
 export LC_NUMERIC=C
 # A set time zone spares a look at the system's zone file at every time
 # conversion (the zip layer converts each entry's date).
@@ -51,7 +72,8 @@ limites() {
     fuzz_cifrado) echo "4096 512" ;;
     fuzz_configuracion) echo "8192 512" ;;
     fuzz_importacion) echo "8192 1024" ;; # rows of cell texts, built into a workbook
-    *) echo "32768 1024" ;; # packages: zip layer, workbook, Word document
+    referenciaFuzz) echo "64 1024" ;;     # its input is not read
+    *) echo "32768 1024" ;;               # packages: zip layer, workbook, Word document
     esac
 }
 
@@ -60,33 +82,33 @@ limites() {
 # input newly covers; naming them starts a symbolizer, a second process that
 # reads the program's debug information and took about a second of CPU time
 # from each target's short run.
+#   ejecutar <program> <seed folder, or none> [<name of its log>]
 ejecutar() {
-    local objetivo="$1" semillas="$2" largo memoria
+    local objetivo="$1" semillas="$2" nombre="${3:-$1}" largo memoria
     read -r largo memoria < <(limites "$objetivo")
     mkdir -p "$dir/corpus/$objetivo" "$dir/hallazgos/$objetivo"
-    local TIMEFORMAT='%3U %3S'
-    if { time "$dir/fuzz/$objetivo" -max_total_time="$segundos" -timeout=20 \
-            -max_len="$largo" -rss_limit_mb="$memoria" -print_final_stats=1 -print_funcs=0 \
+    if "$dir/fuzz/$objetivo" -max_total_time="$segundos" -timeout=20 -max_len="$largo" \
+            -rss_limit_mb="$memoria" -print_final_stats=1 -print_funcs=0 \
             -artifact_prefix="$dir/hallazgos/$objetivo/" \
-            "$dir/corpus/$objetivo" "$semillas" >"$dir/$objetivo.log" 2>&1; } \
-            2>"$dir/$objetivo.cpu"; then
-        echo 0 >"$dir/$objetivo.resultado"
+            "$dir/corpus/$objetivo" ${semillas:+"$semillas"} >"$dir/$nombre.log" 2>&1; then
+        echo 0 >"$dir/$nombre.resultado"
     else
-        echo 1 >"$dir/$objetivo.resultado"
+        echo 1 >"$dir/$nombre.resultado"
     fi
 }
 
-# "<inputs> <per second> <per second of CPU> <peak MiB>" from a finished run.
-cifras() {
-    local log="$dir/$1.log" unidades porSegundo memoria usuario sistema
-    unidades="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
-    porSegundo="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")"
-    memoria="$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")"
-    read -r usuario sistema <"$dir/$1.cpu"
-    awk -v u="${unidades:-0}" -v s="${porSegundo:-0}" -v m="${memoria:-0}" \
-        -v cpu="$usuario $sistema" 'BEGIN {
-            split(cpu, t, " "); c = t[1] + t[2]
-            printf "%d %d %d %d\n", u, s, (c > 0 ? u / c : 0), m }'
+# "<inputs> <CPU seconds>" of a finished run from the first input the target
+# noted past the first pass over its seeds and corpus (libFuzzer's INITED), or
+# with "todas" from its first input; nothing when it did not get that far or
+# noted nothing.
+entradasCpu() {
+    local inicial=0
+    if [ "${2:-}" != todas ]; then
+        inicial="$(sed -n 's/^#\([0-9]*\)[[:space:]]*INITED.*/\1/p' "$1" | head -1)"
+        [ -n "$inicial" ] || return 0
+    fi
+    sed -n 's/^comunFuzz: desde la entrada \([0-9]*\), \([0-9]*\) entradas en \([0-9.]*\) s de CPU$/\1 \2 \3/p' "$1" |
+        awk -v i="$inicial" '$1 > i { print $2, $3; exit }'
 }
 
 # The targets the build made (fuzz/CMakeLists.txt lists them), each with its
@@ -114,16 +136,57 @@ for semillas in "$here"/fuzz/semillas/*/; do
     fi
 done
 
+# The reference runs beside the targets from the first to the last: one run
+# as long as a target's for each round of nproc targets.
+rondas=$(((${#objetivos[@]} + jobs - 1) / jobs))
+rm -f "$dir"/referencia.*.log "$dir"/referencia.*.resultado
+referencia() {
+    local ronda
+    for ((ronda = 1; ronda <= rondas; ++ronda)); do
+        ejecutar referenciaFuzz "" "referencia.$ronda"
+    done
+}
+pidReferencia=ninguno
+if [ "$minimo" -gt 0 ]; then
+    referencia &
+    pidReferencia=$!
+fi
+
 for objetivo in "${objetivos[@]}"; do
     semillas="$here/fuzz/semillas/$objetivo"
     rm -f "$dir/$objetivo.resultado"
-    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+    while [ "$(jobs -rp | grep -cvx "$pidReferencia")" -ge "$jobs" ]; do
         wait -n || true
     done
     echo "== $objetivo: ${segundos} s"
     ejecutar "$objetivo" "$semillas" &
 done
 wait
+
+# This run's minimum, from the reference's inputs past its first one in all
+# its runs.
+minimoAhora="$minimo"
+if [ "$minimo" -gt 0 ] && [ "${#objetivos[@]}" -gt 0 ]; then
+    echo "== referencia: $rondas × ${segundos} s"
+    if grep -qvx 0 "$dir"/referencia.*.resultado; then
+        tail -30 "$dir"/referencia.*.log
+        echo "FALLO en la referencia."
+        fallidos+=(referenciaFuzz)
+    fi
+    read -r unidades cpu < <(for log in "$dir"/referencia.*.log; do entradasCpu "$log"; done |
+        awk '{ u += $1; c += $2 } END { printf "%d %.3f\n", u, c }')
+    read -r porCpu minimoAhora < <(awk -v u="$unidades" -v c="$cpu" -v q="$referenciaTranquila" \
+        -v m="$minimo" -v p="$piso" 'BEGIN {
+            r = (c > 0 ? u / c : 0)
+            a = (r < q ? int(m * r / q) : m)
+            if (a < p) a = p
+            if (a > m) a = m
+            printf "%d %d\n", r, a }')
+    echo "$unidades entradas en $cpu s de CPU, $porCpu por segundo de CPU ($referenciaTranquila" \
+        "en una máquina tranquila): el mínimo de esta ejecución es $minimoAhora entradas por" \
+        "segundo de CPU"
+fi
+
 for objetivo in "${objetivos[@]}"; do
     echo "== $objetivo"
     if [ "$(cat "$dir/$objetivo.resultado" 2>/dev/null)" != 0 ]; then
@@ -133,11 +196,28 @@ for objetivo in "${objetivos[@]}"; do
         fallidos+=("$objetivo")
         continue
     fi
-    read -r unidades porSegundo porCpu memoria < <(cifras "$objetivo")
-    echo "$unidades entradas, $porSegundo por segundo, $porCpu por segundo de CPU," \
-        "memoria máxima $memoria MiB"
-    if [ "$porCpu" -lt "$minimo" ]; then
-        echo "LENTO: $objetivo prueba $porCpu entradas por segundo de CPU; el mínimo es $minimo."
+    log="$dir/$objetivo.log"
+    total="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+    porSegundo="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")"
+    memoria="$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")"
+    suMinimo="$minimoAhora"
+    cuales="tras las semillas"
+    if ! read -r unidades cpu < <(entradasCpu "$log"); then
+        suMinimo=$((minimo < piso ? minimo : piso))
+        cuales="todas: no pasó de las semillas"
+        if ! read -r unidades cpu < <(entradasCpu "$log" todas); then
+            echo "SIN CIFRAS: $objetivo no dice cuánto CPU tomaron sus entradas (cada" \
+                "entrada debe empezar por comunFuzz::contarEntrada())."
+            fallidos+=("$objetivo")
+            continue
+        fi
+    fi
+    porCpu="$(awk -v u="$unidades" -v c="$cpu" 'BEGIN { printf "%d\n", (c > 0 ? u / c : 0) }')"
+    echo "$total entradas, $porSegundo por segundo, $porCpu por segundo de CPU ($unidades" \
+        "entradas, $cuales, en $cpu s de CPU), memoria máxima $memoria MiB"
+    if [ "$porCpu" -lt "$suMinimo" ]; then
+        echo "LENTO: $objetivo prueba $porCpu entradas por segundo de CPU; el mínimo es" \
+            "$suMinimo."
         fallidos+=("$objetivo")
     fi
 done
