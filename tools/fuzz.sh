@@ -18,16 +18,18 @@
 # first pass over its seeds and corpus: the start of the process, that first
 # pass (every path run for the first time) and the leak check at exit cost the
 # same however fast its inputs are. On a busy machine an input costs more CPU
-# time (caches, cores and memory are shared with the other work) and a short
-# run gets few inputs past its first ones, which cost the most; so the minimum
-# is judged against a reference measured in the same run: fuzz/referenciaFuzz,
-# the same work for every input, built as the targets are and run beside them
-# for as long. When it runs slower than on a quiet machine, the minimum is
-# lowered in the same proportion, but never below `piso` (below), which holds
-# however busy the machine. A target that did not get past its seeds in its
-# time is judged on all its inputs against `piso` alone. Each target's figures
-# (inputs run, per second, per second of CPU past its seeds and the CPU time
-# they took, peak memory) are printed, and the reference's with the minimum
+# time (caches, cores and memory are shared with the other work), so the
+# minimum is judged against a reference measured in the same run:
+# fuzz/referenciaFuzz, the same work for every input, built as the targets are
+# and run beside them for as long. When it runs slower than on a quiet
+# machine, the minimum is lowered in the same proportion, but never below
+# `piso` (below), which holds however busy the machine. A busy machine also
+# gives a short run few inputs past its first ones, which cost several times
+# the later ones: a target whose inputs past its seeds took less than
+# `cpuJuzgable` seconds of CPU is judged against `piso` alone, and one that did
+# not get past its seeds, on all its inputs. Each target's figures (inputs
+# run, per second, per second of CPU past its seeds and the CPU time they
+# took, peak memory) are printed, and the reference's with the minimum
 # they give. Inputs that found new paths stay in <build folder>/corpus/<target>/
 # for the next run.
 set -euo pipefail
@@ -36,12 +38,17 @@ dir="${BEXILO_FUZZ_DIR:-$here/build-fuzz}"
 segundos="${BEXILO_FUZZ_SEGUNDOS:-30}"
 minimo="${BEXILO_FUZZ_MINIMO:-250}"
 jobs="$(nproc 2>/dev/null || echo 2)"
-# The reference's inputs per second of CPU on a quiet machine: the most it ran
-# on an 8-core virtual machine with nothing else of ours running. Changing
-# fuzz/referenciaFuzz.cpp, the compiler or Qt calls for measuring it again.
+# The reference's inputs per second of CPU on a quiet machine, taken as about
+# the most it ran on the 8-core development machine (up to 1,430; other builds
+# always ran there too). Changing fuzz/referenciaFuzz.cpp, the compiler or Qt
+# calls for measuring it again.
 referenciaTranquila=1300
 # The lowest the minimum goes, however slow the reference ran.
 piso=50
+# Seconds of CPU past its seeds under which a target's run is too short to be
+# judged against more than `piso` (on the busiest runs measured, with four CPU
+# burners a core, the import target got 0.7 to 1.8).
+cpuJuzgable=1
 
 if [ ! -f "$dir/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -152,6 +159,7 @@ if [ "$minimo" -gt 0 ]; then
     pidReferencia=$!
 fi
 
+# The reference takes no target's place.
 for objetivo in "${objetivos[@]}"; do
     semillas="$here/fuzz/semillas/$objetivo"
     rm -f "$dir/$objetivo.resultado"
@@ -201,20 +209,24 @@ for objetivo in "${objetivos[@]}"; do
     porSegundo="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")"
     memoria="$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")"
     suMinimo="$minimoAhora"
-    cuales="tras las semillas"
+    cuales="entradas tras las semillas"
+    nota=""
     if ! read -r unidades cpu < <(entradasCpu "$log"); then
         suMinimo=$((minimo < piso ? minimo : piso))
-        cuales="todas: no pasó de las semillas"
+        cuales="entradas en total (casi ninguna tras las semillas)"
         if ! read -r unidades cpu < <(entradasCpu "$log" todas); then
             echo "SIN CIFRAS: $objetivo no dice cuánto CPU tomaron sus entradas (cada" \
                 "entrada debe empezar por comunFuzz::contarEntrada())."
             fallidos+=("$objetivo")
             continue
         fi
+    elif awk -v c="$cpu" -v j="$cpuJuzgable" 'BEGIN { exit !(c < j) }'; then
+        suMinimo=$((minimo < piso ? minimo : piso))
+        nota="; con menos de $cpuJuzgable s, su mínimo es $suMinimo"
     fi
     porCpu="$(awk -v u="$unidades" -v c="$cpu" 'BEGIN { printf "%d\n", (c > 0 ? u / c : 0) }')"
     echo "$total entradas, $porSegundo por segundo, $porCpu por segundo de CPU ($unidades" \
-        "entradas, $cuales, en $cpu s de CPU), memoria máxima $memoria MiB"
+        "$cuales en $cpu s de CPU$nota), memoria máxima $memoria MiB"
     if [ "$porCpu" -lt "$suMinimo" ]; then
         echo "LENTO: $objetivo prueba $porCpu entradas por segundo de CPU; el mínimo es" \
             "$suMinimo."
