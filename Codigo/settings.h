@@ -126,7 +126,10 @@ public:
     void avisarErrorLectura();
     // A stored woman (state 2) is saved only while her stored lastUpdate is
     // still datos.lastUpdate, the stamp read with her; otherwise nothing is
-    // written and the answer is Mujer_Modificada.
+    // written and the answer is Mujer_Modificada. While another workstation
+    // writes to a SQLite file the save waits for it; when it keeps the file
+    // locked past that wait nothing is written and the answer is
+    // Base_Datos_Ocupada.
     objetoAuxiliar::tipoErrorBaseDatos guardarMujer(objetoAuxiliar::datosMujer datos,
                                                     bool forzarNueva = false);
     bool comprobarDuplicados(objetoAuxiliar::datosMujer datos);
@@ -135,9 +138,10 @@ public:
     // database opened and every woman was stored. `resultados`, when given,
     // gets one code per woman in list order: Mujer_Guardada_Correctamente,
     // Mujer_Modificada (saved elsewhere since she was read), Error_Ejecutar_Query,
-    // or Error_Base_Datos for all when the database did not open or the user
-    // may not save. `progreso`, when given, is told how many have been tried
-    // after each one.
+    // Base_Datos_Ocupada (another workstation kept the file locked past the
+    // wait: she and every woman after her were not tried), or Error_Base_Datos
+    // for all when the database did not open or the user may not save.
+    // `progreso`, when given, is told how many have been tried after each one.
     bool guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
                         QList<objetoAuxiliar::tipoErrorBaseDatos> *resultados = nullptr,
                         const std::function<void(int)> &progreso = {});
@@ -165,6 +169,10 @@ public:
     // The stamp saves of that woman are checked against: the open editor's,
     // else the in-memory record's (0 for a woman not held).
     quint64 selloEsperado(quint64 id) const;
+    // Mujer_Guardada_Correctamente when her case file is gone,
+    // Base_Datos_Ocupada when another workstation kept the file locked past
+    // the wait, otherwise Error_Base_Datos or Error_Ejecutar_Query; on a
+    // failure nothing is deleted.
     objetoAuxiliar::tipoErrorBaseDatos eliminarMujer(objetoAuxiliar::datosMujer datos);
     // The folder under which the store keeps attached files (in its "Ficheros"
     // folder), by the store's own rule for this installation; empty when unknown.

@@ -292,6 +292,8 @@ objetoAuxiliar::tipoErrorBaseDatos Settings::guardarMujer(objetoAuxiliar::datosM
                 moverSello(datos.id, datos.lastUpdate, escritor.ultimoSello(), false);
         } else if (escritor.cambiadaEnOtroPuesto()) {
             resultado = objetoAuxiliar::Mujer_Modificada;
+        } else if (escritor.baseDatosOcupada()) {
+            resultado = objetoAuxiliar::Base_Datos_Ocupada;
         }
     }
     baseDatos.close();
@@ -349,16 +351,25 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
                 cerrarGrupo();
                 inicioGrupo = codigos.size();
             }
-            if (enGrupos && codigos.size() == inicioGrupo)
+            if (enGrupos && codigos.size() == inicioGrupo) {
                 grupoAbierto = escritor.iniciarGrupo();
+                // Another workstation kept the write lock past the wait: the
+                // women not tried yet are left alone (each would wait as long
+                // again), and each is told why below.
+                if (!grupoAbierto && escritor.baseDatosOcupada())
+                    break;
+            }
             objetoAuxiliar::tipoErrorBaseDatos codigo
                 = objetoAuxiliar::Mujer_Guardada_Correctamente;
             if (escritor.guardarMujer(mujer)) {
                 if (mujer.estadoEnBaseDatos == estadoFila::Editada)
                     sellos.append({mujer.id, mujer.lastUpdate, escritor.ultimoSello()});
+            } else if (escritor.cambiadaEnOtroPuesto()) {
+                codigo = objetoAuxiliar::Mujer_Modificada;
+            } else if (escritor.baseDatosOcupada()) {
+                codigo = objetoAuxiliar::Base_Datos_Ocupada;
             } else {
-                codigo = escritor.cambiadaEnOtroPuesto() ? objetoAuxiliar::Mujer_Modificada
-                                                         : objetoAuxiliar::Error_Ejecutar_Query;
+                codigo = objetoAuxiliar::Error_Ejecutar_Query;
             }
             codigos.append(codigo);
             if (grupoAbierto && !escritor.grupoAbierto()) {
@@ -372,9 +383,13 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
             }
             if (progreso)
                 progreso(codigos.size());
+            if (codigo == objetoAuxiliar::Base_Datos_Ocupada)
+                break;
         }
         if (grupoAbierto)
             cerrarGrupo();
+        while (codigos.size() < lista.size())
+            codigos.append(objetoAuxiliar::Base_Datos_Ocupada);
     }
     baseDatos.close();
     if (resultados)
@@ -473,10 +488,12 @@ objetoAuxiliar::tipoErrorBaseDatos Settings::eliminarMujer(objetoAuxiliar::datos
     if (!abrirParaEscribir())
         return objetoAuxiliar::Error_Base_Datos;
     bool eliminada = false;
+    bool ocupada = false;
     {
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
         escritor.setAvisoUsuario(avisoConCaja);
         eliminada = escritor.eliminarMujer(datos.indexDB);
+        ocupada = escritor.baseDatosOcupada();
     }
     baseDatos.close();
     if (eliminada) {
@@ -487,5 +504,5 @@ objetoAuxiliar::tipoErrorBaseDatos Settings::eliminarMujer(objetoAuxiliar::datos
         return objetoAuxiliar::Mujer_Guardada_Correctamente;
     }
     escribirLog(tipoLog::Errores, QStringLiteral("Error Ejecutar Query"), pathLog);
-    return objetoAuxiliar::Error_Ejecutar_Query;
+    return ocupada ? objetoAuxiliar::Base_Datos_Ocupada : objetoAuxiliar::Error_Ejecutar_Query;
 }

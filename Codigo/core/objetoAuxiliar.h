@@ -53,7 +53,10 @@ public:
         Error_Ejecutar_Query = 3,
         // Nothing written: the stored woman was saved elsewhere (another
         // workstation or window) since the caller read her.
-        Mujer_Modificada = 4
+        Mujer_Modificada = 4,
+        // Nothing written: another workstation kept the database file's write
+        // lock for longer than the save waits for it.
+        Base_Datos_Ocupada = 5
     };
     Q_ENUM(tipoErrorBaseDatos)
 

@@ -808,6 +808,7 @@ bool guardarBaseDatos::guardarFilasDeMujer(objetoAuxiliar::datosMujer &m)
 bool guardarBaseDatos::guardarMujer(objetoAuxiliar::datosMujer mujer)
 {
     cambiadaFuera = false;
+    ocupada = false;
     selloNuevo = 0;
     const int estado = mujer.estadoEnBaseDatos;
     if (estado == estadoFila::SinCambios)
@@ -870,6 +871,43 @@ bool guardarBaseDatos::terminarGrupo()
         return true;
     log(Errores, QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
     baseDatos.rollback();
+    return false;
+}
+
+sqlite3 *guardarBaseDatos::conexionSqlite() const
+{
+    // Qt's SQLite driver hands out its connection as "sqlite3*".
+    const QVariant manejador = baseDatos.driver() ? baseDatos.driver()->handle() : QVariant();
+    if (manejador.isValid() && qstrcmp(manejador.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3 *const *>(manejador.constData());
+    return nullptr;
+}
+
+bool guardarBaseDatos::iniciarTransaccion()
+{
+    ocupada = false;
+    // On a SQLite file every transaction of the writer asks for the write lock
+    // before anything else. Begun deferred, its first read (a woman's stamp,
+    // the rows to delete) would take a read lock, and SQLite refuses to turn
+    // that into the write lock at once, without waiting, while another
+    // workstation holds it: waiting there could deadlock. Asked first, the
+    // lock is waited for as long as the connection's busy wait allows (Qt's
+    // driver sets five seconds); only a lock held longer fails the operation,
+    // before it has written anything. A server waits for its own locks: its
+    // transaction is begun through the driver.
+    if (sqlite3 *conexion = conexionSqlite()) {
+        const int rc = sqlite3_exec(conexion, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            return true;
+        ocupada = (rc & 0xff) == SQLITE_BUSY;
+        log(Errores,
+            QStringLiteral("Error al iniciar transacción: ")
+                + QString::fromUtf8(sqlite3_errmsg(conexion)));
+        return false;
+    }
+    if (baseDatos.transaction())
+        return true;
+    log(Errores, QStringLiteral("Error al iniciar transacción: ") + baseDatos.lastError().text());
     return false;
 }
 

@@ -28,6 +28,8 @@
 
 #include <functional>
 
+struct sqlite3;
+
 class guardarBaseDatos : public QObject
 {
     Q_OBJECT
@@ -57,6 +59,10 @@ public:
     // Whether the last guardarMujer wrote nothing because the woman had been
     // saved elsewhere since her caller read her.
     bool cambiadaEnOtroPuesto() const { return cambiadaFuera; }
+    // Whether the last operation (a save, a group, a deletion, an appointment)
+    // wrote nothing because another connection kept the SQLite file's write
+    // lock for longer than the connection's busy wait.
+    bool baseDatosOcupada() const { return ocupada; }
     // The woman's lastUpdate after the last successful guardarMujer or
     // guardarCitaDeMujer; 0 when that wrote no woman's row.
     quint64 ultimoSello() const { return selloNuevo; }
@@ -192,8 +198,13 @@ private:
     bool ejecutarPreparada(QSqlQuery *&consulta, const QString &sql, const campos &valores);
     // The bound values of one EventosCalendario row (without its key).
     campos camposEvento(const objetoAuxiliar::datosEventos &evento) const;
-    // Begins the operation's transaction; a failure is logged.
+    // Begins the operation's transaction; a failure is logged. On a SQLite
+    // file it takes the write lock at once, waiting for it as long as the
+    // connection's busy wait allows (see baseDatosOcupada()).
     bool iniciarTransaccion();
+    // The SQLite connection under Qt's driver; null for another driver or a
+    // connection that is not open.
+    sqlite3 *conexionSqlite() const;
     // One woman's save: her own transaction, or within a group her savepoint.
     bool abrirGuardado();
     bool confirmarGuardado();
@@ -237,6 +248,7 @@ private:
     avisoUsuario aviso;
     QStringList copiasHechas; // copies made by the save under way
     bool cambiadaFuera = false;
+    bool ocupada = false;
     quint64 selloNuevo = 0;
     quint64 selloPrevio = 0;
     QVector<QPair<QString, QString>> avisosPendientes;

@@ -44,15 +44,6 @@ accionEvento accionDe(const objetoAuxiliar::datosEventos &e)
 
 } // namespace
 
-bool guardarBaseDatos::iniciarTransaccion()
-{
-    if (baseDatos.transaction())
-        return true;
-    log(tipoLog::Errores,
-        QStringLiteral("Error al iniciar transacción: ") + baseDatos.lastError().text());
-    return false;
-}
-
 // Ends the operation's transaction: rolled back after a failed statement,
 // committed otherwise (a failed commit is rolled back too).
 bool guardarBaseDatos::terminarTransaccion(bool correcto, const QString &textoCorrecto)
