@@ -75,6 +75,9 @@ QString motivoDeGuardado(OA::tipoErrorBaseDatos resultado)
     case OA::Error_Ejecutar_Query:
         return QStringLiteral("no se ha guardado: la base de datos rechazó el guardado y no se "
                               "ha guardado nada de ella");
+    case OA::Base_Datos_Ocupada:
+        return QStringLiteral("no se ha guardado: otro puesto estaba guardando en la base de "
+                              "datos; vuelva a intentarlo dentro de unos segundos");
     case OA::Mujer_Guardada_Correctamente: break;
     }
     return QStringLiteral("no se ha guardado (resultado %1)").arg(int(resultado));

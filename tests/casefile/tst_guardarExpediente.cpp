@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include "bloqueoEscritura.h"
 #include "casefile/NuevoRegistroView.h"
 #include "casefile/reglas/camposExpediente.h"
 #include "core/estadoFila.h"
@@ -363,6 +364,43 @@ private slots:
         QCOMPARE(pruebas::leer(&editor, "NIE"), QStringLiteral("222-B"));
         QCOMPARE(guardada.count(), 0);
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // Another workstation keeps the database file locked past the save's wait:
+    // the box says so, nothing is stored, no stamp moves and the form keeps
+    // what was typed; once the other is done, the same save goes through.
+    void otroPuestoGuardando()
+    {
+        OA::datosMujer m = pruebas::mujer(1700000000007ULL, QStringLiteral("Carmen"));
+        m.expediente = OA::Expediente_0;
+        m = sembrar({m}).at(0);
+        NuevoRegistroView editor(settings());
+        editor.cargarMujer(m, 0);
+        QSignalSpy guardada(&editor, &NuevoRegistroView::mujerGuardada);
+        pruebas::escribir(&editor, "nombre", QStringLiteral("Carmela"));
+
+        auto otro = std::make_unique<pruebas::BloqueoEscritura>(
+            entorno->rutaBaseDatos(), QString(), pruebas::BloqueoEscritura::Espera::NoSuelta);
+        QVERIFY2(otro->bloqueando(), qPrintable(otro->error()));
+        QCOMPARE(guardar(editor, {QString()}),
+                 QStringList{"Error al guardar | Otro puesto está guardando en la base de datos en "
+                             "este momento. No se ha guardado nada y la ficha conserva sus datos: "
+                             "espere unos segundos y vuelva a intentarlo."});
+        QVERIFY(otro->esperas() > 0);
+        otro.reset();
+        QCOMPARE(guardada.count(), 0);
+        QCOMPARE(editor.windowTitle(), QStringLiteral("Editar Mujer"));
+        QCOMPARE(pruebas::leer(&editor, "nombre"), QStringLiteral("Carmela"));
+        QCOMPARE(settings()->selloEsperado(m.id), m.lastUpdate);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        const OA::datosMujer guardadaAntes = settings()->leerMujer(m.id);
+        QCOMPARE(guardadaAntes.nombre, QStringLiteral("Carmen"));
+        QCOMPARE(guardadaAntes.lastUpdate, m.lastUpdate);
+
+        QCOMPARE(guardar(editor, {QStringLiteral("No")}),
+                 QStringList{"Mujer guardada correctamente, ¿Quiere cerrar la ficha? | "});
+        QCOMPARE(guardada.count(), 1);
+        QCOMPARE(settings()->leerMujer(m.id).nombre, QStringLiteral("Carmela"));
     }
 
     // "Sí" closes the window; "No" reloads it as a stored file with the same

@@ -1,6 +1,7 @@
 // The import wizard, opened from the settings dialog as an administrator and
 // driven as a user would: our own workbook to its ten tables and into the
-// store (a woman the store refuses is wholly absent and reported), the two
+// store (a woman the store refuses is wholly absent and reported, and so is
+// every woman while another workstation keeps the database busy), the two
 // lists through the preview, the list, "No", "Sí", the progress and the end
 // box; the buttons while storing; the example workbooks, saved and read back;
 // files refused, the program's own export workbook among them; and a woman
@@ -25,6 +26,7 @@
 
 #include <functional>
 
+#include "bloqueoEscritura.h"
 #include "casefile/NuevoRegistroView.h"
 #include "core/objetoAuxiliar.h"
 #include "entornoPruebas.h"
@@ -159,6 +161,7 @@ class tst_importarDatos : public QObject
 private slots:
     void initTestCase();
     void libroPropioDeLaTablaAlAlmacen();
+    void otroPuestoGuardando();
     void listaMujeres();
     void listaBajas();
     void filasEnBlancoYMuchasRechazadas();
@@ -334,6 +337,40 @@ void tst_importarDatos::libroPropioDeLaTablaAlAlmacen()
     QVERIFY(entorno.logContiene("Importacion: Hoja Mujeres, fila 4 (ID 1002)"));
     QVERIFY(entorno.logContiene("Importacion: Hoja Agresores, fila 4 (ID 4242)"));
     QVERIFY(!entorno.logContiene("11111111A"));
+}
+
+// Another workstation keeps the database file locked past the wait: no woman
+// is stored, each is reported with that reason, and the wizard ends as usual.
+void tst_importarDatos::otroPuestoGuardando()
+{
+    EntornoSettings entorno(OA::Admin);
+    QSqlDatabase aparte = entorno.conexionAparte();
+    ConductorDialogos conductor;
+    cajaFinal caja;
+    int esperas = 0;
+    ejecutarAsistente(entorno, conductor, [&](ImportarDatos *a) {
+        escribir(a, "tipoFichero", "Bexilo");
+        escribir(a, "pathFichero", libroPropio);
+        pulsar(a, "continuar");
+        QVERIFY(visible(a, "Paso_Bexilo"));
+        BloqueoEscritura otro(entorno.rutaBaseDatos(), QString(),
+                              BloqueoEscritura::Espera::NoSuelta);
+        QVERIFY2(otro.bloqueando(), qPrintable(otro.error()));
+        conductor.responder(leerCajaFinal(caja));
+        pulsar(a, "continuar");
+        esperas = otro.esperas();
+    });
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QVERIFY(esperas > 0);
+    QCOMPARE(caja.texto, QString("Importacion terminada"));
+    QVERIFY2(caja.informativo.contains("Mujeres guardadas: 0 de 2"), qPrintable(caja.informativo));
+    const QStringList fallos = caja.detalle.split('\n').filter("Fallo: ");
+    QCOMPARE(fallos.size(), 2);
+    for (const QString &fallo : fallos)
+        QVERIFY2(fallo.endsWith("no se ha guardado: otro puesto estaba guardando en la base de "
+                                "datos; vuelva a intentarlo dentro de unos segundos"),
+                 qPrintable(fallo));
+    QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Mujer"), 0);
 }
 
 void tst_importarDatos::listaMujeres()

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "bloqueoEscritura.h"
 #include "exchange/ImportarDatos.h"
 #include "shell/InputDialog.h"
 #include "entornoPruebas.h"
@@ -528,6 +529,52 @@ private slots:
             QVERIFY2(filas(db, QLatin1String(tabla), QStringLiteral("id=?"), idB) > 0, tabla);
             QCOMPARE(filas(db, QLatin1String(tabla), QStringLiteral("id=?"), idA) == 0, eliminada);
         }
+    }
+
+    // Another workstation keeps the database file locked past the wait: the
+    // box says so and nothing is deleted; once it is done, the same deletion
+    // goes through.
+    void eliminarConOtroPuestoGuardando()
+    {
+        EntornoSettings entorno(OA::Admin);
+        const QList<OA::datosMujer> mujeres = mujeresCompletas(1);
+        QVERIFY(sembrarMujeres(entorno, mujeres));
+        const quint64 id = mujeres.at(0).id;
+        entorno->prepararVista();
+        QSqlDatabase db = entorno.conexionAparte();
+        // The box after the confirmation.
+        const auto eliminar = [&] {
+            ConductorDialogos conductor;
+            conductor.responder(escribirId(QString::number(id)));
+            conductor.responderMensaje(QStringLiteral("Si"));
+            conductor.pulsarEnMensaje();
+            pulsar(entorno.settings(), "eliminarRegistro");
+            [&] {
+                QVERIFY(conductor.esperarTerminado());
+                QVERIFY2(conductor.inesperados.isEmpty(),
+                         qPrintable(conductor.inesperados.join(", ")));
+            }();
+            return conductor.mensajes.value(1);
+        };
+
+        auto otro = std::make_unique<BloqueoEscritura>(entorno.rutaBaseDatos(), QString(),
+                                                       BloqueoEscritura::Espera::NoSuelta);
+        QVERIFY2(otro->bloqueando(), qPrintable(otro->error()));
+        QCOMPARE(eliminar(),
+                 QStringLiteral("Error al Eliminar | Otro puesto está guardando en la base de "
+                                "datos en este momento. No se ha eliminado nada: espere unos "
+                                "segundos y vuelva a intentarlo."));
+        QVERIFY(otro->esperas() > 0);
+        otro.reset();
+        QCOMPARE(filas(db, QStringLiteral("Mujer")), 1);
+        QVERIFY(filas(db, QStringLiteral("Agresor"), QStringLiteral("id=?"), id) > 0);
+        QVERIFY(entorno->mapaMujeres.contains(id));
+
+        QCOMPARE(
+            eliminar(),
+            QStringLiteral("Registro Eliminado | Se ha eliminado el expediente correctamente"));
+        QCOMPARE(filas(db, QStringLiteral("Mujer")), 0);
+        QCOMPARE(filas(db, QStringLiteral("Agresor"), QStringLiteral("id=?"), id), 0);
     }
 
     void eliminarCanceladoNoHaceNada()
