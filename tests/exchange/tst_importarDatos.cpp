@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -401,6 +402,10 @@ void tst_importarDatos::listaMujeres()
         QCOMPARE(vista->rowCount(), 3);
         QCOMPARE(vista->headerData(0, Qt::Horizontal).toString(), QString("Indice BEXILO"));
         QCOMPARE(vista->index(0, 2).data().toString(), QString("45000"));
+        // Rows are headed by the sheet's own rows, as the end box names them.
+        QVERIFY(widget<QTableView>(a, "tablePreview")->verticalHeader()->isVisible());
+        QCOMPARE(vista->headerData(0, Qt::Vertical).toString(), QString("2"));
+        QCOMPARE(vista->headerData(2, Qt::Vertical).toString(), QString("4"));
         // The user types the loaded woman's id against the third row.
         QVERIFY(vista->setData(vista->index(2, 0), QString::number(cargada.id)));
 
@@ -476,6 +481,8 @@ void tst_importarDatos::listaBajas()
         QAbstractItemModel *vista = widget<QTableView>(a, "tablePreview")->model();
         QCOMPARE(vista->columnCount(), 15);
         QCOMPARE(vista->rowCount(), 3);
+        QVERIFY(widget<QTableView>(a, "tablePreview")->verticalHeader()->isVisible());
+        QCOMPARE(vista->headerData(2, Qt::Vertical).toString(), QString("4"));
         pulsar(a, "continuar");
         // The last row (the list's totals) is not imported.
         QCOMPARE(leer(a, "numMujeres"), QString("2"));

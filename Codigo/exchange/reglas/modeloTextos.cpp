@@ -40,7 +40,8 @@ QVariant modeloTextos::headerData(int seccion, Qt::Orientation orientacion, int 
         return QVariant();
     if (orientacion == Qt::Horizontal)
         return seccion >= 0 && seccion < columnas ? QVariant(cabeceras.value(seccion)) : QVariant();
-    return seccion + 1;
+    // The sheet's own row number, as the end box and the log give it.
+    return seccion >= 0 && seccion < filasHoja.size() ? filasHoja.at(seccion) : seccion + 1;
 }
 
 Qt::ItemFlags modeloTextos::flags(const QModelIndex &indice) const

@@ -17,8 +17,8 @@ class modeloTextos : public QAbstractTableModel
 public:
     // `columnas` columns are shown (rows may hold more texts; the ones beyond
     // are not shown); with `editable` every cell can be typed into. The sheet
-    // row each row was read from, when given, is its vertical header's under
-    // resultadoImportacion::rolFilaHoja (the header shows 1, 2, 3... as ever).
+    // row each row was read from, when given, is what its vertical header shows
+    // (else 1, 2, 3...), also under resultadoImportacion::rolFilaHoja.
     modeloTextos(const QStringList &cabeceras, const QVector<QStringList> &filas, int columnas,
                  bool editable, QObject *parent = nullptr,
                  const QVector<int> &filasHoja = QVector<int>());

@@ -2,7 +2,8 @@
 // closures list): rows whose cells hold only empty or blank texts, gaps, and a
 // cell on the sheet's last row, a million rows down. A blank row gives no
 // woman and no report row, the readers hold only the other rows, and every
-// row keeps its sheet row number, also through the wizard's preview model.
+// row keeps its sheet row number, also through the wizard's preview model,
+// whose row headers show it.
 
 #include <QtTest>
 
@@ -61,6 +62,18 @@ QList<int> filasDeMujeres(const resultadoLectura &r)
     for (const origenMujer &o : r.origen)
         lista.append(o.fila);
     std::sort(lista.begin(), lista.end());
+    return lista;
+}
+
+// What the rows' headers of a table of these texts show, as the wizard's
+// tables show them.
+QList<int> cabecerasDeFila(const tablaTextos &textos, int columnas)
+{
+    const modeloTextos modelo(textos.cabeceras, textos.filas, columnas, false, nullptr,
+                              textos.filasHoja);
+    QList<int> lista;
+    for (int f = 0; f < modelo.rowCount(); ++f)
+        lista.append(modelo.headerData(f, Qt::Vertical, Qt::DisplayRole).toInt());
     return lista;
 }
 
@@ -208,6 +221,7 @@ void tst_filasEnBlanco::lecturaDeCadaLibro()
         for (const libroImportacion::Hoja &h : libroImportacion::hojas())
             textos.append(libroImportacion::leerHoja(libro, h));
         QCOMPARE(textos.first().filas.size(), leidas);
+        QCOMPARE(cabecerasDeFila(textos.first(), 69), textos.first().filasHoja.toList());
         r = libroImportacion::leerLibro(textos, {}, {});
     } else {
         // As the wizard goes: the preview into its table model, and the
@@ -217,6 +231,7 @@ void tst_filasEnBlanco::lecturaDeCadaLibro()
             : listadosImportacion::listadoBajas();
         const tablaTextos vista = listadosImportacion::leerVistaPrevia(libro, t);
         QCOMPARE(vista.filas.size(), leidas);
+        QCOMPARE(cabecerasDeFila(vista, t.columnas), vista.filasHoja.toList());
         const modeloTextos modelo(vista.cabeceras, vista.filas, t.columnas, true, nullptr,
                                   vista.filasHoja);
         QCOMPARE(modelo.rowCount(), leidas);
