@@ -250,12 +250,12 @@ void ImportarDatos::on_ficheroEjemploImportar_clicked()
 
 // ---- Reading ---------------------------------------------------------------------
 
-void ImportarDatos::avisarLectura(const QString &detalle)
+void ImportarDatos::avisarLectura(const QString &detalle, const QString &motivo)
 {
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     QMessageBox caja;
     caja.setIcon(QMessageBox::Warning);
-    caja.setText(QStringLiteral("No se ha podido leer el fichero"));
+    caja.setText(motivo.isEmpty() ? QStringLiteral("No se ha podido leer el fichero") : motivo);
     caja.setInformativeText(detalle);
     caja.setStandardButtons(QMessageBox::Ok);
     caja.exec();
@@ -301,8 +301,19 @@ bool ImportarDatos::importarBaseDatos()
         return false;
     xlsx::Document &libro = *abierto;
     const QVector<libroImportacion::Hoja> &hojas = libroImportacion::hojas();
-    if (!libro.selectSheet(QString::fromUtf8(hojas.first().nombre))) {
-        avisarLectura(libro.errorString());
+    const QString nadaImportado = QStringLiteral("No se ha importado nada del fichero.");
+    // Tabs are found as the user may have named them. A tab of no sheet of the
+    // template is not read, and said so; without "Mujeres", or with two tabs
+    // for one sheet, nothing is read, and the user is told before any row is.
+    const QStringList pestanas = libro.sheetNames();
+    const QStringList ajenas = libroImportacion::pestanasAjenas(pestanas);
+    const QStringList distintas = libroImportacion::pestanasDistintas(pestanas);
+    if (!distintas.isEmpty()) {
+        avisarLectura((distintas + libroImportacion::avisosPestanasAjenas(ajenas)
+                       + QStringList{nadaImportado})
+                          .join(QLatin1Char('\n')),
+                      QStringLiteral("Las hojas del fichero no son las de la plantilla de "
+                                     "importación"));
         return false;
     }
     // A big workbook takes a while: the window goes on answering meanwhile,
@@ -311,22 +322,29 @@ bool ImportarDatos::importarBaseDatos()
     const resultadoImportacion::avance avance = [] { QCoreApplication::processEvents(); };
     QVector<resultadoImportacion::tablaTextos> textos;
     QStringList rechazadas;
+    bool danadas = false;
     for (const libroImportacion::Hoja &h : hojas) {
         textos.append(libroImportacion::leerHoja(libro, h, avance));
         if (!textos.last().error.isEmpty())
             rechazadas.append(textos.last().error);
+        danadas = danadas || textos.last().danada;
     }
     // An absent child sheet reads as empty; one that cannot be read, or is
     // not laid out as the template, refuses the whole file: its rows would
     // have no woman to join, or its women would come in without them, and a
     // second import refuses women already stored together with their rows.
-    // Every such sheet is named, so that one correction is enough.
+    // Every such sheet is named, so that one correction is enough. A file
+    // whose sheets were read but have other columns is not said to be unread.
     if (!rechazadas.isEmpty()) {
         bloquear(false);
-        rechazadas.append(QStringLiteral("No se ha importado nada del fichero."));
-        avisarLectura(rechazadas.join(QLatin1Char('\n')));
+        rechazadas.append(nadaImportado);
+        avisarLectura(rechazadas.join(QLatin1Char('\n')),
+                      danadas ? QString()
+                              : QStringLiteral("Las columnas del fichero no son las de la "
+                                               "plantilla de importación"));
         return false;
     }
+    hojasAjenas = ajenas;
 
     celdasImportacion::listasInstalacion listas;
     if (controlador) {
@@ -553,6 +571,14 @@ void ImportarDatos::terminar(int guardadas, int total)
         else
             ++sinMostrar;
     };
+    // Tabs of no sheet of the template: their rows, whatever they hold, were
+    // not imported, and no row count says so.
+    if (controlador)
+        for (const QString &pestana : qAsConst(hojasAjenas))
+            escribirLog(tipoLog::Errores,
+                        QStringLiteral("Importacion: ")
+                            + libroImportacion::avisoPestanaAjena(pestana),
+                        controlador->pathLog);
     int problemas = 0;
     for (const filaInforme &f : qAsConst(informe)) {
         const QString texto = resultadoImportacion::textoFila(f);
@@ -579,12 +605,15 @@ void ImportarDatos::terminar(int guardadas, int total)
 
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     std::unique_ptr<QMessageBox> caja(cajaFinalizar(QStringLiteral("Importacion terminada")));
-    caja->setInformativeText(
-        QStringLiteral("Mujeres guardadas: %1 de %2.\nFilas rechazadas o que no se han podido "
-                       "guardar: %3.")
-            .arg(guardadas)
-            .arg(total)
-            .arg(problemas));
+    QString resumen = QStringLiteral("Mujeres guardadas: %1 de %2.\nFilas rechazadas o que no se "
+                                     "han podido guardar: %3.")
+                          .arg(guardadas)
+                          .arg(total)
+                          .arg(problemas);
+    // In sight, not among the details: rows the counts above do not cover.
+    for (const QString &aviso : libroImportacion::avisosPestanasAjenas(hojasAjenas))
+        resumen += QLatin1Char('\n') + aviso;
+    caja->setInformativeText(resumen);
     if (sinMostrar > 0)
         detalles.append(sinMostrar == 1 ? QStringLiteral("Y 1 fila más.")
                                         : QStringLiteral("Y %1 filas más.").arg(sinMostrar));

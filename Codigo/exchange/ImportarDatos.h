@@ -10,7 +10,8 @@
 // case-file editor's preview), and after a confirmation stored (step 4). Both
 // store every woman whole or not at all, with a progress bar and the window
 // answering. The end box counts the women stored and the rows refused or
-// failed, and lists the first 200 rows of its report.
+// failed, names the own workbook's tabs that were not read, and lists the
+// first 200 rows of its report. Every table shows the sheet's own row numbers.
 //
 // Reading and converting are the rules of exchange/reglas; this window only
 // binds them to its widgets and to the controller's store.
@@ -58,7 +59,8 @@ public:
     bool previsualizarFichero();
     // The own workbook into the ten tables and mujeresImportadas. False, with
     // the user told why and nothing read, when the file cannot be read, lacks
-    // "Mujeres", or has a sheet it cannot read or not laid out as the template.
+    // "Mujeres", has two tabs for one sheet, or has a sheet it cannot read or
+    // not laid out as the template.
     bool importarBaseDatos();
     // Step 3 of each list kind: the preview's rows into mujeresImportadas.
     void importarListadoMujeres();
@@ -104,8 +106,9 @@ private:
     // The workbook named in pathFichero, open; null, with the user told why,
     // when there is none or it cannot be opened.
     std::unique_ptr<xlsx::Document> abrirLibro();
-    // Tells the user a file could not be read.
-    void avisarLectura(const QString &detalle);
+    // Tells the user a file was not read, and why: `motivo` in sight ("No se
+    // ha podido leer el fichero" when empty), `detalle` under it.
+    void avisarLectura(const QString &detalle, const QString &motivo = QString());
     void mostrarTabla(QTableView *vista, const resultadoImportacion::tablaTextos &textos,
                       int columnas, bool editable);
 
@@ -120,6 +123,8 @@ private:
     QMap<quint64, resultadoImportacion::origenMujer> origen;
     QList<resultadoImportacion::filaInforme> informe;
     QSet<quint64> expedienteRepetido;
+    // The own workbook's tabs that were not read, as named there.
+    QStringList hojasAjenas;
 };
 
 #endif // IMPORTARDATOS_H

@@ -1439,6 +1439,14 @@ QString Document::errorString() const
     return d->error;
 }
 
+QStringList Document::sheetNames() const
+{
+    QStringList nombres;
+    for (const Hoja &h : d->hojas)
+        nombres.append(h.nombre);
+    return nombres;
+}
+
 bool Document::selectSheet(const QString &nombre)
 {
     // The sheet left keeps what was written to it, not what was read.

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -157,6 +158,10 @@ public:
 
     bool isLoadPackage() const;
     QString errorString() const; // Spanish text of the last failure
+
+    // The names of the workbook's sheets, in its order, exactly as written
+    // there; none for an unloaded document.
+    QStringList sheetNames() const;
 
     // Makes the sheet with exactly this name current. An absent name selects
     // no sheet: reads then find nothing and writes fail, never touching another sheet.

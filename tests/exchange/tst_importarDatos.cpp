@@ -3,9 +3,11 @@
 // store (a woman the store refuses is wholly absent and reported, and so is
 // every woman while another workstation keeps the database busy), the two
 // lists through the preview, the list, "No", "Sí", the progress and the end
-// box; the buttons while storing; the example workbooks, saved and read back;
-// files refused, the program's own export workbook among them; and a woman
-// opened in the editor's preview, which changes nothing.
+// box; the buttons while storing; tabs renamed by the user, and tabs of no
+// sheet named in the end box; every table's rows headed by their sheet rows;
+// the example workbooks, saved and read back; files refused, saying why, the
+// program's own export workbook among them; and a woman opened in the
+// editor's preview, which changes nothing.
 
 #include <QtTest>
 
@@ -166,6 +168,7 @@ private slots:
     void listaMujeres();
     void listaBajas();
     void filasEnBlancoYMuchasRechazadas();
+    void pestanasRenombradasYAjenas();
     void ejemplos_data();
     void ejemplos();
     void ficherosRechazados_data();
@@ -555,6 +558,67 @@ void tst_importarDatos::filasEnBlancoYMuchasRechazadas()
     QVERIFY(entorno.logContiene("205 filas rechazadas o con fallo"));
 }
 
+void tst_importarDatos::pestanasRenombradasYAjenas()
+{
+    // The appointments' tab renamed "CITAS", with a gap and a row of no
+    // woman, and a tab of no sheet: the appointments come in, every table row
+    // is headed by its sheet row, and the end box and the log name the tab
+    // whose rows were not imported.
+    using R = libroImportacion::Registro;
+    const QString ruta = dir.filePath("renombradas.xlsx");
+    QString error;
+    QVERIFY2(crearLibro(ruta,
+                        {{"Mujeres",
+                          {cabeceras(R::Mujer), fila(69, {{1, 1001}, {2, "Ana"}}), fila(69, {}),
+                           fila(69, {{1, 1002}, {2, "Bea"}})}},
+                         {"CITAS",
+                          {cabeceras(R::Cita), fila(17, {{1, 1001}, {3, "05/03/2024"}}),
+                           fila(17, {}), fila(17, {{1, 1001}, {3, "06/03/2024"}}),
+                           fila(17, {{1, 4242}, {3, "07/03/2024"}})}},
+                         {"Notas", {{"ID Mujer", "Fecha Cita"}, {1002, "08/03/2024"}}}},
+                        &error),
+             qPrintable(error));
+
+    EntornoSettings entorno(OA::Admin);
+    QSqlDatabase aparte = entorno.conexionAparte();
+    ConductorDialogos conductor;
+    cajaFinal caja;
+    ejecutarAsistente(entorno, conductor, [&](ImportarDatos *a) {
+        escribir(a, "tipoFichero", "Bexilo");
+        escribir(a, "pathFichero", ruta);
+        pulsar(a, "continuar");
+        QVERIFY(visible(a, "Paso_Bexilo"));
+        QCOMPARE(a->mujeresImportadas.value(1001).citas.size(), 2);
+        QVERIFY(a->mujeresImportadas.value(1002).citas.isEmpty());
+        const QList<QPair<QString, QStringList>> filasPorTabla{
+            {"tableMujeresBexilo", {"2", "4"}}, {"tableBexilo_citas", {"2", "4", "5"}}};
+        for (const auto &t : filasPorTabla) {
+            QTableView *tabla = widget<QTableView>(a, t.first);
+            QVERIFY(!tabla->verticalHeader()->isHidden());
+            QStringList filas;
+            for (int f = 0; f < tabla->model()->rowCount(); ++f)
+                filas.append(tabla->model()->headerData(f, Qt::Vertical).toString());
+            QCOMPARE(filas, t.second);
+        }
+        conductor.responder(leerCajaFinal(caja));
+        pulsar(a, "continuar");
+    });
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    const QString ajena = QStringLiteral("La hoja \"Notas\" no es de la plantilla de importación: "
+                                         "sus filas no se importan.");
+    QCOMPARE(caja.informativo,
+             QStringLiteral("Mujeres guardadas: 2 de 2.\nFilas rechazadas o que no se han podido "
+                            "guardar: 1.\n")
+                 + ajena);
+    QCOMPARE(caja.detalle,
+             QStringLiteral("Rechazada: Hoja CITAS, fila 5 (ID 4242): no hay ninguna "
+                            "mujer con ese ID en la hoja Mujeres"));
+    QVERIFY(entorno.logContiene("Importacion: " + ajena));
+    QVERIFY(entorno.logContiene("Importacion: Hoja CITAS, fila 5 (ID 4242)"));
+    QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Citas WHERE id = '1001'"), 2);
+    QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Citas"), 2);
+}
+
 void tst_importarDatos::ejemplos_data()
 {
     QTest::addColumn<QString>("tipo");
@@ -638,10 +702,22 @@ void tst_importarDatos::ficherosRechazados_data()
     QTest::newRow("own workbook, damaged child sheet")
         << "Bexilo"
         << "propio_danado.xlsx"
-        << "La hoja \"Agresores\" del libro está dañada";
-    QTest::newRow("own workbook without Mujeres") << "Bexilo"
-                                                  << "listado.xlsx"
-                                                  << "no tiene la hoja \"Mujeres\"";
+        << "No se ha podido leer el fichero | La hoja \"Agresores\" del libro está dañada";
+    // Before any row is read, with what the user can correct, and not as a
+    // file that could not be read.
+    QTest::newRow("own workbook without Mujeres")
+        << "Bexilo"
+        << "listado.xlsx"
+        << QString::fromUtf8("Las hojas del fichero no son las de la plantilla de importación | "
+                             "El fichero no tiene la hoja \"Mujeres\".\nLa hoja \"atencion "
+                             "integral\" no es de la plantilla de importación: sus filas no se "
+                             "importan.\nNo se ha importado nada del fichero.");
+    QTest::newRow("own workbook, two tabs for one sheet")
+        << "Bexilo"
+        << "dos_citas.xlsx"
+        << QString::fromUtf8("Las hojas del fichero no son las de la plantilla de importación | "
+                             "El fichero tiene dos hojas para \"Citas\": \"CITAS\" y \"citas "
+                             "\".\nNo se ha importado nada del fichero.");
     QTest::newRow("list without its sheet") << "Bajas"
                                             << "listado.xlsx"
                                             << "no tiene la hoja \"EXPTE. VG\"";
@@ -657,6 +733,11 @@ void tst_importarDatos::ficherosRechazados()
         QVERIFY(texto.open(QIODevice::WriteOnly));
         texto.write("esto no es un libro");
     }
+    QVERIFY(crearLibro(
+        dir.filePath("dos_citas.xlsx"),
+        {{"Mujeres", {cabeceras(libroImportacion::Registro::Mujer), fila(69, {{1, 1001}})}},
+         {"CITAS", {cabeceras(libroImportacion::Registro::Cita), fila(17, {{1, 1001}})}},
+         {"citas ", {cabeceras(libroImportacion::Registro::Cita), fila(17, {{1, 1001}})}}}));
     // A few kilobytes that would unpack to far more than they claim to hold.
     QVERIFY(pruebasOffice::crearPaquete(
         dir.filePath("bomba.xlsx"),
@@ -740,6 +821,10 @@ void tst_importarDatos::libroExportadoRechazado()
     });
     QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
     QCOMPARE(conductor.mensajes.size(), 1);
+    // The file was read: what is wrong is its sheets' columns.
+    QCOMPARE(conductor.mensajes.first().section(" | ", 0, 0),
+             QString::fromUtf8("Las columnas del fichero no son las de la plantilla de "
+                               "importación"));
     const QString informativo = conductor.mensajes.first().section(" | ", 1);
     const QString prefijo
         = QStringLiteral("La hoja \"%1\" no tiene las columnas de la plantilla de importación: ");

@@ -4,6 +4,7 @@
 #include "office/libroExcel.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace libroImportacion {
 
@@ -284,10 +285,10 @@ void anadirHija(OA::datosMujer &m, const Hoja &h, const QStringList &fila,
     }
 }
 
-// A header as compared: blanks at either end dropped and runs of them inside
-// made one, accents dropped (each letter decomposed and its marks left out),
-// letter case folded.
-QString cabeceraComparable(const QString &texto)
+// A header or a tab's name as compared: blanks at either end dropped and runs
+// of them inside made one, accents dropped (each letter decomposed and its
+// marks left out), letter case folded.
+QString comparable(const QString &texto)
 {
     const QString descompuesto = texto.simplified().normalized(QString::NormalizationForm_D);
     QString resultado;
@@ -298,7 +299,88 @@ QString cabeceraComparable(const QString &texto)
     return resultado.toCaseFolded();
 }
 
+// The template's sheets that are not read.
+const char *const hojasNoLeidas[] = {"Instrucciones", "Listas Validaciones"};
+
+// The tabs that are the template's sheet of that name, in the workbook's order.
+QStringList pestanasDe(const QStringList &pestanas, const char *nombre)
+{
+    const QString buscado = comparable(QString::fromUtf8(nombre));
+    QStringList encontradas;
+    for (const QString &p : pestanas)
+        if (comparable(p) == buscado)
+            encontradas.append(p);
+    return encontradas;
+}
+
+QString entreComillas(const QString &texto)
+{
+    return QLatin1Char('"') + texto + QLatin1Char('"');
+}
+
+// El fichero tiene dos hojas para "Citas": "CITAS" y "citas ".
+QString textoRepetidas(const char *nombre, const QStringList &pestanas)
+{
+    QStringList nombradas;
+    for (const QString &p : pestanas)
+        nombradas.append(entreComillas(p));
+    const QString ultima = nombradas.takeLast();
+    return QStringLiteral("El fichero tiene %1 hojas para %2: %3 y %4.")
+        .arg(pestanas.size() == 2 ? QStringLiteral("dos") : QStringLiteral("varias"),
+             entreComillas(QString::fromUtf8(nombre)), nombradas.join(QStringLiteral(", ")),
+             ultima);
+}
+
 } // namespace
+
+QStringList pestanasAjenas(const QStringList &pestanas)
+{
+    QSet<QString> plantilla;
+    for (const Hoja &h : hojas())
+        plantilla.insert(comparable(QString::fromUtf8(h.nombre)));
+    for (const char *nombre : hojasNoLeidas)
+        plantilla.insert(comparable(QString::fromUtf8(nombre)));
+    QStringList ajenas;
+    for (const QString &p : pestanas)
+        if (!plantilla.contains(comparable(p)))
+            ajenas.append(p);
+    return ajenas;
+}
+
+QString avisoPestanaAjena(const QString &pestana)
+{
+    return QStringLiteral("La hoja %1 no es de la plantilla de importación: sus filas no se "
+                          "importan.")
+        .arg(entreComillas(pestana));
+}
+
+QStringList avisosPestanasAjenas(const QStringList &pestanas, int maximo)
+{
+    QStringList avisos;
+    for (int i = 0; i < pestanas.size() && i < maximo; ++i)
+        avisos.append(avisoPestanaAjena(pestanas.at(i)));
+    const int mas = pestanas.size() - avisos.size();
+    if (mas == 1)
+        avisos.append(QStringLiteral("Y 1 hoja más que no es de la plantilla de importación."));
+    else if (mas > 1)
+        avisos.append(
+            QStringLiteral("Y %1 hojas más que no son de la plantilla de importación.").arg(mas));
+    return avisos;
+}
+
+QStringList pestanasDistintas(const QStringList &pestanas)
+{
+    QStringList motivos;
+    for (const Hoja &h : hojas()) {
+        const QStringList suyas = pestanasDe(pestanas, h.nombre);
+        if (suyas.isEmpty() && h.registro == Registro::Mujer)
+            motivos.append(QStringLiteral("El fichero no tiene la hoja %1.")
+                               .arg(entreComillas(QString::fromUtf8(h.nombre))));
+        else if (suyas.size() > 1)
+            motivos.append(textoRepetidas(h.nombre, suyas));
+    }
+    return motivos;
+}
 
 const QVector<Hoja> &hojas()
 {
@@ -314,7 +396,7 @@ const Hoja &hoja(Registro registro)
     return hojas().first();
 }
 
-QString cabeceraDistinta(const Hoja &h, const QStringList &cabeceras)
+QString cabeceraDistinta(const Hoja &h, const QStringList &cabeceras, const QString &pestana)
 {
     // The template's header texts of the ten sheets, made once: every sheet
     // of every workbook read is compared with them.
@@ -330,10 +412,11 @@ QString cabeceraDistinta(const Hoja &h, const QStringList &cabeceras)
         const QString esperada
             = c < esperadas.size() ? esperadas.at(c) : QString::fromUtf8(h.columnas.at(c).cabecera);
         const QString texto = cabeceras.value(c);
-        if (texto != esperada && cabeceraComparable(texto) != cabeceraComparable(esperada))
+        if (texto != esperada && comparable(texto) != comparable(esperada))
             return QStringLiteral("La hoja \"%1\" no tiene las columnas de la plantilla de "
                                   "importación: la columna %2 debería ser \"%3\"")
-                .arg(QString::fromUtf8(h.nombre), xlsx::columnName(c + 1), esperada);
+                .arg(pestana.isEmpty() ? QString::fromUtf8(h.nombre) : pestana,
+                     xlsx::columnName(c + 1), esperada);
     }
     return QString();
 }
@@ -342,15 +425,21 @@ tablaTextos leerHoja(xlsx::Document &libro, const Hoja &h,
                      const resultadoImportacion::avance &avance)
 {
     tablaTextos tabla;
-    const QString nombre = QString::fromUtf8(h.nombre);
-    if (!libro.selectSheet(nombre)) {
-        // The reader says an absent sheet so; anything else is a sheet it has
-        // and refused.
-        if (libro.errorString() != QStringLiteral("El libro no tiene la hoja \"%1\".").arg(nombre))
-            tabla.error = libro.errorString();
+    const QStringList suyas = pestanasDe(libro.sheetNames(), h.nombre);
+    if (suyas.isEmpty())
+        return tabla;
+    tabla.presente = true;
+    // Which of two tabs holds the sheet's rows cannot be told: neither is read.
+    if (suyas.size() > 1) {
+        tabla.error = textoRepetidas(h.nombre, suyas);
         return tabla;
     }
-    tabla.presente = true;
+    tabla.hoja = suyas.first();
+    if (!libro.selectSheet(tabla.hoja)) {
+        tabla.error = libro.errorString();
+        tabla.danada = true;
+        return tabla;
+    }
     const int columnas = h.columnas.size();
     // Every row down to the last one used: data rows after a gap at the top of
     // the sheet are not dropped. Only rows that hold a value are visited, and a
@@ -361,7 +450,7 @@ tablaTextos leerHoja(xlsx::Document &libro, const Hoja &h,
     for (int c = 1; c <= columnas; ++c)
         tabla.cabeceras.append(celdasImportacion::leerCelda(libro.cellAt(1, c)));
     // Another layout read by position would put every value in a wrong field.
-    tabla.error = cabeceraDistinta(h, tabla.cabeceras);
+    tabla.error = cabeceraDistinta(h, tabla.cabeceras, tabla.hoja);
     if (!tabla.error.isEmpty())
         return tabla;
     int vistas = 0;
@@ -392,16 +481,20 @@ resultadoImportacion::resultadoLectura leerLibro(const QVector<tablaTextos> &tex
         if (avance && ++leidas % resultadoImportacion::filasPorAvance == 0)
             avance();
     };
-    auto anotar = [&](filaInforme::Tipo tipo, const Hoja &h, int fila, const QString &referencia,
-                      const QString &motivo) {
-        resultado.informe.append({tipo, QString::fromUtf8(h.nombre), fila, referencia, motivo});
+    // Each sheet as the user named its tab, to be found in the workbook.
+    auto nombre = [](const tablaTextos &tabla, const Hoja &h) {
+        return tabla.hoja.isEmpty() ? QString::fromUtf8(h.nombre) : tabla.hoja;
     };
-    const QString hojaMujeres = QString::fromUtf8(hojas().first().nombre);
+    auto anotar = [&](filaInforme::Tipo tipo, const QString &hoja, int fila,
+                      const QString &referencia, const QString &motivo) {
+        resultado.informe.append({tipo, hoja, fila, referencia, motivo});
+    };
 
     // Women: a usable id that no stored woman has.
     QSet<quint64> guardadasYa;
     const tablaTextos mujeres = textos.value(0);
     const Hoja &hm = hojas().first();
+    const QString hojaMujeres = nombre(mujeres, hm);
     for (int i = 0; i < mujeres.filas.size(); ++i) {
         avanzar();
         const QStringList &fila = mujeres.filas.at(i);
@@ -413,7 +506,7 @@ resultadoImportacion::resultadoLectura leerLibro(const QVector<tablaTextos> &tex
         if (id == 0) {
             // The cell's text is not repeated: the report goes to the log, and
             // a sheet filled one column out of place holds a name or a DNI there.
-            anotar(filaInforme::Rechazada, hm, numero, QString(),
+            anotar(filaInforme::Rechazada, hojaMujeres, numero, QString(),
                    textoId.trimmed().isEmpty()
                        ? QStringLiteral("el ID Mujer está vacío")
                        : QStringLiteral("el ID Mujer no es un número entero mayor que 0"));
@@ -422,13 +515,13 @@ resultadoImportacion::resultadoLectura leerLibro(const QVector<tablaTextos> &tex
         const QString referencia = resultadoImportacion::referenciaId(id);
         if (existentes.contains(id)) {
             guardadasYa.insert(id);
-            anotar(filaInforme::Rechazada, hm, numero, referencia,
+            anotar(filaInforme::Rechazada, hojaMujeres, numero, referencia,
                    QStringLiteral("ya hay una mujer guardada con ese ID; no se importa ni ella ni "
                                   "sus filas de las otras hojas"));
             continue;
         }
         if (resultado.mujeres.contains(id))
-            anotar(filaInforme::Aviso, hm, numero, referencia,
+            anotar(filaInforme::Aviso, hojaMujeres, numero, referencia,
                    QStringLiteral("ID repetido: esta fila sustituye a la fila %1")
                        .arg(resultado.origen.value(id).fila));
         resultado.mujeres.insert(id, mujerDeFila(id, hm, fila, listas));
@@ -439,6 +532,7 @@ resultadoImportacion::resultadoLectura leerLibro(const QVector<tablaTextos> &tex
     for (int s = 1; s < hojas().size(); ++s) {
         const Hoja &h = hojas().at(s);
         const tablaTextos tabla = textos.value(s);
+        const QString hoja = nombre(tabla, h);
         for (int i = 0; i < tabla.filas.size(); ++i) {
             avanzar();
             const QStringList &fila = tabla.filas.at(i);
@@ -453,13 +547,13 @@ resultadoImportacion::resultadoLectura leerLibro(const QVector<tablaTextos> &tex
             }
             if (id == 0)
                 anotar(
-                    filaInforme::Rechazada, h, numero, QString(),
+                    filaInforme::Rechazada, hoja, numero, QString(),
                     QStringLiteral("el ID Mujer está vacío o no es un número entero mayor que 0"));
             else if (guardadasYa.contains(id))
-                anotar(filaInforme::Rechazada, h, numero, resultadoImportacion::referenciaId(id),
+                anotar(filaInforme::Rechazada, hoja, numero, resultadoImportacion::referenciaId(id),
                        QStringLiteral("su mujer ya estaba guardada y no se importa"));
             else
-                anotar(filaInforme::Rechazada, h, numero, resultadoImportacion::referenciaId(id),
+                anotar(filaInforme::Rechazada, hoja, numero, resultadoImportacion::referenciaId(id),
                        QStringLiteral("no hay ninguna mujer con ese ID en la hoja Mujeres"));
         }
     }

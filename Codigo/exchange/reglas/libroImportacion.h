@@ -56,26 +56,51 @@ const QVector<Hoja> &hojas();
 const Hoja &hoja(Registro registro);
 
 // Why a sheet whose row 1 holds these texts is not laid out as the template
-// says: the sheet and the first of its columns whose text is not the
-// template's header, compared without the blanks at either end (runs of
-// blanks inside count as one), letter case or accents, so that a header typed
-// again by hand passes; "" when every column of the sheet's table has its
-// header. Columns past the table are not read and not looked at.
-QString cabeceraDistinta(const Hoja &hoja, const QStringList &cabeceras);
+// says: the sheet (named `pestana`, as the workbook names it, when given) and
+// the first of its columns whose text is not the template's header, compared
+// without the blanks at either end (runs of blanks inside count as one),
+// letter case or accents, so that a header typed again by hand passes; ""
+// when every column of the sheet's table has its header. Columns past the
+// table are not read and not looked at.
+QString cabeceraDistinta(const Hoja &hoja, const QStringList &cabeceras,
+                         const QString &pestana = QString());
+
+// The workbook's tabs are found as its headers are compared: a tab is the
+// template's sheet whose name it has, blanks at either end, runs of blanks,
+// letter case and accents aside, so that "CITAS" or "Citas " is "Citas".
+// The template also has two sheets that are not read ("Instrucciones" and
+// "Listas Validaciones").
+
+// The tabs, of these names in the workbook's order, that are no sheet of the
+// template: none of their rows is read.
+QStringList pestanasAjenas(const QStringList &pestanas);
+// What tells the user so: La hoja "Notas" no es de la plantilla de
+// importación: sus filas no se importan.
+QString avisoPestanaAjena(const QString &pestana);
+// The same for these tabs, one line each up to `maximo` of them, then a line
+// with how many more there are, so that a box of them fits on the screen.
+QStringList avisosPestanasAjenas(const QStringList &pestanas, int maximo = 10);
+// Why a workbook of these tabs is not read at all: no tab is "Mujeres", or
+// two tabs or more are one sheet that is read (which of them holds its rows
+// cannot be told); one text each, the tabs named as the workbook names them;
+// none when the tabs can be read.
+QStringList pestanasDistintas(const QStringList &pestanas);
 
 // The sheet's texts: its headers (row 1) and its rows from row 2 to its last
 // used row, each as wide as the sheet's columns and with its sheet row; blank
-// rows are left out (resultadoImportacion::filaEnBlanco). An absent sheet
-// reads as one without rows (`presente` false), never as another sheet; a
-// sheet the workbook has but that cannot be read (damaged, or past the
-// reader's caps) reads as none too, with the reader's reason in `error`, and
-// so does a sheet whose headers are not the template's (cabeceraDistinta),
-// whose rows are then never read.
+// rows are left out (resultadoImportacion::filaEnBlanco); `hoja` names the tab
+// read. An absent sheet reads as one without rows (`presente` false), never
+// as another sheet; a sheet that two tabs are (pestanasDistintas), a sheet the
+// workbook has but that cannot be read (damaged, or past the reader's caps,
+// `danada`) and a sheet whose headers are not the template's
+// (cabeceraDistinta) read as none too, with the reason in `error`, and their
+// rows are never read.
 resultadoImportacion::tablaTextos leerHoja(xlsx::Document &libro, const Hoja &hoja,
                                            const resultadoImportacion::avance &avance = {});
 
 // The women of the ten sheets' texts (in the order of hojas(); missing ones
 // read as empty), against the women already stored. A blank row is no row.
+// The report names each sheet as its tab is named (`hoja` of its texts).
 resultadoImportacion::resultadoLectura
 leerLibro(const QVector<resultadoImportacion::tablaTextos> &textos,
           const QMap<quint64, objetoAuxiliar::datosMujer> &existentes,

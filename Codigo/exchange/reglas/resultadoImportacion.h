@@ -26,7 +26,9 @@ namespace resultadoImportacion {
 struct tablaTextos
 {
     bool presente = false; // the workbook had the sheet
+    QString hoja;          // its name as the workbook gives it; "" when not known
     QString error;         // why a sheet the workbook has could not be read; "" when read
+    bool danada = false;   // the error is the reader's: the sheet itself could not be read
     QStringList cabeceras;
     QVector<QStringList> filas;
     QVector<int> filasHoja;

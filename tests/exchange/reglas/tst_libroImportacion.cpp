@@ -1,8 +1,9 @@
 // Our own import workbook, read from workbooks written by openpyxl: every
 // sheet's fields into the records, child rows joined in row order, the rows
 // refused or noted in the report, an absent sheet, bad cells, header rows of
-// another layout refused and headers typed again by hand taken, and the
-// template the wizard hands out against the columns the reader takes.
+// another layout refused and headers typed again by hand taken, tabs found as
+// the user named them (and the ones of no sheet, or two for one sheet), and
+// the template the wizard hands out against the columns the reader takes.
 
 #include <QtTest>
 
@@ -89,6 +90,11 @@ private slots:
     void cabecerasDeOtraDisposicion_data();
     void cabecerasDeOtraDisposicion();
     void hojaConOtrasCabecerasSinLeerFilas();
+    void pestanasComoLasNombraElUsuario_data();
+    void pestanasComoLasNombraElUsuario();
+    void avisosDePestanasAjenas_data();
+    void avisosDePestanasAjenas();
+    void pestanasRenombradasLeidas();
     void numerosEnColumnasDeTexto();
     void plantillaConLasColumnasLeidas();
 
@@ -588,6 +594,138 @@ void tst_libroImportacion::hojaConOtrasCabecerasSinLeerFilas()
              QStringLiteral("La hoja \"Citas\" no tiene las columnas de la plantilla de "
                             "importación: la columna D debería ser \"Hora Cita\""));
     QVERIFY(citas.filas.isEmpty());
+}
+
+void tst_libroImportacion::pestanasComoLasNombraElUsuario_data()
+{
+    // A workbook's tabs, as named there: the tabs of no sheet of the template,
+    // and why such a workbook is not read at all.
+    QTest::addColumn<QStringList>("pestanas");
+    QTest::addColumn<QStringList>("ajenas");
+    QTest::addColumn<QStringList>("distintas");
+    const QString sinMujeres = QStringLiteral("El fichero no tiene la hoja \"Mujeres\".");
+    QTest::newRow("the template's") << QStringList{"Instrucciones",      "Mujeres",
+                                                   "Agresores",          "Ayudas",
+                                                   "Centro Emergencia",  "Citas",
+                                                   "Dependientes",       "Derivaciones",
+                                                   "Incidencia Atenpro", "Ordenes Judiciales",
+                                                   "Violencias",         "Listas Validaciones"}
+                                    << QStringList() << QStringList();
+    QTest::newRow("case, blanks and accents")
+        << QStringList{"mujeres",
+                       "CITAS",
+                       " Centro  Emergencia ",
+                       QString::fromUtf8("Órdenes Judiciales"),
+                       "INSTRUCCIONES",
+                       QString::fromUtf8("listas validaciónes\u00a0")}
+        << QStringList() << QStringList();
+    QTest::newRow("tabs of no sheet, in the workbook's order")
+        << QStringList{"Notas", "Mujeres", "Cita", "Hoja1", "Mujeres 2"}
+        << QStringList{"Notas", "Cita", "Hoja1", "Mujeres 2"} << QStringList();
+    QTest::newRow("two tabs for one sheet")
+        << QStringList{"Mujeres", "CITAS", "Agresores", "citas "} << QStringList()
+        << QStringList{QStringLiteral("El fichero tiene dos hojas para \"Citas\": \"CITAS\" y "
+                                      "\"citas \".")};
+    QTest::newRow("three tabs for the women, none for nothing else")
+        << QStringList{"Mujeres", "MUJERES ", QString::fromUtf8("Mujéres")} << QStringList()
+        << QStringList{QString::fromUtf8("El fichero tiene varias hojas para \"Mujeres\": "
+                                         "\"Mujeres\", \"MUJERES \" y \"Mujéres\".")};
+    // Nothing is read from the instructions: two of them are no harm.
+    QTest::newRow("two tabs for a sheet not read")
+        << QStringList{"Mujeres", "Instrucciones", "instrucciones "} << QStringList()
+        << QStringList();
+    QTest::newRow("no tab for the women")
+        << QStringList{"Mujer", "Citas", "CITAS"} << QStringList{"Mujer"}
+        << QStringList{sinMujeres,
+                       QStringLiteral("El fichero tiene dos hojas para \"Citas\": \"Citas\" y "
+                                      "\"CITAS\".")};
+    QTest::newRow("no tabs") << QStringList() << QStringList() << QStringList{sinMujeres};
+}
+
+void tst_libroImportacion::pestanasComoLasNombraElUsuario()
+{
+    QFETCH(QStringList, pestanas);
+    QTEST(pestanasAjenas(pestanas), "ajenas");
+    QTEST(pestanasDistintas(pestanas), "distintas");
+}
+
+void tst_libroImportacion::avisosDePestanasAjenas_data()
+{
+    // One line a tab, as many as fit in a box, then how many more.
+    QTest::addColumn<int>("pestanas");
+    QTest::addColumn<QStringList>("avisos");
+    const QString aviso = QString::fromUtf8("La hoja \"Hoja %1 \" no es de la plantilla de "
+                                            "importación: sus filas no se importan.");
+    QTest::newRow("none") << 0 << QStringList();
+    QTest::newRow("one") << 1 << QStringList{aviso.arg(1)};
+    QStringList diez;
+    for (int i = 1; i <= 10; ++i)
+        diez.append(aviso.arg(i));
+    QTest::newRow("as many as are shown") << 10 << diez;
+    QTest::newRow("one more") << 11
+                              << diez
+            + QStringList{QString::fromUtf8("Y 1 hoja más que no es de la plantilla de "
+                                            "importación.")};
+    QTest::newRow("many more") << 250
+                               << diez
+            + QStringList{QString::fromUtf8("Y 240 hojas más que no son de la plantilla de "
+                                            "importación.")};
+}
+
+void tst_libroImportacion::avisosDePestanasAjenas()
+{
+    QFETCH(int, pestanas);
+    QStringList nombres;
+    for (int i = 1; i <= pestanas; ++i)
+        nombres.append(QStringLiteral("Hoja %1 ").arg(i));
+    QTEST(avisosPestanasAjenas(nombres), "avisos");
+}
+
+void tst_libroImportacion::pestanasRenombradasLeidas()
+{
+    // The women's tab in lower case, the appointments' in upper case with a
+    // blank row, and a tab of no sheet that looks like one: the renamed
+    // sheets are read, their rows named with the sheet rows and tabs as the
+    // user sees them; the other tab is not read.
+    const QString ruta = dir.filePath("renombradas.xlsx");
+    QVERIFY(pruebas::crearLibro(
+        ruta,
+        {{"mujeres", {cabeceras(Registro::Mujer), fila(69, {{"A", 1001}, {"B", "Ana"}})}},
+         {"Notas", {cabeceras(Registro::Cita), fila(17, {{"A", 1001}, {"C", "01/01/2024"}})}},
+         {"CITAS",
+          {cabeceras(Registro::Cita), fila(17, {{"A", 1001}, {"C", "05/03/2024"}}), fila(17, {}),
+           fila(17, {{"A", 1001}, {"C", "06/03/2024"}}), fila(17, {{"A", 4242}})}}}));
+    QVector<resultadoImportacion::tablaTextos> textos;
+    const resultadoLectura r = leer(ruta, {}, &textos);
+    QCOMPARE(r.mujeres.keys(), QList<quint64>{1001});
+    QCOMPARE(r.origen.value(1001).hoja, QString("mujeres"));
+    const QList<OA::datosCita> citas = r.mujeres.value(1001).citas;
+    QCOMPARE(citas.size(), 2);
+    QCOMPARE(citas.at(0).fechaCita.date(), QDate(2024, 3, 5));
+    QCOMPARE(citas.at(1).fechaCita.date(), QDate(2024, 3, 6));
+    QCOMPARE(textos.at(4).hoja, QString("CITAS"));
+    QCOMPARE(textos.at(4).filasHoja, (QVector<int>{2, 4, 5}));
+    QCOMPARE(filas(r, filaInforme::Rechazada), QStringList{"CITAS:5"});
+
+    // Two tabs for the appointments: neither is read, and both are named.
+    const QString dos = dir.filePath("dos_citas.xlsx");
+    QVERIFY(
+        pruebas::crearLibro(dos,
+                            {{"Mujeres", {cabeceras(Registro::Mujer), fila(69, {{"A", 1001}})}},
+                             {"CITAS", {cabeceras(Registro::Cita), fila(17, {{"A", 1001}})}},
+                             {"citas ", {cabeceras(Registro::Cita), fila(17, {{"A", 1001}})}}}));
+    xlsx::Document libro(dos);
+    const resultadoImportacion::tablaTextos repetida = leerHoja(libro, hoja(Registro::Cita));
+    QVERIFY(repetida.presente);
+    QVERIFY(!repetida.danada);
+    QVERIFY(repetida.filas.isEmpty());
+    QCOMPARE(repetida.error,
+             QStringLiteral("El fichero tiene dos hojas para \"Citas\": \"CITAS\" y \"citas \"."));
+    QCOMPARE(pestanasDistintas(libro.sheetNames()), QStringList{repetida.error});
+    // A renamed tab with another layout is named as the user named it.
+    QCOMPARE(cabeceraDistinta(hoja(Registro::Cita), {"ID Mujer"}, "CITAS"),
+             QStringLiteral("La hoja \"CITAS\" no tiene las columnas de la plantilla de "
+                            "importación: la columna B debería ser \"Fecha Creacion\""));
 }
 
 void tst_libroImportacion::numerosEnColumnasDeTexto()
