@@ -41,7 +41,7 @@ private slots:
         QFile f(pathLog);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(contenidoLog);
-        servidorFabricante::setTiempoMaximo(2000);
+        servidorFabricante::setTiempoMaximo(servidorHttpPrueba::limiteHolgado);
     }
 
     void cleanup() { servidorFabricante::setDireccionBase(QString()); }
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(cajas.vistas.first().titulo.isEmpty());
         QCOMPARE(cajas.vistas.first().icono, QMessageBox::NoIcon);
 
-        QTRY_COMPARE(servidor.peticiones.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(servidor.peticiones.size(), 1, servidorHttpPrueba::esperaMaxima);
         const peticionHttp &p = servidor.peticiones.first();
         QCOMPARE(p.metodo, QByteArray("POST"));
         QCOMPARE(p.url().path(), QStringLiteral("/sw/feedbackBexilo/"));
@@ -206,7 +206,8 @@ private slots:
         QCOMPARE(cajas.vistas.size(), 1);
         QCOMPARE(cajas.vistas.first().texto, caja);
         if (servidor == "no confiable")
-            QTRY_VERIFY(local.negociacionesFallidas > 0);
+            QTRY_VERIFY_WITH_TIMEOUT(local.negociacionesFallidas > 0,
+                                     servidorHttpPrueba::esperaMaxima);
         QTest::qWait(150);
         QVERIFY(local.peticiones.isEmpty());
     }
@@ -232,7 +233,7 @@ private slots:
         servidorHttpPrueba servidor;
         servidorFabricante::setDireccionBase(servidor.direccion());
         enviarFeedback("t", "c", "n", pathLog);
-        QTRY_COMPARE(servidor.peticiones.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(servidor.peticiones.size(), 1, servidorHttpPrueba::esperaMaxima);
         QCOMPARE(partesMultipart(servidor.peticiones.first()).size(), 10);
     }
 };

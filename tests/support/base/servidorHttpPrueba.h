@@ -65,6 +65,12 @@ public:
     };
     using manejador = std::function<respuestaHttp(const peticionHttp &)>;
 
+    // For the tests' requests to this server: a time limit that no machine,
+    // however busy, reaches on 127.0.0.1, and how long a test waits for a
+    // request to end (longer, so that the limit ends one that hangs).
+    static constexpr int limiteHolgado = 60000;
+    static constexpr int esperaMaxima = 2 * limiteHolgado;
+
     explicit servidorHttpPrueba(manejador m = {}, modo tipo = modo::Https);
     ~servidorHttpPrueba();
 
