@@ -134,11 +134,13 @@ FechaTecleada leerFechaTecleada(const QString &texto, const QDateTime &anterior,
     QString partes[5];
     int n = 0;
     bool abierta = false; // the last part takes the next digit
+    QChar separador;      // the one right before the digit read
     for (const QChar c : texto) {
         if (esSeparador(c)) {
             if (n == 0)
                 return resultado;
             abierta = false;
+            separador = c;
             continue;
         }
         if (c.unicode() < '0' || c.unicode() > '9')
@@ -149,9 +151,19 @@ FechaTecleada leerFechaTecleada(const QString &texto, const QDateTime &anterior,
             resultado.partes = n + 1;
             if (n == cuantas)
                 return resultado;
+            // "/", "-" and "." part a date: after the year they begin another
+            // date ("05/03/16" typed from the month of "11/06/2015 08:30"),
+            // never the hour.
+            if (n == Hora
+                && (separador == QLatin1Char('/') || separador == QLatin1Char('-')
+                    || separador == QLatin1Char('.'))) {
+                resultado.partes = cuantas + 1;
+                return resultado;
+            }
             ++n;
             abierta = true;
         }
+        separador = QChar();
         partes[n - 1] += c;
     }
     if (n == 0 || (n > Anno && partes[Anno].size() != 2 && partes[Anno].size() != 4)

@@ -36,12 +36,13 @@ QDate fechaAnnoCorto(const QString &texto, int annoActual, const QDate &minimo, 
 // What a date typed key by key into a date field names. The text holds the
 // day, the month and the year, and in a date-and-time field (conHora) the hour
 // and the minutes after them, in that order, each of ASCII digits, parted by
-// "/", "-", ".", ":" or blanks. A day, month, hour or minute has one or two
-// digits, and a third digit in a row begins the next part ("110685"); a year
-// has two or four, and two go to a century as in fechaAnnoCorto; minutes have
-// two. The parts the text leaves out at its end are those of anterior, the
-// value the field holds ("15" is the 15th of its month), and the whole is
-// checked as one date: never mended into another one.
+// "/", "-", ".", ":" or blanks; the hour follows the year after a blank or
+// ":", never after "/", "-" or ".", which part the date. A day, month, hour or
+// minute has one or two digits, and a third digit in a row begins the next
+// part ("110685"); a year has two or four, and two go to a century as in
+// fechaAnnoCorto; minutes have two. The parts the text leaves out at its end
+// are those of anterior, the value the field holds ("15" is the 15th of its
+// month), and the whole is checked as one date: never mended into another one.
 struct FechaTecleada
 {
     enum Estado {
@@ -56,7 +57,8 @@ struct FechaTecleada
     // typed (two digits or four), " HH:mm" after it in a date-and-time field.
     QString leida;
     // How many parts (day, month, year, hour, minutes) the text began, also
-    // when it is no date.
+    // when it is no date; more than the field has when the text goes on past
+    // its last one (a time in a date field, another date after the year).
     int partes = 0;
 };
 

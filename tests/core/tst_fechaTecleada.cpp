@@ -342,6 +342,15 @@ private slots:
         QTest::newRow("hour 24") << "fechaHora" << dia(11, 6, 2015, hora) << Clic1Izquierda
                                  << "31/03/2016 24:00" << PorIntro << QDateTime()
                                  << "«31/03/2016 24:00» no existe";
+        // A whole date typed after a click on the month or the year: the
+        // field's own day (and month) come before it, and its last parts
+        // are no time.
+        QTest::newRow("date and time, a date typed from the month")
+            << "fechaHora" << dia(11, 6, 2015, hora) << ClicMes << "05/03/16" << PorIntro
+            << QDateTime() << "«11/05/03/16» no se entiende";
+        QTest::newRow("date and time, a date typed from the year")
+            << "fechaHora" << dia(11, 6, 2015, hora) << ClicAnno << "15/03/16" << PorTab
+            << QDateTime() << "«11/06/15/03/16» no se entiende";
 
         // What is not typed whole is Qt's as before.
         QTest::newRow("Up on the day") << "fecha" << dia(11, 6, 2015) << Clic1Izquierda << ""

@@ -784,6 +784,20 @@ void tst_fechasTexto::fechaTecleada_data()
                                        << desde << hasta << ilegible << QDateTime() << "" << 5;
     QTest::newRow("seconds") << "31/03/2016 10:30:00" << conHora << dia(11, 6, 2015, ocho) << desde
                              << hasta << ilegible << QDateTime() << "" << 6;
+    // A whole date typed from the month or the year of a date and time,
+    // after the field's own day (and month): its last parts are no time.
+    QTest::newRow("a date typed from the month")
+        << "11/05/03/16" << conHora << dia(11, 6, 2015, ocho) << desde << hasta << ilegible
+        << QDateTime() << "" << 6;
+    QTest::newRow("a date typed from the year")
+        << "11/06/15/03/16" << conHora << dia(11, 6, 2015, ocho) << desde << hasta << ilegible
+        << QDateTime() << "" << 6;
+    QTest::newRow("a date with dashes from the year")
+        << "11/06/15-03-16" << conHora << dia(11, 6, 2015, ocho) << desde << hasta << ilegible
+        << QDateTime() << "" << 6;
+    QTest::newRow("a date with dots from the month")
+        << "11/05.03.2016" << conHora << dia(11, 6, 2015, ocho) << desde << hasta << ilegible
+        << QDateTime() << "" << 6;
 }
 
 void tst_fechasTexto::fechaTecleada()

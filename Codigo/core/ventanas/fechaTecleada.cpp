@@ -241,13 +241,15 @@ private:
 
     // Tab before the date is whole moves on to the next part, as Qt's Tab
     // moves on to the next section: it adds the separator after the part
-    // typed, or, when the part is still empty, the field's own. False when
-    // the text already holds every part.
+    // typed, or, when the part is still empty, the field's own, after the
+    // field's separator (a "/" typed after the year begins no hour). False
+    // when the text already holds every part.
     bool avanzar()
     {
         int partes = leer().partes;
         const int cuantas = campo->sectionCount();
         if (esSeparador(texto.back()) && partes < cuantas) {
+            texto.back() = separadorTras[partes - 1];
             texto += mostrado.mid(inicioParte[partes], largoParte[partes]);
             ++partes;
         }
