@@ -913,13 +913,11 @@ bool guardarBaseDatos::iniciarTransaccion()
 
 bool guardarBaseDatos::transaccionAbierta() const
 {
-    // Qt's SQLite driver hands out its connection as "sqlite3*".
-    const QVariant manejador = baseDatos.driver() ? baseDatos.driver()->handle() : QVariant();
-    if (manejador.isValid() && qstrcmp(manejador.typeName(), "sqlite3*") == 0) {
-        sqlite3 *conexion = *static_cast<sqlite3 *const *>(manejador.constData());
-        return conexion && sqlite3_get_autocommit(conexion) == 0;
-    }
-    return true;
+    if (sqlite3 *conexion = conexionSqlite())
+        return sqlite3_get_autocommit(conexion) == 0;
+    // A SQLite connection that is not open has none; another driver's is
+    // taken as open.
+    return !baseDatos.driverName().startsWith(QLatin1String("QSQLITE"));
 }
 
 void guardarBaseDatos::perderGrupo()
