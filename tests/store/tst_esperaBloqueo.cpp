@@ -1,9 +1,9 @@
 #include <QtTest>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <memory>
 
+#include "baseDatosPrueba.h"
 #include "bloqueoEscritura.h"
 #include "entornoPruebas.h"
 #include "settings.h"
@@ -49,28 +49,6 @@ private:
     {
         return valor(db, QStringLiteral("SELECT lastUpdate FROM Mujer WHERE id = %1").arg(id))
             .toULongLong();
-    }
-
-    // Every row of every table, as stored now.
-    static QStringList contenido(QSqlDatabase db)
-    {
-        QStringList filas;
-        QSqlQuery tablas(db);
-        if (!tablas.exec(QStringLiteral(
-                "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
-            return {QStringLiteral("no se pueden leer las tablas")};
-        while (tablas.next()) {
-            const QString tabla = tablas.value(0).toString();
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(tabla));
-            while (q.next()) {
-                QStringList valores{tabla};
-                for (int i = 0; i < q.record().count(); ++i)
-                    valores << q.value(i).toString();
-                filas << valores.join(QLatin1Char('|'));
-            }
-        }
-        return filas;
     }
 
     // The other workstation's write: her stamp moved on, as a save or an
@@ -176,14 +154,14 @@ private slots:
         QSqlDatabase db = e.conexionAparte();
         const OA::datosMujer leida = s->mapaMujeres.value(idBase);
         s->abrirSello(idBase, leida.lastUpdate);
-        const QStringList antes = contenido(db);
+        const QStringList antes = pruebas::volcado(db);
 
         auto otro = std::make_unique<BloqueoEscritura>(e.rutaBaseDatos(), escrituraAjena(),
                                                        BloqueoEscritura::Espera::NoSuelta);
         QVERIFY2(otro->bloqueando(), qPrintable(otro->error()));
         QCOMPARE(ejecutar(operacion, s, leida), todas(operacion, OA::Base_Datos_Ocupada));
         QCOMPARE(otro->microsegundosEsperados(), 5000000LL);
-        QCOMPARE(contenido(db), antes);
+        QCOMPARE(pruebas::volcado(db), antes);
         QVERIFY2(otro->soltar(), qPrintable(otro->error()));
         otro.reset();
 

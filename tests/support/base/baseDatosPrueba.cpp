@@ -65,6 +65,11 @@ bool BaseDatosPrueba::ejecutar(const QString &sql) const
 
 QStringList BaseDatosPrueba::volcado() const
 {
+    return pruebas::volcado(db);
+}
+
+QStringList volcado(const QSqlDatabase &db)
+{
     QStringList lineas;
     QSqlQuery tablas(db);
     tablas.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));

@@ -19,6 +19,10 @@ namespace pruebas {
 // A stored value deciphered as the installation kind stores it.
 QString descifrar(const QVariant &valor, int tipoInstalacion = tipoInstalacionPrueba());
 
+// Every row of every table of a SQLite database (and the key counters) as
+// text, to compare states.
+QStringList volcado(const QSqlDatabase &db);
+
 // The copy is reached through ODBC when the run's installation kind is a
 // server kind. The session log goes beside it.
 class BaseDatosPrueba
