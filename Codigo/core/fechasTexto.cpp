@@ -1,6 +1,7 @@
 #include "core/fechasTexto.h"
 
 #include <QHash>
+#include <QLocale>
 
 #include <utility>
 
@@ -213,6 +214,46 @@ FechaTecleada leerFechaTecleada(const QString &texto, const QDateTime &anterior,
     }
     resultado.estado = existe ? FechaTecleada::FueraDeIntervalo : FechaTecleada::NoExiste;
     return resultado;
+}
+
+QString textoTecleadoEnHora(const QString &tecleado, bool enMinutos, const QDateTime &anterior)
+{
+    // The parts as the reader counts them: a third digit in a row begins the
+    // next one.
+    int partes = 0;
+    int cifras = 0;
+    int primera = -1; // where the first digit stands
+    int seguidas = 0;
+    bool blanco = false;
+    for (int i = 0; i < tecleado.size(); ++i) {
+        const QChar c = tecleado.at(i);
+        if (c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.'))
+            return tecleado;
+        blanco = blanco || c == QLatin1Char(' ');
+        if (c.unicode() < '0' || c.unicode() > '9') {
+            seguidas = 0;
+            continue;
+        }
+        if (primera < 0)
+            primera = i;
+        ++cifras;
+        if (seguidas++ % 2 == 0)
+            ++partes;
+    }
+    // Parts parted by ":" alone are still a time ("09:45:00", which the
+    // field cannot take, is said to be no time rather than read as the
+    // date 09/45/00).
+    if (partes > 2 && (blanco || !tecleado.contains(QLatin1Char(':'))))
+        return tecleado;
+    const QString campo = QLocale::c().toString(anterior, QStringLiteral("dd/MM/yyyy HH:mm"));
+    if (!enMinutos || partes != 1)
+        return campo.left(11) + tecleado;
+    // Minutes have two digits: a lone "5" is :05, as the field's own minutes
+    // section takes it.
+    QString minutos = tecleado;
+    if (cifras == 1)
+        minutos.insert(primera, QLatin1Char('0'));
+    return campo.left(14) + minutos;
 }
 
 QDate fecha(const QString &texto)

@@ -65,6 +65,16 @@ struct FechaTecleada
 FechaTecleada leerFechaTecleada(const QString &texto, const QDateTime &anterior, bool conHora,
                                 int annoActual, const QDateTime &minimo, const QDateTime &maximo);
 
+// The text a date-and-time field reads (with leerFechaTecleada) when the
+// typing began at its hour, or at its minutes (enMinutos), and which it shows
+// meanwhile. A time typed there ("9:45", "0945", "9 45", "9": at most two
+// parts, or parts parted by ":" alone) goes after the date the field holds (as
+// "dd/MM/yyyy HH:mm"), so that the date is kept; a lone number typed at the
+// minutes ("45", "5" being :05) after its date and hour. Anything else (a "/",
+// "-" or ".", more parts than a time has) is a whole date, and perhaps a time,
+// and stands alone, read as if typed from the day.
+QString textoTecleadoEnHora(const QString &tecleado, bool enMinutos, const QDateTime &anterior);
+
 // While one lives in a thread, fechaHora there hands the date-time it made for
 // a day and minute again instead of making it anew: a local date-time asks the
 // C library, which reads the system's time zone file again each time, and a

@@ -404,6 +404,8 @@ private slots:
     void annoCorto();
     void fechaTecleada_data();
     void fechaTecleada();
+    void tecleadoEnHora_data();
+    void tecleadoEnHora();
 };
 
 // A few direct values, so that a fault shared with a wrong comparison would
@@ -818,6 +820,94 @@ void tst_fechasTexto::fechaTecleada()
     QCOMPARE(lectura.fecha, fecha);
     QCOMPARE(lectura.leida, leida);
     QCOMPARE(lectura.partes, partes);
+}
+
+// Typed from the hour or the minutes of a date-and-time field: a time goes
+// after the date held, lone minutes after its date and hour, and a whole date
+// (and time) stands alone. Then it is read as any typed date: taken as typed,
+// or refused.
+void tst_fechasTexto::tecleadoEnHora_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<bool>("enMinutos");
+    QTest::addColumn<QString>("texto"); // shown and read
+    QTest::addColumn<Lectura::Estado>("estado");
+    QTest::addColumn<QDateTime>("fecha"); // when taken
+    QTest::addColumn<QString>("leida");   // when it does not exist or is out of range
+    const bool hora = false;
+    const bool minutos = true;
+    const QDate diaTenido(2015, 6, 11);
+    const auto a = [&](int h, int m) { return QDateTime(diaTenido, QTime(h, m)); };
+    const QDateTime marzo(QDate(2016, 3, 31), QTime(9, 45));
+    const Lectura::Estado tomada = Lectura::Tomada;
+
+    // A whole date and time, in every form the day takes.
+    for (const bool enMinutos : {hora, minutos}) {
+        const QByteArray donde = enMinutos ? "minutes: " : "hour: ";
+        for (const char *t : {"31/03/2016 09:45", "31-03-16 9:45", "31.3.2016 0945",
+                              "31 03 2016 09 45", "310316 0945"})
+            QTest::newRow(donde + t) << t << enMinutos << t << tomada << marzo << "";
+        QTest::newRow(donde + "date alone keeps the time")
+            << "31/03/16" << enMinutos << "31/03/16" << tomada
+            << QDateTime(QDate(2016, 3, 31), QTime(8, 30, 17)) << "";
+        QTest::newRow(donde + "no such date")
+            << "31/04/2016 09:45" << enMinutos << "31/04/2016 09:45" << Lectura::NoExiste
+            << QDateTime() << "31/04/2016 09:45";
+        QTest::newRow(donde + "three-digit year")
+            << "31/03/201 09:45" << enMinutos << "31/03/201 09:45" << Lectura::Ilegible
+            << QDateTime() << "";
+        QTest::newRow(donde + "before the minimum")
+            << "01/01/1899 10:00" << enMinutos << "01/01/1899 10:00" << Lectura::FueraDeIntervalo
+            << QDateTime() << "01/01/1899 10:00";
+        // A time alone keeps the date held.
+        for (const char *t : {"09:45", "9:45", "0945", "9 45"})
+            QTest::newRow(donde + t)
+                << t << enMinutos << QStringLiteral("11/06/2015 ") + t << tomada << a(9, 45) << "";
+        QTest::newRow(donde + "time 24:00")
+            << "24:00" << enMinutos << "11/06/2015 24:00" << Lectura::NoExiste << QDateTime()
+            << "11/06/2015 24:00";
+        QTest::newRow(donde + "seconds") << "09:45:00" << enMinutos << "11/06/2015 09:45:00"
+                                         << Lectura::Ilegible << QDateTime() << "";
+        QTest::newRow(donde + "one-digit minutes after the hour")
+            << "9:4" << enMinutos << "11/06/2015 9:4" << Lectura::Ilegible << QDateTime() << "";
+    }
+    // A number alone is the hour at the hour, the minutes at the minutes.
+    QTest::newRow("hour: 9") << "9" << hora << "11/06/2015 9" << tomada << a(9, 30) << "";
+    QTest::newRow("hour: 10") << "10" << hora << "11/06/2015 10" << tomada << a(10, 30) << "";
+    QTest::newRow("hour: 45") << "45" << hora << "11/06/2015 45" << Lectura::NoExiste << QDateTime()
+                              << "11/06/2015 45:30";
+    QTest::newRow("minutes: 45") << "45" << minutos << "11/06/2015 08:45" << tomada << a(8, 45)
+                                 << "";
+    QTest::newRow("minutes: 5 is :05")
+        << "5" << minutos << "11/06/2015 08:05" << tomada << a(8, 5) << "";
+    QTest::newRow("minutes: 00") << "00" << minutos << "11/06/2015 08:00" << tomada << a(8, 0)
+                                 << "";
+    QTest::newRow("minutes: separator after them")
+        << "45:" << minutos << "11/06/2015 08:45:" << tomada << a(8, 45) << "";
+    QTest::newRow("minutes: 75") << "75" << minutos << "11/06/2015 08:75" << Lectura::NoExiste
+                                 << QDateTime() << "11/06/2015 08:75";
+    // Six digits are a date, not a time.
+    QTest::newRow("hour: 310316") << "310316" << hora << "310316" << tomada
+                                  << QDateTime(QDate(2016, 3, 31), QTime(8, 30, 17)) << "";
+}
+
+void tst_fechasTexto::tecleadoEnHora()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(bool, enMinutos);
+    QFETCH(QString, texto);
+    QFETCH(Lectura::Estado, estado);
+    QFETCH(QDateTime, fecha);
+    QFETCH(QString, leida);
+    const QDateTime anterior(QDate(2015, 6, 11), QTime(8, 30, 17));
+    const QString leido = fechasTexto::textoTecleadoEnHora(tecleado, enMinutos, anterior);
+    QCOMPARE(leido, texto);
+    const Lectura lectura = fechasTexto::leerFechaTecleada(
+        leido, anterior, true, 2026, QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
+        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)));
+    QCOMPARE(lectura.estado, estado);
+    QCOMPARE(lectura.fecha, fecha);
+    QCOMPARE(lectura.leida, leida);
 }
 
 QTEST_GUILESS_MAIN(tst_fechasTexto)
