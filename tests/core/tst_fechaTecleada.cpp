@@ -30,7 +30,8 @@ enum class Salida { Foco, Intro };
 // How the user goes into the field: a click or a double-click on the left or
 // the right half of the day's first or second digit, Tab from the field
 // before, a click and the whole text selected, a click on the month or on the
-// year, a double-click on the hour.
+// year; a click between the hour's digits, a double-click on the hour, a click
+// before the minutes, a double-click on them.
 enum Entrada {
     Clic1Izquierda,
     Clic1Derecha,
@@ -44,7 +45,10 @@ enum Entrada {
     Todo,
     ClicMes,
     ClicAnno,
-    DobleHora
+    ClicHora,
+    DobleHora,
+    ClicMinutos,
+    DobleMinutos
 };
 const char *const nombresEntrada[] = {"click 1st digit left",
                                       "click 1st digit right",
@@ -58,7 +62,10 @@ const char *const nombresEntrada[] = {"click 1st digit left",
                                       "all selected",
                                       "click month",
                                       "click year",
-                                      "double-click hour"};
+                                      "click hour",
+                                      "double-click hour",
+                                      "click minutes",
+                                      "double-click minutes"};
 
 // How she leaves it: Tab, Return, the focus taken by the window, a click on
 // the next button, Up, the calendar's button, or nothing more (the keys typed
@@ -352,6 +359,71 @@ private slots:
             << "fechaHora" << dia(11, 6, 2015, hora) << ClicAnno << "15/03/16" << PorTab
             << QDateTime() << "«11/06/15/03/16» no se entiende";
 
+        // Typed from the hour or the minutes, after a click or a
+        // double-click on them: a whole date and time lands as typed, a
+        // time alone keeps the date, and what cannot be taken is refused as
+        // from the day. Qt's time sections made a time of any digits typed
+        // there and kept the date.
+        struct enHora
+        {
+            const char *teclas;
+            QDateTime esperada;
+            const char *aviso;
+        };
+        const enHora casosHora[]
+            = {{"31/03/2016 09:45", dia(31, 3, 2016, QTime(9, 45)), ""},
+               {"09:45", dia(11, 6, 2015, QTime(9, 45)), ""},
+               {"0945", dia(11, 6, 2015, QTime(9, 45)), ""},
+               {"31/03/16", dia(31, 3, 2016, hora), ""},
+               {"31/04/2016 09:45", QDateTime(), "«31/04/2016 09:45» no existe"},
+               {"31/03/201 09:45", QDateTime(), "«31/03/201 09:45» no se entiende"},
+               {"01/01/1700 10:00", QDateTime(),
+                "«01/01/1700 10:00» está fuera de las que admite este campo "
+                "(del 14/09/1752 al 31/12/9999)"}};
+        for (const Entrada e : {ClicHora, DobleHora, ClicMinutos, DobleMinutos})
+            for (const enHora &c : casosHora) {
+                SalidaReal s = salidas[n++ % 4];
+                const QByteArray teclas(c.teclas);
+                if (s == PorTab && teclas.contains('/') && !teclas.contains(' '))
+                    s = PorIntro; // Tab after a date alone goes on to the hour
+
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 %2 over 11/06/2015 08:30, %3")
+                                   .arg(QLatin1String(nombresEntrada[e]), QLatin1String(c.teclas),
+                                        QLatin1String(nombresSalida[s]))))
+                    << "fechaHora" << dia(11, 6, 2015, hora) << e << c.teclas << s << c.esperada
+                    << QString::fromUtf8(c.aviso);
+            }
+        // A number alone is the section's: the hour at the hour, the
+        // minutes at the minutes.
+        QTest::newRow("hour typed") << "fechaHora" << dia(11, 6, 2015, hora) << DobleHora << "10"
+                                    << PorIntro << dia(11, 6, 2015, QTime(10, 30)) << "";
+        QTest::newRow("one-digit hour") << "fechaHora" << dia(11, 6, 2015, hora) << ClicHora << "9"
+                                        << PorFoco << dia(11, 6, 2015, QTime(9, 30)) << "";
+        QTest::newRow("45 at the hour")
+            << "fechaHora" << dia(11, 6, 2015, hora) << DobleHora << "45" << PorIntro << QDateTime()
+            << "«11/06/2015 45:30» no existe";
+        QTest::newRow("45 at the minutes")
+            << "fechaHora" << dia(11, 6, 2015, hora) << ClicMinutos << "45" << PorFoco
+            << dia(11, 6, 2015, QTime(8, 45)) << "";
+        QTest::newRow("45 at the minutes selected")
+            << "fechaHora" << dia(11, 6, 2015, hora) << DobleMinutos << "45" << PorIntro
+            << dia(11, 6, 2015, QTime(8, 45)) << "";
+        QTest::newRow("one-digit minutes") << "fechaHora" << dia(11, 6, 2015, hora) << DobleMinutos
+                                           << "5" << PorTab << dia(11, 6, 2015, QTime(8, 5)) << "";
+        QTest::newRow("75 at the minutes")
+            << "fechaHora" << dia(11, 6, 2015, hora) << ClicMinutos << "75" << PorClic
+            << QDateTime() << "«11/06/2015 08:75» no existe";
+        QTest::newRow("time part by part from the hour")
+            << "fechaHora" << dia(11, 6, 2015, hora) << DobleHora << "9\t45\t" << Nada
+            << dia(11, 6, 2015, QTime(9, 45)) << "";
+        QTest::newRow("date and time part by part from the minutes")
+            << "fechaHora" << dia(11, 6, 2015, hora) << ClicMinutos << "31/03/2016\t10\t45\t"
+            << Nada << dia(31, 3, 2016, QTime(10, 45)) << "";
+        QTest::newRow("time from the hour then Up steps the minutes")
+            << "fechaHora" << dia(11, 6, 2015, hora) << ClicHora << "09:45" << PorArriba
+            << dia(11, 6, 2015, QTime(9, 46)) << "";
+
         // What is not typed whole is Qt's as before.
         QTest::newRow("Up on the day") << "fecha" << dia(11, 6, 2015) << Clic1Izquierda << ""
                                        << PorArriba << dia(12, 6, 2015) << "";
@@ -359,8 +431,6 @@ private slots:
             << "fecha" << dia(11, 6, 2015) << ClicAnno << "" << PorArriba << dia(11, 6, 2016) << "";
         QTest::newRow("calendar") << "fecha" << dia(11, 6, 2015) << ClicAnno << "" << PorCalendario
                                   << dia(11, 6, 2015) << "";
-        QTest::newRow("hour typed") << "fechaHora" << dia(11, 6, 2015, hora) << DobleHora << "10"
-                                    << PorIntro << dia(11, 6, 2015, QTime(10, 30)) << "";
     }
 
     void tecleoReal()
@@ -452,12 +522,21 @@ private slots:
             QTest::mouseClick(linea, Qt::LeftButton, Qt::NoModifier, punto(8, false));
             inicio = 6;
             break;
-        case DobleHora: {
-            const QPoint p = punto(11, false);
+        case ClicHora:
+            QTest::mouseClick(linea, Qt::LeftButton, Qt::NoModifier, punto(11, true));
+            break;
+        case ClicMinutos:
+            QTest::mouseClick(linea, Qt::LeftButton, Qt::NoModifier, punto(14, false));
+            break;
+        case DobleHora:
+        case DobleMinutos: {
+            const QPoint p = entrada == DobleHora ? punto(11, false) : punto(14, true);
             QTest::mousePress(linea, Qt::LeftButton, Qt::NoModifier, p);
             QTest::mouseRelease(linea, Qt::LeftButton, Qt::NoModifier, p);
             QTest::mouseDClick(linea, Qt::LeftButton, Qt::NoModifier, p);
             QTest::mouseRelease(linea, Qt::LeftButton, Qt::NoModifier, p);
+            // The section under the mouse is selected.
+            QCOMPARE(linea->selectedText(), textoAntes.mid(entrada == DobleHora ? 11 : 14, 2));
             break;
         }
         }
@@ -469,8 +548,18 @@ private slots:
         QTest::keyClicks(e, teclas);
         const bool soloTexto = std::all_of(teclas.begin(), teclas.end(),
                                            [](QChar c) { return c.unicode() >= 0x20; });
-        if (entrada != DobleHora && !teclas.isEmpty() && soloTexto)
-            QCOMPARE(linea->text(), textoAntes.left(inicio) + teclas);
+        // From the time, a whole date stands alone, and a time or minutes
+        // after the field's own date (and hour).
+        if (!teclas.isEmpty() && soloTexto) {
+            if (entrada < ClicHora)
+                QCOMPARE(linea->text(), textoAntes.left(inicio) + teclas);
+            else if (teclas.contains(QLatin1Char('/')))
+                QCOMPARE(linea->text(), teclas);
+            else
+                QVERIFY2(linea->text().endsWith(teclas)
+                             && linea->text().startsWith(textoAntes.left(11)),
+                         qPrintable(linea->text()));
+        }
 
         // Out of it.
         switch (salida) {

@@ -20,6 +20,7 @@ const QString formatoFechaHora = QStringLiteral("dd/MM/yyyy HH:mm");
 
 // Where the day, month, year, hour and minutes stand in the field's text, and
 // what follows each one when it is typed whole.
+enum { Hora = 3, Minuto = 4 };
 constexpr int inicioParte[] = {0, 3, 6, 11, 14};
 constexpr int largoParte[] = {2, 2, 4, 2, 2};
 const QChar separadorTras[]
@@ -117,15 +118,16 @@ protected:
     }
 
 private:
-    // The field being typed into; the value and text it had then; what it
-    // shows now (its text up to the part where typing began, and what was
-    // typed); and where that part begins.
+    // The field being typed into; the value and text it had then; the part
+    // under the cursor when typing began; what was typed since; and what the
+    // field shows and reads (see componer).
     QPointer<QDateTimeEdit> campo;
     QPointer<QLineEdit> linea;
     QDateTime anterior;
     QString mostrado;
-    QString texto;
     int primera = 0;
+    QString tecleado;
+    QString texto;
 
     // The last field that refused a typed date, and the one whose focus a
     // click took just then.
@@ -160,9 +162,9 @@ private:
         return nuevo && empezar(nuevo, c);
     }
 
-    // The first digit typed into the day, month or year: the part under the
-    // cursor, or where the selection begins (a double-click on the right of
-    // the day's last digit selects the "/" after it).
+    // The first digit typed into the field: the part under the cursor, or
+    // where the selection begins (a double-click on the right of the day's
+    // last digit selects the "/" after it).
     bool empezar(QDateTimeEdit *nuevo, QChar c)
     {
         auto *texto0 = nuevo->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
@@ -170,10 +172,8 @@ private:
             return false;
         const int pos
             = texto0->hasSelectedText() ? texto0->selectionStart() : texto0->cursorPosition();
-        if (pos > inicioParte[2] + largoParte[2])
-            return false; // the time, typed a section at a time as before
-        int parte = 2;
-        while (pos < inicioParte[parte])
+        int parte = nuevo->sectionCount() - 1;
+        while (parte > 0 && pos < inicioParte[parte])
             --parte;
         // A time typed but not yet read by Qt is part of the value kept.
         nuevo->interpretText();
@@ -182,7 +182,7 @@ private:
         anterior = nuevo->dateTime();
         mostrado = anterior.toString(nuevo->displayFormat());
         primera = parte;
-        texto = mostrado.left(inicioParte[parte]) + c;
+        tecleado = c;
         mostrar();
         return true;
     }
@@ -191,16 +191,16 @@ private:
     {
         const QChar c = caracter(evento);
         if (esCifra(c) || esSeparador(c)) {
-            if (esCifra(c) || !esSeparador(texto.back()))
-                texto += c;
+            if (esCifra(c) || !esSeparador(tecleado.back()))
+                tecleado += c;
             mostrar();
             return true;
         }
         const QPointer<QDateTimeEdit> f = campo;
         switch (evento->key()) {
         case Qt::Key_Backspace:
-            texto.chop(1);
-            if (texto.size() > inicioParte[primera])
+            tecleado.chop(1);
+            if (!tecleado.isEmpty())
                 mostrar();
             else
                 cancelar();
@@ -248,16 +248,16 @@ private:
     {
         int partes = leer().partes;
         const int cuantas = campo->sectionCount();
-        if (esSeparador(texto.back()) && partes < cuantas) {
-            texto.back() = separadorTras[partes - 1];
-            texto += mostrado.mid(inicioParte[partes], largoParte[partes]);
+        if (esSeparador(tecleado.back()) && partes < cuantas) {
+            tecleado.back() = separadorTras[partes - 1];
+            tecleado += mostrado.mid(inicioParte[partes], largoParte[partes]);
             ++partes;
         }
         if (partes >= cuantas) {
             mostrar();
             return false;
         }
-        texto += separadorTras[partes - 1];
+        tecleado += separadorTras[partes - 1];
         mostrar();
         return true;
     }
@@ -269,10 +269,23 @@ private:
             QDate::currentDate().year(), campo->minimumDateTime(), campo->maximumDateTime());
     }
 
+    // What the field shows, and reads when the typing ends: typed from the
+    // day, the month or the year, the field's own text up to that part, then
+    // what was typed; typed from the hour or the minutes, what
+    // textoTecleadoEnHora makes of it (a time after the field's date, a whole
+    // date alone).
+    QString componer() const
+    {
+        if (primera < Hora)
+            return mostrado.left(inicioParte[primera]) + tecleado;
+        return fechasTexto::textoTecleadoEnHora(tecleado, primera == Minuto, anterior);
+    }
+
     // What she types, as she typed it: Qt's own checking of the text (its
     // validator, which mends it) stays out until the text is read whole.
     void mostrar()
     {
+        texto = componer();
         const QSignalBlocker bloqueo(linea);
         const QValidator *validador = linea->validator();
         linea->setValidator(nullptr);

@@ -9,12 +9,16 @@
 // "31/12/00" over a February date 03/01/2012. While installed, the typing
 // into every field that shows "dd/MM/yyyy" (or "dd/MM/yyyy HH:mm") belongs to
 // one watch:
-// - From the first digit typed into the day, the month or the year (the
-//   section under the cursor or where the selection begins: after a click or
-//   a double-click on it, Tab, the whole text selected), the digits and
-//   separators ("/", "-", ".", ":", blank) are gathered and shown as typed,
-//   after the field's own text up to that section. Backspace takes back the
-//   last one, and Escape all of them.
+// - From the first digit typed into any section (the one under the cursor or
+//   where the selection begins: after a click or a double-click on it, Tab,
+//   the whole text selected), the digits and separators ("/", "-", ".", ":",
+//   blank) are gathered and shown as typed, after the field's own text up to
+//   that section. Typed from the hour or the minutes of a date and time, a
+//   time ("9:45") goes after the field's date, lone minutes ("45", typed at
+//   the minutes) after its date and hour, and a whole date (and time) stands
+//   alone: Qt's time sections took "31/03/2016 09:45" typed there for a time,
+//   08:45, 03:10 or 08:31, and kept the date without a word. Backspace takes
+//   back the last one, and Escape all of them.
 // - The text is read once (fechasTexto::leerFechaTecleada, whose two-digit
 //   years are those of fechaAnnoCorto) when the field is left or confirmed:
 //   Tab, Backtab, Return, Enter, the focus leaving, a click anywhere, the
@@ -31,8 +35,8 @@
 //   the typing stays in the field (Return does not press the window's default
 //   button), and a click elsewhere is not carried out: the focus goes back to
 //   the field, to type the date again.
-// Up and Down, the arrows, the calendar and the time sections are left to Qt
-// while nothing is being typed.
+// Up and Down, the arrows and the calendar are left to Qt while nothing is
+// being typed.
 
 // Installs the watch on the application, once; later calls do nothing. Every
 // window that opens dialogs calls it on construction.
