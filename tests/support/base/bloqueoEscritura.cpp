@@ -30,8 +30,8 @@ int BloqueoEscritura::dormir(sqlite3_vfs *, int microsegundos)
     ++bloqueo->numeroEsperas;
     bloqueo->microsegundos += microsegundos;
     // The waiting connection holds no lock while it sleeps, so the holder can
-    // commit now; then its next try finds the file free.
-    if (bloqueo->espera == Espera::Suelta)
+    // end its write now; then its next try finds the file free.
+    if (bloqueo->espera != Espera::NoSuelta)
         bloqueo->soltar();
     return microsegundos;
 }
@@ -125,7 +125,7 @@ void BloqueoEscritura::trabajar(const QByteArray &ruta, const QByteArray &escrit
             std::unique_lock<std::mutex> guarda(cerrojo);
             aviso.wait(guarda, [this] { return debeSoltar; });
         }
-        ejecutar("COMMIT");
+        ejecutar(espera == Espera::Deshace ? "ROLLBACK" : "COMMIT");
         if (!correcto) {
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             std::lock_guard<std::mutex> guarda(cerrojo);

@@ -13,7 +13,8 @@
 // for any time to pass: the first sleep lets the lock go and the next try
 // finds the file free, or the lock stays and the sleeps take no time, so the
 // whole wait the connection allows passes at once and its operation fails as
-// it would after that wait.
+// it would after that wait. Or the first sleep makes the holder roll its
+// write back instead, as a workstation whose save fails does.
 
 #include <QString>
 
@@ -30,8 +31,9 @@ class BloqueoEscritura
 {
 public:
     enum class Espera {
-        Suelta,  // a connection's first sleep waiting for the lock lets it go
-        NoSuelta // the lock stays until soltar(); waiting connections give up
+        Suelta,   // a connection's first sleep waiting for the lock lets it go
+        NoSuelta, // the lock stays until soltar(); waiting connections give up
+        Deshace   // as Suelta, but the write is rolled back, not committed
     };
 
     // Takes the write lock of the file and runs `escritura` (one or more SQL
@@ -46,8 +48,8 @@ public:
     bool bloqueando() const { return tomado; }
     QString error() const { return motivo; }
 
-    // Commits the write, which lets the lock go, and waits until that is done.
-    // True when the commit succeeded.
+    // Commits the write (rolls it back with Deshace), which lets the lock go,
+    // and waits until that is done. True when that succeeded.
     bool soltar();
 
     // The sleeps of connections waiting for the lock while this object held
