@@ -32,10 +32,21 @@ QString nombreCopia(const QString &pathDb, const QDate &dia);
 // made.
 bool copiarPrivado(const QString &origen, const QString &destino);
 
+// Copies the SQLite database `origen` to `destino` as one committed state: a
+// write another workstation has under way, even one whose pages are already in
+// the file, is not in the copy. While such a write goes on the copy waits, as
+// long as the program's saves wait for a lock, and when it has not ended by
+// then the copy is not made. The new file is readable and writable by its
+// owner only from its creation, never replaces an existing entry, and has the
+// name `destino` only once it is whole: a copy that fails or is cut short
+// (a full disk, the program ended) never stands under that name. True when the
+// copy was made.
+bool copiarBaseDatos(const QString &origen, const QString &destino);
+
 // Makes the copy of `dia` when it does not exist yet: creates the BackUp folder
-// (owner-only) when missing and copies the file. `destino` receives the copy's
-// name in every case. True only when a new copy was made; an existing copy of
-// that day is never replaced.
+// (owner-only) when missing and copies the database with copiarBaseDatos.
+// `destino` receives the copy's name in every case. True only when a new copy
+// was made; an existing copy of that day is never replaced.
 bool hacerCopia(const QString &pathDb, const QDate &dia, QString *destino = nullptr);
 
 } // namespace copiasSeguridad

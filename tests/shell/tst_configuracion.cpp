@@ -18,6 +18,7 @@
 #include "shell/claveUsuario.h"
 #include "store/copiaSeguridad.h"
 #include "shell/dialogoInicioSesion.h"
+#include "baseDatosPrueba.h"
 #include "entornoPruebas.h"
 #include "ficherosPrueba.h"
 #include "widgetsPrueba.h"
@@ -67,6 +68,31 @@ QByteArray entidadesRepetidas()
         dtd += "<!ENTITY e" + QByteArray::number(i) + " \"&e" + QByteArray::number(i - 1) + ";&e"
             + QByteArray::number(i - 1) + ";\">";
     return dtd + "]><GlobalSettings><Fuente>&e29;</Fuente></GlobalSettings>";
+}
+
+// SQLite's check of the database file, its schema and every row of it: what a
+// restore of the file would give.
+QStringList contenidoBaseDatos(const QString &ruta)
+{
+    const QString conexion = QStringLiteral("contenido");
+    QStringList lineas;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
+        db.setDatabaseName(ruta);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next())
+                lineas << q.value(0).toString();
+            q.exec(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
+            while (q.next())
+                lineas << q.value(0).toString();
+            lineas << pruebas::volcado(db);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(conexion);
+    return lineas;
 }
 
 // Owner, group and others (the "user" bits mirror the owner's).
@@ -647,7 +673,10 @@ private slots:
         QCOMPARE(log.contains("Copia de seguridad AUTOMATICA guardada en: " + esperado), copia);
         QCOMPARE(settings->ultimaCopia, copia ? hoy : ultima);
         if (copia) {
-            QCOMPARE(pruebas::leerFichero(esperado), pruebas::leerFichero(settings->pathDb));
+            const QStringList guardado = contenidoBaseDatos(settings->pathDb);
+            QCOMPARE(guardado.value(0), QStringLiteral("ok"));
+            QVERIFY(guardado.size() > 1);
+            QCOMPARE(contenidoBaseDatos(esperado), guardado);
             QCOMPARE(QFile::permissions(esperado) & todosLosPermisos, soloPropietario);
             QVERIFY(hijosSettings().contains("ultimaCopia=" + hoy.toString("dd/MM/yyyy")));
 
