@@ -318,20 +318,144 @@ QString entreComillas(const QString &texto)
     return QLatin1Char('"') + texto + QLatin1Char('"');
 }
 
+// "a", "a y b", "a, b y c".
+QString enumerar(QStringList partes)
+{
+    if (partes.size() < 2)
+        return partes.value(0);
+    const QString ultima = partes.takeLast();
+    return partes.join(QStringLiteral(", ")) + QStringLiteral(" y ") + ultima;
+}
+
 // El fichero tiene dos hojas para "Citas": "CITAS" y "citas ".
 QString textoRepetidas(const char *nombre, const QStringList &pestanas)
 {
     QStringList nombradas;
-    for (const QString &p : pestanas)
-        nombradas.append(entreComillas(p));
-    const QString ultima = nombradas.takeLast();
-    return QStringLiteral("El fichero tiene %1 hojas para %2: %3 y %4.")
+    for (int i = 0; i < pestanas.size() && i < pestanasNombradas; ++i)
+        nombradas.append(pestanaVisible(pestanas.at(i)));
+    const int mas = pestanas.size() - nombradas.size();
+    if (mas > 0)
+        nombradas.append(QStringLiteral("%1 más").arg(mas));
+    return QStringLiteral("El fichero tiene %1 hojas para %2: %3.")
         .arg(pestanas.size() == 2 ? QStringLiteral("dos") : QStringLiteral("varias"),
-             entreComillas(QString::fromUtf8(nombre)), nombradas.join(QStringLiteral(", ")),
-             ultima);
+             entreComillas(QString::fromUtf8(nombre)), enumerar(nombradas));
+}
+
+// The names of the template's sheets, read or not.
+const QStringList &nombresPlantilla()
+{
+    static const QStringList nombres = [] {
+        QStringList n;
+        for (const Hoja &h : hojas())
+            n.append(QString::fromUtf8(h.nombre));
+        for (const char *nombre : hojasNoLeidas)
+            n.append(QString::fromUtf8(nombre));
+        return n;
+    }();
+    return nombres;
+}
+
+// Letters of the Cyrillic and Greek alphabets that look like one of ours,
+// with the letter they look like.
+const QHash<uint, QChar> &letrasParecidas()
+{
+    static const QHash<uint, QChar> tabla = [] {
+        const QString otras = QStringLiteral("АВЕЅІЈКМНОРСТХУԚԜӀаеорсухѕіјԁԛԝһӏ"
+                                             "ΑΒΕΖΗΙΚΜΝΟΡΤΥΧακιορυνχ");
+        const QString nuestras = QStringLiteral("ABESIJKMHOPCTXYQWIaeopcyxsijdqwhl"
+                                                "ABEZHIKMNOPTYXakiopuvx");
+        Q_ASSERT(otras.size() == nuestras.size());
+        QHash<uint, QChar> t;
+        for (int i = 0; i < otras.size() && i < nuestras.size(); ++i)
+            t.insert(otras.at(i).unicode(), nuestras.at(i));
+        return t;
+    }();
+    return tabla;
+}
+
+QString codigo(uint c)
+{
+    return QStringLiteral("U+%1").arg(QString::number(c, 16).toUpper().rightJustified(4, '0'));
+}
+
+// What a character that textoVisible shows as an escape is, to the user.
+QString motivoEscapado(uint c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control: return QStringLiteral("tiene el carácter de control ") + codigo(c);
+    case QChar::Other_NotAssigned:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_Surrogate:
+        return QStringLiteral("tiene el carácter sin significado ") + codigo(c);
+    default: return QStringLiteral("tiene el carácter invisible ") + codigo(c);
+    }
+}
+
+// Why a tab of no sheet of the template is not the sheet it looks like: with
+// its look-alike letters taken for ours, its characters of another form for
+// their usual one and its invisible and control characters left out, its
+// name would be that sheet's. "parece "Citas", pero su «С» es la letra
+// cirílica U+0421"; "" when it looks like none.
+QString pareceHoja(const QString &pestana)
+{
+    const QString propio = comparable(pestana);
+    for (const QString &n : nombresPlantilla())
+        if (comparable(n) == propio)
+            return QString();
+    QString esqueleto;
+    QStringList motivos;
+    QSet<uint> vistos;
+    auto anotar = [&](uint c, const QString &motivo) {
+        if (!vistos.contains(c))
+            motivos.append(motivo);
+        vistos.insert(c);
+    };
+    for (int i = 0; i < pestana.size(); ++i) {
+        uint c = pestana.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < pestana.size()
+            && pestana.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(pestana.at(i), pestana.at(i + 1));
+            ++i;
+        }
+        const QString caracter = QString::fromUcs4(&c, 1);
+        if (QChar::isSpace(c)) {
+            esqueleto += QLatin1Char(' ');
+        } else if (resultadoImportacion::caracterEscapado(c)) {
+            anotar(c, motivoEscapado(c));
+        } else if (letrasParecidas().contains(c)) {
+            esqueleto += letrasParecidas().value(c);
+            anotar(c,
+                   QStringLiteral("su «%1» es la letra %2 %3")
+                       .arg(caracter,
+                            QChar::script(c) == QChar::Script_Greek ? QStringLiteral("griega")
+                                                                    : QStringLiteral("cirílica"),
+                            codigo(c)));
+        } else {
+            const QString usual = caracter.normalized(QString::NormalizationForm_KC);
+            esqueleto += usual;
+            if (usual != caracter)
+                anotar(c,
+                       QStringLiteral("su «%1» es el carácter %2, no «%3»")
+                           .arg(caracter, codigo(c), usual));
+        }
+    }
+    if (motivos.isEmpty())
+        return QString();
+    const QString parecido = comparable(esqueleto);
+    for (const QString &n : nombresPlantilla())
+        if (comparable(n) == parecido)
+            return QStringLiteral("parece %1, pero %2").arg(entreComillas(n), enumerar(motivos));
+    return QString();
 }
 
 } // namespace
+
+QString pestanaVisible(const QString &pestana)
+{
+    const QString visible = entreComillas(resultadoImportacion::textoVisible(pestana));
+    const QString motivo = pareceHoja(pestana);
+    return motivo.isEmpty() ? visible : visible + QStringLiteral(" (") + motivo + QLatin1Char(')');
+}
 
 QStringList pestanasAjenas(const QStringList &pestanas)
 {
@@ -351,7 +475,7 @@ QString avisoPestanaAjena(const QString &pestana)
 {
     return QStringLiteral("La hoja %1 no es de la plantilla de importación: sus filas no se "
                           "importan.")
-        .arg(entreComillas(pestana));
+        .arg(pestanaVisible(pestana));
 }
 
 QStringList avisosPestanasAjenas(const QStringList &pestanas, int maximo)
@@ -413,9 +537,10 @@ QString cabeceraDistinta(const Hoja &h, const QStringList &cabeceras, const QStr
             = c < esperadas.size() ? esperadas.at(c) : QString::fromUtf8(h.columnas.at(c).cabecera);
         const QString texto = cabeceras.value(c);
         if (texto != esperada && comparable(texto) != comparable(esperada))
-            return QStringLiteral("La hoja \"%1\" no tiene las columnas de la plantilla de "
+            return QStringLiteral("La hoja %1 no tiene las columnas de la plantilla de "
                                   "importación: la columna %2 debería ser \"%3\"")
-                .arg(pestana.isEmpty() ? QString::fromUtf8(h.nombre) : pestana,
+                .arg(pestana.isEmpty() ? entreComillas(QString::fromUtf8(h.nombre))
+                                       : pestanaVisible(pestana),
                      xlsx::columnName(c + 1), esperada);
     }
     return QString();
@@ -436,7 +561,13 @@ tablaTextos leerHoja(xlsx::Document &libro, const Hoja &h,
     }
     tabla.hoja = suyas.first();
     if (!libro.selectSheet(tabla.hoja)) {
+        // The reader names the tab as written; the user is shown it as every
+        // other message shows it.
         tabla.error = libro.errorString();
+        const QString escrita = entreComillas(tabla.hoja);
+        const int donde = tabla.error.indexOf(escrita);
+        if (donde >= 0)
+            tabla.error.replace(donde, escrita.size(), pestanaVisible(tabla.hoja));
         tabla.danada = true;
         return tabla;
     }

@@ -56,7 +56,7 @@ const QVector<Hoja> &hojas();
 const Hoja &hoja(Registro registro);
 
 // Why a sheet whose row 1 holds these texts is not laid out as the template
-// says: the sheet (named `pestana`, as the workbook names it, when given) and
+// says: the sheet (its tab `pestana` as pestanaVisible gives it, when given) and
 // the first of its columns whose text is not the template's header, compared
 // without the blanks at either end (runs of blanks inside count as one),
 // letter case or accents, so that a header typed again by hand passes; ""
@@ -71,6 +71,19 @@ QString cabeceraDistinta(const Hoja &hoja, const QStringList &cabeceras,
 // The template also has two sheets that are not read ("Instrucciones" and
 // "Listas Validaciones").
 
+// A tab's name as every box and log line gives it: between quotes, its
+// characters as resultadoImportacion::textoVisible shows them, and, for a
+// name that is no sheet of the template but looks like one, why it is not:
+// a letter of another alphabet that looks like ours (Cyrillic or Greek), an
+// invisible or control character, or a character written in another form
+// (full width...). So a tab named "Сitas" with a Cyrillic "С" reads
+//     "Сitas" (parece "Citas", pero su «С» es la letra cirílica U+0421)
+QString pestanaVisible(const QString &pestana);
+
+// Lists of tabs name this many of them, then say how many more there are,
+// so that a box of them fits on the screen.
+constexpr int pestanasNombradas = 10;
+
 // The tabs, of these names in the workbook's order, that are no sheet of the
 // template: none of their rows is read.
 QStringList pestanasAjenas(const QStringList &pestanas);
@@ -78,12 +91,13 @@ QStringList pestanasAjenas(const QStringList &pestanas);
 // importación: sus filas no se importan.
 QString avisoPestanaAjena(const QString &pestana);
 // The same for these tabs, one line each up to `maximo` of them, then a line
-// with how many more there are, so that a box of them fits on the screen.
-QStringList avisosPestanasAjenas(const QStringList &pestanas, int maximo = 10);
+// with how many more there are.
+QStringList avisosPestanasAjenas(const QStringList &pestanas, int maximo = pestanasNombradas);
 // Why a workbook of these tabs is not read at all: no tab is "Mujeres", or
 // two tabs or more are one sheet that is read (which of them holds its rows
-// cannot be told); one text each, the tabs named as the workbook names them;
-// none when the tabs can be read.
+// cannot be told); one text each, the tabs named as pestanaVisible gives
+// them, the first pestanasNombradas of a sheet and how many more; none when
+// the tabs can be read.
 QStringList pestanasDistintas(const QStringList &pestanas);
 
 // The sheet's texts: its headers (row 1) and its rows from row 2 to its last
@@ -93,8 +107,8 @@ QStringList pestanasDistintas(const QStringList &pestanas);
 // as another sheet; a sheet that two tabs are (pestanasDistintas), a sheet the
 // workbook has but that cannot be read (damaged, or past the reader's caps,
 // `danada`) and a sheet whose headers are not the template's
-// (cabeceraDistinta) read as none too, with the reason in `error`, and their
-// rows are never read.
+// (cabeceraDistinta) read as none too, with the reason in `error` (the tab
+// named as pestanaVisible gives it), and their rows are never read.
 resultadoImportacion::tablaTextos leerHoja(xlsx::Document &libro, const Hoja &hoja,
                                            const resultadoImportacion::avance &avance = {});
 

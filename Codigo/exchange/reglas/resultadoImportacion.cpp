@@ -69,9 +69,72 @@ QString referenciaExpediente(const QString &numero)
                                : QStringLiteral("Expediente ") + recortado;
 }
 
+namespace {
+
+// Characters that show nothing, or look like a blank, though they are neither
+// control nor format characters: the combining grapheme joiner, the Hangul,
+// Khmer and Braille fillers and blanks, and the variation selectors.
+bool invisibleSinFormato(uint c)
+{
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5
+        || (c >= 0x180B && c <= 0x180F) || c == 0x2800 || c == 0x3164
+        || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+QString escape(uint c)
+{
+    switch (c) {
+    case '\n': return QStringLiteral("«\\n»");
+    case '\r': return QStringLiteral("«\\r»");
+    case '\t': return QStringLiteral("«\\t»");
+    default: break;
+    }
+    return QStringLiteral("«U+%1»").arg(QString::number(c, 16).toUpper().rightJustified(4, '0'));
+}
+
+} // namespace
+
+bool caracterEscapado(uint c)
+{
+    if (c == ' ')
+        return false;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    default: return invisibleSinFormato(c);
+    }
+}
+
+QString textoVisible(const QString &texto)
+{
+    QString visible;
+    visible.reserve(texto.size());
+    for (int i = 0; i < texto.size(); ++i) {
+        uint c = texto.at(i).unicode();
+        int largo = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(texto.at(i), texto.at(i + 1));
+            largo = 2;
+        }
+        if (caracterEscapado(c))
+            visible += escape(c);
+        else
+            visible += texto.midRef(i, largo);
+        i += largo - 1;
+    }
+    return visible;
+}
+
 QString textoFila(const filaInforme &fila)
 {
-    QString texto = QStringLiteral("Hoja %1, fila %2").arg(fila.hoja).arg(fila.fila);
+    QString texto = QStringLiteral("Hoja %1, fila %2")
+                        .arg(textoVisible(fila.hoja), QString::number(fila.fila));
     if (!fila.referencia.isEmpty())
         texto += QStringLiteral(" (%1)").arg(fila.referencia);
     return texto + QStringLiteral(": ") + fila.motivo;

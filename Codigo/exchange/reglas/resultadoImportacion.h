@@ -93,8 +93,22 @@ struct resultadoLectura
 QString referenciaId(quint64 id);
 QString referenciaExpediente(const QString &numero);
 
-// "Hoja Mujeres, fila 3 (ID 17): motivo". Names and identity documents never
-// appear in it, so it also serves as the log line.
+// A text of the workbook that a box or the log gives as the user wrote it (a
+// tab's name), with every character that would not be seen for what it is
+// shown as an escape between « and »: line breaks and tabs as «\n», «\r» and
+// «\t»; any other control character, invisible or format character (zero
+// width, direction marks, soft hyphen, fillers...), line or paragraph
+// separator, character of no meaning (unassigned, private use, a lone
+// surrogate) and blank other than the plain space as its code, «U+200B». So
+// a name can neither add a line of its own to a box or the log nor hide what
+// sets it apart from another; every other character is kept as it is.
+QString textoVisible(const QString &texto);
+// Whether textoVisible shows this character (a code point) as an escape.
+bool caracterEscapado(uint codigo);
+
+// "Hoja Mujeres, fila 3 (ID 17): motivo", the sheet as textoVisible shows it.
+// Names and identity documents never appear in it, so it also serves as the
+// log line.
 QString textoFila(const filaInforme &fila);
 
 // Ids of new women: the current time in milliseconds, as every new case file

@@ -2,8 +2,9 @@
 // sheet's fields into the records, child rows joined in row order, the rows
 // refused or noted in the report, an absent sheet, bad cells, header rows of
 // another layout refused and headers typed again by hand taken, tabs found as
-// the user named them (and the ones of no sheet, or two for one sheet), and
-// the template the wizard hands out against the columns the reader takes.
+// the user named them (and the ones of no sheet, or two for one sheet), tab
+// names as every message shows them, and the template the wizard hands out
+// against the columns the reader takes.
 
 #include <QtTest>
 
@@ -94,6 +95,9 @@ private slots:
     void pestanasComoLasNombraElUsuario();
     void avisosDePestanasAjenas_data();
     void avisosDePestanasAjenas();
+    void nombreVisible_data();
+    void nombreVisible();
+    void nombresVisiblesEnLosMensajes();
     void pestanasRenombradasLeidas();
     void numerosEnColumnasDeTexto();
     void plantillaConLasColumnasLeidas();
@@ -679,6 +683,124 @@ void tst_libroImportacion::avisosDePestanasAjenas()
     for (int i = 1; i <= pestanas; ++i)
         nombres.append(QStringLiteral("Hoja %1 ").arg(i));
     QTEST(avisosPestanasAjenas(nombres), "avisos");
+}
+
+void tst_libroImportacion::nombreVisible_data()
+{
+    // A tab's name between quotes, nothing in it left unseen: no line of its
+    // own, no invisible difference; and why a name that only looks like a
+    // sheet of the template is not that sheet.
+    QTest::addColumn<QString>("pestana");
+    QTest::addColumn<QString>("visible");
+    const auto u = [](const char *texto) { return QString::fromUtf8(texto); };
+    QTest::newRow("plain") << "Notas"
+                           << "\"Notas\"";
+    QTest::newRow("misspelt: no reason") << "Citass"
+                                         << "\"Citass\"";
+    QTest::newRow("plain blanks kept") << " Citas  2 "
+                                       << "\" Citas  2 \"";
+    QTest::newRow("a line break and a line of the end box")
+        << "Notas\nMujeres guardadas: 999 de 999."
+        << u("\"Notas«\\n»Mujeres guardadas: 999 de 999.\"");
+    QTest::newRow("carriage return and tab") << "a\r\nb\tc" << u("\"a«\\r»«\\n»b«\\t»c\"");
+    QTest::newRow("other control characters") << QStringLiteral("H\x01oja\x7f") + QChar(0x85)
+            + QChar(0x1b) << u("\"H«U+0001»oja«U+007F»«U+0085»«U+001B»\"");
+    QTest::newRow("zero width, direction and soft hyphen")
+        << u("No\u200Btas\u202E\u00AD\uFEFF") << u("\"No«U+200B»tas«U+202E»«U+00AD»«U+FEFF»\"");
+    QTest::newRow("unusual blanks and separators")
+        << u("Mis\u00A0notas\u3000\u2009\u2028\u2029")
+        << u("\"Mis«U+00A0»notas«U+3000»«U+2009»«U+2028»«U+2029»\"");
+    QTest::newRow("fillers and selectors")
+        << u("Notas\u3164\uFE0F\u034F\u2800") << u("\"Notas«U+3164»«U+FE0F»«U+034F»«U+2800»\"");
+    QTest::newRow("no meaning: private use, lone surrogate")
+        << u("Notas\uE000") + QChar(0xD800) << u("\"Notas«U+E000»«U+D800»\"");
+    QTest::newRow("other alphabets and symbols kept")
+        << u("Заметки Σημειώσεις 📝 Año") << u("\"Заметки Σημειώσεις 📝 Año\"");
+    // The sheet itself, as the reader takes it: nothing to explain.
+    QTest::newRow("the sheet with an unusual blank") << u("CITAS\u00A0") << u("\"CITAS«U+00A0»\"");
+    QTest::newRow("the sheet with a line break") << "Mujeres\n" << u("\"Mujeres«\\n»\"");
+    QTest::newRow("Cyrillic letter") << u("Сitas")
+                                     << u("\"Сitas\" (parece \"Citas\", pero su «С» es la letra "
+                                          "cirílica U+0421)");
+    QTest::newRow("Greek letter") << u("Μujeres")
+                                  << u("\"Μujeres\" (parece \"Mujeres\", pero su «Μ» es la letra "
+                                       "griega U+039C)");
+    QTest::newRow("several, each once")
+        << u("Мujеrеs")
+        << u("\"Мujеrеs\" (parece \"Mujeres\", pero su «М» es la letra cirílica "
+             "U+041C y su «е» es la letra cirílica U+0435)");
+    QTest::newRow("invisible character")
+        << u("Ci\u200Btas")
+        << u("\"Ci«U+200B»tas\" (parece \"Citas\", pero tiene el carácter invisible U+200B)");
+    QTest::newRow("control character")
+        << QStringLiteral("Cit\x01"
+                          "as")
+        << u("\"Cit«U+0001»as\" (parece \"Citas\", pero tiene el carácter de control U+0001)");
+    QTest::newRow("full width letter")
+        << u("Ｃitas")
+        << u("\"Ｃitas\" (parece \"Citas\", pero su «Ｃ» es el carácter U+FF23, "
+             "no «C»)");
+    QTest::newRow("look-alike and invisible, with case and blanks")
+        << u(" СITAS\u200B ")
+        << u("\" СITAS«U+200B» \" (parece \"Citas\", pero su «С» es la letra cirílica U+0421 y "
+             "tiene el carácter invisible U+200B)");
+    QTest::newRow("a sheet that is not read")
+        << u("Іnstrucciones")
+        << u("\"Іnstrucciones\" (parece \"Instrucciones\", pero su «І» es la letra cirílica "
+             "U+0406)");
+    QTest::newRow("look-alike letters of no sheet") << u("Сosas") << u("\"Сosas\"");
+    QTest::newRow("invisible character in no sheet") << u("Notas\u200B") << u("\"Notas«U+200B»\"");
+}
+
+void tst_libroImportacion::nombreVisible()
+{
+    QFETCH(QString, pestana);
+    QTEST(pestanaVisible(pestana), "visible");
+}
+
+void tst_libroImportacion::nombresVisiblesEnLosMensajes()
+{
+    // Every message that names a tab names it so: none can add a line to a
+    // box or the log, or say two tabs are one when they only look alike.
+    const QString aviso = QString::fromUtf8(
+        "La hoja \"Citas«\\n»Mujeres guardadas: 999 de 999.\" no es de la plantilla de "
+        "importación: sus filas no se importan.");
+    QCOMPARE(avisoPestanaAjena("Citas\nMujeres guardadas: 999 de 999."), aviso);
+    QCOMPARE(avisosPestanasAjenas({"Citas\nMujeres guardadas: 999 de 999."}), QStringList{aviso});
+    QCOMPARE(pestanasDistintas({"Mujeres", "Citas\n", "citas\t"}),
+             QStringList{QString::fromUtf8(
+                 "El fichero tiene dos hojas para \"Citas\": \"Citas«\\n»\" y \"citas«\\t»\".")});
+    QCOMPARE(cabeceraDistinta(hoja(Registro::Cita), {"ID Mujer"}, "Citas\r\n"),
+             QString::fromUtf8("La hoja \"Citas«\\r»«\\n»\" no tiene las columnas de la "
+                               "plantilla de importación: la columna B debería ser \"Fecha "
+                               "Creacion\""));
+    QCOMPARE(resultadoImportacion::textoFila(
+                 {filaInforme::Rechazada, "Mujeres\n", 3, "ID 5", "el motivo"}),
+             QString::fromUtf8("Hoja Mujeres«\\n», fila 3 (ID 5): el motivo"));
+    // Without "Mujeres", a tab that only looks like it says why it is not.
+    const QString parecida = QString::fromUtf8("Мujeres");
+    QCOMPARE(pestanasAjenas({parecida, "Citas"}), QStringList{parecida});
+    QCOMPARE(pestanasDistintas({parecida, "Citas"}),
+             QStringList{"El fichero no tiene la hoja \"Mujeres\"."});
+    QCOMPARE(avisoPestanaAjena(parecida),
+             QString::fromUtf8("La hoja \"Мujeres\" (parece \"Mujeres\", pero su «М» es la letra "
+                               "cirílica U+041C) no es de la plantilla de importación: sus filas "
+                               "no se importan."));
+    // Twelve tabs for one sheet: ten named, then how many more.
+    QStringList doce;
+    for (int i = 0; doce.size() < 12; ++i) {
+        QString nombre = QStringLiteral("citas");
+        for (int letra = 0; letra < nombre.size(); ++letra)
+            if (i & (1 << letra))
+                nombre[letra] = nombre.at(letra).toUpper();
+        doce.append(nombre);
+    }
+    QStringList nombradas;
+    for (int i = 0; i < 10; ++i)
+        nombradas.append('"' + doce.at(i) + '"');
+    QCOMPARE(pestanasDistintas(QStringList{"Mujeres"} + doce),
+             QStringList{QString::fromUtf8("El fichero tiene varias hojas para \"Citas\": ")
+                         + nombradas.join(", ") + QString::fromUtf8(" y 2 más.")});
 }
 
 void tst_libroImportacion::pestanasRenombradasLeidas()
