@@ -262,6 +262,40 @@ void ImportarDatos::avisarLectura(const QString &detalle, const QString &motivo)
     QApplication::restoreOverrideCursor();
 }
 
+bool ImportarDatos::seguirSinPestanas(const QStringList &ajenas)
+{
+    const bool una = ajenas.size() == 1;
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox caja;
+    caja.setIcon(QMessageBox::Warning);
+    caja.setText(una ? QStringLiteral("El fichero tiene una hoja que no es de la plantilla de "
+                                      "importación")
+                     : QStringLiteral("El fichero tiene %1 hojas que no son de la plantilla de "
+                                      "importación")
+                           .arg(ajenas.size()));
+    const QString consejo
+        = QStringLiteral("Si continúa, se importa el resto del fichero y las filas de %1 se "
+                         "quedan fuera: después no se podrán añadir importando el fichero "
+                         "corregido, porque sus mujeres ya estarán guardadas.\nSi para la "
+                         "importación, no se guarda nada: corrija %2 en el fichero y vuelva a "
+                         "importarlo.")
+              .arg(una ? QStringLiteral("esa hoja") : QStringLiteral("esas hojas"),
+                   una ? QStringLiteral("el nombre de la hoja")
+                       : QStringLiteral("los nombres de las hojas"));
+    caja.setInformativeText(libroImportacion::avisosPestanasAjenas(ajenas).join(QLatin1Char('\n'))
+                            + QStringLiteral("\n\n") + consejo);
+    QPushButton *seguir = caja.addButton(una ? QStringLiteral("Continuar sin esa hoja")
+                                             : QStringLiteral("Continuar sin esas hojas"),
+                                         QMessageBox::AcceptRole);
+    QPushButton *parar
+        = caja.addButton(QStringLiteral("Parar la importación"), QMessageBox::RejectRole);
+    caja.setDefaultButton(parar);
+    caja.setEscapeButton(parar);
+    caja.exec();
+    QApplication::restoreOverrideCursor();
+    return caja.clickedButton() == seguir;
+}
+
 void ImportarDatos::mostrarTabla(QTableView *vista, const resultadoImportacion::tablaTextos &textos,
                                  int columnas, bool editable)
 {
@@ -343,6 +377,14 @@ bool ImportarDatos::importarBaseDatos()
                               : QStringLiteral("Las columnas del fichero no son las de la "
                                                "plantilla de importación"));
         return false;
+    }
+    // A misspelt tab would leave its rows out for good: the user is asked
+    // now, while nothing is stored, and not only told in the end box.
+    if (!ajenas.isEmpty()) {
+        bloquear(false);
+        if (!seguirSinPestanas(ajenas))
+            return false;
+        bloquear(true);
     }
     hojasAjenas = ajenas;
 

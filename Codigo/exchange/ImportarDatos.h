@@ -9,9 +9,11 @@
 // (step 2), turned into women (step 3, a list to check, each woman open in the
 // case-file editor's preview), and after a confirmation stored (step 4). Both
 // store every woman whole or not at all, with a progress bar and the window
-// answering. The end box counts the women stored and the rows refused or
-// failed, names the own workbook's tabs that were not read, and lists the
-// first 200 rows of its report. Every table shows the sheet's own row numbers.
+// answering. The own workbook's tabs of no sheet of its template are named
+// when the file is read, before anything is stored: the user may stop there
+// or go on without their rows. The end box counts the women stored and the
+// rows refused or failed, names those tabs again, and lists the first 200
+// rows of its report. Every table shows the sheet's own row numbers.
 //
 // Reading and converting are the rules of exchange/reglas; this window only
 // binds them to its widgets and to the controller's store.
@@ -60,7 +62,8 @@ public:
     // The own workbook into the ten tables and mujeresImportadas. False, with
     // the user told why and nothing read, when the file cannot be read, lacks
     // "Mujeres", has two tabs for one sheet, or has a sheet it cannot read or
-    // not laid out as the template.
+    // not laid out as the template; false too when the user stops at its tabs
+    // of no sheet (seguirSinPestanas).
     bool importarBaseDatos();
     // Step 3 of each list kind: the preview's rows into mujeresImportadas.
     void importarListadoMujeres();
@@ -109,6 +112,11 @@ private:
     // Tells the user a file was not read, and why: `motivo` in sight ("No se
     // ha podido leer el fichero" when empty), `detalle` under it.
     void avisarLectura(const QString &detalle, const QString &motivo = QString());
+    // Names the workbook's tabs of no sheet of the template, whose rows would
+    // not be imported, and asks whether to go on without them or stop with
+    // nothing stored: once her women are stored, a corrected file cannot
+    // bring their rows in. True to go on; stopping is the default.
+    bool seguirSinPestanas(const QStringList &ajenas);
     void mostrarTabla(QTableView *vista, const resultadoImportacion::tablaTextos &textos,
                       int columnas, bool editable);
 

@@ -4,7 +4,9 @@
 // every woman while another workstation keeps the database busy), the two
 // lists through the preview, the list, "No", "Sí", the progress and the end
 // box; the buttons while storing; tabs renamed by the user, and tabs of no
-// sheet named in the end box; every table's rows headed by their sheet rows;
+// sheet named when the file is read (where the user may stop with nothing
+// stored) and in the end box, each name shown with nothing in it unseen;
+// every table's rows headed by their sheet rows;
 // the example workbooks, saved and read back; files refused, saying why, the
 // program's own export workbook among them; and a woman opened in the
 // editor's preview, which changes nothing.
@@ -65,22 +67,24 @@ QVariantList fila(int n, const QMap<int, QVariant> &celdas)
     return r;
 }
 
-// The end box of the wizard: its texts, the progress bar's behind it, and a
-// click on "Finalizar".
+// A box of the wizard: its texts, icon and buttons, the progress bar's text
+// behind it, and a click on the button `boton`.
 struct cajaFinal
 {
     QString texto, informativo, detalle, progreso;
     QStringList botones;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
 };
 
-ConductorDialogos::Accion leerCajaFinal(cajaFinal &caja)
+ConductorDialogos::Accion leerCaja(cajaFinal &caja, const QString &boton)
 {
-    return [&caja](QWidget *w) {
+    return [&caja, boton](QWidget *w) {
         auto *mensaje = qobject_cast<QMessageBox *>(w);
         QVERIFY(mensaje);
         caja.texto = mensaje->text();
         caja.informativo = mensaje->informativeText();
         caja.detalle = mensaje->detailedText();
+        caja.icono = mensaje->icon();
         for (QWidget *v : QApplication::topLevelWidgets())
             if (auto *asistente = qobject_cast<ImportarDatos *>(v))
                 caja.progreso = widget<QProgressBar>(asistente, "progressBar")->text();
@@ -88,10 +92,29 @@ ConductorDialogos::Accion leerCajaFinal(cajaFinal &caja)
             if (mensaje->buttonRole(b) != QMessageBox::ActionRole) // not "Show Details..."
                 caja.botones.append(b->text());
         for (QAbstractButton *b : mensaje->buttons())
-            if (b->text() == QLatin1String("Finalizar"))
+            if (b->text() == boton)
                 return b->click();
         mensaje->reject();
     };
+}
+
+// The end box, closed with "Finalizar".
+ConductorDialogos::Accion leerCajaFinal(cajaFinal &caja)
+{
+    return leerCaja(caja, QStringLiteral("Finalizar"));
+}
+
+// A sheet of our own workbook written as XML: the template's headers, then
+// these rows (texts by column number) from row 2.
+QByteArray hojaXml(libroImportacion::Registro registro, const QList<QMap<int, QString>> &filas)
+{
+    QMap<int, QString> cabecera;
+    for (const QVariant &texto : cabeceras(registro))
+        cabecera.insert(cabecera.size() + 1, texto.toString());
+    QByteArray xml = filaXml(1, cabecera);
+    for (int i = 0; i < filas.size(); ++i)
+        xml += filaXml(i + 2, filas.at(i));
+    return xml;
 }
 
 // Runs the wizard from the settings dialog; `pasos` drives it while it is open.
@@ -169,6 +192,8 @@ private slots:
     void listaBajas();
     void filasEnBlancoYMuchasRechazadas();
     void pestanasRenombradasYAjenas();
+    void pestanasAjenasAlLeer_data();
+    void pestanasAjenasAlLeer();
     void ejemplos_data();
     void ejemplos();
     void ficherosRechazados_data();
@@ -586,6 +611,7 @@ void tst_importarDatos::pestanasRenombradasYAjenas()
     ejecutarAsistente(entorno, conductor, [&](ImportarDatos *a) {
         escribir(a, "tipoFichero", "Bexilo");
         escribir(a, "pathFichero", ruta);
+        conductor.responderMensaje("Continuar sin esa hoja");
         pulsar(a, "continuar");
         QVERIFY(visible(a, "Paso_Bexilo"));
         QCOMPARE(a->mujeresImportadas.value(1001).citas.size(), 2);
@@ -617,6 +643,109 @@ void tst_importarDatos::pestanasRenombradasYAjenas()
     QVERIFY(entorno.logContiene("Importacion: Hoja CITAS, fila 5 (ID 4242)"));
     QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Citas WHERE id = '1001'"), 2);
     QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Citas"), 2);
+}
+
+void tst_importarDatos::pestanasAjenasAlLeer_data()
+{
+    // The appointments' tab under another name: a misspelt one, one holding
+    // a line break and a line of the end box, and one that only looks like
+    // "Citas" (its "С" is Cyrillic). The user stops, or goes on without it.
+    QTest::addColumn<QString>("pestana");
+    QTest::addColumn<bool>("seguir");
+    QTest::addColumn<QString>("aviso"); // the line that names the tab
+    const QString ajena = QString::fromUtf8("La hoja %1 no es de la plantilla de importación: sus "
+                                            "filas no se importan.");
+    QTest::newRow("misspelt, stopped") << "Citass" << false << ajena.arg("\"Citass\"");
+    QTest::newRow("misspelt, gone on") << "Citass" << true << ajena.arg("\"Citass\"");
+    QTest::newRow("a line of the end box in the name, gone on")
+        << "Citas\nMujeres guardadas: 999 de 999." << true
+        << ajena.arg(QString::fromUtf8("\"Citas«\\n»Mujeres guardadas: 999 de 999.\""));
+    QTest::newRow("looks like Citas, stopped")
+        << QString::fromUtf8("Сitas") << false
+        << ajena.arg(QString::fromUtf8("\"Сitas\" (parece \"Citas\", pero su «С» es la letra "
+                                       "cirílica U+0421)"));
+}
+
+void tst_importarDatos::pestanasAjenasAlLeer()
+{
+    // The tab is named when the file is read, before anything is stored.
+    // Stopping there stores nothing, and the corrected file then brings every
+    // row in; going on stores the women without the tab's rows and names it
+    // again in the end box and the log. No tab's name adds a line of its own
+    // to a box or the log.
+    QFETCH(QString, pestana);
+    QFETCH(bool, seguir);
+    QFETCH(QString, aviso);
+    using R = libroImportacion::Registro;
+    const QString ruta = dir.filePath("ajena.xlsx");
+    auto escribirLibro = [&](const QString &citas) {
+        return crearLibroXml(
+            ruta,
+            {{"Mujeres", hojaXml(R::Mujer, {{{1, "1001"}, {2, "Ana"}}, {{1, "1002"}}})},
+             {citas,
+              hojaXml(R::Cita,
+                      {{{1, "1001"}, {3, "05/03/2024"}}, {{1, "1002"}, {3, "06/03/2024"}}})}});
+    };
+    QVERIFY(escribirLibro(pestana));
+    QCOMPARE(xlsx::Document(ruta).sheetNames(), (QStringList{"Mujeres", pestana}));
+
+    EntornoSettings entorno(OA::Admin);
+    QSqlDatabase aparte = entorno.conexionAparte();
+    ConductorDialogos conductor;
+    cajaFinal lectura, final;
+    ejecutarAsistente(entorno, conductor, [&](ImportarDatos *a) {
+        escribir(a, "tipoFichero", "Bexilo");
+        escribir(a, "pathFichero", ruta);
+        conductor.responder(leerCaja(lectura,
+                                     seguir ? QStringLiteral("Continuar sin esa hoja")
+                                            : QString::fromUtf8("Parar la importación")));
+        pulsar(a, "continuar");
+        if (seguir) {
+            QVERIFY(visible(a, "Paso_Bexilo"));
+            QCOMPARE(a->mujeresImportadas.keys(), (QList<quint64>{1001, 1002}));
+            QVERIFY(a->mujeresImportadas.value(1001).citas.isEmpty());
+        } else {
+            // Still on step 1, nothing read or stored.
+            QVERIFY(visible(a, "Paso1"));
+            QVERIFY(a->mujeresImportadas.isEmpty());
+            QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Mujer"), 0);
+            // The tab corrected, the same file is read without a question.
+            QVERIFY(escribirLibro("Citas"));
+            pulsar(a, "continuar");
+            QVERIFY(visible(a, "Paso_Bexilo"));
+            QCOMPARE(a->mujeresImportadas.value(1001).citas.size(), 1);
+        }
+        conductor.responder(leerCajaFinal(final));
+        pulsar(a, "continuar");
+    });
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QCOMPARE(lectura.texto,
+             QString::fromUtf8("El fichero tiene una hoja que no es de la plantilla de "
+                               "importación"));
+    QCOMPARE(lectura.icono, QMessageBox::Warning);
+    lectura.botones.sort();
+    QCOMPARE(lectura.botones,
+             (QStringList{"Continuar sin esa hoja", QString::fromUtf8("Parar la importación")}));
+    const QStringList lineas = lectura.informativo.split('\n');
+    QCOMPARE(lineas.size(), 4);
+    QCOMPARE(lineas.at(0), aviso);
+    QVERIFY2(lineas.at(2).startsWith(QString::fromUtf8("Si continúa, se importa el resto del "
+                                                       "fichero y las filas de esa hoja se "
+                                                       "quedan fuera")),
+             qPrintable(lineas.at(2)));
+    QVERIFY2(lineas.at(3).startsWith(QString::fromUtf8("Si para la importación, no se guarda "
+                                                       "nada")),
+             qPrintable(lineas.at(3)));
+
+    QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Mujer"), 2);
+    QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Citas"), seguir ? 0 : 2);
+    const QString resumen = QStringLiteral("Mujeres guardadas: 2 de 2.\nFilas rechazadas o que no "
+                                           "se han podido guardar: 0.");
+    QCOMPARE(final.informativo, seguir ? resumen + '\n' + aviso : resumen);
+    QCOMPARE(entorno.logContiene("Importacion: " + aviso), seguir);
+    // Every log line with the name's second half holds it within the name.
+    QCOMPARE(entorno.vecesEnLog("999 de 999"),
+             entorno.vecesEnLog(QString::fromUtf8("«\\n»Mujeres guardadas: 999 de 999.")));
 }
 
 void tst_importarDatos::ejemplos_data()
@@ -703,6 +832,11 @@ void tst_importarDatos::ficherosRechazados_data()
         << "Bexilo"
         << "propio_danado.xlsx"
         << "No se ha podido leer el fichero | La hoja \"Agresores\" del libro está dañada";
+    QTest::newRow("own workbook, damaged tab with a line break")
+        << "Bexilo"
+        << "salto_danado.xlsx"
+        << QString::fromUtf8("No se ha podido leer el fichero | La hoja \"Agresores«\\n»\" del "
+                             "libro está dañada");
     // Before any row is read, with what the user can correct, and not as a
     // file that could not be read.
     QTest::newRow("own workbook without Mujeres")
@@ -756,8 +890,14 @@ void tst_importarDatos::ficherosRechazados()
                      "        b.writestr(e, datos[:len(datos) // 2] if e.filename == parte "
                      "else datos)\n");
     }
+    const QString conSalto = dir.filePath("salto.xlsx");
+    QVERIFY(crearLibroXml(
+        conSalto,
+        {{"Mujeres", hojaXml(libroImportacion::Registro::Mujer, {{{1, "1001"}}})},
+         {"Agresores\n", hojaXml(libroImportacion::Registro::Agresor, {{{1, "1001"}}})}}));
     for (const auto &c : {qMakePair(listado, QStringLiteral("listado_danado.xlsx")),
-                          qMakePair(libroPropio, QStringLiteral("propio_danado.xlsx"))}) {
+                          qMakePair(libroPropio, QStringLiteral("propio_danado.xlsx")),
+                          qMakePair(conSalto, QStringLiteral("salto_danado.xlsx"))}) {
         QString error;
         const QString parte = c.first == listado ? QStringLiteral("xl/worksheets/sheet1.xml")
                                                  : QStringLiteral("xl/worksheets/sheet2.xml");

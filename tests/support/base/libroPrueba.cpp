@@ -79,6 +79,21 @@ QByteArray filaXml(int fila, const QMap<int, QString> &textos)
     return xml + "</row>";
 }
 
+namespace {
+
+// An attribute's text: line breaks and tabs as character references, which
+// a reader keeps as they are (written as such, it would read them as blanks).
+QByteArray atributoXml(const QString &texto)
+{
+    return texto.toHtmlEscaped()
+        .replace(QLatin1Char('\n'), QLatin1String("&#10;"))
+        .replace(QLatin1Char('\r'), QLatin1String("&#13;"))
+        .replace(QLatin1Char('\t'), QLatin1String("&#9;"))
+        .toUtf8();
+}
+
+} // namespace
+
 bool crearLibroXml(const QString &ruta, const QList<QPair<QString, QByteArray>> &hojas)
 {
     const QByteArray principal = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
@@ -100,7 +115,7 @@ bool crearLibroXml(const QString &ruta, const QList<QPair<QString, QByteArray>> 
         tipos += "<Override PartName=\"/xl/" + parte
             + "\" ContentType=\"application/"
               "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
-        libro += "<sheet name=\"" + hojas.at(i).first.toHtmlEscaped().toUtf8() + "\" sheetId=\"" + n
+        libro += "<sheet name=\"" + atributoXml(hojas.at(i).first) + "\" sheetId=\"" + n
             + "\" r:id=\"rId" + n + "\"/>";
         relsLibro += "<Relationship Id=\"rId" + n + "\" Type=\"" + relaciones
             + "/worksheet\" Target=\"" + parte + "\"/>";

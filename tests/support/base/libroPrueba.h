@@ -30,7 +30,8 @@ QByteArray filaXml(int fila, const QMap<int, QString> &textos);
 
 // A workbook of these sheets (name, the XML of the rows of its sheetData),
 // written by our own package writer, for what crearLibro cannot make quickly
-// or at all: rows a million rows down, cells that hold an empty text.
+// or at all: rows a million rows down, cells that hold an empty text, sheet
+// names that openpyxl refuses (a ":"; line breaks and tabs are kept).
 bool crearLibroXml(const QString &ruta, const QList<QPair<QString, QByteArray>> &hojas);
 
 } // namespace pruebas
