@@ -665,6 +665,20 @@ QSqlQuery guardarBaseDatos::crearQueryMujer(int estado)
     return consulta;
 }
 
+bool guardarBaseDatos::selloSiguiente(quint64 &sello, QString &error)
+{
+    QSqlQuery mayor(baseDatos);
+    mayor.setForwardOnly(true);
+    if (!ejecutar(mayor, QStringLiteral("SELECT MAX(lastUpdate) FROM Mujer"), {})) {
+        error = mayor.lastError().text();
+        return false;
+    }
+    const quint64 guardado = mayor.next() ? tablasCampos::identificador(mayor.value(0)) : 0;
+    mayor.finish();
+    sello = std::max(quint64(QDateTime::currentMSecsSinceEpoch()), guardado + 1);
+    return true;
+}
+
 guardarBaseDatos::reclamo guardarBaseDatos::reclamarSello(const QString &filtro, const campo &clave,
                                                           const quint64 *selloLeido)
 {
@@ -686,9 +700,16 @@ guardarBaseDatos::reclamo guardarBaseDatos::reclamarSello(const QString &filtro,
     if (selloLeido && guardado != *selloLeido)
         return reclamo::Cambiada;
 
-    // Later than the stored stamp even when this machine's clock is behind the
-    // one that wrote it: equal stamps would let the next stale save through.
-    const quint64 nuevo = std::max(quint64(QDateTime::currentMSecsSinceEpoch()), guardado + 1);
+    // Later than every stored stamp, hers included: equal stamps would let the
+    // next stale save through.
+    quint64 nuevo = 0;
+    QString error;
+    if (!selloSiguiente(nuevo, error)) {
+        log(Errores,
+            QStringLiteral("Error al actualizar la mujer: ") + QString::number(indexDB)
+                + QStringLiteral(" Error: ") + error);
+        return reclamo::Fallo;
+    }
     campos valores{{QStringLiteral("nuevo"), QString::number(nuevo)},
                    {QStringLiteral("indexdb"), indexDB}};
     QString condicion = QStringLiteral("lastUpdate IS NULL");
@@ -734,8 +755,9 @@ bool guardarBaseDatos::guardarFilasDeMujer(objetoAuxiliar::datosMujer &m)
                                      "guarda"));
             return false;
         }
-    } else {
-        selloNuevo = quint64(QDateTime::currentMSecsSinceEpoch());
+    } else if (QString error; !selloSiguiente(selloNuevo, error)) {
+        log(Errores, QStringLiteral("Error al modificar la Mujer: ") + error);
+        return false;
     }
 
     QSqlQuery consulta = crearQueryMujer(estado);
@@ -1102,15 +1124,19 @@ void guardarBaseDatos::eliminarFicherosDeMujer(const QString &idMujer)
 
 bool guardarBaseDatos::actualizarLastUpdate(int indexDB)
 {
+    quint64 sello = 0;
+    QString error;
     QSqlQuery consulta(baseDatos);
-    if (!ejecutar(
+    if (!selloSiguiente(sello, error)
+        || !ejecutar(
             consulta,
             QStringLiteral("UPDATE Mujer SET lastUpdate=:lastUpdate WHERE indexDB=:indexdb"),
-            {{QStringLiteral("lastUpdate"), QString::number(QDateTime::currentMSecsSinceEpoch())},
+            {{QStringLiteral("lastUpdate"), QString::number(sello)},
              {QStringLiteral("indexdb"), indexDB}})) {
         log(Errores,
             QStringLiteral("Error al actualizar la mujer: ") + QString::number(indexDB)
-                + QStringLiteral(" Error: ") + consulta.lastError().text());
+                + QStringLiteral(" Error: ")
+                + (error.isEmpty() ? consulta.lastError().text() : error));
         return false;
     }
     return true;

@@ -94,8 +94,9 @@ public:
     // failed, and then nothing was deleted.
     bool eliminarMujer(int indexDB);
 
-    // Stamps the woman's lastUpdate with the current time. False when the
-    // statement failed (logged); a key that does not exist changes nothing.
+    // Stamps the woman's lastUpdate with the current time, or one past the
+    // highest stamp stored when that is later. False when a statement failed
+    // (logged); a key that does not exist changes nothing.
     bool actualizarLastUpdate(int indexDB);
 
     // One appointment row by its state: the row key after an insert or update,
@@ -224,6 +225,15 @@ private:
     // when it is null), and it is moved to a later stamp, conditional on the
     // value just read, so that a save slipping in between is caught too.
     enum class reclamo { Reclamada, SinFila, Cambiada, Fallo };
+    // The stamp a save gives a woman: this machine's clock, or one past the
+    // highest stamp stored when that is later. A refresh read asks for the
+    // women stamped after the newest one it holds, so a save must never be
+    // stamped before a stamp already stored (another workstation's clock may
+    // run ahead). Asked inside the save's transaction, which on a SQLite file
+    // holds the write lock, so no other save can take the same value. False,
+    // with the driver's text in `error`, when the highest stamp could not be
+    // read; the caller logs it in the words of the write it was for.
+    bool selloSiguiente(quint64 &sello, QString &error);
     reclamo reclamarSello(const QString &filtro, const campo &clave, const quint64 *selloLeido);
 
     QSqlQuery crearQueryMujer(int estado);

@@ -20,10 +20,14 @@ enum class Copia { Actual, Antigua, Desconocida };
 // The appointment writes, each as its caller hands it to the store.
 enum class Escritura { Nueva, Editada, Eliminada, EliminadaSinClave, Asistencia, Grupal };
 
+// The saves that stamp a woman, each through the controller.
+enum class Guardado { MujerNueva, MujerEditada, Lote, Cita };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Copia)
 Q_DECLARE_METATYPE(Escritura)
+Q_DECLARE_METATYPE(Guardado)
 
 // Two workstations on one database: a save of a stored woman or of a list of
 // women writes nothing over a save made elsewhere since she was read, and says
@@ -198,6 +202,85 @@ private slots:
                  OA::Mujer_Guardada_Correctamente);
         QVERIFY(valor(db, QStringLiteral("SELECT lastUpdate FROM Mujer")).toLongLong() > futuro);
         QCOMPARE((*p.b)->guardarMujer(editada(p.b->settings(), idBase)), OA::Mujer_Modificada);
+    }
+
+    // One workstation's clock ran ahead and left a stamp in the future. A
+    // refresh read asks for the women stamped after the newest stamp it holds,
+    // so every later save, made with a correct clock, must still be stamped
+    // after it, or the other workstations never see it.
+    void refrescoTrasSelloAdelantado_data()
+    {
+        QTest::addColumn<Guardado>("guardado");
+        QTest::newRow("mujer nueva") << Guardado::MujerNueva;
+        QTest::newRow("mujer editada") << Guardado::MujerEditada;
+        QTest::newRow("varias mujeres") << Guardado::Lote;
+        QTest::newRow("cita") << Guardado::Cita;
+    }
+
+    void refrescoTrasSelloAdelantado()
+    {
+        QFETCH(Guardado, guardado);
+        dosPuestos p;
+        abrirDos(p, 2);
+        Settings *a = p.a.settings();
+        Settings *b = p.b->settings();
+        QSqlDatabase db = p.a.conexionAparte();
+        const qint64 adelantado = QDateTime::currentMSecsSinceEpoch() + 10 * 60 * 1000;
+        QVERIFY(
+            QSqlQuery(db).exec(QStringLiteral("UPDATE Mujer SET lastUpdate = '%1' WHERE id = '%2'")
+                                   .arg(adelantado)
+                                   .arg(idBase)));
+        // Both refresh and now hold the stamp from the future.
+        QVERIFY(!a->leerDatos(L::LastUpdate, QDate::currentDate()));
+        QVERIFY(!b->leerDatos(L::LastUpdate, QDate::currentDate()));
+        QCOMPARE(b->mapaMujeres.value(idBase).lastUpdate, quint64(adelantado));
+
+        const quint64 otra = idBase + 1;
+        const quint64 nueva = idBase + 50;
+        switch (guardado) {
+        case Guardado::MujerNueva:
+            QCOMPARE(a->guardarMujer(pruebas::mujerCompleta(nueva, 50)),
+                     OA::Mujer_Guardada_Correctamente);
+            break;
+        case Guardado::MujerEditada: {
+            OA::datosMujer m = editada(a, otra);
+            m.municipio = QStringLiteral("Tras el reloj");
+            QCOMPARE(a->guardarMujer(m), OA::Mujer_Guardada_Correctamente);
+            break;
+        }
+        case Guardado::Lote: {
+            OA::datosMujer m = editada(a, otra);
+            m.municipio = QStringLiteral("Tras el reloj");
+            QVERIFY(a->guardarMujeres({m, pruebas::mujerCompleta(nueva, 50)}));
+            break;
+        }
+        case Guardado::Cita: {
+            OA::tipoErrorBaseDatos resultado = OA::Error_Base_Datos;
+            QVERIFY(a->guardarCita(citaNueva(otra, QStringLiteral("Tras el reloj")), &resultado)
+                    != 0);
+            QCOMPARE(resultado, OA::Mujer_Guardada_Correctamente);
+            break;
+        }
+        }
+        QVERIFY(selloGuardado(db, guardado == Guardado::MujerNueva ? nueva : otra)
+                > quint64(adelantado));
+
+        // The other workstation's refresh sees the save.
+        QVERIFY(!b->leerDatos(L::LastUpdate, QDate::currentDate()));
+        switch (guardado) {
+        case Guardado::MujerNueva: QVERIFY(b->mapaMujeres.contains(nueva)); break;
+        case Guardado::Lote: QVERIFY(b->mapaMujeres.contains(nueva)); Q_FALLTHROUGH();
+        case Guardado::MujerEditada:
+            QCOMPARE(b->mapaMujeres.value(otra).municipio, QStringLiteral("Tras el reloj"));
+            break;
+        case Guardado::Cita: {
+            bool vista = false;
+            for (const OA::datosCita &c : b->mapaMujeres.value(otra).citas)
+                vista = vista || c.seguimiento == QStringLiteral("Tras el reloj");
+            QVERIFY(vista);
+            break;
+        }
+        }
     }
 
     // A woman deleted elsewhere is not written back as orphan child rows.
