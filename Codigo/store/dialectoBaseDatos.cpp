@@ -90,6 +90,14 @@ QStringList sentenciasIndices(int tipoInstalacion)
                        "INCLUDE (id, numeroExpedienteMunicipal, dni)")
                             : QStringLiteral("CREATE INDEX IF NOT EXISTS indiceIdentidadMujer ON "
                                              "Mujer (numeroExpedienteMunicipal, dni, id)"));
+    // The stamps: every save reads the highest one, and a refresh asks for the
+    // women stamped after a given one; without it each reads the whole table.
+    sentencias << (servidor
+                       ? QStringLiteral("IF NOT EXISTS (SELECT * FROM sys.indexes WHERE name = "
+                                        "'indiceSelloMujer' AND object_id = OBJECT_ID('Mujer')) "
+                                        "CREATE INDEX indiceSelloMujer ON Mujer (lastUpdate)")
+                       : QStringLiteral("CREATE INDEX IF NOT EXISTS indiceSelloMujer ON Mujer "
+                                        "(lastUpdate)"));
     return sentencias;
 }
 

@@ -42,9 +42,9 @@ void prepararEscritura(const QSqlDatabase &baseDatos, int tipoInstalacion);
 // them on its first configured connection. They change no stored value. A
 // SQLite file gets "CREATE INDEX IF NOT EXISTS"; a server installation (kinds
 // 0, 2 and 3) the SQL Server form, which asks sys.indexes first, since SQL
-// Server has no IF NOT EXISTS on CREATE INDEX. Last, the same for an index of
+// Server has no IF NOT EXISTS on CREATE INDEX. Then the same for an index of
 // the women's table that covers their id, DNI and case number (see
-// identidadesMujeres.h).
+// identidadesMujeres.h), and last for one of their stamps (lastUpdate).
 QStringList sentenciasIndices(int tipoInstalacion);
 
 // Sends them on the open connection; their results are not looked at (a

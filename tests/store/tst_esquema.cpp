@@ -250,6 +250,7 @@ private slots:
     void indiceDeLaMujer_data()
     {
         QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("indice");
         QTest::addColumn<QString>("consulta");
         QTest::addColumn<QString>("plan");
         for (const char *tabla :
@@ -257,16 +258,29 @@ private slots:
               "Ayudas", "datosIncidenciasAtenpro", "datosCentroEmergencia", "Ficheros",
               "escalaRiesgo", "planIndividualizado", "evaluacionInicial"})
             QTest::newRow(tabla) << QString::fromLatin1(tabla)
+                                 << QStringLiteral("indice%1Mujer").arg(tabla)
                                  << QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(tabla)
                                  << QStringLiteral("USING INDEX");
         QTest::newRow("Mujer, DNI y expediente")
-            << QStringLiteral("Mujer") << identidadesMujeres::consulta()
+            << QStringLiteral("Mujer") << QStringLiteral("indiceIdentidadMujer")
+            << identidadesMujeres::consulta()
             << QStringLiteral("USING COVERING INDEX indiceIdentidadMujer");
+        // Every save reads the highest stamp; a refresh asks for the women
+        // stamped after the newest one it holds.
+        QTest::newRow("Mujer, sello mayor")
+            << QStringLiteral("Mujer") << QStringLiteral("indiceSelloMujer")
+            << QStringLiteral("SELECT MAX(lastUpdate) FROM Mujer")
+            << QStringLiteral("USING COVERING INDEX indiceSelloMujer");
+        QTest::newRow("Mujer, sellos posteriores")
+            << QStringLiteral("Mujer") << QStringLiteral("indiceSelloMujer")
+            << QStringLiteral("SELECT indexDB FROM Mujer Where lastUpdate > 1700000000000")
+            << QStringLiteral("USING COVERING INDEX indiceSelloMujer");
     }
 
     void indiceDeLaMujer()
     {
         QFETCH(QString, tabla);
+        QFETCH(QString, indice);
         QFETCH(QString, consulta);
         QFETCH(QString, plan);
         // The statement's plan, a woman's id bound as text where it takes one.
@@ -284,25 +298,27 @@ private slots:
         QVERIFY2(pasos().contains(plan), qPrintable(pasos()));
 
         QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+        auto indices = [&] {
+            QStringList nombres;
+            if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
                                       "tbl_name = '%1'")
-                           .arg(tabla)));
-        QStringList indices;
-        while (q.next())
-            indices << q.value(0).toString();
-        QCOMPARE(indices.size(), 1);
-        QVERIFY(q.exec(QStringLiteral("DROP INDEX %1").arg(indices.first())));
-        QVERIFY2(!pasos().contains(QStringLiteral("INDEX")), qPrintable(pasos()));
+                           .arg(tabla)))
+                while (q.next())
+                    nombres << q.value(0).toString();
+            return nombres;
+        };
+        const QStringList antes = indices();
+        QCOMPARE(antes.count(indice), 1);
+        QVERIFY(q.exec(QStringLiteral("DROP INDEX %1").arg(indice)));
+        QVERIFY2(!pasos().contains(indice) && !pasos().contains(QStringLiteral("USING INDEX")),
+                 qPrintable(pasos()));
 
         // Twice, as every write connection does: the second changes nothing.
         dialectoBaseDatos::prepararEscritura(db, 1);
         dialectoBaseDatos::prepararEscritura(db, 1);
         QVERIFY2(pasos().contains(plan), qPrintable(pasos()));
-        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
-                                      "AND tbl_name = '%1'")
-                           .arg(tabla))
-                && q.next());
-        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(indices().count(), antes.count());
+        QCOMPARE(indices().count(indice), 1);
     }
 
     // SQL Server has no IF NOT EXISTS on CREATE INDEX: a server installation
@@ -327,8 +343,9 @@ private slots:
         QFETCH(int, tipo);
         QFETCH(QString, inicio);
         QStringList sentencias = dialectoBaseDatos::sentenciasIndices(tipo);
-        QCOMPARE(sentencias.size(), 14);
+        QCOMPARE(sentencias.size(), 15);
         QVERIFY2(sentencias.first().startsWith(inicio), qPrintable(sentencias.first()));
+        const QString sello = sentencias.takeLast();
         const QString identidad = sentencias.takeLast();
         for (const QString &sentencia : qAsConst(sentencias)) {
             QVERIFY2(sentencia.contains(QRegularExpression(
@@ -342,6 +359,10 @@ private slots:
                                     + (tipo == 1 ? QStringLiteral("IF NOT EXISTS ") : QString())
                                     + QStringLiteral("indiceIdentidadMujer ON Mujer (")),
                  qPrintable(identidad));
+        QVERIFY2(sello.endsWith(QStringLiteral("CREATE INDEX ")
+                                + (tipo == 1 ? QStringLiteral("IF NOT EXISTS ") : QString())
+                                + QStringLiteral("indiceSelloMujer ON Mujer (lastUpdate)")),
+                 qPrintable(sello));
     }
 
     void clavesNoSeReutilizan()

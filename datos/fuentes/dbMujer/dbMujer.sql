@@ -317,6 +317,11 @@ CREATE INDEX indiceevaluacionInicialMujer ON evaluacionInicial (id);
 
 CREATE INDEX indiceIdentidadMujer ON Mujer (numeroExpedienteMunicipal, dni, id);
 
+-- Every save stamps the woman one past the highest stamp stored, and a refresh
+-- asks for the women stamped after a given one: both from this index alone.
+
+CREATE INDEX indiceSelloMujer ON Mujer (lastUpdate);
+
 -- Calendar events: one row per occurrence; the rows of a series share `id`.
 
 CREATE TABLE EventosCalendario (
