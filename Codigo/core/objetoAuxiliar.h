@@ -835,6 +835,11 @@ public:
         QList<objetoAuxiliar::datosPlanIndividualizado>
             planIndividualizadoMenor; // indice_plan >= 100
         QList<objetoAuxiliar::datosEvaluacionInicial> evaluacionInicial;
+        // Set by the reader when she was not read whole: by the light start-up
+        // read (no dependants, ATENPRO incidents, files, risk scale, plans or
+        // evaluation; appointments with their list columns only), or by a read
+        // that lost rows of hers. Never stored, compared or exported.
+        bool lecturaParcial = false;
 
         // Whether the woman counts in a report's period (year; period 0 the
         // whole year, 1 first half, 2 second half).

@@ -276,6 +276,9 @@ void leerBaseDatos::leerMujerCompleta(QSqlDatabase db, int indexDB)
 
 void leerBaseDatos::completarMujer(QSqlDatabase db, objetoAuxiliar::datosMujer mujer)
 {
+    // A decoder that fails leaves her without those rows: she stays partial.
+    const bool fallidaAntes = lecturaFallida;
+    lecturaFallida = false;
     mujer.vivienda = leerDatosVivienda(db, mujer.vivienda.id);
     mujer.atenpro = leerDatosAtenpro(db, mujer.atenpro.id);
     mujer.asesoriaJuridica = leerAsistencia(db, mujer.asesoriaJuridica.id);
@@ -299,6 +302,8 @@ void leerBaseDatos::completarMujer(QSqlDatabase db, objetoAuxiliar::datosMujer m
     mujer.escalaRiesgo = leerEscalaRiesgo(db, mujer.id);
     leerPlanes(db, mujer.id, mujer.planIndividualizado, mujer.planIndividualizadoMenor);
     mujer.evaluacionInicial = leerEvaluacionInicial(db, mujer.id);
+    mujer.lecturaParcial = lecturaFallida;
+    lecturaFallida = lecturaFallida || fallidaAntes;
 
     mujeresLeidas.insert(mujer.id, mujer);
 }

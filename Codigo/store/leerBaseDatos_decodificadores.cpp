@@ -626,10 +626,13 @@ struct TablasUnidas
         }
     }
 
-    void unir(QMap<quint64, OA::datosMujer> &mujeres, bool completo) const
+    // `parcial` marks the women joined as not read whole: the light join, or
+    // a read that lost rows of some table.
+    void unir(QMap<quint64, OA::datosMujer> &mujeres, bool completo, bool parcial) const
     {
         for (auto it = mujeres.begin(); it != mujeres.end(); ++it) {
             OA::datosMujer &m = it.value();
+            m.lecturaParcial = parcial;
             unirUnoAUno(m, viviendas, atenpro, asistencias, bajas);
             m.agresores = agresores.value(m.id);
             m.citas = citas.value(m.id);
@@ -681,7 +684,7 @@ void leerBaseDatos::leerTodasMujeres(QSqlDatabase db, bool completo)
     if (ejecutada)
         mujeresLeidas = todas;
     todas.clear();
-    tablas.unir(mujeresLeidas, completo);
+    tablas.unir(mujeresLeidas, completo, !completo || lecturaFallida);
 }
 
 void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo,
@@ -690,8 +693,11 @@ void leerBaseDatos::unirDatos(QSqlDatabase db, bool completo,
     TablasUnidas tablas;
     std::vector<LecturaTabla> lecturas;
     tablas.anadirLecturas(lecturas, completo);
+    const bool fallidaAntes = lecturaFallida;
+    lecturaFallida = false;
     leerEnParalelo(CONTEXTO, nombreConexion, hilosLectura(tipoInstalacion), lecturas);
-    tablas.unir(mujeres, completo);
+    tablas.unir(mujeres, completo, !completo || lecturaFallida);
+    lecturaFallida = lecturaFallida || fallidaAntes;
 }
 
 #undef CONTEXTO
