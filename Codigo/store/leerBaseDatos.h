@@ -32,12 +32,20 @@ public slots:
     void startLectura(objetoAuxiliar::tipoLecturaDatos lecura, QDate fechaBusqueda);
     void startLectura(objetoAuxiliar::tipoLecturaDatos lecura);
     void startLectura(objetoAuxiliar::tipoLecturaDatos lecura, int indexDB);
+    // The calendar events dated from `desde` to `hasta`, both included; a null
+    // date leaves that side open, so two null dates take every event stored
+    // (an unreadable date too). The events held stay as they are: the answer
+    // is finishReadEventos.
+    void startLecturaEventos(QDate desde, QDate hasta);
 
 signals:
     // Everything read so far, by woman id: the reader's own map, shared with
     // the receiver rather than copied (the next read that changes it copies it).
     void finishRead(QMap<quint64, objetoAuxiliar::datosMujer>, QList<objetoAuxiliar::datosEventos>,
                     bool);
+    // The events of one startLecturaEventos in ascending indexDB, and whether
+    // the read failed (then none is sent).
+    void finishReadEventos(QList<objetoAuxiliar::datosEventos>, bool);
 
 private:
     QMap<quint64, objetoAuxiliar::datosMujer> mujeresLeidas;
@@ -97,6 +105,10 @@ private:
     void unirDatos(QSqlDatabase db, bool completo,
                    QMap<quint64, objetoAuxiliar::datosMujer> &mujeres);
     void leerEventos(QSqlDatabase db, QDate desde, QDate hasta);
+    // The events dated from `desde` to `hasta` (null: that side open) into
+    // `leidos`; false, logged, when a statement failed.
+    bool leerEventosEntre(QSqlDatabase db, QDate desde, QDate hasta,
+                          QMap<quint64, objetoAuxiliar::datosEventos> &leidos);
     void filtrarEventosPorFecha(QSqlQuery &query, QDate desde, QDate hasta, QList<int> &resultado);
 
     // One-to-one decoders (by the row's own id).
