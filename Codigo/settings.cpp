@@ -75,6 +75,18 @@ void Settings::finishReadDB(QMap<quint64, objetoAuxiliar::datosMujer> tempMujere
     for (const objetoAuxiliar::datosEventos &evento : qAsConst(tempEventos))
         mapaEventos.insert(evento.indexDB, evento);
 
+    lecturaRespondida();
+}
+
+void Settings::finishReadEventos(QList<objetoAuxiliar::datosEventos> eventos, bool error)
+{
+    errorLectura = error;
+    eventosLeidosPeriodo = eventos;
+    lecturaRespondida();
+}
+
+void Settings::lecturaRespondida()
+{
     if (lecturasRespondidas < lecturasPedidas)
         ++lecturasRespondidas;
 
@@ -124,6 +136,9 @@ void Settings::crearLector()
     lectorBaseDatos = new leerBaseDatos(baseDatos, datosInstalacion.tipoInstalacion, pathLog);
     using L = objetoAuxiliar::tipoLecturaDatos;
     connect(lectorBaseDatos, &leerBaseDatos::finishRead, this, &Settings::finishReadDB);
+    connect(lectorBaseDatos, &leerBaseDatos::finishReadEventos, this, &Settings::finishReadEventos);
+    connect(this, &Settings::startLecturaEventos, lectorBaseDatos,
+            &leerBaseDatos::startLecturaEventos);
     connect(this, qOverload<L, QDate>(&Settings::startLectura), lectorBaseDatos,
             qOverload<L, QDate>(&leerBaseDatos::startLectura));
     connect(this, qOverload<L, int>(&Settings::startLectura), lectorBaseDatos,

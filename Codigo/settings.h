@@ -124,6 +124,20 @@ public:
     // incomplete) is not taken for the whole store; for callers that have no
     // message of their own.
     void avisarErrorLectura();
+    // Makes mapaMujeres hold every stored woman whole and current, for what
+    // shows, exports, checks, corrects or writes back her child records or
+    // appointment details: every case file is read whole (behind the busy
+    // dialog) while some woman is held only as the start-up read left her,
+    // otherwise only those changed since are read again. True when it did; on
+    // a failed read the user is told and false is returned, and the caller
+    // must stop rather than work on what the maps hold.
+    bool completarRegistros();
+    // The calendar events dated from `desde` to `hasta`, both included, read
+    // through the worker thread behind the busy dialog; a null date leaves
+    // that side open, two null dates give every event stored. mapaEventos is
+    // left as it is. True when they were read; on a failed read the user is
+    // told, `eventos` is emptied and false is returned.
+    bool leerEventosPeriodo(QDate desde, QDate hasta, QList<objetoAuxiliar::datosEventos> &eventos);
     // A stored woman (state 2) is saved only while her stored lastUpdate is
     // still datos.lastUpdate, the stamp read with her; otherwise nothing is
     // written and the answer is Mujer_Modificada. While another workstation
@@ -223,9 +237,10 @@ public:
     // ---- Automatic backup of a SQLite installation -------------------------
     void comprobarCopiaSeguridad();
     void copiaSeguridad();
-    // The unencrypted backup of the records held in memory: asks for a folder
-    // and writes fifteen CSV files into a new "BEXILO" folder there (owner
-    // only), then tells the result. No control offers it.
+    // The unencrypted backup of every record stored: asks for a folder, reads
+    // the women whole and the events of every date, and writes fifteen CSV
+    // files into a new "BEXILO" folder there (owner only), then tells the
+    // result. No control offers it.
     void crearCopiaSeguridadDesencriptada();
 
     // ---- First run and login ---------------------------------------------
@@ -252,6 +267,8 @@ public slots:
     void on_restartSettings_clicked();
     void finishReadDB(QMap<quint64, objetoAuxiliar::datosMujer> tempMujeres,
                       QList<objetoAuxiliar::datosEventos> tempEventos, bool error);
+    // The answer of a read of the events of a period (leerEventosPeriodo).
+    void finishReadEventos(QList<objetoAuxiliar::datosEventos> eventos, bool error);
 
     // ---- Settings dialog: its form and buttons ------------------------------
 public:
@@ -282,6 +299,7 @@ public:
 signals:
     void startLectura(objetoAuxiliar::tipoLecturaDatos tipoLectura, QDate fechaBusqueda);
     void startLectura(objetoAuxiliar::tipoLecturaDatos tipoLectura, int indexDB);
+    void startLecturaEventos(QDate desde, QDate hasta);
     void finishRead();
     void cerrarPrograma();
 
@@ -320,6 +338,10 @@ private:
     // Waits for the answer of the last request.
     bool esperarLectura();
     void arrancarHilo();
+    // One request answered: ends the wait when it was the last one.
+    void lecturaRespondida();
+    // The answer of the last read of the events of a period.
+    QList<objetoAuxiliar::datosEventos> eventosLeidosPeriodo;
 
     // A save of the woman moved her stamp from `antes` to `despues`: what held
     // `antes` for her (an open editor; with `tambienEnMemoria` the in-memory

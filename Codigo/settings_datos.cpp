@@ -169,6 +169,46 @@ bool Settings::leerDatos(objetoAuxiliar::tipoLecturaDatos tipoLectura, int index
     return esperarLectura();
 }
 
+bool Settings::completarRegistros()
+{
+    // The start-up read leaves out what only the case file shows; a woman
+    // read so (or one a failed read left short) makes the full read due once.
+    // An empty or unstamped memory has no change time to ask from.
+    bool parciales = false;
+    bool conSello = false;
+    for (const objetoAuxiliar::datosMujer &m : qAsConst(mapaMujeres)) {
+        parciales = parciales || m.lecturaParcial;
+        conSello = conSello || m.lastUpdate != 0;
+    }
+    const objetoAuxiliar::tipoLecturaDatos tipo = parciales || !conSello
+        ? objetoAuxiliar::tipoLecturaDatos::Todo
+        : objetoAuxiliar::tipoLecturaDatos::LastUpdate;
+    if (leerDatos(tipo, QDate::currentDate())) {
+        avisarErrorLectura();
+        return false;
+    }
+    return true;
+}
+
+bool Settings::leerEventosPeriodo(QDate desde, QDate hasta,
+                                  QList<objetoAuxiliar::datosEventos> &eventos)
+{
+    eventos.clear();
+    eventosLeidosPeriodo.clear();
+    if (!prepararLectura()) {
+        avisarErrorLectura();
+        return false;
+    }
+    emit startLecturaEventos(desde, hasta);
+    if (esperarLectura()) {
+        avisarErrorLectura();
+        return false;
+    }
+    eventos = eventosLeidosPeriodo;
+    eventosLeidosPeriodo.clear();
+    return true;
+}
+
 // ---- Access rights ---------------------------------------------------------
 
 bool Settings::esCoordinadora() const
