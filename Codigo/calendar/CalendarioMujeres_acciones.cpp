@@ -240,6 +240,14 @@ void CalendarioMujeres::on_listaParticipantes_clicked()
                  QStringLiteral("Seleccione primero un evento para ver sus participantes"));
         return;
     }
+    // The list writes back the appointments it is handed: they must be the
+    // stored rows whole, not the list columns the calendar reads.
+    if (!usuarioSinRefresco()) {
+        if (!settings->completarRegistros())
+            return;
+        mujeres = settings->mapaMujeres;
+        rellenarTablaCitas();
+    }
     const objetoAuxiliar::datosEventos evento = eventos.value(clave);
     const QList<objetoAuxiliar::datosMujer> lista
         = rc::participantes(citasDelDia(fechaSeleccionada), evento, mujeres, codigos.otroGrupo);

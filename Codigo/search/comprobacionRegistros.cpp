@@ -63,10 +63,22 @@ void comprobacionRegistros::releerMujeres()
         controlador->leerDatos(objetoAuxiliar::tipoLecturaDatos::LastUpdate, QDate::currentDate());
 }
 
+bool comprobacionRegistros::tomarMujeres()
+{
+    // Incident counts decide what is listed and what the correction rewrites:
+    // every woman must be held whole (the start-up read leaves incidents out)
+    // and as stored now. A failed read has told the user and checks nothing.
+    if (!controlador || !controlador->completarRegistros())
+        return false;
+    mujeres = controlador->mapaMujeres;
+    return true;
+}
+
 void comprobacionRegistros::on_buscarAtenpro_clicked()
 {
+    if (!tomarMujeres())
+        return;
     repetidos.clear();
-    mujeres = controlador ? controlador->mapaMujeres : QMap<quint64, objetoAuxiliar::datosMujer>();
     modo = 1;
     ui->tablaValores->show();
     ui->correccionAutomatica->show();
@@ -83,8 +95,9 @@ void comprobacionRegistros::tablaRepetidos()
 
 void comprobacionRegistros::on_atenprovacios_clicked()
 {
+    if (!tomarMujeres())
+        return;
     modo = 2;
-    mujeres = controlador ? controlador->mapaMujeres : QMap<quint64, objetoAuxiliar::datosMujer>();
     vacios = comprobacionAtenpro::atenproVacios(mujeres);
     ui->tablaValores->show();
     ui->grupoBotones->hide();
@@ -112,7 +125,7 @@ void comprobacionRegistros::on_tablaValores_itemDoubleClicked(QTableWidgetItem *
         editor.cargarMujer(mujeres.value(clave), 7);
         editor.exec();
     }
-    releerMujeres();
+    // The check runs again on the women as stored now.
     on_atenprovacios_clicked();
 }
 

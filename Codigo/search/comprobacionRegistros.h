@@ -5,7 +5,8 @@
 // which the automatic correction splits (every woman of a group without
 // incidents gets an empty sub-record of her own), and women with incidents
 // but no ATENPRO number, whose case files open on their "Gestiones" tab. Each
-// check works on a copy of the controller's women taken when it starts.
+// check works on a copy of the controller's women, read whole and current
+// when it starts.
 
 #include <QDialog>
 #include <QList>
@@ -40,6 +41,9 @@ private:
     void tablaIncidencias();
     // Takes in the women stored since the last read, changed ones included.
     void releerMujeres();
+    // Has the controller hold every woman whole and current and copies them
+    // into `mujeres`; false (the user told) when the read failed.
+    bool tomarMujeres();
 
     QMap<quint64, objetoAuxiliar::datosMujer> mujeres;
     Settings *controlador;

@@ -523,7 +523,8 @@ void MainWindow::mujerGuardada()
 
 void MainWindow::on_vencimientosDisenoIntervencion_clicked()
 {
-    if (!settings)
+    // The plans are not read at start-up: every woman is read whole first.
+    if (!settings || !settings->completarRegistros())
         return;
     vencimientos ventana(
         listasInicio::revisionesProximas(settings->mapaMujeres, QDate::currentDate()), settings,
