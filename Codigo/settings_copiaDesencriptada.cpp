@@ -1,4 +1,4 @@
-// The unencrypted backup of the records held in memory as CSV files.
+// The unencrypted backup of every record stored, as CSV files.
 
 #include "settings.h"
 
@@ -26,6 +26,15 @@ void Settings::crearCopiaSeguridadDesencriptada()
         return;
     }
 
+    // Every record stored goes in the copy: the women whole and as stored now,
+    // and the events of every date. A read that fails has told the user, and
+    // nothing is made.
+    QList<objetoAuxiliar::datosEventos> eventos;
+    if (!completarRegistros() || !leerEventosPeriodo(QDate(), QDate(), eventos)) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+
     const QString destino = carpeta + QStringLiteral("/BEXILO");
     QString texto;
     QString informativo;
@@ -33,7 +42,6 @@ void Settings::crearCopiaSeguridadDesencriptada()
     // A new folder for its owner only; an existing "BEXILO" is never used.
     if (ficherosPrivados::crearCarpeta(destino)) {
         exportarBaseDatosCSV copia(this);
-        const QList<objetoAuxiliar::datosEventos> eventos = mapaEventos.values();
         const QList<objetoAuxiliar::datosMujer> mujeres = mapaMujeres.values();
         copia.exportarTablasCSV(destino + QLatin1Char('/'), mujeres, eventos);
         const QStringList fallidos = copia.ficherosFallidos();

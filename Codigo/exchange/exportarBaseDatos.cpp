@@ -86,9 +86,8 @@ void exportarBaseDatos::escribir(int categoria)
     if (!mensajeError.isEmpty() || !documento)
         return;
     QString error;
-    if (!hojasExportacion::escribirCategoria(*documento, categoria, mujeres,
-                                             controlador->mapaEventos.values(), listas, &recortes,
-                                             &error))
+    if (!hojasExportacion::escribirCategoria(*documento, categoria, mujeres, eventos, listas,
+                                             &recortes, &error))
         mensajeError = error;
 }
 

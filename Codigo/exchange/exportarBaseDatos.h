@@ -2,9 +2,11 @@
 #define EXPORTARBASEDATOS_H
 
 // The export workbook's writer: fills a copy of the export template (already
-// at `path`) with the records the controller holds in memory, one sheet per
-// chosen category, in plain text, and saves it in place. It starts no read and
-// deciphers nothing: the records in memory already hold plain values.
+// at `path`) with the women the controller holds in memory and the events it
+// is given, one sheet per chosen category, in plain text, and saves it in
+// place. It starts no read and deciphers nothing: its caller has the women
+// read whole first (Settings::completarRegistros) and reads the events of
+// every date (Settings::leerEventosPeriodo).
 //
 // Each run writes one line to the session log: the file and the categories
 // (category "EXPORTADO DATOS"), or why it failed ("ERRORES"); a text cut to
@@ -35,6 +37,8 @@ public:
 
     // The workbook to fill; set by the caller before the run.
     QString path;
+    // The calendar events of the "Eventos Calendario" sheet, in row order.
+    QList<objetoAuxiliar::datosEventos> eventos;
 
     // The run: true when the workbook was filled and saved.
     bool exportar();

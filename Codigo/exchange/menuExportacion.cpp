@@ -91,6 +91,18 @@ void menuExportacion::on_exportarDatos_clicked()
         return;
     }
 
+    // The workbook holds every record stored: the women whole and as stored
+    // now (the start-up read leaves out dependants, incidents, files and most
+    // appointment columns) and the events of every date, not the months the
+    // calendar holds. A read that fails has told the user, and nothing is made.
+    const bool conEventos = categorias.contains(hojasExportacion::EventosCalendario);
+    const bool conMujeres = categorias.size() > (conEventos ? 1 : 0);
+    if (conMujeres && !controlador->completarRegistros())
+        return;
+    QList<objetoAuxiliar::datosEventos> eventos;
+    if (conEventos && !controlador->leerEventosPeriodo(QDate(), QDate(), eventos))
+        return;
+
     // The name always ends in ".xlsx", the suffix put on before the dialog
     // looks for an existing file.
     const QString ruta
@@ -114,6 +126,7 @@ void menuExportacion::on_exportarDatos_clicked()
 
     exportarBaseDatos exportador(categorias, controlador);
     exportador.path = ruta;
+    exportador.eventos = eventos;
     if (!exportador.exportar()) {
         // The copy is ours: a workbook that could not be filled goes, and
         // nothing is opened.

@@ -107,7 +107,11 @@ private slots:
         QVERIFY(texto.startsWith("\xEF\xBB\xBFIndexDB;ID;Nombre;"));
         QVERIFY(texto.indexOf(";1700000000001;") > 0);
         QVERIFY(texto.indexOf(";1700000000001;") < texto.indexOf(";1700000000002;"));
-        const QStringList nuevas = entorno->lineasLog().mid(lineasAntes);
+        // One line for the copy, besides those of the reads of what it copies.
+        QStringList nuevas;
+        for (const QString &linea : entorno->lineasLog().mid(lineasAntes))
+            if (!linea.contains("Buscando DB"))
+                nuevas << linea;
         QCOMPARE(nuevas.size(), 1);
         QVERIFY(nuevas.first().contains("[ EVENTOS ]"));
         QVERIFY(nuevas.first().endsWith("Copia de seguridad sin encriptar guardada en: " + bexilo));

@@ -264,6 +264,7 @@ private slots:
             hojasExportacion::ordenCategorias({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
             entorno->settings());
         exportador.path = ruta;
+        exportador.eventos = (*entorno)->mapaEventos.values();
         QVERIFY2(exportador.exportar(), qPrintable(exportador.error()));
         QCOMPARE(QFile::permissions(ruta) & 0x7077,
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -246,10 +246,13 @@ private slots:
         grande.motivosSociales = textoAlAzar(32000, 2);
         grande.discapacidadDescripcion = textoAlAzar(32000, 3);
         grande.direccion = textoAlAzar(32000, 4);
-        (*entorno)->mapaMujeres.insert(grande.id, grande);
+        // Stored on an installation of its own: the export reads what is stored.
+        EntornoSettings propio;
+        QVERIFY(sembrarMujeres(propio, {grande}));
+        QVERIFY(!propio->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
 
         const QString carpeta = carpetaNueva("fallido");
-        menuExportacion menu(entorno->settings());
+        menuExportacion menu(propio.settings());
         escribir(&menu, "listaMujeres", true);
         ConductorDialogos conductor;
         CapturaUrls captura;
@@ -260,14 +263,13 @@ private slots:
             QVERIFY(limite.puesto);
             mensaje = exportar(menu, conductor);
         }
-        (*entorno)->mapaMujeres.remove(grande.id);
         QCOMPARE(mensaje,
                  QStringLiteral("Error a la exportacion | Hay un error en la exportacion "
                                 "intentelo más tarde"));
         QVERIFY(contenido(carpeta).isEmpty()); // neither the copy nor a temporary file
         QVERIFY(captura.urls.isEmpty());
-        QVERIFY(entorno->logContiene("Error en la exportacion de datos sin cifrar a " + carpeta
-                                     + "/Lleno.xlsx"));
+        QVERIFY(propio.logContiene("Error en la exportacion de datos sin cifrar a " + carpeta
+                                   + "/Lleno.xlsx"));
     }
 
     void exportacionTerminadaSeAbreAntesDelMensaje()
@@ -300,8 +302,12 @@ private slots:
         QCOMPARE(contenido(carpeta), QStringList{"Base_Datos_Exportar.xlsx"});
         QCOMPARE(QFile::permissions(ruta) & 0x7077,
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        // The categories went out 1 to 11, then the women; one line for the run.
-        const QStringList nuevas = entorno->lineasLog().mid(lineasAntes);
+        // The categories went out 1 to 11, then the women; one line for the
+        // run, besides those of the reads of what it exports.
+        QStringList nuevas;
+        for (const QString &linea : entorno->lineasLog().mid(lineasAntes))
+            if (!linea.contains("Buscando DB"))
+                nuevas << linea;
         QCOMPARE(nuevas.size(), 1);
         QVERIFY(nuevas.first().contains("[ EXPORTADO DATOS ]"));
         QVERIFY(nuevas.first().endsWith(
