@@ -25,7 +25,6 @@ nuevaCitaGrupal::nuevaCitaGrupal(QString idMujer, Settings *data, QWidget *paren
     const QDate hoy = QDate::currentDate();
     ui->desdeFecha->setDate(hoy);
     ui->hastaFecha->setDate(hoy.addMonths(3));
-    eventosCargados = data->mapaEventos.values();
 }
 
 nuevaCitaGrupal::~nuevaCitaGrupal()
@@ -51,14 +50,23 @@ void nuevaCitaGrupal::on_botonFiltrar_clicked()
                            QMessageBox::Information);
         return;
     }
+    // The sessions of the dates asked for, whatever months the calendar holds;
+    // a failed read lists nothing new.
+    const QDate desde = ui->desdeFecha->date();
+    const QDate hasta = ui->hastaFecha->date();
+    QList<OA::datosEventos> leidos;
+    if (!data->leerEventosPeriodo(desde, hasta, leidos))
+        return;
+    eventosCargados = leidos;
+    desdeListado = desde;
+    hastaListado = hasta;
     rellenarTablaEventos();
 }
 
 void nuevaCitaGrupal::rellenarTablaEventos()
 {
     const cg::Filtro filtro{ui->listaProfesionales->currentIndex(),
-                            ui->ListaEventosGrupales->currentIndex(), ui->desdeFecha->date(),
-                            ui->hastaFecha->date()};
+                            ui->ListaEventosGrupales->currentIndex(), desdeListado, hastaListado};
     const QList<OA::datosEventos> listados = cg::eventosListados(eventosCargados, filtro);
     QTableWidget *tabla = ui->tableWidget;
     // Rows of an earlier listing go with their ticks.
@@ -100,13 +108,24 @@ OA::datosCita nuevaCitaGrupal::generarCita(OA::datosEventos evento)
 
 void nuevaCitaGrupal::generarCitas()
 {
-    // The events as held now: a row whose event has gone books nothing.
-    const QMap<int, OA::datosEventos> eventos = data->mapaEventos;
-    QList<OA::datosCita> citas;
     QTableWidget *tabla = ui->tableWidget;
-    for (int fila = 0; fila < tabla->rowCount(); ++fila) {
-        if (!OA::checkBoxCeldaMarcado(tabla->cellWidget(fila, 0)))
-            continue;
+    QList<int> marcadas;
+    for (int fila = 0; fila < tabla->rowCount(); ++fila)
+        if (OA::checkBoxCeldaMarcado(tabla->cellWidget(fila, 0)))
+            marcadas << fila;
+    // The listed events as stored now: a row whose event has gone since (here
+    // or at another workstation) books nothing. A failed read books nothing
+    // and leaves the dialog as it was.
+    QMap<int, OA::datosEventos> eventos;
+    if (!marcadas.isEmpty()) {
+        QList<OA::datosEventos> leidos;
+        if (!data->leerEventosPeriodo(desdeListado, hastaListado, leidos))
+            return;
+        for (const OA::datosEventos &e : qAsConst(leidos))
+            eventos.insert(e.indexDB, e);
+    }
+    QList<OA::datosCita> citas;
+    for (int fila : qAsConst(marcadas)) {
         const QTableWidgetItem *item = tabla->item(fila, 1);
         const int indexDB = item ? item->data(Qt::WhatsThisRole).toString().toInt() : 0;
         if (!eventos.contains(indexDB)) {

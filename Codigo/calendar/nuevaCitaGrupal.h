@@ -2,10 +2,11 @@
 #define NUEVACITAGRUPAL_H
 
 // Books one woman into group events: lists the group events of a professional
-// between two dates from the events held in memory, stores one appointment per
-// ticked event at once through Settings and hands the stored appointments,
-// each with its row key, back by addListaCitas.
+// between two dates, read from the store for those dates, stores one
+// appointment per ticked event still stored at once through Settings and hands
+// the stored appointments, each with its row key, back by addListaCitas.
 
+#include <QDate>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -42,7 +43,10 @@ private:
     quint64 idMujer;
     Settings *data;
     Ui::nuevaCitaGrupal *ui;
+    // The events read for the last listing, and its dates.
     QList<objetoAuxiliar::datosEventos> eventosCargados;
+    QDate desdeListado;
+    QDate hastaListado;
 };
 
 #endif // NUEVACITAGRUPAL_H

@@ -3,8 +3,8 @@
 // refusal without a professional, the events listed (professional, kind,
 // group type, inclusive dates), their rows and names, the appointments stored
 // and handed back (also for a woman saved elsewhere since she was read), a
-// store failure in the middle of a walk, a ticked event that left memory, and
-// the case-file editor's group button.
+// store failure in the middle of a walk, a ticked event deleted since it was
+// listed, and the case-file editor's group button.
 
 #include <QtTest>
 
@@ -357,16 +357,19 @@ private slots:
         QVERIFY(entorno->logContiene("Error al General la Cita del: " + cuando));
     }
 
-    // A ticked row whose event is no longer held books nothing and is logged
-    // once; the other ticked rows are booked.
-    void eventoFueraDeMemoria()
+    // A ticked row whose event has been deleted since it was listed (at
+    // another workstation) books nothing and is logged once; the other ticked
+    // rows are booked.
+    void eventoBorradoDesdeElListado()
     {
         nuevaCitaGrupal d(QString::number(idAna), settings());
         d.show();
         filtrar(&d, psicologa1, 0, hoy, hoy.addMonths(3));
         marcar(&d, {"Atencion Grupal", "A. Grupal - Taller"});
         const int ausente = eventos.value("Atencion Grupal").indexDB;
-        settings()->mapaEventos.remove(ausente);
+        QVERIFY(
+            QSqlQuery(entorno->conexionAparte())
+                .exec(QString("DELETE FROM EventosCalendario WHERE indexDB = %1").arg(ausente)));
 
         pruebas::ConductorDialogos conductor;
         const QList<QList<OA::datosCita>> emitidas = reservar(d);
