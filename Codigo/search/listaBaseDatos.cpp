@@ -69,9 +69,13 @@ void listaBaseDatos::on_tableWidget_itemDoubleClicked(QTableWidgetItem *item)
     const QTableWidgetItem *celdaId = ui->tableWidget->item(item->row(), 0);
     const quint64 id = celdaId ? celdaId->text().toULongLong() : 0;
     const objetoAuxiliar::datosMujer encontrada = settings->mapaMujeres.value(id);
-    // The file opens as it is stored now, not as the search found it; a failed
-    // read reports itself and the editor gets what the map holds.
-    settings->leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujer, encontrada.indexDB);
+    // The file opens as it is stored now, not as the search found it. After a
+    // failed read the map may hold her only in part, as the start-up read left
+    // her, and a case file read only in part must not be edited.
+    if (settings->leerDatos(objetoAuxiliar::tipoLecturaDatos::Mujer, encontrada.indexDB)) {
+        settings->avisarErrorLectura();
+        return;
+    }
     if (!settings->mapaMujeres.contains(encontrada.id)) {
         objetoAuxiliar::mostrarMensaje(
             QStringLiteral("No se encuentra el expediente"),

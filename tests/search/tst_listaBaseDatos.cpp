@@ -1,5 +1,6 @@
 // The result list: its rows and count, copying the first selected block,
-// the blind-copy mail, and opening a woman's case file by double-click.
+// the blind-copy mail, and opening a woman's case file by double-click (not
+// after a read of her that failed).
 
 #include <QtTest>
 
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -234,6 +236,31 @@ private slots:
                                     + QString::number(idBase + 1)));
         QCOMPARE(entorno->mapaMujeres.value(idBase + 1).nombre, QStringLiteral("Cambiada"));
         QVERIFY(!lista.isVisible());
+    }
+
+    // Found among the women of the start-up read, and her own read fails: the
+    // failure is told and no case file opens on what the start-up read left
+    // of her; the list stays.
+    void lecturaFallidaNoAbreLaFicha()
+    {
+        pruebas::EntornoSettings entorno;
+        QVERIFY(pruebas::sembrarMujeres(entorno, pruebas::mujeresCompletas(2, idBase)));
+        QVERIFY(!entorno->leerDatos(OA::tipoLecturaDatos::Inicio, QDate::currentDate()));
+        QVERIFY(QSqlQuery(entorno.conexionAparte()).exec(QStringLiteral("DROP TABLE Dependiente")));
+
+        listaBaseDatos lista(entorno.settings(), QStringLiteral("Resultado Busqueda"), QIcon());
+        lista.cargarLista(entorno->mapaMujeres.values());
+        mostrarActiva(&lista);
+        ConductorDialogos conductor;
+        conductor.responderMensaje();
+        QTableWidget *t = tabla(&lista);
+        emit t->itemDoubleClicked(t->item(0, 1));
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+        QCOMPARE(conductor.mensajes.size(), 1);
+        QVERIFY(conductor.mensajes.first().startsWith("Error en el fichero de Base de Datos |"));
+        QVERIFY(!entorno.logContiene(QStringLiteral("Acceso al Expediente de la mujer: ")));
+        QVERIFY(lista.isVisible());
     }
 };
 
