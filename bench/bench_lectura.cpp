@@ -2,8 +2,10 @@
 // controller and its worker thread: the full read (Todo) and the start-up read
 // (Inicio), each against the floor of running the same statements through the
 // same driver without deciphering anything, alternated and taken as the median
-// of several runs; and the first read of the new women (Mujeres) of a session,
-// as asked before saving a new woman or deleting one.
+// of several runs; the completion of the records a feature asks for after a
+// start-up read (Settings::completarRegistros), the first time and once they
+// are whole; and the first read of the new women (Mujeres) of a session, as
+// asked before saving a new woman or deleting one.
 //
 // On a SQLite file the real read takes its tables on several threads, each on
 // a connection of its own, while the floor runs them one after another on one
@@ -166,6 +168,30 @@ int main(int argc, char **argv)
                           .arg(base > 0 ? double(real) / double(base) : 0.0, 0, 'f', 1)
                           .arg(*std::max_element(reales.begin(), reales.end()))
                           .arg(pico, 0, 'f', 0);
+            salida.flush();
+        }
+        // What a feature that needs every record whole pays after a plain
+        // start: the first time, the full read; once the women are whole, the
+        // read of the changed ones.
+        {
+            QList<qint64> primeras, siguientes;
+            for (int r = 0; r < rondas; ++r) {
+                e.iniciarSesion(objetoAuxiliar::Admin);
+                lectura(e, objetoAuxiliar::tipoLecturaDatos::Inicio, cantidad);
+                QElapsedTimer reloj;
+                reloj.start();
+                const bool completos = e->completarRegistros();
+                primeras << reloj.elapsed();
+                reloj.restart();
+                const bool alDia = e->completarRegistros();
+                siguientes << reloj.elapsed();
+                if (!completos || !alDia || e->mapaMujeres.size() != cantidad)
+                    std::fprintf(stderr, "completar incorrecto\n");
+            }
+            salida << QStringLiteral("  Completar tras Inicio %1: %2 ms; ya completos: %3 ms\n")
+                          .arg(cantidad, 5)
+                          .arg(mediana(primeras), 6)
+                          .arg(mediana(siguientes), 4);
             salida.flush();
         }
         // The first Mujeres read of a fresh reader holds nothing yet: every
