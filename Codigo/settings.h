@@ -168,9 +168,16 @@ public:
     // the stored one, so a stale copy stays stale and its save is refused.
     // `resultado`, when given, tells how it went (the only way to tell a
     // stored delete from a failure): Mujer_Guardada_Correctamente,
-    // Error_Base_Datos (not opened or not allowed) or Error_Ejecutar_Query.
+    // Error_Base_Datos (not opened or not allowed) or Error_Ejecutar_Query;
+    // for an edit also Fila_Eliminada (the row is gone) and Fila_Modificada.
+    // `cargada`, for an edit, is the appointment as the caller loaded it:
+    // only the columns the edit changed from it are written, and nothing when
+    // another workstation changed one of them since (Fila_Modificada; then
+    // `cargada` receives the row as stored, and a save made over it writes the
+    // same change). After a stored edit it is the row as stored now.
     int guardarCita(objetoAuxiliar::datosCita cita,
-                    objetoAuxiliar::tipoErrorBaseDatos *resultado = nullptr);
+                    objetoAuxiliar::tipoErrorBaseDatos *resultado = nullptr,
+                    objetoAuxiliar::datosCita *cargada = nullptr);
 
     // ---- Stamps of open case files ------------------------------------------
     // The lastUpdate an open case-file editor loaded for a woman, by her id.
@@ -196,7 +203,14 @@ public:
     // Each opens the connection, writes through one writer and closes it again.
     // True only when the database opened and every statement succeeded; a
     // series is stored or deleted whole or not at all.
-    bool guardarEventos(QList<objetoAuxiliar::datosEventos> eventos);
+    // An edited event held in `cargados` (the events as the caller loaded
+    // them, by indexDB) writes only what it changed, as guardarCita does with
+    // `cargada`; its entry then follows the store (the row as stored now, or
+    // gone), and `resultado` tells Fila_Modificada or Fila_Eliminada apart
+    // from the other failures (Error_Base_Datos, Error_Ejecutar_Query).
+    bool guardarEventos(QList<objetoAuxiliar::datosEventos> eventos,
+                        QMap<int, objetoAuxiliar::datosEventos> *cargados = nullptr,
+                        objetoAuxiliar::tipoErrorBaseDatos *resultado = nullptr);
     bool eliminarSerieEventos(quint64 id);
     bool guardarEvento(objetoAuxiliar::datosEventos evento);
     // What the calendar query can select: the appointments (table Citas) or

@@ -459,7 +459,8 @@ objetoAuxiliar::datosMujer Settings::leerMujer(quint64 id)
 }
 
 int Settings::guardarCita(objetoAuxiliar::datosCita cita,
-                          objetoAuxiliar::tipoErrorBaseDatos *resultado)
+                          objetoAuxiliar::tipoErrorBaseDatos *resultado,
+                          objetoAuxiliar::datosCita *cargada)
 {
     objetoAuxiliar::tipoErrorBaseDatos codigo = objetoAuxiliar::Error_Base_Datos;
     int clave = 0;
@@ -469,12 +470,16 @@ int Settings::guardarCita(objetoAuxiliar::datosCita cita,
             guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, QString());
             escritor.setAvisoUsuario(avisoConCaja);
             // A delete is stored too, with key 0.
-            if (escritor.guardarCitaDeMujer(cita, clave)) {
+            if (escritor.guardarCitaDeMujer(cita, clave, cargada)) {
                 codigo = objetoAuxiliar::Mujer_Guardada_Correctamente;
                 // Only a copy that was current follows her stamp: one that was
                 // already stale stays so, and its save is refused.
                 if (escritor.ultimoSello() != 0)
                     moverSello(cita.id, escritor.selloAnterior(), escritor.ultimoSello(), true);
+            } else if (escritor.filaCambiadaFuera()) {
+                codigo = objetoAuxiliar::Fila_Modificada;
+            } else if (escritor.filaEliminada()) {
+                codigo = objetoAuxiliar::Fila_Eliminada;
             } else {
                 codigo = objetoAuxiliar::Error_Ejecutar_Query;
             }

@@ -23,10 +23,22 @@ bool Settings::escribirEventos(const std::function<bool(guardarBaseDatos &)> &op
     return correcto;
 }
 
-bool Settings::guardarEventos(QList<objetoAuxiliar::datosEventos> eventos)
+bool Settings::guardarEventos(QList<objetoAuxiliar::datosEventos> eventos,
+                              QMap<int, objetoAuxiliar::datosEventos> *cargados,
+                              objetoAuxiliar::tipoErrorBaseDatos *resultado)
 {
-    return escribirEventos(
-        [&](guardarBaseDatos &escritor) { return escritor.guardarEventosRecurrentes(eventos); });
+    objetoAuxiliar::tipoErrorBaseDatos codigo = objetoAuxiliar::Error_Base_Datos;
+    const bool guardado = escribirEventos([&](guardarBaseDatos &escritor) {
+        const bool correcto = escritor.guardarEventosRecurrentes(eventos, cargados);
+        codigo = correcto                  ? objetoAuxiliar::Mujer_Guardada_Correctamente
+            : escritor.filaCambiadaFuera() ? objetoAuxiliar::Fila_Modificada
+            : escritor.filaEliminada()     ? objetoAuxiliar::Fila_Eliminada
+                                           : objetoAuxiliar::Error_Ejecutar_Query;
+        return correcto;
+    });
+    if (resultado)
+        *resultado = codigo;
+    return guardado;
 }
 
 bool Settings::eliminarSerieEventos(quint64 id)

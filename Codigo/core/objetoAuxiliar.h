@@ -56,7 +56,13 @@ public:
         Mujer_Modificada = 4,
         // Nothing written: another workstation kept the database file's write
         // lock for longer than the save waits for it.
-        Base_Datos_Ocupada = 5
+        Base_Datos_Ocupada = 5,
+        // Nothing written: an appointment or event edit changes a value that
+        // another workstation changed since the caller loaded the row.
+        Fila_Modificada = 6,
+        // Nothing written: the appointment or event edited no longer exists
+        // (another workstation deleted it).
+        Fila_Eliminada = 7
     };
     Q_ENUM(tipoErrorBaseDatos)
 

@@ -468,18 +468,141 @@ int guardarBaseDatos::guardarCita(objetoAuxiliar::datosCita cita)
     return r.correcto ? r.clave : 0;
 }
 
-bool guardarBaseDatos::guardarCitaDeMujer(objetoAuxiliar::datosCita cita, int &clave)
+template <typename R>
+guardarBaseDatos::edicion guardarBaseDatos::actualizarFila(const R &registro, const R *cargado,
+                                                           R &guardado)
+{
+    const auto &tabla = tablasCampos::tabla<R>();
+    const QString nombre = QLatin1String(tabla.nombre);
+    const campo clave{QStringLiteral("indexdb"), registro.indexDB};
+    const int modo = datosInstalacion.tipoInstalacion;
+    errorFila.clear();
+    QStringList escritas;
+    for (const auto &c : tabla.campos)
+        if (tablasCampos::seEscribe(c))
+            escritas << QString::fromLatin1(c.columna);
+    const QString filaTexto = QStringLiteral("La fila ") + QString::number(registro.indexDB)
+        + QStringLiteral(" de ") + nombre;
+
+    QSqlQuery q(baseDatos);
+    auto fallo = [&] {
+        errorFila = q.lastError().text();
+        return edicion::Fallo;
+    };
+    auto eliminada = [&] {
+        log(Errores, filaTexto + QStringLiteral(" ya no existe: se ha eliminado en otro puesto"));
+        return edicion::Eliminada;
+    };
+    // Claimed before it is read, by a write that changes nothing: a server
+    // then holds the row's write lock until the transaction ends, so no save
+    // can change it between the read and the write below (a SQLite file is
+    // held whole already). It also tells whether the row is still there.
+    if (!ejecutar(q,
+                  QStringLiteral("UPDATE %1 SET %2=%2 WHERE indexDB=:indexdb")
+                      .arg(nombre, escritas.value(0)),
+                  {clave}))
+        return fallo();
+    if (q.numRowsAffected() == 0)
+        return eliminada();
+
+    R escrito = registro;
+    if (cargado) {
+        if (!ejecutar(q, QStringLiteral("SELECT * FROM %1 WHERE indexDB=:indexdb").arg(nombre),
+                      {clave}))
+            return fallo();
+        if (!q.next())
+            return eliminada();
+        R leido;
+        tablasCampos::LectorFilas<R>(q.record(), modo).leer(q, leido);
+        q.finish();
+        const tablasCampos::Fusion<R> fusion = tablasCampos::fusionar(*cargado, registro, leido);
+        if (!fusion.enConflicto.isEmpty()) {
+            guardado = leido;
+            log(Errores,
+                filaTexto
+                    + QStringLiteral(" se ha modificado en otro puesto desde que se cargo: no se "
+                                     "guarda (")
+                    + fusion.enConflicto.join(QStringLiteral(", ")) + QLatin1Char(')'));
+            return edicion::Cambiada;
+        }
+        escrito = fusion.registro;
+        escritas = fusion.columnas;
+        guardado = fusion.registro;
+        if (escritas.isEmpty())
+            return edicion::Escrita; // nothing of it changed
+    }
+
+    campos valores;
+    QStringList asignaciones;
+    for (const QString &columna : qAsConst(escritas)) {
+        asignaciones << columna + QStringLiteral("=:") + columna;
+        valores.append(
+            {columna, tablasCampos::valorGuardado(*tabla.campo(columna), escrito, modo)});
+    }
+    valores.append(clave);
+    if (!ejecutar(q,
+                  QStringLiteral("UPDATE %1 SET %2 WHERE indexDB=:indexdb")
+                      .arg(nombre, asignaciones.join(QLatin1Char(','))),
+                  valores))
+        return fallo();
+    if (q.numRowsAffected() == 0)
+        return eliminada();
+    return edicion::Escrita;
+}
+
+template guardarBaseDatos::edicion
+guardarBaseDatos::actualizarFila(const objetoAuxiliar::datosCita &,
+                                 const objetoAuxiliar::datosCita *, objetoAuxiliar::datosCita &);
+template guardarBaseDatos::edicion
+guardarBaseDatos::actualizarFila(const objetoAuxiliar::datosEventos &,
+                                 const objetoAuxiliar::datosEventos *,
+                                 objetoAuxiliar::datosEventos &);
+
+bool guardarBaseDatos::guardarCitaDeMujer(objetoAuxiliar::datosCita cita, int &clave,
+                                          objetoAuxiliar::datosCita *cargada)
 {
     cambiadaFuera = false;
+    filaCambiada = false;
+    filaBorrada = false;
     selloNuevo = 0;
     selloPrevio = 0;
     clave = 0;
     if (!iniciarTransaccion())
         return false;
+    // An edit writes over the row as it is stored now, and only what it
+    // changed; anything else as its state directs.
+    objetoAuxiliar::datosCita guardada;
+    bool actualizada = false;
+    auto escribirFila = [&]() -> resultadoFila {
+        if (accionHija(cita.indexDB, cita.estadoEnBaseDatos) != accionFila::Actualizar)
+            return guardarHija(cita);
+        const textosHija &t = textosDeHija<objetoAuxiliar::datosCita>();
+        const QString idTexto = QString::number(cita.id);
+        log(Modificacion_Datos,
+            QString::fromUtf8(t.actualizando) + QString::number(cita.indexDB)
+                + QStringLiteral(" del registro: ") + idTexto);
+        resultadoFila r;
+        r.correcto = false;
+        switch (actualizarFila(cita, cargada, guardada)) {
+        case edicion::Escrita:
+            r.correcto = true;
+            r.clave = cita.indexDB;
+            actualizada = true;
+            break;
+        case edicion::Cambiada: filaCambiada = true; break;
+        case edicion::Eliminada: filaBorrada = true; break;
+        case edicion::Fallo:
+            log(Errores,
+                QString::fromUtf8(t.errorGuardar) + idTexto + QStringLiteral(" error: ")
+                    + errorFila);
+            break;
+        }
+        return r;
+    };
     // The appointment's own row first: on a SQLite file a write takes the
     // write lock, and no other save can then come between the stamp's read
     // and its move.
-    const resultadoFila fila = guardarHija(cita);
+    const resultadoFila fila = escribirFila();
     preparadas.clear();
     bool correcto = fila.correcto;
     // Her stamp moves on from whatever is stored now: a save of her made
@@ -504,9 +627,14 @@ bool guardarBaseDatos::guardarCitaDeMujer(objetoAuxiliar::datosCita cita, int &c
         baseDatos.rollback();
         selloNuevo = 0;
         selloPrevio = 0;
+        // The row as found: nothing was written over it.
+        if (filaCambiada && cargada)
+            *cargada = guardada;
         return false;
     }
     clave = fila.clave;
+    if (cargada && actualizada)
+        *cargada = guardada;
     return true;
 }
 

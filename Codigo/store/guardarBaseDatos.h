@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QHash>
+#include <QMap>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -110,7 +111,22 @@ public:
     // no stamp to move. True when both were written; `clave` is then the row
     // key, 0 after a delete. False when a statement failed, and then nothing
     // was written.
-    bool guardarCitaDeMujer(objetoAuxiliar::datosCita cita, int &clave);
+    //
+    // An edit (state 2) with `cargada`, the appointment as the caller loaded
+    // it, writes only the columns in which the appointment differs from it,
+    // and only while none of them was changed elsewhere since to another
+    // value: otherwise nothing is written, filaCambiadaFuera() tells so and
+    // `cargada` receives the row as stored. After a stored edit `cargada` is
+    // the row as stored now. Without `cargada` every column is written. An
+    // edit of a row that no longer exists writes nothing: filaEliminada().
+    // A delete of a row already gone is stored: the row is gone, as asked.
+    bool guardarCitaDeMujer(objetoAuxiliar::datosCita cita, int &clave,
+                            objetoAuxiliar::datosCita *cargada = nullptr);
+
+    // Why the last appointment or event edit wrote nothing, when no statement
+    // failed: its row was changed elsewhere since it was loaded, or is gone.
+    bool filaCambiadaFuera() const { return filaCambiada; }
+    bool filaEliminada() const { return filaBorrada; }
 
     // Replaces the warning box shown when an attached file cannot be stored
     // (the default is a modal warning QMessageBox without parent).
@@ -137,7 +153,16 @@ public:
     // series save and the series delete each run in one transaction: a failed
     // statement or commit rolls the whole operation back and the answer is
     // false. The one-event save runs alone. True when everything was written.
-    bool guardarEventosRecurrentes(QList<objetoAuxiliar::datosEventos> eventos);
+    //
+    // An edited event whose key `cargados` holds (the events as the caller
+    // loaded them) is written as guardarCitaDeMujer writes an appointment
+    // edited from `cargada`: its changed columns only, refused when another
+    // workstation changed one of them (filaCambiadaFuera(), and its entry
+    // becomes the row as stored) or deleted the row (filaEliminada(), and its
+    // entry is removed); after a stored save each edited entry is its row as
+    // stored now. An edit of a row that is gone is refused in every save.
+    bool guardarEventosRecurrentes(QList<objetoAuxiliar::datosEventos> eventos,
+                                   QMap<int, objetoAuxiliar::datosEventos> *cargados = nullptr);
     bool eliminarEventosRecurrentes(quint64 id);
     bool guardarEvento(objetoAuxiliar::datosEventos evento);
 
@@ -199,6 +224,17 @@ private:
     bool ejecutarPreparada(QSqlQuery *&consulta, const QString &sql, const campos &valores);
     // The bound values of one EventosCalendario row (without its key).
     campos camposEvento(const objetoAuxiliar::datosEventos &evento) const;
+    // An edit of one appointment or event row (its key in indexDB), inside
+    // the caller's transaction. The row is claimed first (on a server its
+    // write lock is held from then on; none left means it is gone), then read
+    // and joined with `cargado` when given (tablasCampos::fusionar): only the
+    // columns the edit changed are written, and none when one of them was
+    // changed elsewhere. `guardado` receives the row as stored: as found on
+    // Cambiada, as written on Escrita (with `cargado`). On Fallo errorFila holds
+    // the driver's text.
+    enum class edicion { Escrita, Cambiada, Eliminada, Fallo };
+    template <typename R> edicion actualizarFila(const R &registro, const R *cargado, R &guardado);
+
     // Begins the operation's transaction; a failure is logged. On a SQLite
     // file it takes the write lock at once, waiting for it as long as the
     // connection's busy wait allows (see baseDatosOcupada()).
@@ -261,6 +297,9 @@ private:
     bool ocupada = false;
     quint64 selloNuevo = 0;
     quint64 selloPrevio = 0;
+    bool filaCambiada = false;
+    bool filaBorrada = false;
+    QString errorFila;
     QVector<QPair<QString, QString>> avisosPendientes;
 };
 

@@ -62,8 +62,11 @@ bool guardarBaseDatos::terminarTransaccion(bool correcto, const QString &textoCo
     return true;
 }
 
-bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEventos> eventos)
+bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEventos> eventos,
+                                                 QMap<int, objetoAuxiliar::datosEventos> *cargados)
 {
+    filaCambiada = false;
+    filaBorrada = false;
     loteLog lote(pathLog);
     log(tipoLog::Modificacion_Datos,
         QStringLiteral("Insertando ") + QString::number(eventos.size())
@@ -72,15 +75,14 @@ bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEven
         return false;
 
     bool correcto = true;
+    // The edited rows as stored once the series is: the caller's copies then.
+    QMap<int, objetoAuxiliar::datosEventos> escritos;
     {
         // Prepared once for the whole series.
-        QSqlQuery insertar(baseDatos), actualizar(baseDatos), eliminar(baseDatos);
-        correcto = insertar.prepare(sqlInsertar) && actualizar.prepare(sqlActualizar)
-            && eliminar.prepare(sqlEliminar);
+        QSqlQuery insertar(baseDatos), eliminar(baseDatos);
+        correcto = insertar.prepare(sqlInsertar) && eliminar.prepare(sqlEliminar);
         if (!correcto) {
-            const QSqlQuery &fallida = insertar.lastError().isValid() ? insertar
-                : actualizar.lastError().isValid()                    ? actualizar
-                                                                      : eliminar;
+            const QSqlQuery &fallida = insertar.lastError().isValid() ? insertar : eliminar;
             log(tipoLog::Errores,
                 QStringLiteral("Error al procesar evento: ") + fallida.lastError().text());
         }
@@ -89,6 +91,36 @@ bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEven
             const accionEvento accion = accionDe(e);
             if (accion == accionEvento::Nada)
                 continue;
+            if (accion == accionEvento::Actualizar) {
+                // Written over the row as stored now: only what the edit
+                // changed, when the caller says what it loaded.
+                const bool conCargado = cargados && cargados->contains(e.indexDB);
+                const objetoAuxiliar::datosEventos cargado
+                    = conCargado ? cargados->value(e.indexDB) : objetoAuxiliar::datosEventos();
+                objetoAuxiliar::datosEventos guardado;
+                switch (actualizarFila(e, conCargado ? &cargado : nullptr, guardado)) {
+                case edicion::Escrita:
+                    if (conCargado)
+                        escritos.insert(e.indexDB, guardado);
+                    break;
+                case edicion::Cambiada:
+                    filaCambiada = true;
+                    correcto = false;
+                    cargados->insert(e.indexDB, guardado);
+                    break;
+                case edicion::Eliminada:
+                    filaBorrada = true;
+                    correcto = false;
+                    if (cargados)
+                        cargados->remove(e.indexDB);
+                    break;
+                case edicion::Fallo:
+                    log(tipoLog::Errores, QStringLiteral("Error al procesar evento: ") + errorFila);
+                    correcto = false;
+                    break;
+                }
+                continue;
+            }
             if (accion == accionEvento::Eliminar) {
                 eliminar.bindValue(QStringLiteral(":indexdb"), e.indexDB);
                 if (!eliminar.exec()) {
@@ -98,22 +130,23 @@ bool guardarBaseDatos::guardarEventosRecurrentes(QList<objetoAuxiliar::datosEven
                 }
                 continue;
             }
-            QSqlQuery &consulta = accion == accionEvento::Insertar ? insertar : actualizar;
             for (const campo &c : camposEvento(e))
-                consulta.bindValue(QLatin1Char(':') + c.columna, c.valor);
-            if (accion == accionEvento::Actualizar)
-                consulta.bindValue(QStringLiteral(":indexdb"), e.indexDB);
-            if (!consulta.exec()) {
+                insertar.bindValue(QLatin1Char(':') + c.columna, c.valor);
+            if (!insertar.exec()) {
                 log(tipoLog::Errores,
-                    QStringLiteral("Error al procesar evento: ") + consulta.lastError().text());
+                    QStringLiteral("Error al procesar evento: ") + insertar.lastError().text());
                 correcto = false;
             }
         }
     }
 
     // A series is stored whole or not at all.
-    return terminarTransaccion(correcto,
-                               QStringLiteral("Eventos recurrentes insertados correctamente"));
+    if (!terminarTransaccion(correcto,
+                             QStringLiteral("Eventos recurrentes insertados correctamente")))
+        return false;
+    for (auto it = escritos.cbegin(); it != escritos.cend(); ++it)
+        cargados->insert(it.key(), it.value());
+    return true;
 }
 
 bool guardarBaseDatos::eliminarEventosRecurrentes(quint64 id)
@@ -140,6 +173,8 @@ bool guardarBaseDatos::eliminarEventosRecurrentes(quint64 id)
 
 bool guardarBaseDatos::guardarEvento(objetoAuxiliar::datosEventos evento)
 {
+    filaCambiada = false;
+    filaBorrada = false;
     log(tipoLog::Modificacion_Datos,
         QStringLiteral("Insertando Evento: ") + QString::number(evento.indexDB)
             + QStringLiteral(" del registro: ") + QString::number(evento.id));
@@ -165,8 +200,17 @@ bool guardarBaseDatos::guardarEvento(objetoAuxiliar::datosEventos evento)
         valores.append({QStringLiteral("indexdb"), evento.indexDB});
         break;
     }
-    if (ejecutar(consulta, sql, valores))
-        return true;
+    if (ejecutar(consulta, sql, valores)) {
+        // An edit that finds no row stored nothing: the event is gone.
+        if (accion != accionEvento::Actualizar || consulta.numRowsAffected() != 0)
+            return true;
+        filaBorrada = true;
+        log(tipoLog::Errores,
+            QStringLiteral("La fila ") + QString::number(evento.indexDB)
+                + QStringLiteral(" de EventosCalendario ya no existe: se ha eliminado en otro "
+                                 "puesto"));
+        return false;
+    }
     log(tipoLog::Errores,
         (accion == accionEvento::Eliminar ? QStringLiteral("Error al eliminar el evento: ")
                                           : QStringLiteral("Error al modificar el Evento: "))

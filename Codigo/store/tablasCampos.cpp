@@ -624,8 +624,24 @@ template <typename R> bool seEscribe(const Campo<R> &campo)
     }
 }
 
-template <typename R>
-QVariant valorGuardado(const Campo<R> &campo, const R &registroConst, int modo)
+namespace {
+
+// The forms stored enciphered.
+bool seCifra(Forma forma)
+{
+    switch (forma) {
+    case Forma::Texto:
+    case Forma::Fecha:
+    case Forma::FechaHora:
+    case Forma::Hora:
+    case Forma::Especial: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+template <typename R> QVariant valorPlano(const Campo<R> &campo, const R &registroConst)
 {
     // The accessors hand out references; nothing here writes through them.
     R &registro = const_cast<R &>(registroConst);
@@ -655,19 +671,19 @@ QVariant valorGuardado(const Campo<R> &campo, const R &registroConst, int modo)
         break;
     case Forma::Texto:
         if (const QString *v = miembroDe<QString>(campo, registro))
-            return cifrar(*v, modo);
+            return *v;
         break;
     case Forma::Fecha:
         if (const QDate *v = miembroDe<QDate>(campo, registro))
-            return cifrar(v->isValid() ? v->toString(formatoFecha) : QString(), modo);
+            return v->isValid() ? v->toString(formatoFecha) : QString();
         break;
     case Forma::FechaHora:
         if (const QDateTime *v = miembroDe<QDateTime>(campo, registro))
-            return cifrar(v->isValid() ? v->toString(formatoFechaHora) : QString(), modo);
+            return v->isValid() ? v->toString(formatoFechaHora) : QString();
         break;
     case Forma::Hora:
         if (const QTime *v = miembroDe<QTime>(campo, registro))
-            return cifrar(v->isValid() ? v->toString(formatoHora) : QString(), modo);
+            return v->isValid() ? v->toString(formatoHora) : QString();
         break;
     case Forma::FechaPlana:
         if (const QDate *v = miembroDe<QDate>(campo, registro))
@@ -679,10 +695,18 @@ QVariant valorGuardado(const Campo<R> &campo, const R &registroConst, int modo)
         break;
     case Forma::Especial:
         if (const auto *e = std::get_if<TextoEspecial<R>>(&campo.miembro))
-            return cifrar(e->texto(registroConst), modo);
+            return e->texto(registroConst);
         break;
     }
     return QVariant();
+}
+
+template <typename R> QVariant valorGuardado(const Campo<R> &campo, const R &registro, int modo)
+{
+    const QVariant plano = valorPlano(campo, registro);
+    if (!plano.isValid() || !seCifra(campo.forma))
+        return plano;
+    return cifrar(plano.toString(), modo);
 }
 
 template <typename R>
@@ -739,6 +763,91 @@ void leerValor(const Campo<R> &campo, R &registro, const QVariant &valor, int mo
     case Forma::Nula:
     case Forma::Propia: break;
     }
+}
+
+namespace {
+
+// Copies the member that the field holds from one record into another.
+template <typename R> void copiarValor(const Campo<R> &campo, R &destino, const R &origen)
+{
+    std::visit(
+        [&](const auto &m) {
+            using M = std::decay_t<decltype(m)>;
+            if constexpr (std::is_same_v<M, std::monostate>) {
+                // no member: nothing to copy
+            } else if constexpr (std::is_same_v<M, int &(*)(R &)>) {
+                m(destino) = m(const_cast<R &>(origen));
+            } else if constexpr (std::is_same_v<M, TextoEspecial<R>>) {
+                m.leer(destino, m.texto(origen));
+            } else {
+                destino.*m = origen.*m;
+            }
+        },
+        campo.miembro);
+}
+
+// A special text that is a JSON object keeps several values in one column:
+// they are joined key by key, so that two copies that changed different keys
+// both keep their change. False when one of the three texts is no JSON
+// object; then the column is joined whole.
+bool fusionarObjetos(const QString &cargado, const QString &suyo, const QString &guardado,
+                     QJsonObject &resultado, bool &conflicto)
+{
+    const QJsonDocument c = QJsonDocument::fromJson(cargado.toUtf8());
+    const QJsonDocument s = QJsonDocument::fromJson(suyo.toUtf8());
+    const QJsonDocument g = QJsonDocument::fromJson(guardado.toUtf8());
+    if (!c.isObject() || !s.isObject() || !g.isObject())
+        return false;
+    const QJsonObject oc = c.object(), os = s.object(), og = g.object();
+    QStringList claves = oc.keys() + os.keys() + og.keys();
+    claves.removeDuplicates();
+    resultado = og;
+    conflicto = false;
+    for (const QString &clave : qAsConst(claves)) {
+        const QJsonValue vc = oc.value(clave), vs = os.value(clave), vg = og.value(clave);
+        if (vs == vc)
+            continue;
+        if (vg != vc && vg != vs)
+            conflicto = true;
+        if (vs.isUndefined())
+            resultado.remove(clave);
+        else
+            resultado.insert(clave, vs);
+    }
+    return true;
+}
+
+} // namespace
+
+template <typename R> Fusion<R> fusionar(const R &cargada, const R &suya, const R &guardada)
+{
+    Fusion<R> f;
+    f.registro = guardada;
+    for (const Campo<R> &c : tabla<R>().campos) {
+        if (!seEscribe(c))
+            continue;
+        const QVariant plano = valorPlano(c, suya);
+        const QVariant antes = valorPlano(c, cargada);
+        if (plano == antes)
+            continue; // not hers to change: the stored value stays
+        const QString columna = QString::fromLatin1(c.columna);
+        f.columnas << columna;
+        const QVariant ahora = valorPlano(c, guardada);
+        const auto *especial = std::get_if<TextoEspecial<R>>(&c.miembro);
+        QJsonObject unido;
+        bool conflicto = false;
+        if (c.forma == Forma::Especial && especial
+            && fusionarObjetos(antes.toString(), plano.toString(), ahora.toString(), unido,
+                               conflicto)) {
+            especial->leer(f.registro, QString::fromUtf8(QJsonDocument(unido).toJson()));
+        } else {
+            copiarValor(c, f.registro, suya);
+            conflicto = ahora != antes && ahora != plano;
+        }
+        if (conflicto)
+            f.enConflicto << columna;
+    }
+    return f;
 }
 
 quint64 identificador(const QVariant &valor)
@@ -818,6 +927,8 @@ template <typename R> void LectorFilas<R>::leer(const QSqlQuery &consulta, R &re
     template class LectorFilas<R>;                                                                 \
     template bool seEscribe<R>(const Campo<R> &);                                                  \
     template QVariant valorGuardado<R>(const Campo<R> &, const R &, int);                          \
+    template QVariant valorPlano<R>(const Campo<R> &, const R &);                                  \
+    template Fusion<R> fusionar<R>(const R &, const R &, const R &);                               \
     template void leerValor<R>(const Campo<R> &, R &, const QVariant &, int);                      \
     template QString listaColumnas<R>(const QStringList &);
 

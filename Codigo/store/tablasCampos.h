@@ -141,6 +141,30 @@ QString textoObservaciones(const QString &observaciones, quint8 situacionLegalIn
 // give an invalid QVariant, except Forma::Nula, which gives an integer NULL.
 template <typename R> QVariant valorGuardado(const Campo<R> &campo, const R &registro, int modo);
 
+// The same value before it is enciphered: a date as its stored text, a special
+// text as made. Two copies of a row hold the same stored value exactly when
+// these are equal, whatever the cipher and whatever the members keep that is
+// never stored (a time's seconds).
+template <typename R> QVariant valorPlano(const Campo<R> &campo, const R &registro);
+
+// Three copies of one stored row: `cargada` as a window loaded it (or only
+// the part a light read filled), `suya` that copy with what its user changed,
+// `guardada` the row as it is stored now. The user's change is what differs
+// between the first two, column by column (a special text that is a JSON
+// object key by key); the rest is not hers to write.
+template <typename R> struct Fusion
+{
+    // `guardada` with her changes on it; where a value was changed on both
+    // sides to different values, hers.
+    R registro;
+    // The columns she changed, in the table's order: all an update writes.
+    QStringList columnas;
+    // Those of them whose stored value was changed elsewhere since `cargada`
+    // to something other than hers.
+    QStringList enConflicto;
+};
+template <typename R> Fusion<R> fusionar(const R &cargada, const R &suya, const R &guardada);
+
 // Takes a stored value into the record's member. A NULL or a value that does
 // not convert gives 0, false, an empty text or an invalid date or time; keys
 // and Forma::Nula and Forma::Propia fields change nothing.

@@ -37,7 +37,7 @@ struct EnumEsperada
 // Name, number of keys and last key of each enumeration: a key lost, repeated
 // or with another value changes the labels of reports and exports.
 const EnumEsperada kEnumeraciones[] = {
-    {"tipoErrorBaseDatos", 6, "Base_Datos_Ocupada", 5},
+    {"tipoErrorBaseDatos", 8, "Fila_Eliminada", 7},
     {"tipoLecturaDatos", 7, "LastCitasYEventos", 6},
     {"tipoEstadoAyuda", 4, "Denegada", 3},
     {"tipoCita", 9, "Coordinacion", 8},
@@ -209,7 +209,8 @@ void tst_enumeraciones::clavesCompletas_data()
     QTest::newRow("tipoErrorBaseDatos")
         << QByteArray("tipoErrorBaseDatos")
         << QStringLiteral("0=Error_Base_Datos 1=Mujer_Existe 2=Mujer_Guardada_Correctamente "
-                          "3=Error_Ejecutar_Query 4=Mujer_Modificada 5=Base_Datos_Ocupada");
+                          "3=Error_Ejecutar_Query 4=Mujer_Modificada 5=Base_Datos_Ocupada "
+                          "6=Fila_Modificada 7=Fila_Eliminada");
     QTest::newRow("tipoLecturaDatos")
         << QByteArray("tipoLecturaDatos")
         << QStringLiteral(

@@ -5,6 +5,7 @@
 #include "calendar/reglas/citasGrupales.h"
 #include "entornoPruebas.h"
 #include "settings.h"
+#include "store/tablasCampos.h"
 
 using OA = objetoAuxiliar;
 using L = objetoAuxiliar::tipoLecturaDatos;
@@ -22,6 +23,47 @@ enum class Escritura { Nueva, Editada, Eliminada, EliminadaSinClave, Asistencia,
 
 // The saves that stamp a woman, each through the controller.
 enum class Guardado { MujerNueva, MujerEditada, Lote, Cita };
+
+// One column of an appointment or an event changed at one workstation ("A"
+// or "B"), each to a value of its own.
+void cambiar(OA::datosCita &c, const QString &columna, const QString &puesto)
+{
+    const bool a = puesto == QLatin1String("A");
+    if (columna == QLatin1String("seguimiento"))
+        c.seguimiento = QStringLiteral("seguimiento de ") + puesto;
+    else if (columna == QLatin1String("acude"))
+        c.acude = a ? OA::No : OA::Desconocido;
+    else if (columna == QLatin1String("fechaCita"))
+        c.fechaCita = QDateTime(QDate(2024, 5, a ? 6 : 7), QTime(a ? 12 : 13, 30));
+    else if (columna == QLatin1String("valoracionRiesgo"))
+        c.valoracionRiesgo = a ? 0 : 2;
+    else
+        QFAIL(qPrintable(columna));
+}
+
+void cambiar(OA::datosEventos &e, const QString &columna, const QString &puesto)
+{
+    const bool a = puesto == QLatin1String("A");
+    if (columna == QLatin1String("comentario"))
+        e.comentario = QStringLiteral("comentario de ") + puesto;
+    else if (columna == QLatin1String("horaInicio"))
+        e.horaInicio = QTime(a ? 8 : 9, 15);
+    else if (columna == QLatin1String("prioridad"))
+        e.prioridad = a ? 2 : 1;
+    else
+        QFAIL(qPrintable(columna));
+}
+
+// Every stored column of the record as "column=value", deciphered.
+template <typename R> QStringList columnas(const R &registro)
+{
+    QStringList lista;
+    for (const auto &c : tablasCampos::tabla<R>().campos)
+        if (tablasCampos::seEscribe(c))
+            lista << QString::fromLatin1(c.columna) + QLatin1Char('=')
+                    + tablasCampos::valorPlano(c, registro).toString();
+    return lista;
+}
 
 } // namespace
 
@@ -140,6 +182,162 @@ private:
         m.estadoEnBaseDatos = 2;
         m.lastUpdate = s->selloEsperado(m.id);
         return s->guardarMujer(m);
+    }
+
+    // The row of that key as stored, decoded as the reader decodes it; a
+    // default record when there is none.
+    template <typename R> static R leida(QSqlDatabase db, int indexDB)
+    {
+        R registro;
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT * FROM %1 WHERE indexDB = ?")
+                      .arg(QLatin1String(tablasCampos::tabla<R>().nombre)));
+        q.addBindValue(indexDB);
+        if (q.exec() && q.next())
+            tablasCampos::LectorFilas<R>(q.record(), pruebas::tipoInstalacionPrueba())
+                .leer(q, registro);
+        return registro;
+    }
+
+    template <typename R> static int filasDe(QSqlDatabase db, int indexDB)
+    {
+        return valor(db,
+                     QStringLiteral("SELECT COUNT(*) FROM %1 WHERE indexDB = ?")
+                         .arg(QLatin1String(tablasCampos::tabla<R>().nombre)),
+                     {indexDB})
+            .toInt();
+    }
+
+    static void edicionDeCita(const QString &columnaB, const QString &columnaA, bool conCopia,
+                              OA::tipoErrorBaseDatos resultado)
+    {
+        dosPuestos p;
+        abrirDos(p);
+        Settings *a = p.a.settings();
+        Settings *b = p.b->settings();
+        QSqlDatabase db = p.a.conexionAparte();
+        const OA::datosCita enA = a->mapaMujeres.value(idBase).citas.value(0);
+        const OA::datosCita enB = b->mapaMujeres.value(idBase).citas.value(0);
+        QVERIFY(enA.indexDB > 0);
+        OA::tipoErrorBaseDatos r = OA::Error_Base_Datos;
+
+        OA::datosCita esperada = leida<OA::datosCita>(db, enA.indexDB);
+        if (columnaB.isEmpty()) {
+            // B deletes it and saves her case file.
+            OA::datosMujer suya = editada(b, idBase);
+            suya.citas[0].estadoEnBaseDatos = 3;
+            QCOMPARE(guardarSuCopia(b, suya), OA::Mujer_Guardada_Correctamente);
+            QCOMPARE(filasDe<OA::datosCita>(db, enA.indexDB), 0);
+        } else {
+            OA::datosCita deB = enB;
+            cambiar(deB, columnaB, QStringLiteral("B"));
+            deB.estadoEnBaseDatos = 2;
+            OA::datosCita cargadaB = enB;
+            QCOMPARE(b->guardarCita(deB, &r, &cargadaB), enA.indexDB);
+            QCOMPARE(r, OA::Mujer_Guardada_Correctamente);
+            cambiar(esperada, columnaB, QStringLiteral("B"));
+        }
+
+        OA::datosCita deA = enA;
+        cambiar(deA, columnaA, QStringLiteral("A"));
+        deA.estadoEnBaseDatos = 2;
+        OA::datosCita cargadaA = enA;
+        const int clave = a->guardarCita(deA, &r, conCopia ? &cargadaA : nullptr);
+        QCOMPARE(r, resultado);
+        if (resultado == OA::Fila_Eliminada) {
+            QCOMPARE(clave, 0);
+            QCOMPARE(filasDe<OA::datosCita>(db, enA.indexDB), 0);
+            QCOMPARE(citasDe(db, idBase), 0);
+            QCOMPARE(columnas(cargadaA), columnas(enA));
+            QVERIFY(
+                p.a.logContiene(QStringLiteral("ya no existe: se ha eliminado en otro puesto")));
+            return;
+        }
+        if (resultado == OA::Fila_Modificada) {
+            QCOMPARE(clave, 0);
+            // B's value stays; A holds the row as stored now, and its change
+            // made over that goes in.
+            QCOMPARE(columnas(leida<OA::datosCita>(db, enA.indexDB)), columnas(esperada));
+            QCOMPARE(columnas(cargadaA), columnas(esperada));
+            QVERIFY(p.a.logContiene(QStringLiteral("se ha modificado en otro puesto desde que se "
+                                                   "cargo: no se guarda (")
+                                    + columnaA + QLatin1Char(')')));
+            deA = cargadaA;
+            cambiar(deA, columnaA, QStringLiteral("A"));
+            deA.estadoEnBaseDatos = 2;
+            QCOMPARE(a->guardarCita(deA, &r, &cargadaA), enA.indexDB);
+            QCOMPARE(r, OA::Mujer_Guardada_Correctamente);
+        } else {
+            QCOMPARE(clave, enA.indexDB);
+        }
+        cambiar(esperada, columnaA, QStringLiteral("A"));
+        QCOMPARE(columnas(leida<OA::datosCita>(db, enA.indexDB)), columnas(esperada));
+        QCOMPARE(columnas(cargadaA), columnas(esperada));
+    }
+
+    static void edicionDeEvento(const QString &columnaB, const QString &columnaA, bool conCopia,
+                                OA::tipoErrorBaseDatos resultado)
+    {
+        dosPuestos p;
+        abrirDos(p);
+        OA::datosEventos inicial;
+        inicial.id = 1730000000000ULL;
+        inicial.estadoEnBaseDatos = 1;
+        inicial.fecha = QDate::currentDate();
+        inicial.horaInicio = QTime(10, 0);
+        inicial.horaFin = QTime(11, 0);
+        inicial.profesional = 3;
+        inicial.comentario = QStringLiteral("comentario inicial");
+        QVERIFY(pruebas::sembrarEventos(p.a, {inicial}));
+        Settings *a = p.a.settings();
+        Settings *b = p.b->settings();
+        QVERIFY(!a->leerDatos(L::Todo, QDate::currentDate()));
+        QVERIFY(!b->leerDatos(L::Todo, QDate::currentDate()));
+        QCOMPARE(a->mapaEventos.size(), 1);
+        QMap<int, OA::datosEventos> cargadosA = a->mapaEventos;
+        QMap<int, OA::datosEventos> cargadosB = b->mapaEventos;
+        const OA::datosEventos enA = cargadosA.first();
+        QSqlDatabase db = p.a.conexionAparte();
+        OA::tipoErrorBaseDatos r = OA::Error_Base_Datos;
+
+        OA::datosEventos esperado = leida<OA::datosEventos>(db, enA.indexDB);
+        if (columnaB.isEmpty()) {
+            OA::datosEventos borrado = cargadosB.first();
+            borrado.estadoEnBaseDatos = 3;
+            QVERIFY(b->guardarEvento(borrado));
+            QCOMPARE(filasDe<OA::datosEventos>(db, enA.indexDB), 0);
+        } else {
+            OA::datosEventos deB = cargadosB.first();
+            cambiar(deB, columnaB, QStringLiteral("B"));
+            deB.estadoEnBaseDatos = 2;
+            QVERIFY(b->guardarEventos({deB}, &cargadosB, &r));
+            QCOMPARE(r, OA::Mujer_Guardada_Correctamente);
+            cambiar(esperado, columnaB, QStringLiteral("B"));
+        }
+
+        OA::datosEventos deA = enA;
+        cambiar(deA, columnaA, QStringLiteral("A"));
+        deA.estadoEnBaseDatos = 2;
+        QCOMPARE(a->guardarEventos({deA}, conCopia ? &cargadosA : nullptr, &r),
+                 resultado == OA::Mujer_Guardada_Correctamente);
+        QCOMPARE(r, resultado);
+        if (resultado == OA::Fila_Eliminada) {
+            QCOMPARE(filasDe<OA::datosEventos>(db, enA.indexDB), 0);
+            QCOMPARE(cargadosA.contains(enA.indexDB), !conCopia);
+            return;
+        }
+        if (resultado == OA::Fila_Modificada) {
+            QCOMPARE(columnas(leida<OA::datosEventos>(db, enA.indexDB)), columnas(esperado));
+            QCOMPARE(columnas(cargadosA.value(enA.indexDB)), columnas(esperado));
+            deA = cargadosA.value(enA.indexDB);
+            cambiar(deA, columnaA, QStringLiteral("A"));
+            deA.estadoEnBaseDatos = 2;
+            QVERIFY(a->guardarEventos({deA}, &cargadosA, &r));
+            QCOMPARE(r, OA::Mujer_Guardada_Correctamente);
+        }
+        cambiar(esperado, columnaA, QStringLiteral("A"));
+        QCOMPARE(columnas(leida<OA::datosEventos>(db, enA.indexDB)), columnas(esperado));
+        QCOMPARE(columnas(cargadosA.value(enA.indexDB)), columnas(esperado));
     }
 
 private slots:
@@ -516,6 +714,87 @@ private slots:
         a->cerrarSello(idBase);
         QCOMPARE(guardarSuCopia(a, a->mapaMujeres.value(idBase)), OA::Mujer_Guardada_Correctamente);
         QCOMPARE(citasDe(db, idBase), cargada.citas.size() + 2);
+    }
+
+    // An edit of an appointment or an event writes only the columns it
+    // changed from the copy its workstation loaded. Workstation B writes
+    // first, A then writes from what it loaded before: a different column
+    // keeps both; the same column refuses A's (told so, B's value stays, A
+    // gets the stored row, and its change made over that is stored); a row B
+    // deleted is reported gone, with or without a loaded copy.
+    void edicionSobreLoCargado_data()
+    {
+        QTest::addColumn<bool>("evento");
+        QTest::addColumn<QString>("columnaB"); // empty: B deletes the row
+        QTest::addColumn<QString>("columnaA");
+        QTest::addColumn<bool>("conCopia");
+        QTest::addColumn<OA::tipoErrorBaseDatos>("resultado");
+        const OA::tipoErrorBaseDatos guardada = OA::Mujer_Guardada_Correctamente;
+        QTest::newRow("cita, otra columna") << false << "seguimiento"
+                                            << "acude" << true << guardada;
+        QTest::newRow("cita, fecha y riesgo") << false << "fechaCita"
+                                              << "valoracionRiesgo" << true << guardada;
+        QTest::newRow("cita, la misma columna") << false << "seguimiento"
+                                                << "seguimiento" << true << OA::Fila_Modificada;
+        QTest::newRow("cita, la misma fecha") << false << "fechaCita"
+                                              << "fechaCita" << true << OA::Fila_Modificada;
+        QTest::newRow("cita eliminada") << false << ""
+                                        << "acude" << true << OA::Fila_Eliminada;
+        QTest::newRow("cita eliminada, sin copia") << false << ""
+                                                   << "acude" << false << OA::Fila_Eliminada;
+        QTest::newRow("evento, otra columna") << true << "comentario"
+                                              << "horaInicio" << true << guardada;
+        QTest::newRow("evento, otro valor de sus comentarios") << true << "prioridad"
+                                                               << "comentario" << true << guardada;
+        QTest::newRow("evento, la misma columna") << true << "comentario"
+                                                  << "comentario" << true << OA::Fila_Modificada;
+        QTest::newRow("evento eliminado") << true << ""
+                                          << "horaInicio" << true << OA::Fila_Eliminada;
+        QTest::newRow("evento eliminado, sin copia") << true << ""
+                                                     << "horaInicio" << false << OA::Fila_Eliminada;
+    }
+
+    void edicionSobreLoCargado()
+    {
+        QFETCH(bool, evento);
+        QFETCH(QString, columnaB);
+        QFETCH(QString, columnaA);
+        QFETCH(bool, conCopia);
+        QFETCH(OA::tipoErrorBaseDatos, resultado);
+        if (evento)
+            edicionDeEvento(columnaB, columnaA, conCopia, resultado);
+        else
+            edicionDeCita(columnaB, columnaA, conCopia, resultado);
+    }
+
+    // After a plain start a workstation holds appointments read in part. An
+    // attendance marked on such a copy writes the attendance only: every
+    // other column stays as stored.
+    void asistenciaDesdeCopiaParcial()
+    {
+        pruebas::EntornoSettings a;
+        QVERIFY(pruebas::sembrarMujeres(a, pruebas::mujeresCompletas(1, idBase)));
+        QVERIFY(!a->leerDatos(L::Inicio, QDate::currentDate()));
+        const OA::datosCita parcial = a->mapaMujeres.value(idBase).citas.value(0);
+        QVERIFY(parcial.indexDB > 0);
+        QVERIFY(parcial.seguimiento.isEmpty()); // not read at start
+        QSqlDatabase db = a.conexionAparte();
+        const OA::datosCita antes = leida<OA::datosCita>(db, parcial.indexDB);
+        QCOMPARE(antes.valoracionRiesgo, int(OA::Riesgo_Alto));
+
+        OA::datosCita marcada = parcial;
+        marcada.acude = OA::Si;
+        marcada.estadoEnBaseDatos = 2;
+        OA::datosCita cargada = parcial;
+        OA::tipoErrorBaseDatos r = OA::Error_Base_Datos;
+        QCOMPARE(a->guardarCita(marcada, &r, &cargada), parcial.indexDB);
+        QCOMPARE(r, OA::Mujer_Guardada_Correctamente);
+
+        OA::datosCita esperada = antes;
+        esperada.acude = OA::Si;
+        QCOMPARE(columnas(leida<OA::datosCita>(db, parcial.indexDB)), columnas(esperada));
+        // The copy handed back is the whole row as stored.
+        QCOMPARE(columnas(cargada), columnas(esperada));
     }
 
     // A batch (an import, the ATENPRO correction) gets one result per woman:
