@@ -499,13 +499,58 @@ void CalendarioMujeres::addEventos(QList<objetoAuxiliar::datosEventos> datosGuar
     // A rule matching no date gives nothing to store.
     if (datosGuardado.isEmpty())
         return;
+    // An edited event writes only what its editor changed from the copy this
+    // window loaded; the store keeps that copy in step with the row.
+    objetoAuxiliar::tipoErrorBaseDatos resultado = objetoAuxiliar::Error_Base_Datos;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool guardado = settings->guardarEventos(datosGuardado);
+    const bool guardado = settings->guardarEventos(datosGuardado, &eventos, &resultado);
     QApplication::restoreOverrideCursor();
+    if (resultado == objetoAuxiliar::Fila_Modificada
+        || resultado == objetoAuxiliar::Fila_Eliminada) {
+        edicionRechazada(datosGuardado, resultado == objetoAuxiliar::Fila_Eliminada);
+        return;
+    }
     if (!guardado)
         objetoAuxiliar::mostrarMensaje(
             QStringLiteral("Errores en Eventos"),
             QStringLiteral("Ha habido un problema al guardar los eventos"),
             QMessageBox::Information);
     releer();
+}
+
+void CalendarioMujeres::edicionRechazada(const QList<objetoAuxiliar::datosEventos> &datosGuardado,
+                                         bool eliminado)
+{
+    if (eliminado)
+        objetoAuxiliar::mostrarMensaje(
+            QStringLiteral("Evento eliminado en otro puesto"),
+            QStringLiteral("Este evento ya no existe: se ha eliminado en otro puesto. No se ha "
+                           "guardado nada."),
+            QMessageBox::Warning);
+    else
+        objetoAuxiliar::mostrarMensaje(
+            QStringLiteral("Evento modificado en otro puesto"),
+            QStringLiteral("Este evento se ha modificado en otro puesto desde que se abrió y no "
+                           "se ha guardado nada. Se muestra de nuevo el evento guardado, con los "
+                           "cambios que ha escrito: revíselo y vuelva a guardar."),
+            QMessageBox::Warning);
+    // The store has put the row as it stands into this window's copies (or
+    // taken it out): they are shown, and the editor's next save is checked
+    // against the same row.
+    if (ui->semanaButton->isChecked())
+        rellenarVistaSemanal();
+    else
+        rellenarTablaEventos();
+    auto *editor = qobject_cast<nuevoEventoCalendario *>(sender());
+    if (!editor)
+        return;
+    // The editor hands over one edited event at a time.
+    int clave = 0;
+    for (const objetoAuxiliar::datosEventos &e : datosGuardado)
+        if (e.estadoEnBaseDatos == 2) {
+            clave = e.indexDB;
+            break;
+        }
+    const objetoAuxiliar::datosEventos guardado = eventos.value(clave);
+    editor->guardadoRechazado(eliminado || !eventos.contains(clave) ? nullptr : &guardado);
 }

@@ -101,6 +101,9 @@ private:
     void avisoSinDerechos();
     void eliminarEvento(const objetoAuxiliar::datosEventos &evento);
     void abrirEditor(const objetoAuxiliar::datosEventos *evento);
+    // An edit of an event that the store refused (changed or deleted on
+    // another workstation): the box, the copies shown again, the editor open.
+    void edicionRechazada(const QList<objetoAuxiliar::datosEventos> &datosGuardado, bool eliminado);
 
     Settings *settings;
     quint8 modo;

@@ -5,6 +5,7 @@
 #include "core/enlaceCorreo.h"
 #include "core/parametrosAyuntamiento.h"
 #include "settings.h"
+#include "store/tablasCampos.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -76,6 +77,7 @@ void listaParticipantes::rellenarTabla()
                 &listaParticipantes::cambioValorCita);
         ui->tablaAsistentes->setCellWidget(fila, 1, combo);
         citasEvento.insert(cita.indexDB, cita);
+        citasCargadas.insert(cita.indexDB, cita);
     }
     ui->tablaAsistentes->resizeColumnsToContents();
 }
@@ -96,36 +98,100 @@ void listaParticipantes::cambioValorCita(int index)
     }
 }
 
+QString listaParticipantes::nombreDe(quint64 id) const
+{
+    for (const objetoAuxiliar::datosMujer &mujer : mujeresEvento)
+        if (mujer.id == id)
+            return mujer.nombre + QLatin1Char(' ') + mujer.apellido1;
+    return QString();
+}
+
+void listaParticipantes::avisar(const QString &titulo, const QString &texto,
+                                const QString &informativo)
+{
+    QMessageBox aviso(this);
+    aviso.setIcon(QMessageBox::Warning);
+    aviso.setWindowTitle(titulo);
+    aviso.setTextFormat(Qt::PlainText);
+    aviso.setText(texto);
+    aviso.setInformativeText(informativo);
+    aviso.setStandardButtons(QMessageBox::Ok);
+    aviso.exec();
+}
+
 bool listaParticipantes::guardarAsistencia()
 {
-    QStringList fallidas;
+    const QMetaEnum acude = objetoAuxiliar::enumeracion("tipoAcude");
+    QStringList fallidas, cambiadas, eliminadas;
+    QList<int> quitar;
     for (auto it = citasEvento.begin(); it != citasEvento.end(); ++it) {
+        // Only what was chosen here is written: whatever this list's copy of
+        // her appointment lacks, the rest of the row stays as stored.
+        const objetoAuxiliar::datosCita anterior = citasCargadas.value(it.key(), it.value());
+        objetoAuxiliar::datosCita cargada = anterior;
         objetoAuxiliar::tipoErrorBaseDatos resultado = objetoAuxiliar::Error_Base_Datos;
-        settings->guardarCita(it.value(), &resultado);
-        if (resultado == objetoAuxiliar::Mujer_Guardada_Correctamente) {
+        settings->guardarCita(it.value(), &resultado, &cargada);
+        switch (resultado) {
+        case objetoAuxiliar::Mujer_Guardada_Correctamente:
             // Stored: written again only after another change.
+            citasCargadas.insert(it.key(), cargada);
+            if (it->estadoEnBaseDatos == 2)
+                *it = cargada;
             it->estadoEnBaseDatos = 0;
-            continue;
+            break;
+        case objetoAuxiliar::Fila_Modificada: {
+            // Her choice stays, now over the row as stored, which the next
+            // store is checked against.
+            objetoAuxiliar::datosCita suya
+                = tablasCampos::fusionar(anterior, it.value(), cargada).registro;
+            suya.estadoEnBaseDatos = 2;
+            *it = suya;
+            citasCargadas.insert(it.key(), cargada);
+            cambiadas << nombreDe(it->id) + QStringLiteral(" (guardada: ")
+                    + QString::fromLatin1(acude.valueToKey(cargada.acude))
+                          .replace(QLatin1Char('_'), QLatin1Char(' '))
+                    + QLatin1Char(')');
+            break;
         }
-        for (const objetoAuxiliar::datosMujer &mujer : qAsConst(mujeresEvento)) {
-            if (mujer.id == it->id) {
-                fallidas << mujer.nombre + QLatin1Char(' ') + mujer.apellido1;
-                break;
+        case objetoAuxiliar::Fila_Eliminada:
+            eliminadas << nombreDe(it->id);
+            quitar << it.key();
+            break;
+        default: fallidas << nombreDe(it->id); break;
+        }
+    }
+    // An appointment deleted elsewhere leaves the list, with its row.
+    for (int clave : qAsConst(quitar)) {
+        citasEvento.remove(clave);
+        citasCargadas.remove(clave);
+        for (int fila = ui->tablaAsistentes->rowCount() - 1; fila >= 0; --fila) {
+            const QWidget *combo = ui->tablaAsistentes->cellWidget(fila, 1);
+            if (combo && combo->accessibleName() == QString::number(clave)) {
+                ui->tablaAsistentes->removeRow(fila);
+                if (fila < mujeresEvento.size())
+                    mujeresEvento.removeAt(fila);
             }
         }
     }
     emit actualizarMujeres();
-    if (fallidas.isEmpty())
-        return true;
-    QMessageBox aviso(this);
-    aviso.setIcon(QMessageBox::Warning);
-    aviso.setWindowTitle(QStringLiteral("Errores en Asistencia"));
-    aviso.setTextFormat(Qt::PlainText);
-    aviso.setText(QStringLiteral("No se ha guardado la asistencia de:\n") + fallidas.join('\n'));
-    aviso.setInformativeText(QStringLiteral("Pruebe a guardar de nuevo"));
-    aviso.setStandardButtons(QMessageBox::Ok);
-    aviso.exec();
-    return false;
+    if (!cambiadas.isEmpty())
+        avisar(QStringLiteral("Asistencia modificada en otro puesto"),
+               QStringLiteral("La asistencia de estas mujeres se ha cambiado en otro puesto desde "
+                              "que se abrió la lista y no se ha guardado:\n")
+                   + cambiadas.join('\n'),
+               QStringLiteral("Se mantiene la que ha elegido. Pulse Guardar de nuevo para "
+                              "guardarla."));
+    if (!eliminadas.isEmpty())
+        avisar(QStringLiteral("Cita eliminada en otro puesto"),
+               QStringLiteral("La cita de estas mujeres ya no existe, se ha eliminado en otro "
+                              "puesto:\n")
+                   + eliminadas.join('\n'),
+               QStringLiteral("Se quitan de la lista."));
+    if (!fallidas.isEmpty())
+        avisar(QStringLiteral("Errores en Asistencia"),
+               QStringLiteral("No se ha guardado la asistencia de:\n") + fallidas.join('\n'),
+               QStringLiteral("Pruebe a guardar de nuevo"));
+    return cambiadas.isEmpty() && eliminadas.isEmpty() && fallidas.isEmpty();
 }
 
 void listaParticipantes::on_guardar_clicked()

@@ -45,13 +45,21 @@ private:
     buscarCita(const objetoAuxiliar::datosMujer &mujer) const;
     QComboBox *comboAcude() const;
     // Stores every appointment; true when all were stored. Those that fail
-    // stay marked edited and are named in one warning.
+    // stay marked edited and are named in one warning; so are those changed
+    // on another workstation since (their choice stays, now over the stored
+    // row) and those deleted there, which leave the list.
     bool guardarAsistencia();
+    // Name and first surname of the woman with that id, as listed.
+    QString nombreDe(quint64 id) const;
+    void avisar(const QString &titulo, const QString &texto, const QString &informativo);
 
     Settings *settings;
     objetoAuxiliar::datosEventos evento;
     QList<objetoAuxiliar::datosMujer> mujeresEvento;
     QMap<int, objetoAuxiliar::datosCita> citasEvento;
+    // Each appointment as this list loaded it (or as last stored from it): a
+    // store writes only what differs from it, the attendance.
+    QMap<int, objetoAuxiliar::datosCita> citasCargadas;
     Ui::listaParticipantes *ui;
     QString textoEvento;
 };

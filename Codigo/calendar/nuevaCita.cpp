@@ -7,6 +7,7 @@
 #include "core/enlaceCorreo.h"
 #include "core/registroLog.h"
 #include "settings.h"
+#include "store/tablasCampos.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -91,6 +92,16 @@ void nuevaCita::cargarCita(objetoAuxiliar::datosCita datos)
     setWindowTitle(QStringLiteral("Actualizar datos de la cita"));
     ui->addButton->setText(QStringLiteral("Actualizar Cita"));
     clave = datos.indexDB;
+    mostrarCita(datos);
+
+    // From here on the dates shown are the loaded ones (or, where an edit
+    // cannot show them, stand for them) until the user changes them.
+    fechaCreacionCambiada = false;
+    fechaCitaCambiada = false;
+}
+
+void nuevaCita::mostrarCita(const objetoAuxiliar::datosCita &datos)
+{
     ui->idBox->setText(QString::number(datos.id));
 
     ui->listaEsperaCheck->setChecked(datos.listaEspera);
@@ -111,11 +122,6 @@ void nuevaCita::cargarCita(objetoAuxiliar::datosCita datos)
     ui->comentarioEmergenciaBox->setText(datos.comentarioEmergencia);
 
     on_listaEsperaCheck_clicked();
-
-    // From here on the dates shown are the loaded ones (or, where an edit
-    // cannot show them, stand for them) until the user changes them.
-    fechaCreacionCambiada = false;
-    fechaCitaCambiada = false;
 }
 
 // ---- Enabling and visibility rules -------------------------------------------------
@@ -262,14 +268,42 @@ void nuevaCita::on_addButton_clicked()
     // Every failure, a write the user's rights refuse included, leaves the
     // dialog open with what was entered, and a retry keeps the row key. The
     // result code decides, not the key: a stored delete answers key 0.
+    // An edit writes only what changed here since the appointment was
+    // loaded, over the row as it is stored now.
     OA::tipoErrorBaseDatos resultado = OA::Error_Base_Datos;
-    const int guardada = settings->guardarCita(cita, &resultado);
+    OA::datosCita almacenada = referencia;
+    const int guardada = settings->guardarCita(cita, &resultado, modo == 2 ? &almacenada : nullptr);
+    if (resultado == OA::Fila_Modificada) {
+        aviso(QStringLiteral("Cita modificada en otro puesto"),
+              QStringLiteral("Esta cita se ha modificado en otro puesto desde que se abrió y no "
+                             "se ha guardado nada. Se muestra de nuevo la cita guardada, con los "
+                             "cambios que ha escrito: revísela y vuelva a guardar."));
+        // What she changed stays; the rest shows the row as stored, which the
+        // next attempt is checked against.
+        const OA::datosCita vista = tablasCampos::fusionar(referencia, cita, almacenada).registro;
+        referencia = almacenada;
+        mostrarCita(vista);
+        fechaCreacionCambiada = vista.fechaCreacion != almacenada.fechaCreacion;
+        fechaCitaCambiada = vista.fechaCita != almacenada.fechaCita;
+        emit citaRecargada(almacenada);
+        return;
+    }
+    if (resultado == OA::Fila_Eliminada) {
+        aviso(QStringLiteral("Cita eliminada en otro puesto"),
+              QStringLiteral("Esta cita ya no existe: se ha eliminado en otro puesto. No se ha "
+                             "guardado nada."));
+        emit citaEliminada(cita.indexDB);
+        return;
+    }
     if (resultado != OA::Mujer_Guardada_Correctamente) {
         aviso(QStringLiteral("Error al Guardar la Fecha"),
               QStringLiteral("Vuelva a guardar la fecha, si sigue dando error, por favor, "
                              "intentelo mas tarde."));
         return;
     }
+    // An edit hands back the row as stored now, changes made elsewhere included.
+    if (modo == 2 && cita.indexDB > 0)
+        cita = almacenada;
     cita.indexDB = guardada;
     cita.estadoEnBaseDatos = 0;
     emit addCita(cita);

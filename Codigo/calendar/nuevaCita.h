@@ -38,6 +38,11 @@ public:
 signals:
     // The appointment as stored: its row key in indexDB, state 0.
     void addCita(objetoAuxiliar::datosCita datosCita);
+    // An edit was refused, the dialog stays open: the appointment as stored
+    // now, changed on another workstation since it was loaded; or its key,
+    // deleted there. The caller's copy is replaced, or dropped.
+    void citaRecargada(objetoAuxiliar::datosCita guardada);
+    void citaEliminada(int indexDB);
     // Emitted by the Cancelar button only.
     void cancel();
 
@@ -56,6 +61,8 @@ private slots:
 private:
     // The professional's coming appointments and events, then the picker.
     void abrirCalendario();
+    // Fills the widgets with the appointment's values.
+    void mostrarCita(const objetoAuxiliar::datosCita &datos);
     reglasCita::valoresFormulario valores() const;
     // Logs, one line each, the fields in which the record differs from the
     // reference appointment.

@@ -4,6 +4,7 @@
 #include "core/parametrosAyuntamiento.h"
 #include "core/registroLog.h"
 #include "settings.h"
+#include "store/tablasCampos.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -106,9 +107,14 @@ void nuevoEventoCalendario::cargarEvento(objetoAuxiliar::datosEventos evento)
                 settings->pathLog);
     modo = 2;
     indexDBCargado = evento.indexDB;
+    cargado = evento;
     setWindowTitle(QStringLiteral("Editar Evento Calendario"));
     ui->addEvento->setText(QStringLiteral("Actualizar Evento"));
+    mostrarEvento(evento);
+}
 
+void nuevoEventoCalendario::mostrarEvento(const objetoAuxiliar::datosEventos &evento)
+{
     ui->fechaEvento->setDate(evento.fecha);
     ui->horaEvento->setTime(evento.horaInicio);
     const recurrencia::Duracion duracion = recurrencia::duracion(evento.horaInicio, evento.horaFin);
@@ -125,6 +131,18 @@ void nuevoEventoCalendario::cargarEvento(objetoAuxiliar::datosEventos evento)
     fijarColor(evento.color == QColor(Qt::white) ? colorDelUsuario() : evento.color);
     ui->tipoEventosGrupales->setCurrentIndex(evento.eventoGrupal);
     ui->tipoEventoGrupalOtro->setText(evento.eventoOtro);
+}
+
+void nuevoEventoCalendario::guardadoRechazado(const objetoAuxiliar::datosEventos *guardado)
+{
+    rechazado = true;
+    if (!guardado)
+        return;
+    // What was changed here stays; the rest shows the row as stored.
+    const objetoAuxiliar::datosEventos vista
+        = tablasCampos::fusionar(cargado, eventoDelFormulario(), *guardado).registro;
+    cargado = *guardado;
+    mostrarEvento(vista);
 }
 
 void nuevoEventoCalendario::setSoloLectura(bool soloLectura)
@@ -253,7 +271,10 @@ void nuevoEventoCalendario::on_addEvento_clicked()
                     settings->pathLog);
         lista.append(evento);
     }
+    rechazado = false;
     emit addEventos(lista);
+    if (rechazado)
+        return; // not stored: what was typed stays
     accept();
 }
 

@@ -32,6 +32,12 @@ public:
     // Shows the event without a way to save it (a user without the right to
     // change it).
     void setSoloLectura(bool soloLectura);
+    // Called, while addEventos is being handled, by the code that stores what
+    // it carried when the store refused the edit: the dialog then stays open
+    // with what was typed. With the event as stored now (it was changed on
+    // another workstation) the fields not changed here show it, and it is
+    // what the next save is checked against; null when the event is gone.
+    void guardadoRechazado(const objetoAuxiliar::datosEventos *guardado);
 
     // The rule the repetition widgets hold, and its occurrences with a new series id.
     recurrencia::Regla reglaRepeticion() const;
@@ -58,6 +64,8 @@ private slots:
 private:
     // The event the panel describes (no repetition), with the given state and key.
     objetoAuxiliar::datosEventos eventoDelFormulario() const;
+    // Fills the fields with the event's values.
+    void mostrarEvento(const objetoAuxiliar::datosEventos &evento);
     void fijarColor(const QColor &color, bool conPuntoYComa = true);
     QColor colorDelUsuario() const;
     void mostrarAviso(const QString &texto, const QString &informativo);
@@ -66,6 +74,8 @@ private:
     Ui::nuevoEventoCalendario *ui;
     int modo = 1;
     int indexDBCargado = 0;
+    objetoAuxiliar::datosEventos cargado; // the stored event being edited
+    bool rechazado = false;               // set by guardadoRechazado
     QColor colorActual;
     bool edicionBloqueada = false;
 };

@@ -55,6 +55,10 @@ private slots:
     void addAyuda(objetoAuxiliar::ayudasEconomicas datos);
     void addBaja(objetoAuxiliar::datosBaja datos);
     void addCita(objetoAuxiliar::datosCita datos);
+    // The appointment dialog's edit was refused: the appointment as stored
+    // now replaces the copy of the same key, or the key is gone from the list.
+    void recargarCita(objetoAuxiliar::datosCita datos);
+    void quitarCita(int indexDB);
     void addListaCitas(QList<objetoAuxiliar::datosCita> listaDatos);
     void addDependiente(objetoAuxiliar::datosDependiente datos);
     void addDerivacion(objetoAuxiliar::derivaciones datos);

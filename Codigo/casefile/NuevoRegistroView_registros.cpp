@@ -583,6 +583,8 @@ void NuevoRegistroView::on_tablaCitas_itemDoubleClicked(QTableWidgetItem *item)
     }
     connect(&dialogo, &nuevaCita::addCita, this, &NuevoRegistroView::addCita);
     connect(&dialogo, &nuevaCita::cancel, this, &NuevoRegistroView::restetEditValue);
+    connect(&dialogo, &nuevaCita::citaRecargada, this, &NuevoRegistroView::recargarCita);
+    connect(&dialogo, &nuevaCita::citaEliminada, this, &NuevoRegistroView::quitarCita);
     dialogo.exec();
     editValue = -1;
 }
@@ -591,6 +593,18 @@ void NuevoRegistroView::addCita(objetoAuxiliar::datosCita datos)
 {
     le::fusionarCita(listaCitas, editValue, datos);
     editValue = -1;
+    rellenarTablaCitas();
+}
+
+void NuevoRegistroView::recargarCita(objetoAuxiliar::datosCita datos)
+{
+    le::fusionarCita(listaCitas, datos.indexDB, datos);
+    rellenarTablaCitas();
+}
+
+void NuevoRegistroView::quitarCita(int indexDB)
+{
+    le::quitarCita(listaCitas, indexDB);
     rellenarTablaCitas();
 }
 

@@ -9,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QSqlQuery>
 #include <QTextCharFormat>
+#include <QTimeEdit>
 
 #include "calendar/CalendarioMujeres.h"
 #include "calendar/nuevoEventoCalendario.h"
@@ -55,8 +56,19 @@ const QString sinDerecho = "No eres el profesional del Evento | No puedes elimin
                            "no eres el profesional que lo creo";
 const QString festivoTexto = "Dia Festivo | Este dia no se puede modificar, ya que es un dia "
                              "festivo oficial";
+const QString eventoCambiado
+    = "Evento modificado en otro puesto | Este evento se ha modificado en otro puesto desde que "
+      "se abrió y no se ha guardado nada. Se muestra de nuevo el evento guardado, con los cambios "
+      "que ha escrito: revíselo y vuelva a guardar.";
+const QString eventoEliminado = "Evento eliminado en otro puesto | Este evento ya no existe: se "
+                                "ha eliminado en otro puesto. No se ha guardado nada.";
+
+// What another workstation does to the event while the calendar is open here.
+enum class EnOtroPuesto { OtraColumna, MismaColumna, Eliminado };
 
 } // namespace
+
+Q_DECLARE_METATYPE(EnOtroPuesto)
 
 class tst_accionesCalendario : public QObject
 {
@@ -468,6 +480,112 @@ private slots:
         QCOMPARE(filas(otra), total);
         QVERIFY(entorno->settings()->mapaEventos.value(ajeno.indexDB).comentario == "Ajeno");
         QVERIFY(conductor.inesperados.isEmpty());
+    }
+
+    // An event changed or deleted on another workstation while the calendar
+    // is open here, then changed here through "Actualizar Evento": another
+    // column keeps both changes; the same column is refused with a box, the
+    // editor stays open with what was typed and the rest as stored, the
+    // calendar shows the stored event, and a second press stores it over
+    // that; a deleted event is told so and leaves the calendar.
+    void eventoCambiadoEnOtroPuesto_data()
+    {
+        QTest::addColumn<EnOtroPuesto>("enOtroPuesto");
+        QTest::newRow("otra columna") << EnOtroPuesto::OtraColumna;
+        QTest::newRow("la misma columna") << EnOtroPuesto::MismaColumna;
+        QTest::newRow("eliminado") << EnOtroPuesto::Eliminado;
+    }
+
+    void eventoCambiadoEnOtroPuesto()
+    {
+        QFETCH(EnOtroPuesto, enOtroPuesto);
+        const QDate dia = hoy().addDays(3);
+        CalendarioMujeres cal(entorno->settings(), 0);
+        elegirDia(&cal, dia);
+        seleccionarEvento(&cal, "Dentro de tres");
+        int clave = 0;
+        for (const OA::datosEventos &e : qAsConst(entorno->settings()->mapaEventos))
+            if (e.comentario == "Dentro de tres")
+                clave = e.indexDB;
+        QVERIFY(clave > 0);
+
+        pruebas::EntornoSettings otro(OA::Admin, pruebas::tipoInstalacionPrueba(), 1,
+                                      entorno->rutaBaseDatos());
+        QVERIFY(!otro->leerDatos(OA::tipoLecturaDatos::Todo, hoy()));
+        OA::datosEventos suyo = otro->mapaEventos.value(clave);
+        QCOMPARE(suyo.comentario, QString("Dentro de tres"));
+        if (enOtroPuesto == EnOtroPuesto::Eliminado) {
+            suyo.estadoEnBaseDatos = 3;
+            QVERIFY(otro->guardarEvento(suyo));
+        } else {
+            suyo.estadoEnBaseDatos = 2;
+            suyo.comentario = "Cambiado en otro puesto";
+            if (enOtroPuesto == EnOtroPuesto::MismaColumna) {
+                suyo.horaInicio = QTime(8, 30);
+                suyo.horaFin = QTime(9, 30);
+            }
+            QVERIFY(otro->guardarEventos({suyo}));
+        }
+
+        pruebas::ConductorDialogos conductor;
+        bool abierto = false;
+        QString comentarioVisto;
+        QTime horaVista;
+        int filaDelOtro = -1;
+        conductor.responder([&](QWidget *w) {
+            QVERIFY(qobject_cast<nuevoEventoCalendario *>(w));
+            if (enOtroPuesto == EnOtroPuesto::MismaColumna)
+                escribir(w, "comentarioEvento", "Cambiado aqui");
+            else
+                escribir(w, "horaEvento", "08:15");
+            pulsar(w, "addEvento");
+            abierto = w->isVisible();
+            comentarioVisto = leer(w, "comentarioEvento");
+            horaVista = widget<QTimeEdit>(w, "horaEvento")->time();
+            filaDelOtro = filaDeComentario(tablaEventos(&cal), "Cambiado en otro puesto");
+            if (!abierto)
+                return;
+            if (enOtroPuesto == EnOtroPuesto::MismaColumna)
+                pulsar(w, "addEvento");
+            else
+                pulsar(w, "cancelarEvento");
+        });
+        if (enOtroPuesto != EnOtroPuesto::OtraColumna)
+            conductor.responderMensaje();
+        emit tablaEventos(&cal)->itemDoubleClicked(tablaEventos(&cal)->selectedItems().first());
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
+
+        QVERIFY(!otro->leerDatos(OA::tipoLecturaDatos::Todo, hoy()));
+        const OA::datosEventos guardado = otro->mapaEventos.value(clave);
+        switch (enOtroPuesto) {
+        case EnOtroPuesto::OtraColumna:
+            QCOMPARE(conductor.mensajes, QStringList());
+            QVERIFY(!abierto);
+            QCOMPARE(guardado.comentario, QString("Cambiado en otro puesto"));
+            QCOMPARE(guardado.horaInicio, QTime(8, 15));
+            QCOMPARE(guardado.horaFin, QTime(9, 15));
+            break;
+        case EnOtroPuesto::MismaColumna:
+            QCOMPARE(conductor.mensajes, QStringList{eventoCambiado});
+            QVERIFY(abierto);
+            QCOMPARE(comentarioVisto, QString("Cambiado aqui"));
+            QCOMPARE(horaVista, QTime(8, 30));
+            QVERIFY(filaDelOtro >= 0);
+            // The second press stored it over the event as it stood.
+            QCOMPARE(guardado.comentario, QString("Cambiado aqui"));
+            QCOMPARE(guardado.horaInicio, QTime(8, 30));
+            QCOMPARE(guardado.horaFin, QTime(9, 30));
+            QVERIFY(filaDeComentario(tablaEventos(&cal), "Cambiado aqui") >= 0);
+            break;
+        case EnOtroPuesto::Eliminado:
+            QCOMPARE(conductor.mensajes, QStringList{eventoEliminado});
+            QVERIFY(abierto);
+            QVERIFY(!otro->mapaEventos.contains(clave));
+            QCOMPARE(filas(entorno->conexionAparte(), "indexDB = " + QString::number(clave)), 0);
+            QCOMPARE(filaDeComentario(tablaEventos(&cal), "Dentro de tres"), -1);
+            break;
+        }
     }
 
     // A store that fails is shown; nothing is half-written.

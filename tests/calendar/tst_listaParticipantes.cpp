@@ -52,11 +52,17 @@ int acudeGuardado(QSqlDatabase db, int indexDB)
     return q.value(0).toInt();
 }
 
+// What another workstation does to a participant's appointment while the
+// list is open here.
+enum class EnOtroPuesto { OtraColumna, MismaColumna, Eliminada };
+
 const QStringList mesesMinuscula{"enero",      "febrero", "marzo",     "abril",
                                  "mayo",       "junio",   "julio",     "agosto",
                                  "septiembre", "octubre", "noviembre", "diciembre"};
 
 } // namespace
+
+Q_DECLARE_METATYPE(EnOtroPuesto)
 
 class tst_listaParticipantes : public QObject
 {
@@ -273,8 +279,131 @@ private slots:
         QCOMPARE(acudeGuardado(aparte, indiceCita(idBea)), int(OA::Si));
     }
 
+    // After a plain start the appointments are held as the light read left
+    // them. Marking attendance there writes the attendance only: every other
+    // column of her appointment stays as stored.
+    void asistenciaTrasArranqueLigero()
+    {
+        OA::datosCita completa = entorno->settings()->mapaMujeres.value(idAna).citas.value(0);
+        completa.estadoEnBaseDatos = 2;
+        completa.seguimiento = "Seguimiento guardado";
+        completa.observaciones = "Observaciones guardadas";
+        completa.comentarioEmergencia = "Comentario de emergencia";
+        completa.emergenciaVG = OA::Emergencia_VG;
+        completa.citaConjunta = 1;
+        completa.valoracionRiesgo = OA::Riesgo_Alto;
+        QCOMPARE(entorno->settings()->guardarCita(completa), completa.indexDB);
+        QVERIFY(!entorno->settings()->leerDatos(OA::tipoLecturaDatos::Inicio, hoy()));
+        const auto mujeres = entorno->settings()->mapaMujeres;
+        QVERIFY(mujeres.value(idAna).citas.value(0).seguimiento.isEmpty());
+
+        listaParticipantes dialogo(entorno->settings(), grupal,
+                                   {mujeres.value(idAna), mujeres.value(idBea)});
+        QCOMPARE(nombres(&dialogo), (QStringList{"Ana López", "Bea Ruiz"}));
+        dialogo.show();
+        acude(&dialogo, 0)->setCurrentIndex(OA::Si);
+        pruebas::ConductorDialogos conductor;
+        pulsar(&dialogo, "guardarycerrar");
+        QVERIFY(conductor.inesperados.isEmpty());
+        QVERIFY(!dialogo.isVisible());
+
+        pruebas::EntornoSettings otro(OA::Admin, pruebas::tipoInstalacionPrueba(), 1,
+                                      entorno->rutaBaseDatos());
+        QVERIFY(!otro->leerDatos(OA::tipoLecturaDatos::Todo, hoy()));
+        const OA::datosCita guardada = otro->mapaMujeres.value(idAna).citas.value(0);
+        QCOMPARE(guardada.acude, int(OA::Si));
+        QCOMPARE(guardada.seguimiento, completa.seguimiento);
+        QCOMPARE(guardada.observaciones, completa.observaciones);
+        QCOMPARE(guardada.comentarioEmergencia, completa.comentarioEmergencia);
+        QCOMPARE(guardada.emergenciaVG, completa.emergenciaVG);
+        QCOMPARE(guardada.citaConjunta, completa.citaConjunta);
+        QCOMPARE(guardada.valoracionRiesgo, int(OA::Riesgo_Alto));
+    }
+
+    // Ana's appointment changed or deleted on another workstation while the
+    // list is open: another column keeps both changes, no box; her attendance
+    // changed there too is refused with a box that names her and what is
+    // stored, her choice stays and "Guardar" again stores it; an appointment
+    // deleted there is told so and its row leaves the list.
+    void cambiadaEnOtroPuesto_data()
+    {
+        QTest::addColumn<EnOtroPuesto>("enOtroPuesto");
+        QTest::newRow("otra columna") << EnOtroPuesto::OtraColumna;
+        QTest::newRow("la misma columna") << EnOtroPuesto::MismaColumna;
+        QTest::newRow("eliminada") << EnOtroPuesto::Eliminada;
+    }
+
+    void cambiadaEnOtroPuesto()
+    {
+        QFETCH(EnOtroPuesto, enOtroPuesto);
+        const auto mujeres = entorno->settings()->mapaMujeres;
+        listaParticipantes dialogo(entorno->settings(), grupal,
+                                   {mujeres.value(idAna), mujeres.value(idBea)});
+        dialogo.show();
+        const int clave = indiceCita(idAna);
+
+        pruebas::EntornoSettings otro(OA::Admin, pruebas::tipoInstalacionPrueba(), 1,
+                                      entorno->rutaBaseDatos());
+        QVERIFY(!otro->leerDatos(OA::tipoLecturaDatos::Todo, hoy()));
+        if (enOtroPuesto == EnOtroPuesto::Eliminada) {
+            OA::datosMujer ana = otro->mapaMujeres.value(idAna);
+            ana.estadoEnBaseDatos = 2;
+            ana.citas[0].estadoEnBaseDatos = 3;
+            QCOMPARE(otro->guardarMujer(ana), OA::Mujer_Guardada_Correctamente);
+        } else {
+            OA::datosCita suya = otro->mapaMujeres.value(idAna).citas.value(0);
+            suya.estadoEnBaseDatos = 2;
+            suya.seguimiento = "Seguimiento del otro puesto";
+            if (enOtroPuesto == EnOtroPuesto::MismaColumna)
+                suya.acude = OA::No;
+            QCOMPARE(otro->guardarCita(suya), clave);
+        }
+
+        acude(&dialogo, 0)->setCurrentIndex(OA::Si);
+        pruebas::ConductorDialogos conductor;
+        if (enOtroPuesto != EnOtroPuesto::OtraColumna)
+            conductor.responderMensaje();
+        pulsar(&dialogo, "guardar");
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
+        QVERIFY(dialogo.isVisible());
+        QSqlDatabase otra = entorno->conexionAparte();
+        switch (enOtroPuesto) {
+        case EnOtroPuesto::OtraColumna:
+            QCOMPARE(conductor.mensajes, QStringList());
+            QCOMPARE(acudeGuardado(otra, clave), int(OA::Si));
+            QVERIFY(!otro->leerDatos(OA::tipoLecturaDatos::Todo, hoy()));
+            QCOMPARE(otro->mapaMujeres.value(idAna).citas.value(0).seguimiento,
+                     QString("Seguimiento del otro puesto"));
+            break;
+        case EnOtroPuesto::MismaColumna:
+            QCOMPARE(conductor.mensajes,
+                     QStringList{"La asistencia de estas mujeres se ha cambiado en otro puesto "
+                                 "desde que se abrió la lista y no se ha guardado:\nAna López "
+                                 "(guardada: No) | Se mantiene la que ha elegido. Pulse Guardar "
+                                 "de nuevo para guardarla."});
+            QCOMPARE(acudeGuardado(otra, clave), int(OA::No));
+            QCOMPARE(acude(&dialogo, 0)->currentIndex(), int(OA::Si));
+            pulsar(&dialogo, "guardar");
+            QCOMPARE(acudeGuardado(otra, clave), int(OA::Si));
+            QVERIFY(!otro->leerDatos(OA::tipoLecturaDatos::Todo, hoy()));
+            QCOMPARE(otro->mapaMujeres.value(idAna).citas.value(0).seguimiento,
+                     QString("Seguimiento del otro puesto"));
+            break;
+        case EnOtroPuesto::Eliminada:
+            QCOMPARE(conductor.mensajes,
+                     QStringList{"La cita de estas mujeres ya no existe, se ha eliminado en otro "
+                                 "puesto:\nAna López | Se quitan de la lista."});
+            QCOMPARE(nombres(&dialogo), QStringList{"Bea Ruiz"});
+            QCOMPARE(acudeGuardado(otra, clave), -1);
+            break;
+        }
+        QVERIFY(conductor.inesperados.isEmpty());
+    }
+
     // A woman handed in twice: two rows on one appointment, the last change
-    // stored; one set back to its first value is written with it.
+    // stored; one set back to the value it first showed is written too, the
+    // store holding another one by then.
     void mismaMujerDosVeces()
     {
         const auto mujeres = entorno->settings()->mapaMujeres;
@@ -290,8 +419,6 @@ private slots:
 
         acude(&dialogo, 0)->setCurrentIndex(OA::Si);
         acude(&dialogo, 0)->setCurrentIndex(OA::Desconocido);
-        QVERIFY(QSqlQuery(otra).exec(
-            QString("UPDATE Citas SET acude = 2 WHERE indexDB = %1").arg(indiceCita(idAna))));
         pulsar(&dialogo, "guardar");
         QCOMPARE(acudeGuardado(otra, indiceCita(idAna)), int(OA::Desconocido));
     }

@@ -24,6 +24,17 @@ namespace {
 
 const quint64 idAna = 1700000003000ULL;
 
+// What another workstation does to the appointment while the case file is
+// open here.
+enum class EnOtroPuesto { OtraColumna, MismaColumna, Eliminada };
+
+const QString avisoCambiada
+    = "Cita modificada en otro puesto | Esta cita se ha modificado en otro puesto desde que se "
+      "abrió y no se ha guardado nada. Se muestra de nuevo la cita guardada, con los cambios que "
+      "ha escrito: revísela y vuelva a guardar.";
+const QString avisoEliminada = "Cita eliminada en otro puesto | Esta cita ya no existe: se ha "
+                               "eliminado en otro puesto. No se ha guardado nada.";
+
 // First column of the first row; the query ends before it returns, so this
 // connection holds no lock when the program writes next.
 int valor(QSqlDatabase db, const QString &sql)
@@ -47,6 +58,8 @@ QStringList textos(const QTableWidget *tabla)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(EnOtroPuesto)
 
 class tst_citasExpediente : public QObject
 {
@@ -234,6 +247,120 @@ private slots:
         QCOMPARE(otro->mapaMujeres.value(idAna).codigoPostal, QStringLiteral("41001"));
         QCOMPARE(otro->mapaMujeres.value(idAna).municipio, suya.municipio);
         QVERIFY(conductor.inesperados.isEmpty());
+    }
+
+    // The appointment changed or deleted on another workstation while the
+    // case file is open here, then changed here through "Actualizar Cita":
+    // another column keeps both changes; the same column is refused with a
+    // box, the dialog keeps what was typed and shows the rest as stored, the
+    // table shows the stored row, and a second press stores it over that; a
+    // deleted appointment is told so and leaves the table.
+    void cambiadaEnOtroPuesto_data()
+    {
+        QTest::addColumn<EnOtroPuesto>("enOtroPuesto");
+        QTest::addColumn<int>("n");
+        QTest::newRow("otra columna") << EnOtroPuesto::OtraColumna << 1;
+        QTest::newRow("la misma columna") << EnOtroPuesto::MismaColumna << 2;
+        QTest::newRow("eliminada") << EnOtroPuesto::Eliminada << 3;
+    }
+
+    void cambiadaEnOtroPuesto()
+    {
+        QFETCH(EnOtroPuesto, enOtroPuesto);
+        QFETCH(int, n);
+        const quint64 id = idAna + 10 + quint64(n);
+        // Not on the waiting list: the dialog confirms only with a date.
+        OA::datosMujer completa = pruebas::mujerCompleta(id, 10 + n);
+        completa.citas[0].listaEspera = false;
+        QVERIFY(pruebas::sembrarMujeres(*entorno, {completa}));
+        QVERIFY(!settings()->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+        const OA::datosMujer mujer = settings()->mapaMujeres.value(id);
+        const int clave = mujer.citas.value(0).indexDB;
+        QVERIFY(clave > 0);
+        NuevoRegistroView editor(settings());
+        editor.cargarMujer(mujer, 4);
+        pruebas::escribir(&editor, "profesionalCitaBox", QStringLiteral("Todas"));
+        auto *tabla = widget<QTableWidget>(&editor, "tablaCitas");
+        QVERIFY(filaDeCita(tabla, clave) >= 0);
+
+        pruebas::EntornoSettings otro(OA::Admin, pruebas::tipoInstalacionPrueba(), 1,
+                                      entorno->rutaBaseDatos());
+        QVERIFY(!otro->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+        const QString suyo = QStringLiteral("seguimiento del otro puesto");
+        const QString susObservaciones = QStringLiteral("observaciones del otro puesto");
+        if (enOtroPuesto == EnOtroPuesto::Eliminada) {
+            OA::datosMujer suya = otro->mapaMujeres.value(id);
+            suya.estadoEnBaseDatos = 2;
+            suya.citas[0].estadoEnBaseDatos = 3;
+            QCOMPARE(otro->guardarMujer(suya), OA::Mujer_Guardada_Correctamente);
+        } else {
+            OA::datosCita suya = otro->mapaMujeres.value(id).citas.value(0);
+            suya.estadoEnBaseDatos = 2;
+            suya.seguimiento = suyo;
+            suya.observaciones = susObservaciones;
+            QCOMPARE(otro->guardarCita(suya), clave);
+        }
+
+        const QString mio = QStringLiteral("seguimiento de este puesto");
+        pruebas::ConductorDialogos conductor;
+        bool abierta = false;
+        QString seguimientoVisto, observacionesVistas, seguimientoTabla;
+        conductor.responder([&](QWidget *w) {
+            if (enOtroPuesto == EnOtroPuesto::MismaColumna)
+                pruebas::escribir(w, "seguimientoText", mio);
+            else
+                pruebas::escribir(w, "acudeCitaBox", QStringLiteral("No"));
+            pruebas::pulsar(w, "addButton");
+            abierta = w->isVisible();
+            seguimientoVisto = pruebas::leer(w, "seguimientoText");
+            observacionesVistas = pruebas::leer(w, "observacionesCita");
+            const int fila = filaDeCita(tabla, clave);
+            seguimientoTabla = fila >= 0 ? tabla->item(fila, 4)->text() : QString();
+            if (!abierta)
+                return;
+            if (enOtroPuesto == EnOtroPuesto::MismaColumna)
+                pruebas::pulsar(w, "addButton");
+            else
+                pruebas::pulsar(w, "cancelarButton");
+        });
+        if (enOtroPuesto != EnOtroPuesto::OtraColumna)
+            conductor.responderMensaje();
+        emit tabla->itemDoubleClicked(tabla->item(filaDeCita(tabla, clave), 0));
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
+
+        QVERIFY(!otro->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+        const QList<OA::datosCita> guardadas = otro->mapaMujeres.value(id).citas;
+        switch (enOtroPuesto) {
+        case EnOtroPuesto::OtraColumna:
+            QCOMPARE(conductor.mensajes, QStringList());
+            QVERIFY(!abierta);
+            QCOMPARE(guardadas.value(0).acude, int(OA::No));
+            QCOMPARE(guardadas.value(0).seguimiento, suyo);
+            QCOMPARE(tabla->item(filaDeCita(tabla, clave), 3)->text(), QStringLiteral("No"));
+            QCOMPARE(tabla->item(filaDeCita(tabla, clave), 4)->text(), suyo);
+            break;
+        case EnOtroPuesto::MismaColumna:
+            QCOMPARE(conductor.mensajes, QStringList{avisoCambiada});
+            QVERIFY(abierta);
+            QCOMPARE(seguimientoVisto, mio);
+            QCOMPARE(observacionesVistas, susObservaciones);
+            QCOMPARE(seguimientoTabla, suyo);
+            // The second press stored it over the row as it stood.
+            QCOMPARE(guardadas.value(0).seguimiento, mio);
+            QCOMPARE(guardadas.value(0).observaciones, susObservaciones);
+            QCOMPARE(tabla->item(filaDeCita(tabla, clave), 4)->text(), mio);
+            break;
+        case EnOtroPuesto::Eliminada:
+            QCOMPARE(conductor.mensajes, QStringList{avisoEliminada});
+            QVERIFY(abierta);
+            QVERIFY(guardadas.isEmpty());
+            QCOMPARE(filaDeCita(tabla, clave), -1);
+            QCOMPARE(valor(entorno->conexionAparte(),
+                           "SELECT COUNT(*) FROM Citas WHERE indexDB = " + QString::number(clave)),
+                     0);
+            break;
+        }
     }
 
     // A read-only user's double-click opens no dialog.

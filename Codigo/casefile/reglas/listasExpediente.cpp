@@ -45,6 +45,15 @@ void fusionarCita(QList<OA::datosCita> &lista, int editValue, const OA::datosCit
     }
 }
 
+void quitarCita(QList<OA::datosCita> &lista, int clave)
+{
+    if (clave <= 0)
+        return; // never stored: no row of the store can be gone
+    lista.erase(std::remove_if(lista.begin(), lista.end(),
+                               [clave](const OA::datosCita &c) { return c.indexDB == clave; }),
+                lista.end());
+}
+
 marcaCita marcarCita(QList<OA::datosCita> &lista, int clave, bool verSeguimiento)
 {
     for (int i = lista.size() - 1; i >= 0; --i) {

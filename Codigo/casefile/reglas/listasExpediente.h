@@ -60,6 +60,9 @@ template <typename R> bool marcarBorrado(QList<R> &lista, int fila)
 // `editValue`; when none has that key the list stays as it is.
 void fusionarCita(QList<objetoAuxiliar::datosCita> &lista, int editValue,
                   const objetoAuxiliar::datosCita &datos);
+// Takes out of the list every appointment with key `clave` (a stored one no
+// longer in the store).
+void quitarCita(QList<objetoAuxiliar::datosCita> &lista, int clave);
 
 enum class marcaCita {
     Marcada,    // the appointment is marked for deletion
