@@ -521,6 +521,24 @@ void CalendarioMujeres::addEventos(QList<objetoAuxiliar::datosEventos> datosGuar
 void CalendarioMujeres::edicionRechazada(const QList<objetoAuxiliar::datosEventos> &datosGuardado,
                                          bool eliminado)
 {
+    // The store has put the row as it stands into this window's copies (or
+    // taken it out): they are shown, and the editor's next save is checked
+    // against the same row. All of it before the box that says so.
+    if (ui->semanaButton->isChecked())
+        rellenarVistaSemanal();
+    else
+        rellenarTablaEventos();
+    if (auto *editor = qobject_cast<nuevoEventoCalendario *>(sender())) {
+        // The editor hands over one edited event at a time.
+        int clave = 0;
+        for (const objetoAuxiliar::datosEventos &e : datosGuardado)
+            if (e.estadoEnBaseDatos == 2) {
+                clave = e.indexDB;
+                break;
+            }
+        const objetoAuxiliar::datosEventos guardado = eventos.value(clave);
+        editor->guardadoRechazado(eliminado || !eventos.contains(clave) ? nullptr : &guardado);
+    }
     if (eliminado)
         objetoAuxiliar::mostrarMensaje(
             QStringLiteral("Evento eliminado en otro puesto"),
@@ -534,23 +552,4 @@ void CalendarioMujeres::edicionRechazada(const QList<objetoAuxiliar::datosEvento
                            "se ha guardado nada. Se muestra de nuevo el evento guardado, con los "
                            "cambios que ha escrito: revíselo y vuelva a guardar."),
             QMessageBox::Warning);
-    // The store has put the row as it stands into this window's copies (or
-    // taken it out): they are shown, and the editor's next save is checked
-    // against the same row.
-    if (ui->semanaButton->isChecked())
-        rellenarVistaSemanal();
-    else
-        rellenarTablaEventos();
-    auto *editor = qobject_cast<nuevoEventoCalendario *>(sender());
-    if (!editor)
-        return;
-    // The editor hands over one edited event at a time.
-    int clave = 0;
-    for (const objetoAuxiliar::datosEventos &e : datosGuardado)
-        if (e.estadoEnBaseDatos == 2) {
-            clave = e.indexDB;
-            break;
-        }
-    const objetoAuxiliar::datosEventos guardado = eventos.value(clave);
-    editor->guardadoRechazado(eliminado || !eventos.contains(clave) ? nullptr : &guardado);
 }

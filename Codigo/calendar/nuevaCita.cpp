@@ -274,25 +274,25 @@ void nuevaCita::on_addButton_clicked()
     OA::datosCita almacenada = referencia;
     const int guardada = settings->guardarCita(cita, &resultado, modo == 2 ? &almacenada : nullptr);
     if (resultado == OA::Fila_Modificada) {
-        aviso(QStringLiteral("Cita modificada en otro puesto"),
-              QStringLiteral("Esta cita se ha modificado en otro puesto desde que se abrió y no "
-                             "se ha guardado nada. Se muestra de nuevo la cita guardada, con los "
-                             "cambios que ha escrito: revísela y vuelva a guardar."));
         // What she changed stays; the rest shows the row as stored, which the
-        // next attempt is checked against.
+        // next attempt is checked against. Shown before the box that says so.
         const OA::datosCita vista = tablasCampos::fusionar(referencia, cita, almacenada).registro;
         referencia = almacenada;
         mostrarCita(vista);
         fechaCreacionCambiada = vista.fechaCreacion != almacenada.fechaCreacion;
         fechaCitaCambiada = vista.fechaCita != almacenada.fechaCita;
         emit citaRecargada(almacenada);
+        aviso(QStringLiteral("Cita modificada en otro puesto"),
+              QStringLiteral("Esta cita se ha modificado en otro puesto desde que se abrió y no "
+                             "se ha guardado nada. Se muestra de nuevo la cita guardada, con los "
+                             "cambios que ha escrito: revísela y vuelva a guardar."));
         return;
     }
     if (resultado == OA::Fila_Eliminada) {
+        emit citaEliminada(cita.indexDB);
         aviso(QStringLiteral("Cita eliminada en otro puesto"),
               QStringLiteral("Esta cita ya no existe: se ha eliminado en otro puesto. No se ha "
                              "guardado nada."));
-        emit citaEliminada(cita.indexDB);
         return;
     }
     if (resultado != OA::Mujer_Guardada_Correctamente) {
