@@ -141,9 +141,9 @@ public:
     // A stored woman (state 2) is saved only while her stored lastUpdate is
     // still datos.lastUpdate, the stamp read with her; otherwise nothing is
     // written and the answer is Mujer_Modificada. While another workstation
-    // writes to a SQLite file the save waits for it; when it keeps the file
-    // locked past that wait nothing is written and the answer is
-    // Base_Datos_Ocupada.
+    // writes to a SQLite file, or reads it when the save commits, the save
+    // waits for it (with the wait cursor); when it keeps the file locked past
+    // that wait nothing is written and the answer is Base_Datos_Ocupada.
     objetoAuxiliar::tipoErrorBaseDatos guardarMujer(objetoAuxiliar::datosMujer datos,
                                                     bool forzarNueva = false);
     bool comprobarDuplicados(objetoAuxiliar::datosMujer datos);
@@ -153,7 +153,8 @@ public:
     // gets one code per woman in list order: Mujer_Guardada_Correctamente,
     // Mujer_Modificada (saved elsewhere since she was read), Error_Ejecutar_Query,
     // Base_Datos_Ocupada (another workstation kept the file locked past the
-    // wait: she and every woman after her were not tried), or Error_Base_Datos
+    // wait: she and every woman after her were not tried, or, when it kept
+    // her group's commit waiting, none of that group was stored), or Error_Base_Datos
     // for all when the database did not open or the user may not save.
     // `progreso`, when given, is told how many have been tried after each one.
     bool guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
@@ -168,8 +169,10 @@ public:
     // the stored one, so a stale copy stays stale and its save is refused.
     // `resultado`, when given, tells how it went (the only way to tell a
     // stored delete from a failure): Mujer_Guardada_Correctamente,
-    // Error_Base_Datos (not opened or not allowed) or Error_Ejecutar_Query;
-    // for an edit also Fila_Eliminada (the row is gone) and Fila_Modificada.
+    // Error_Base_Datos (not opened or not allowed), Base_Datos_Ocupada
+    // (another workstation kept the file locked past the wait) or
+    // Error_Ejecutar_Query; on a failure nothing is written. For an edit also
+    // Fila_Eliminada (the row is gone) and Fila_Modificada.
     // `cargada`, for an edit, is the appointment as the caller loaded it:
     // only the columns the edit changed from it are written, and nothing when
     // another workstation changed one of them since (Fila_Modificada; then
@@ -213,6 +216,10 @@ public:
                         objetoAuxiliar::tipoErrorBaseDatos *resultado = nullptr);
     bool eliminarSerieEventos(quint64 id);
     bool guardarEvento(objetoAuxiliar::datosEventos evento);
+    // Whether the last of them failed because another workstation kept the
+    // database file locked past the wait: nothing was written, and the same
+    // write can be tried again.
+    bool escrituraEventosOcupada() const { return eventosOcupados; }
     // What the calendar query can select: the appointments (table Citas) or
     // the calendar events (table EventosCalendario) of one professional.
     enum ConsultaCalendario { CitasProfesional = 0, EventosProfesional = 1 };
@@ -342,11 +349,14 @@ private:
     void soltarConexionPropia();
     QString nombreConexion;
 
-    // Opens baseDatos for a write and sends the SQLite PRAGMAs; logs a failure.
+    // Opens baseDatos for a write; logs a failure. The writer sends the
+    // SQLite PRAGMAs before its first statement, waiting for another
+    // workstation as it waits for every lock.
     bool abrirParaEscribir();
     // One event write: the access check, the open, one writer for the
     // operation, the close. True when the database opened and the write succeeded.
     bool escribirEventos(const std::function<bool(guardarBaseDatos &)> &operacion);
+    bool eventosOcupados = false;
     // Starts the worker for one more request; false when there is no reader.
     bool prepararLectura();
     // Waits for the answer of the last request.

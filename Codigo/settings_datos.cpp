@@ -9,6 +9,7 @@
 #include "store/dialectoBaseDatos.h"
 #include "store/guardarBaseDatos.h"
 #include "store/leerBaseDatos.h"
+#include "shell/esperaOtroPuesto.h"
 #include "shell/processImport.h"
 #include "casefile/reglas/duplicadosExpediente.h"
 #include "core/derechosUsuario.h"
@@ -56,6 +57,7 @@ void Settings::configurarBaseDatos()
     } else {
         baseDatos = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
         baseDatos.setDatabaseName(pathDb);
+        baseDatos.setConnectOptions(dialectoBaseDatos::opcionesConexionSqlite());
     }
 }
 
@@ -276,7 +278,6 @@ bool Settings::abrirParaEscribir()
                     pathLog);
         return false;
     }
-    dialectoBaseDatos::prepararEscritura(baseDatos, datosInstalacion.tipoInstalacion);
     return true;
 }
 
@@ -325,6 +326,7 @@ objetoAuxiliar::tipoErrorBaseDatos Settings::guardarMujer(objetoAuxiliar::datosM
     objetoAuxiliar::tipoErrorBaseDatos resultado = objetoAuxiliar::Error_Ejecutar_Query;
     {
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
+        const esperaOtroPuesto espera(escritor);
         escritor.setAvisoUsuario(avisoConCaja);
         if (escritor.guardarMujer(datos)) {
             resultado = objetoAuxiliar::Mujer_Guardada_Correctamente;
@@ -364,6 +366,7 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
     {
         loteLog lote(pathLog); // the whole bulk save's lines through one open file
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
+        const esperaOtroPuesto espera(escritor);
         escritor.setAvisoUsuario(avisoConCaja);
         int inicioGrupo = 0;
         bool grupoAbierto = false;
@@ -380,9 +383,12 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
                 for (const sello &s : qAsConst(sellos))
                     moverSello(s.id, s.antes, s.despues, false);
             } else {
+                const objetoAuxiliar::tipoErrorBaseDatos motivo = escritor.baseDatosOcupada()
+                    ? objetoAuxiliar::Base_Datos_Ocupada
+                    : objetoAuxiliar::Error_Ejecutar_Query;
                 for (int i = inicioGrupo; i < codigos.size(); ++i)
                     if (codigos.at(i) == objetoAuxiliar::Mujer_Guardada_Correctamente)
-                        codigos[i] = objetoAuxiliar::Error_Ejecutar_Query;
+                        codigos[i] = motivo;
             }
             sellos.clear();
         };
@@ -390,6 +396,10 @@ bool Settings::guardarMujeres(QList<objetoAuxiliar::datosMujer> lista,
             if (enGrupos && codigos.size() - inicioGrupo >= porGrupo) {
                 cerrarGrupo();
                 inicioGrupo = codigos.size();
+                // Its commit waited past the wait for another workstation's
+                // lock: so would the next group.
+                if (escritor.baseDatosOcupada())
+                    break;
             }
             if (enGrupos && codigos.size() == inicioGrupo) {
                 grupoAbierto = escritor.iniciarGrupo();
@@ -468,6 +478,7 @@ int Settings::guardarCita(objetoAuxiliar::datosCita cita,
         {
             // Appointments carry no files, so the writer needs no database path.
             guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, QString());
+            const esperaOtroPuesto espera(escritor);
             escritor.setAvisoUsuario(avisoConCaja);
             // A delete is stored too, with key 0.
             if (escritor.guardarCitaDeMujer(cita, clave, cargada)) {
@@ -481,7 +492,8 @@ int Settings::guardarCita(objetoAuxiliar::datosCita cita,
             } else if (escritor.filaEliminada()) {
                 codigo = objetoAuxiliar::Fila_Eliminada;
             } else {
-                codigo = objetoAuxiliar::Error_Ejecutar_Query;
+                codigo = escritor.baseDatosOcupada() ? objetoAuxiliar::Base_Datos_Ocupada
+                                                     : objetoAuxiliar::Error_Ejecutar_Query;
             }
         }
         baseDatos.close();
@@ -536,6 +548,7 @@ objetoAuxiliar::tipoErrorBaseDatos Settings::eliminarMujer(objetoAuxiliar::datos
     bool ocupada = false;
     {
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, pathDb);
+        const esperaOtroPuesto espera(escritor);
         escritor.setAvisoUsuario(avisoConCaja);
         eliminada = escritor.eliminarMujer(datos.indexDB);
         ocupada = escritor.baseDatosOcupada();

@@ -5,6 +5,7 @@
 
 #include "store/consultasCalendario.h"
 #include "store/guardarBaseDatos.h"
+#include "shell/esperaOtroPuesto.h"
 #include "shell/processImport.h"
 #include "core/registroLog.h"
 
@@ -12,12 +13,15 @@
 
 bool Settings::escribirEventos(const std::function<bool(guardarBaseDatos &)> &operacion)
 {
+    eventosOcupados = false;
     if (!permitido(OperacionDatos::GuardarEvento) || !abrirParaEscribir())
         return false;
     bool correcto = false;
     {
         guardarBaseDatos escritor(baseDatos, datosInstalacion, pathLog, QString());
+        const esperaOtroPuesto espera(escritor);
         correcto = operacion(escritor);
+        eventosOcupados = !correcto && escritor.baseDatosOcupada();
     }
     baseDatos.close();
     return correcto;

@@ -49,6 +49,11 @@ int claveInsertada(QSqlQuery &consulta, const QSqlDatabase &baseDatos)
     return 0;
 }
 
+QString opcionesConexionSqlite()
+{
+    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(esperaBloqueoMs);
+}
+
 QStringList sentenciasEscritura(int tipoInstalacion)
 {
     if (!tiposInstalacion::aplicanPragmas(tipoInstalacion))

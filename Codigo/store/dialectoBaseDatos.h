@@ -12,6 +12,22 @@
 
 namespace dialectoBaseDatos {
 
+// How long an operation on a SQLite file waits for a lock another workstation
+// holds on it before it gives up, in milliseconds. Other workstations' ordinary
+// work holds the file for seconds: a full read of 10,000 case files keeps a
+// commit waiting for about 3 s on a quiet machine and several times that on a
+// busy one, a save waits for the saves queued before it (each of which may be
+// waiting for such a read), and an import holds the file for a group of women
+// at a time. A minute lets all of that pass; a lock held longer is taken for a
+// workstation that does not let go, and the operation fails without writing.
+// Reads wait as long: a read cannot start while a save commits, and that
+// commit may itself be waiting for another workstation's read.
+constexpr int esperaBloqueoMs = 60000;
+
+// The connect options of a connection to a SQLite file (Qt's SQLite driver):
+// it waits esperaBloqueoMs for a lock, in reads and in writes.
+QString opcionesConexionSqlite();
+
 // The key the database gave to the row that `consulta` has just inserted, or 0
 // when it cannot be known. The driver's last-insert id is taken when it has one;
 // otherwise the database is asked on the same connection (SQLite

@@ -17,6 +17,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -41,16 +42,67 @@ guardarBaseDatos::guardarBaseDatos(QSqlDatabase baseDatos,
     , pathDb(pathDb)
     , datosInstalacion(datosInstalacion)
     , aviso(avisoEnLog(pathLog))
-{ }
+{
+    conexionVigilada = conexionSqlite();
+    if (conexionVigilada)
+        sqlite3_busy_handler(conexionVigilada, &guardarBaseDatos::esperarBloqueo, this);
+}
+
+guardarBaseDatos::~guardarBaseDatos()
+{
+    // A connection closed meanwhile took the handler with it.
+    if (conexionVigilada && conexionSqlite() == conexionVigilada)
+        sqlite3_busy_timeout(conexionVigilada, dialectoBaseDatos::esperaBloqueoMs);
+}
 
 void guardarBaseDatos::setAvisoUsuario(avisoUsuario nuevoAviso)
 {
     aviso = nuevoAviso ? nuevoAviso : avisoEnLog(pathLog);
 }
 
+void guardarBaseDatos::setAvisoEspera(avisoEspera nuevoAviso)
+{
+    alEsperar = std::move(nuevoAviso);
+}
+
+int guardarBaseDatos::esperarBloqueo(void *datos, int intentos)
+{
+    auto *escritor = static_cast<guardarBaseDatos *>(datos);
+    // The operation has met a lock held past the whole wait already: it fails.
+    if (escritor->ocupada)
+        return 0;
+    if (intentos == 0) {
+        escritor->msEsperados = 0;
+        if (escritor->alEsperar)
+            escritor->alEsperar();
+    }
+    const int queda = dialectoBaseDatos::esperaBloqueoMs - escritor->msEsperados;
+    if (queda <= 0) {
+        // SQLite now fails the step with SQLITE_BUSY; the operation rolls
+        // back whatever it wrote.
+        escritor->ocupada = true;
+        return 0;
+    }
+    // Short sleeps first, as SQLite's own wait takes them, since most locks
+    // last a few milliseconds; then a tenth of a second at a time.
+    static const int pasos[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int paso = std::min(queda, intentos < int(std::size(pasos)) ? pasos[intentos] : 100);
+    sqlite3_sleep(paso);
+    escritor->msEsperados += paso;
+    return 1;
+}
+
 void guardarBaseDatos::log(quint8 tipo, const QString &textoLog) const
 {
     escribirLog(tipoLog(tipo), textoLog, pathLog);
+}
+
+void guardarBaseDatos::prepararConexion()
+{
+    if (conexionPreparada)
+        return;
+    conexionPreparada = true;
+    dialectoBaseDatos::prepararEscritura(baseDatos, datosInstalacion.tipoInstalacion);
 }
 
 // ---------------------------------------------------------------------------
@@ -82,6 +134,7 @@ QString guardarBaseDatos::textoObservaciones(const QString &observaciones,
 
 bool guardarBaseDatos::ejecutar(QSqlQuery &consulta, const QString &sql, const campos &valores)
 {
+    prepararConexion();
     if (!consulta.prepare(sql))
         return false;
     for (const campo &c : valores)
@@ -95,6 +148,7 @@ bool guardarBaseDatos::ejecutarPreparada(QSqlQuery *&consulta, const QString &sq
     // A save writes many rows of each table with the same statement text: it
     // is prepared once and bound anew for each row. A statement that does not
     // prepare is not kept.
+    prepararConexion();
     auto it = preparadas.find(sql);
     if (it == preparadas.end()) {
         QSqlQuery nueva(baseDatos);
@@ -1017,6 +1071,7 @@ bool guardarBaseDatos::terminarGrupo()
     if (!enGrupo)
         return false; // never begun, or lost: nothing of it is stored
     enGrupo = false;
+    ocupada = false;
     if (baseDatos.commit())
         return true;
     log(Errores, QStringLiteral("Error al confirmar transacción: ") + baseDatos.lastError().text());
@@ -1036,15 +1091,16 @@ sqlite3 *guardarBaseDatos::conexionSqlite() const
 bool guardarBaseDatos::iniciarTransaccion()
 {
     ocupada = false;
+    prepararConexion();
     // On a SQLite file every transaction of the writer asks for the write lock
     // before anything else. Begun deferred, its first read (a woman's stamp,
     // the rows to delete) would take a read lock, and SQLite refuses to turn
     // that into the write lock at once, without waiting, while another
     // workstation holds it: waiting there could deadlock. Asked first, the
-    // lock is waited for as long as the connection's busy wait allows (Qt's
-    // driver sets five seconds); only a lock held longer fails the operation,
-    // before it has written anything. A server waits for its own locks: its
-    // transaction is begun through the driver.
+    // lock is waited for as long as the writer waits (esperarBloqueo); only a
+    // lock held longer fails the operation, before it has written anything. A
+    // server waits for its own locks: its transaction is begun through the
+    // driver.
     if (sqlite3 *conexion = conexionSqlite()) {
         const int rc = sqlite3_exec(conexion, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK)

@@ -38,12 +38,28 @@ class guardarBaseDatos : public QObject
 public:
     // Shows the user a warning about an attached file (main text, informative text).
     using avisoUsuario = std::function<void(const QString &texto, const QString &informativo)>;
+    // Told when an operation starts waiting for a lock that another
+    // workstation holds on the SQLite file.
+    using avisoEspera = std::function<void()>;
 
     // The connection (already open while an operation runs), the installation
     // data, the session log and the database path: the SQLite file, or for server
     // installations the logged-in user's folder for attached files.
+    //
+    // Before its first statement the writer sends the connection's write
+    // statements (dialectoBaseDatos::prepararEscritura), once.
+    //
+    // On a SQLite file open by then, the writer waits for another
+    // workstation's locks itself while it lives, as long as
+    // dialectoBaseDatos::esperaBloqueoMs allows, at whatever step it meets
+    // them: those write statements, the start of its transaction, a statement,
+    // the commit (which waits for the readers to finish). One lock held past
+    // that wait fails the operation, and every lock it meets after that fails
+    // at once: an operation waits that long only once. When the writer is gone
+    // the connection keeps SQLite's own wait of the same length.
     guardarBaseDatos(QSqlDatabase baseDatos, objetoAuxiliar::datosAyuntamiento datosInstalacion,
                      QString pathLog, QString pathDb);
+    ~guardarBaseDatos() override;
 
     // Writes the woman's row, her eight one-to-one rows and all her child rows as
     // their row states direct, in one transaction. True when everything was
@@ -60,9 +76,10 @@ public:
     // Whether the last guardarMujer wrote nothing because the woman had been
     // saved elsewhere since her caller read her.
     bool cambiadaEnOtroPuesto() const { return cambiadaFuera; }
-    // Whether the last operation (a save, a group, a deletion, an appointment)
-    // wrote nothing because another connection kept the SQLite file's write
-    // lock for longer than the connection's busy wait.
+    // Whether the last operation (a save, a group, a deletion, an appointment,
+    // events) wrote nothing because another connection kept a lock on the
+    // SQLite file (its write lock, or a read that the commit waits for) for
+    // longer than the writer waits. Whatever it had written was rolled back.
     bool baseDatosOcupada() const { return ocupada; }
     // The woman's lastUpdate after the last successful guardarMujer or
     // guardarCitaDeMujer; 0 when that wrote no woman's row.
@@ -131,6 +148,9 @@ public:
     // Replaces the warning box shown when an attached file cannot be stored
     // (the default is a modal warning QMessageBox without parent).
     void setAvisoUsuario(avisoUsuario aviso);
+    // Sets what is told at the start of every wait for another workstation's
+    // lock (nothing by default).
+    void setAvisoEspera(avisoEspera aviso);
 
     // The deciphered text of Mujer.observaciones: an indented JSON object with
     // "observaciones" and "situacionLegalInicial".
@@ -237,11 +257,18 @@ private:
 
     // Begins the operation's transaction; a failure is logged. On a SQLite
     // file it takes the write lock at once, waiting for it as long as the
-    // connection's busy wait allows (see baseDatosOcupada()).
+    // writer waits (see baseDatosOcupada()).
     bool iniciarTransaccion();
     // The SQLite connection under Qt's driver; null for another driver or a
     // connection that is not open.
     sqlite3 *conexionSqlite() const;
+    // The busy handler of that connection while the writer lives: one wait of
+    // esperaBloqueoMs per lock met; a lock still held after it fails the step
+    // that met it and marks the operation ocupada, and then no lock is waited
+    // for until the next operation.
+    static int esperarBloqueo(void *escritor, int intentos);
+    // Sends dialectoBaseDatos::prepararEscritura's statements, the first time.
+    void prepararConexion();
     // One woman's save: her own transaction, or within a group her savepoint.
     bool abrirGuardado();
     bool confirmarGuardado();
@@ -295,6 +322,10 @@ private:
     QStringList copiasHechas; // copies made by the save under way
     bool cambiadaFuera = false;
     bool ocupada = false;
+    avisoEspera alEsperar;
+    bool conexionPreparada = false;
+    sqlite3 *conexionVigilada = nullptr; // the connection esperarBloqueo serves
+    int msEsperados = 0;                 // of the lock met now
     quint64 selloNuevo = 0;
     quint64 selloPrevio = 0;
     bool filaCambiada = false;

@@ -6,6 +6,7 @@
 
 #include "baseDatosPrueba.h"
 #include "entornoPruebas.h"
+#include "store/dialectoBaseDatos.h"
 #include "store/guardarBaseDatos.h"
 
 #include <functional>
@@ -1224,11 +1225,16 @@ private slots:
         QVERIFY(escritor(b)->eliminarMujer(indexDB));
         QCOMPARE(b.contar("Mujer"), 0);
 
+        // The writer also sends the connection's fixed write statements
+        // (PRAGMAs, indices), which name no value of the record.
+        const QStringList fijas = dialectoBaseDatos::sentenciasEscritura(tipoInstalacionPrueba())
+            + dialectoBaseDatos::sentenciasIndices(tipoInstalacionPrueba());
         QStringList preparadas;
         for (const QString &linea : traza.sentencias().split(QLatin1Char('\n')))
             // Qt's ODBC driver asks "select 'test'" of its own when it connects.
             if (linea.startsWith(QLatin1String("-- sqlite3_prepare"))
-                && !linea.endsWith(QLatin1String("select 'test'")))
+                && !linea.endsWith(QLatin1String("select 'test'"))
+                && !fijas.contains(linea.mid(linea.indexOf(QLatin1String(": ")) + 2)))
                 preparadas << linea;
         QVERIFY2(preparadas.size() > 20, qPrintable(traza.sentencias().left(2000)));
         QVERIFY(preparadas.join('\n').contains("INSERT INTO Mujer"));

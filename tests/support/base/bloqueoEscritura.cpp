@@ -29,15 +29,28 @@ int BloqueoEscritura::dormir(sqlite3_vfs *, int microsegundos)
         return vfsReal->xSleep(vfsReal, microsegundos);
     ++bloqueo->numeroEsperas;
     bloqueo->microsegundos += microsegundos;
-    // The waiting connection holds no lock while it sleeps, so the holder can
-    // end its write now; then its next try finds the file free.
-    if (bloqueo->espera != Espera::NoSuelta)
+    long long esperadoAqui = 0;
+    {
+        std::lock_guard<std::mutex> guarda(bloqueo->cerrojo);
+        esperadoAqui = bloqueo->porHilo[std::this_thread::get_id()] += microsegundos;
+    }
+    if (bloqueo->enCadaEspera)
+        bloqueo->enCadaEspera();
+    // The waiting connection keeps no lock that the holder's commit needs
+    // while it sleeps (a write waiting for a reader keeps only its own
+    // pending write), so the holder can end its write now (commit, or roll
+    // back); the next try finds the file free.
+    if (bloqueo->espera == Espera::Suelta || bloqueo->espera == Espera::Deshace
+        || (bloqueo->espera == Espera::SueltaTras && esperadoAqui >= bloqueo->microsegundosSoltar))
         bloqueo->soltar();
     return microsegundos;
 }
 
-BloqueoEscritura::BloqueoEscritura(const QString &rutaSqlite, const QString &escritura, Espera modo)
+BloqueoEscritura::BloqueoEscritura(const QString &rutaSqlite, const QString &sentencias,
+                                   Espera modo, Cerrojo tipo, int msSoltar)
     : espera(modo)
+    , tipoCerrojo(tipo)
+    , microsegundosSoltar(msSoltar * 1000LL)
 {
     static const bool registrado = [] {
         vfsReal = sqlite3_vfs_find(nullptr);
@@ -52,7 +65,7 @@ BloqueoEscritura::BloqueoEscritura(const QString &rutaSqlite, const QString &esc
         motivo = QStringLiteral("no se ha podido registrar el VFS de las esperas");
         return;
     }
-    hilo = std::thread(&BloqueoEscritura::trabajar, this, rutaSqlite.toUtf8(), escritura.toUtf8());
+    hilo = std::thread(&BloqueoEscritura::trabajar, this, rutaSqlite.toUtf8(), sentencias.toUtf8());
     {
         std::unique_lock<std::mutex> guarda(cerrojo);
         aviso.wait(guarda, [this] { return listo; });
@@ -76,6 +89,9 @@ bool BloqueoEscritura::soltar()
         if (activo == this)
             activo = nullptr;
     }
+    // Several connections waiting at once (a read on several threads) may
+    // all come to let it go.
+    std::lock_guard<std::mutex> unaVez(cerrojoSoltar);
     if (hilo.joinable()) {
         {
             std::lock_guard<std::mutex> guarda(cerrojo);
@@ -87,7 +103,7 @@ bool BloqueoEscritura::soltar()
     return confirmado;
 }
 
-void BloqueoEscritura::trabajar(const QByteArray &ruta, const QByteArray &escritura)
+void BloqueoEscritura::trabajar(const QByteArray &ruta, const QByteArray &sentencias)
 {
     sqlite3 *db = nullptr;
     QString fallo;
@@ -108,8 +124,15 @@ void BloqueoEscritura::trabajar(const QByteArray &ruta, const QByteArray &escrit
         }
         sqlite3_free(error);
     };
-    ejecutar("BEGIN IMMEDIATE");
-    ejecutar(escritura.constData());
+    switch (tipoCerrojo) {
+    case Cerrojo::Escritura: ejecutar("BEGIN IMMEDIATE"); break;
+    case Cerrojo::Lectura: ejecutar("BEGIN"); break;
+    case Cerrojo::Exclusivo: ejecutar("BEGIN EXCLUSIVE"); break;
+    }
+    ejecutar(sentencias.constData());
+    // A read transaction holds its lock from its first read on.
+    if (correcto && tipoCerrojo == Cerrojo::Lectura)
+        ejecutar("SELECT COUNT(*) FROM sqlite_master");
     if (!correcto && db && !sqlite3_get_autocommit(db))
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     {
