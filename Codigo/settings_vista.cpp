@@ -220,9 +220,9 @@ void Settings::on_eliminarRegistro_clicked()
         objetoAuxiliar::mostrarMensaje(
             QStringLiteral("Error al Eliminar"),
             resultado == objetoAuxiliar::Base_Datos_Ocupada
-                ? QStringLiteral("Otro puesto está guardando en la base de datos en este "
-                                 "momento. No se ha eliminado nada: espere unos segundos y "
-                                 "vuelva a intentarlo.")
+                ? QStringLiteral("Otro puesto está usando la base de datos en este momento. "
+                                 "No se ha eliminado nada: espere unos segundos y vuelva a "
+                                 "intentarlo.")
                 : QStringLiteral("No se ha podido eliminar por un problema con la conexion de "
                                  "la base de datos, vuelva a intentarlo"),
             QMessageBox::Warning);

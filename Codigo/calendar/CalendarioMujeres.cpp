@@ -510,11 +510,22 @@ void CalendarioMujeres::addEventos(QList<objetoAuxiliar::datosEventos> datosGuar
         edicionRechazada(datosGuardado, resultado == objetoAuxiliar::Fila_Eliminada);
         return;
     }
-    if (!guardado)
+    if (!guardado && settings->escrituraEventosOcupada()) {
+        // Nothing was stored: the editor that handed them stays open with
+        // them, to be saved again.
+        if (auto *editor = qobject_cast<nuevoEventoCalendario *>(sender()))
+            editor->mantenerAbierto();
+        objetoAuxiliar::mostrarMensaje(
+            QStringLiteral("Errores en Eventos"),
+            QStringLiteral("Otro puesto está usando la base de datos en este momento. No se ha "
+                           "guardado ningún evento: espere unos segundos y vuelva a intentarlo."),
+            QMessageBox::Information);
+    } else if (!guardado) {
         objetoAuxiliar::mostrarMensaje(
             QStringLiteral("Errores en Eventos"),
             QStringLiteral("Ha habido un problema al guardar los eventos"),
             QMessageBox::Information);
+    }
     releer();
 }
 

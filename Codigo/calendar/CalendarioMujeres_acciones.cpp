@@ -164,7 +164,10 @@ void CalendarioMujeres::eliminarEvento(const objetoAuxiliar::datosEventos &event
     }
     if (!eliminado) {
         informar(QStringLiteral("No se ha eliminado correctamente el Evento"),
-                 QStringLiteral("Pruebe a volver a eliminarlo"));
+                 settings->escrituraEventosOcupada()
+                     ? QStringLiteral("Otro puesto está usando la base de datos en este momento: "
+                                      "espere unos segundos y pruebe a volver a eliminarlo")
+                     : QStringLiteral("Pruebe a volver a eliminarlo"));
         return;
     }
     releer();
@@ -226,7 +229,11 @@ void CalendarioMujeres::on_removeEventoButton_clicked()
     }
     if (!eliminados)
         informar(QStringLiteral("Errores en Eventos"),
-                 QStringLiteral("Ha habido un problema al eliminar los eventos"));
+                 settings->escrituraEventosOcupada()
+                     ? QStringLiteral("Otro puesto está usando la base de datos en este momento. "
+                                      "No se ha eliminado ningún evento: espere unos segundos y "
+                                      "vuelva a intentarlo.")
+                     : QStringLiteral("Ha habido un problema al eliminar los eventos"));
     releer();
 }
 

@@ -124,13 +124,22 @@ bool listaParticipantes::guardarAsistencia()
     const QMetaEnum acude = objetoAuxiliar::enumeracion("tipoAcude");
     QStringList fallidas, cambiadas, eliminadas;
     QList<int> quitar;
+    bool ocupada = false;
     for (auto it = citasEvento.begin(); it != citasEvento.end(); ++it) {
         // Only what was chosen here is written: whatever this list's copy of
         // her appointment lacks, the rest of the row stays as stored.
         const objetoAuxiliar::datosCita anterior = citasCargadas.value(it.key(), it.value());
         objetoAuxiliar::datosCita cargada = anterior;
         objetoAuxiliar::tipoErrorBaseDatos resultado = objetoAuxiliar::Error_Base_Datos;
-        settings->guardarCita(it.value(), &resultado, &cargada);
+        if (!ocupada) {
+            settings->guardarCita(it.value(), &resultado, &cargada);
+            ocupada = resultado == objetoAuxiliar::Base_Datos_Ocupada;
+        } else if (it->estadoEnBaseDatos == 0) {
+            // Another workstation kept the database busy past the wait, and
+            // each of the rest would wait as long again: they are left for
+            // the next try, and the changed ones reported as not stored.
+            continue;
+        }
         switch (resultado) {
         case objetoAuxiliar::Mujer_Guardada_Correctamente:
             // Stored: written again only after another change.
@@ -190,7 +199,9 @@ bool listaParticipantes::guardarAsistencia()
     if (!fallidas.isEmpty())
         avisar(QStringLiteral("Errores en Asistencia"),
                QStringLiteral("No se ha guardado la asistencia de:\n") + fallidas.join('\n'),
-               QStringLiteral("Pruebe a guardar de nuevo"));
+               ocupada ? QStringLiteral("Otro puesto está usando la base de datos en este momento: "
+                                        "espere unos segundos y pruebe a guardar de nuevo")
+                       : QStringLiteral("Pruebe a guardar de nuevo"));
     return cambiadas.isEmpty() && eliminadas.isEmpty() && fallidas.isEmpty();
 }
 

@@ -295,6 +295,12 @@ void nuevaCita::on_addButton_clicked()
                              "guardado nada."));
         return;
     }
+    if (resultado == OA::Base_Datos_Ocupada) {
+        aviso(QStringLiteral("Error al Guardar la Fecha"),
+              QStringLiteral("Otro puesto está usando la base de datos en este momento. No se ha "
+                             "guardado la cita: espere unos segundos y vuelva a intentarlo."));
+        return;
+    }
     if (resultado != OA::Mujer_Guardada_Correctamente) {
         aviso(QStringLiteral("Error al Guardar la Fecha"),
               QStringLiteral("Vuelva a guardar la fecha, si sigue dando error, por favor, "

@@ -85,19 +85,20 @@ void nuevaCitaGrupal::rellenarTablaEventos()
     tabla->resizeColumnsToContents();
 }
 
-OA::datosCita nuevaCitaGrupal::generarCita(OA::datosEventos evento)
+OA::datosCita nuevaCitaGrupal::generarCita(OA::datosEventos evento, bool &ocupada)
 {
     OA::datosCita cita = cg::citaDeEvento(
         evento, idMujer, QDate::currentDate(),
         OA::indiceTipoCitaGrupal(QStringLiteral("Otro Grupo"), data->datosInstalacion));
     OA::tipoErrorBaseDatos resultado = OA::Error_Base_Datos;
     const int clave = data->guardarCita(cita, &resultado);
+    ocupada = resultado == OA::Base_Datos_Ocupada;
     if (resultado != OA::Mujer_Guardada_Correctamente) {
         escribirLog(tipoLog::Consulta_Expediente, cg::lineaLogFallo(evento), data->pathLog);
         QMessageBox aviso;
         aviso.setIcon(QMessageBox::Warning);
         aviso.setText(QStringLiteral("Error al guardar la Cita"));
-        aviso.setInformativeText(cg::avisoFallo(evento));
+        aviso.setInformativeText(ocupada ? cg::avisoOcupada(evento) : cg::avisoFallo(evento));
         aviso.exec();
         return OA::datosCita();
     }
@@ -125,6 +126,7 @@ void nuevaCitaGrupal::generarCitas()
             eventos.insert(e.indexDB, e);
     }
     QList<OA::datosCita> citas;
+    bool ocupada = false;
     for (int fila : qAsConst(marcadas)) {
         const QTableWidgetItem *item = tabla->item(fila, 1);
         const int indexDB = item ? item->data(Qt::WhatsThisRole).toString().toInt() : 0;
@@ -132,13 +134,18 @@ void nuevaCitaGrupal::generarCitas()
             escribirLog(tipoLog::Errores, cg::lineaLogSinEvento(indexDB), data->pathLog);
             continue;
         }
-        const OA::datosCita cita = generarCita(eventos.value(indexDB));
+        const OA::datosCita cita = generarCita(eventos.value(indexDB), ocupada);
         // A failed store ends the walk; what was stored before is handed back,
         // it is in the database already.
         if (cita.indexDB == 0)
             break;
         citas.append(cita);
+        // Booked: a second try books it no more.
+        OA::fijarCheckBoxCelda(tabla->cellWidget(fila, 0), false);
     }
     emit addListaCitas(citas);
-    close();
+    // Another workstation kept the database busy: the rows not booked stay
+    // ticked, to be tried again.
+    if (!ocupada)
+        close();
 }

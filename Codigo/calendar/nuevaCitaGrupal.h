@@ -37,7 +37,10 @@ private slots:
 
 private:
     void rellenarTablaEventos();
-    objetoAuxiliar::datosCita generarCita(objetoAuxiliar::datosEventos evento);
+    // The stored appointment, or one with key 0 when it was not stored (the
+    // box has told why); `ocupada` says whether another workstation kept the
+    // database busy.
+    objetoAuxiliar::datosCita generarCita(objetoAuxiliar::datosEventos evento, bool &ocupada);
     void generarCitas();
 
     quint64 idMujer;

@@ -46,6 +46,9 @@ public:
     void actualizarResumenRepeticion();
     // The colour the colour button shows.
     QColor colorEvento() const;
+    // For the receiver of addEventos: what it was handed was not stored and
+    // may be tried again, so the editor stays open with it.
+    void mantenerAbierto() { rechazado = true; }
 
 signals:
     void addEventos(QList<objetoAuxiliar::datosEventos> datosEventos);
@@ -75,7 +78,7 @@ private:
     int modo = 1;
     int indexDBCargado = 0;
     objetoAuxiliar::datosEventos cargado; // the stored event being edited
-    bool rechazado = false;               // set by guardadoRechazado
+    bool rechazado = false;               // set by guardadoRechazado or mantenerAbierto
     QColor colorActual;
     bool edicionBloqueada = false;
 };

@@ -229,15 +229,15 @@ void NuevoRegistroView::on_nuevoRegistro_clicked()
                         + QString::number(registro.indexDB) + QStringLiteral("Error: ")
                         + QString::number(int(resultado)),
                     rutaLog());
-        // Another workstation kept the database busy: nothing was written and
-        // the form keeps everything typed, so the same save can simply be
-        // tried again.
+        // Another workstation kept the database busy (its own save, or a read
+        // the commit waited for): nothing was written and the form keeps
+        // everything typed, so the same save can simply be tried again.
         OA::mostrarMensaje(
             QStringLiteral("Error al guardar"),
             resultado == OA::Base_Datos_Ocupada
-                ? QStringLiteral("Otro puesto está guardando en la base de datos en este momento. "
-                                 "No se ha guardado nada y la ficha conserva sus datos: espere "
-                                 "unos segundos y vuelva a intentarlo.")
+                ? QStringLiteral("Otro puesto está usando la base de datos en este momento. No "
+                                 "se ha guardado nada y la ficha conserva sus datos: espere unos "
+                                 "segundos y vuelva a intentarlo.")
                 : QStringLiteral("Revise los campos y vuelva a intentarlo"),
             QMessageBox::Warning);
         break;

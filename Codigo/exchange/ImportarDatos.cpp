@@ -76,8 +76,8 @@ QString motivoDeGuardado(OA::tipoErrorBaseDatos resultado)
         return QStringLiteral("no se ha guardado: la base de datos rechazó el guardado y no se "
                               "ha guardado nada de ella");
     case OA::Base_Datos_Ocupada:
-        return QStringLiteral("no se ha guardado: otro puesto estaba guardando en la base de "
-                              "datos; vuelva a intentarlo dentro de unos segundos");
+        return QStringLiteral("no se ha guardado: otro puesto estaba usando la base de datos; "
+                              "vuelva a intentarlo dentro de unos segundos");
     case OA::Mujer_Guardada_Correctamente: break;
     }
     return QStringLiteral("no se ha guardado (resultado %1)").arg(int(resultado));

@@ -3,7 +3,8 @@
 // date, "No Citar" to the minute, also for "Todas", occupied hour; the day
 // marks; picking from an event and from the week grid) and the event actions
 // (delete one event or a series under the rights rule, events of no series,
-// holidays, read-only users, a forced store failure).
+// holidays, read-only users, a forced store failure, another workstation
+// keeping the database busy).
 
 #include <QtTest>
 #include <QCalendarWidget>
@@ -11,6 +12,7 @@
 #include <QTextCharFormat>
 #include <QTimeEdit>
 
+#include "bloqueoEscritura.h"
 #include "calendar/CalendarioMujeres.h"
 #include "calendar/nuevoEventoCalendario.h"
 #include "calendar/reglas/reglasCalendario.h"
@@ -615,6 +617,63 @@ private slots:
                  QString("Errores en Eventos | Ha habido un problema al eliminar los eventos"));
         QCOMPARE(filas(otra), total);
         QVERIFY(filaDeComentario(tablaEventos(&cal), "Serie") >= 0);
+        QVERIFY(conductor.inesperados.isEmpty());
+    }
+
+    // Another workstation keeps the database file locked past the wait (its
+    // own save; its read, which the deletion's commit waits for): each box
+    // says so and nothing is deleted; once it is done, the series goes.
+    void eliminarConOtroPuestoUsandoLaBase_data()
+    {
+        QTest::addColumn<pruebas::BloqueoEscritura::Cerrojo>("cerrojo");
+        QTest::newRow("otro guarda") << pruebas::BloqueoEscritura::Cerrojo::Escritura;
+        QTest::newRow("otro lee") << pruebas::BloqueoEscritura::Cerrojo::Lectura;
+    }
+    void eliminarConOtroPuestoUsandoLaBase()
+    {
+        QFETCH(pruebas::BloqueoEscritura::Cerrojo, cerrojo);
+        // A server keeps its own locks; these are a SQLite file's.
+        if (pruebas::esTipoServidor(pruebas::tipoInstalacionPrueba()))
+            QSKIP("Solo un fichero SQLite espera a los bloqueos de otro puesto");
+        QVERIFY(pruebas::sembrarEventos(
+            *entorno,
+            {evento(hoy(), QTime(20, 0), QTime(21, 0), psicologa1, "Serie", serie),
+             evento(hoy().addDays(1), QTime(20, 0), QTime(21, 0), psicologa1, "Serie", serie)}));
+        CalendarioMujeres cal(entorno->settings(), 0);
+        QSqlDatabase otra = entorno->conexionAparte();
+        const int total = filas(otra);
+        pruebas::ConductorDialogos conductor;
+        seleccionarEvento(&cal, "Serie");
+        {
+            pruebas::BloqueoEscritura otro(entorno->rutaBaseDatos(), QString(),
+                                           pruebas::BloqueoEscritura::Espera::NoSuelta, cerrojo);
+            QVERIFY2(otro.bloqueando(), qPrintable(otro.error()));
+            conductor.responderMensaje("Solo Este");
+            conductor.responderMensaje();
+            pulsar(&cal, "removeEventoButton");
+            conductor.responderMensaje("Todos los de la serie");
+            conductor.responderMensaje("Si");
+            conductor.responderMensaje();
+            pulsar(&cal, "removeEventoButton");
+            QVERIFY(conductor.esperarTerminado());
+            QVERIFY(otro.esperas() > 0);
+        }
+        QCOMPARE(conductor.mensajes.filter("Otro puesto"),
+                 (QStringList{"No se ha eliminado correctamente el Evento | Otro puesto está "
+                              "usando la base de datos en este momento: espere unos segundos y "
+                              "pruebe a volver a eliminarlo",
+                              "Errores en Eventos | Otro puesto está usando la base de datos en "
+                              "este momento. No se ha eliminado ningún evento: espere unos "
+                              "segundos y vuelva a intentarlo."}));
+        QCOMPARE(filas(otra), total);
+        QVERIFY(filaDeComentario(tablaEventos(&cal), "Serie") >= 0);
+
+        seleccionarEvento(&cal, "Serie");
+        conductor.responderMensaje("Todos los de la serie");
+        conductor.responderMensaje("Si");
+        pulsar(&cal, "removeEventoButton");
+        QVERIFY(conductor.esperarTerminado());
+        QCOMPARE(filas(otra), total - 2);
         QVERIFY(conductor.inesperados.isEmpty());
     }
 };

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 
+#include "bloqueoEscritura.h"
 #include "calendar/CalendarioMujeres.h"
 #include "calendar/nuevoEventoCalendario.h"
 #include "calendarioPrueba.h"
@@ -245,6 +246,59 @@ private slots:
                  QStringList{"Errores en Eventos | Ha habido un problema al guardar los eventos"});
         QCOMPARE(filas(otra, "SELECT COUNT(*) FROM EventosCalendario"), ahora);
         QCOMPARE(filaDeComentario(eventos, "Serie que falla"), -1);
+    }
+
+    // Another workstation keeps the database file locked past the wait while
+    // a series is saved (its own save; its read, which the commit waits for):
+    // the box says so, nothing is written, and the editor stays open with what
+    // was entered; saved again once the other is done, the series is stored.
+    void serieConOtroPuestoUsandoLaBase_data()
+    {
+        QTest::addColumn<pruebas::BloqueoEscritura::Cerrojo>("cerrojo");
+        QTest::newRow("otro guarda") << pruebas::BloqueoEscritura::Cerrojo::Escritura;
+        QTest::newRow("otro lee") << pruebas::BloqueoEscritura::Cerrojo::Lectura;
+    }
+    void serieConOtroPuestoUsandoLaBase()
+    {
+        QFETCH(pruebas::BloqueoEscritura::Cerrojo, cerrojo);
+        // A server keeps its own locks; these are a SQLite file's.
+        if (pruebas::esTipoServidor(pruebas::tipoInstalacionPrueba()))
+            QSKIP("Solo un fichero SQLite espera a los bloqueos de otro puesto");
+        CalendarioMujeres cal(entorno->settings(), 0);
+        QSqlDatabase otra = entorno->conexionAparte();
+        const QString contar = QStringLiteral("SELECT COUNT(*) FROM EventosCalendario");
+        const int antes = filas(otra, contar);
+        auto otro = std::make_unique<pruebas::BloqueoEscritura>(
+            entorno->rutaBaseDatos(), QString(), pruebas::BloqueoEscritura::Espera::NoSuelta,
+            cerrojo);
+        QVERIFY2(otro->bloqueando(), qPrintable(otro->error()));
+
+        pruebas::ConductorDialogos conductor;
+        bool abierto = false;
+        QString comentario;
+        int filasTrasElFallo = -1;
+        conductor.responder([&](QWidget *editor) {
+            rellenarEditor("Serie a la espera", QTime(19, 0), true)(editor);
+            abierto = editor->isVisible();
+            comentario = pruebas::leer(editor, "comentarioEvento");
+            filasTrasElFallo = filas(otra, contar);
+            otro.reset();
+            pulsar(editor, "addEvento");
+        });
+        conductor.responderMensaje();
+        pulsar(&cal, "nuevoEventoButton");
+        QVERIFY(conductor.esperarTerminado());
+        QVERIFY(conductor.inesperados.isEmpty());
+        QCOMPARE(conductor.mensajes,
+                 QStringList{"Errores en Eventos | Otro puesto está usando la base de datos en "
+                             "este momento. No se ha guardado ningún evento: espere unos segundos "
+                             "y vuelva a intentarlo."});
+        QVERIFY(abierto);
+        QCOMPARE(comentario, QStringLiteral("Serie a la espera"));
+        QCOMPARE(filasTrasElFallo, antes);
+        const int dias = int(hoy().daysTo(hoy().addMonths(3))) + 1;
+        QCOMPARE(filas(otra, contar), antes + dias);
+        QVERIFY(filaDeComentario(tabla(&cal, "tablaEventos"), "Serie a la espera") >= 0);
     }
 
     // Every re-read after a save brings what was stored elsewhere meanwhile.

@@ -2,7 +2,8 @@
 // The participants of a group event: who the calendar gathers (group type,
 // start time, the group's name), attendance bound to each appointment and only
 // the changed ones written, the "Cerrar" question, blind-copy mail with the
-// event in the subject, a failed store that keeps the dialog open, women saved
+// event in the subject, a failed store that keeps the dialog open, another
+// workstation keeping the database busy, women saved
 // elsewhere since the calendar read them, the calendar's refresh, and record
 // text shown as plain text.
 
@@ -12,7 +13,9 @@
 #include <QMessageBox>
 #include <QSqlQuery>
 
+#include "bloqueoEscritura.h"
 #include "calendar/CalendarioMujeres.h"
+#include "store/dialectoBaseDatos.h"
 #include "calendar/listaParticipantes.h"
 #include "calendarioPrueba.h"
 #include "entornoPruebas.h"
@@ -246,6 +249,61 @@ private slots:
         QCOMPARE(acudeGuardado(otra, indiceCita(idAna)), int(OA::Si));
         // Stored before: not written again.
         QCOMPARE(acudeGuardado(otra, indiceCita(idBea)), 0);
+        QVERIFY(conductor.inesperados.isEmpty());
+    }
+
+    // Another workstation keeps the database file locked past the wait (its
+    // own save; its read, which the commit waits for): the first changed row
+    // waits for it, the rest are not tried (each would wait as long again);
+    // all are named in one warning that says why, nothing is written and the
+    // dialog stays open. Once the other is done, the same store writes them.
+    void otroPuestoUsandoLaBase_data()
+    {
+        QTest::addColumn<pruebas::BloqueoEscritura::Cerrojo>("cerrojo");
+        QTest::newRow("otro guarda") << pruebas::BloqueoEscritura::Cerrojo::Escritura;
+        QTest::newRow("otro lee") << pruebas::BloqueoEscritura::Cerrojo::Lectura;
+    }
+    void otroPuestoUsandoLaBase()
+    {
+        QFETCH(pruebas::BloqueoEscritura::Cerrojo, cerrojo);
+        // A server keeps its own locks; these are a SQLite file's.
+        if (pruebas::esTipoServidor(pruebas::tipoInstalacionPrueba()))
+            QSKIP("Solo un fichero SQLite espera a los bloqueos de otro puesto");
+        const auto mujeres = entorno->settings()->mapaMujeres;
+        listaParticipantes dialogo(entorno->settings(), grupal,
+                                   {mujeres.value(idAna), mujeres.value(idBea)});
+        dialogo.show();
+        QSqlDatabase otra = entorno->conexionAparte();
+        acude(&dialogo, 0)->setCurrentIndex(OA::Si);
+        acude(&dialogo, 1)->setCurrentIndex(OA::Si);
+
+        pruebas::ConductorDialogos conductor;
+        conductor.responder([&](QWidget *w) {
+            auto *caja = qobject_cast<QMessageBox *>(w);
+            QVERIFY(caja);
+            conductor.mensajes << caja->text() + " | " + caja->informativeText();
+            caja->accept();
+        });
+        {
+            pruebas::BloqueoEscritura otro(entorno->rutaBaseDatos(), QString(),
+                                           pruebas::BloqueoEscritura::Espera::NoSuelta, cerrojo);
+            QVERIFY2(otro.bloqueando(), qPrintable(otro.error()));
+            pulsar(&dialogo, "guardarycerrar");
+            QVERIFY(conductor.esperarTerminado());
+            QCOMPARE(otro.microsegundosEsperados(), dialectoBaseDatos::esperaBloqueoMs * 1000LL);
+        }
+        QCOMPARE(conductor.mensajes,
+                 QStringList{"No se ha guardado la asistencia de:\nAna López\nBea Ruiz | Otro "
+                             "puesto está usando la base de datos en este momento: espere unos "
+                             "segundos y pruebe a guardar de nuevo"});
+        QVERIFY(dialogo.isVisible());
+        QCOMPARE(acudeGuardado(otra, indiceCita(idAna)), 0);
+        QCOMPARE(acudeGuardado(otra, indiceCita(idBea)), int(OA::No));
+
+        pulsar(&dialogo, "guardarycerrar");
+        QVERIFY(!dialogo.isVisible());
+        QCOMPARE(acudeGuardado(otra, indiceCita(idAna)), int(OA::Si));
+        QCOMPARE(acudeGuardado(otra, indiceCita(idBea)), int(OA::Si));
         QVERIFY(conductor.inesperados.isEmpty());
     }
 

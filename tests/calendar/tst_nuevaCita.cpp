@@ -2,7 +2,8 @@
 // rules (also in the order a loaded appointment runs them), the follow-up
 // field by user, the refusals, a new appointment stored and handed back with
 // its change lines, an edit of the same row, modality 2 kept, a forced store
-// failure and a retry, a woman booked whatever this workstation last read of
+// failure and a retry, another workstation keeping the database busy, a woman
+// booked whatever this workstation last read of
 // her, the calendar picker's date and hour, Cancelar and the e-mail link.
 
 #include <QtTest>
@@ -11,6 +12,7 @@
 #include <QSqlQuery>
 #include <QUrlQuery>
 
+#include "bloqueoEscritura.h"
 #include "calendar/CalendarioMujeres.h"
 #include "calendar/nuevaCita.h"
 #include "entornoPruebas.h"
@@ -549,6 +551,46 @@ private slots:
         QVERIFY(emitida(espia).indexDB > 0);
         QCOMPARE(filasCitas(aparte), filas + 1);
         QCOMPARE(entorno->vecesEnLog("Modificado el tipo de cita"), tipoAntes + 3);
+    }
+
+    // Another workstation keeps the database file locked past the wait (its
+    // own save; its read, which the commit waits for): the box says so, the
+    // dialog stays open with what was entered and nothing is stored; once the
+    // other is done, the same confirmation stores the appointment.
+    void otroPuestoUsandoLaBase_data()
+    {
+        QTest::addColumn<pruebas::BloqueoEscritura::Cerrojo>("cerrojo");
+        QTest::newRow("otro guarda") << pruebas::BloqueoEscritura::Cerrojo::Escritura;
+        QTest::newRow("otro lee") << pruebas::BloqueoEscritura::Cerrojo::Lectura;
+    }
+    void otroPuestoUsandoLaBase()
+    {
+        QFETCH(pruebas::BloqueoEscritura::Cerrojo, cerrojo);
+        const int filas = filasCitas(aparte);
+        nuevaCita d(QString::number(idAna), settings());
+        d.show();
+        aplicar(&d, {"tipoProfesionalBox:Psicologa 1", "tipoCitaBox:Seguimiento"});
+        QSignalSpy espia(&d, &nuevaCita::addCita);
+        {
+            pruebas::BloqueoEscritura otro(entorno->rutaBaseDatos(), QString(),
+                                           pruebas::BloqueoEscritura::Espera::NoSuelta, cerrojo);
+            QVERIFY2(otro.bloqueando(), qPrintable(otro.error()));
+            confirmarConAviso(
+                d, espia,
+                "Error al Guardar la Fecha | Otro puesto está usando la base de datos "
+                "en este momento. No se ha guardado la cita: espere unos segundos y "
+                "vuelva a intentarlo.");
+            QVERIFY(otro.esperas() > 0);
+        }
+        QCOMPARE(leer(&d, "tipoCitaBox"), QStringLiteral("Seguimiento"));
+        QCOMPARE(filasCitas(aparte), filas);
+
+        pruebas::ConductorDialogos conductor;
+        pulsar(&d, "addButton");
+        QVERIFY(conductor.inesperados.isEmpty());
+        QCOMPARE(espia.size(), 1);
+        QVERIFY(emitida(espia).indexDB > 0);
+        QCOMPARE(filasCitas(aparte), filas + 1);
     }
 
     // The picker opens on the chosen professional; its date and hour fill the

@@ -3,8 +3,9 @@
 // refusal without a professional, the events listed (professional, kind,
 // group type, inclusive dates), their rows and names, the appointments stored
 // and handed back (also for a woman saved elsewhere since she was read), a
-// store failure in the middle of a walk, a ticked event deleted since it was
-// listed, and the case-file editor's group button.
+// store failure in the middle of a walk, another workstation keeping the
+// database busy, a ticked event deleted since it was listed, and the
+// case-file editor's group button.
 
 #include <QtTest>
 
@@ -16,6 +17,7 @@
 #include <QTableWidget>
 
 #include "../casefile/dialogosPrueba.h"
+#include "bloqueoEscritura.h"
 #include "calendar/nuevaCitaGrupal.h"
 #include "calendarioPrueba.h"
 #include "casefile/NuevoRegistroView.h"
@@ -355,6 +357,65 @@ private slots:
                      .size(),
                  1);
         QVERIFY(entorno->logContiene("Error al General la Cita del: " + cuando));
+    }
+
+    // Another workstation keeps the database file locked past the wait (its
+    // own save; its read, which the commit waits for): the box says so,
+    // nothing is booked and the dialog stays open with the rows ticked; once
+    // the other is done, the same click books them all and closes it.
+    void otroPuestoUsandoLaBase_data()
+    {
+        QTest::addColumn<pruebas::BloqueoEscritura::Cerrojo>("cerrojo");
+        QTest::newRow("otro guarda") << pruebas::BloqueoEscritura::Cerrojo::Escritura;
+        QTest::newRow("otro lee") << pruebas::BloqueoEscritura::Cerrojo::Lectura;
+    }
+    void otroPuestoUsandoLaBase()
+    {
+        QFETCH(pruebas::BloqueoEscritura::Cerrojo, cerrojo);
+        // A server keeps its own locks; these are a SQLite file's.
+        if (pruebas::esTipoServidor(pruebas::tipoInstalacionPrueba()))
+            QSKIP("Solo un fichero SQLite espera a los bloqueos de otro puesto");
+        nuevaCitaGrupal d(QString::number(idAna), settings());
+        d.show();
+        filtrar(&d, psicologa1, 0, hoy, hoy.addMonths(3));
+        marcar(&d, eventos.keys());
+        const OA::datosEventos primero = eventos.value(tabla(&d)->item(0, 3)->text());
+
+        pruebas::ConductorDialogos conductor;
+        pruebas::cajaMostrada caja;
+        conductor.responder(pruebas::anotarYPulsar(caja));
+        QList<QList<OA::datosCita>> emitidas;
+        connect(&d, &nuevaCitaGrupal::addListaCitas,
+                [&](QList<OA::datosCita> citas) { emitidas << citas; });
+        {
+            pruebas::BloqueoEscritura otro(entorno->rutaBaseDatos(), QString(),
+                                           pruebas::BloqueoEscritura::Espera::NoSuelta, cerrojo);
+            QVERIFY2(otro.bloqueando(), qPrintable(otro.error()));
+            pulsar(&d, "addCitas");
+            QVERIFY(conductor.esperarTerminado());
+            QVERIFY(otro.esperas() > 0);
+        }
+        QCOMPARE(caja.veces, 1);
+        QCOMPARE(caja.texto, QStringLiteral("Error al guardar la Cita"));
+        QCOMPARE(caja.informativo,
+                 "La Cita del: " + primero.fecha.toString("dd/MM/yyyy")
+                     + " a las: " + primero.horaInicio.toString("HH:mm")
+                     + " no se ha guardado: otro puesto está usando la base de datos en este "
+                       "momento. Espere unos segundos y vuelva a intentarlo.");
+        QCOMPARE(emitidas.size(), 1);
+        QVERIFY(emitidas.first().isEmpty());
+        QCOMPARE(filasCitas(entorno->conexionAparte()), 0);
+        QVERIFY(d.isVisible());
+        for (int f = 0; f < tabla(&d)->rowCount(); ++f)
+            QVERIFY(OA::checkBoxCeldaMarcado(tabla(&d)->cellWidget(f, 0)));
+
+        emitidas.clear();
+        pulsar(&d, "addCitas");
+        QVERIFY(conductor.inesperados.isEmpty());
+        QCOMPARE(emitidas.size(), 1);
+        QCOMPARE(emitidas.first().size(), 3);
+        QCOMPARE(filasCitas(entorno->conexionAparte()), 3);
+        QVERIFY(!d.isVisible());
     }
 
     // A ticked row whose event has been deleted since it was listed (at

@@ -366,11 +366,21 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
-    // Another workstation keeps the database file locked past the save's wait:
-    // the box says so, nothing is stored, no stamp moves and the form keeps
-    // what was typed; once the other is done, the same save goes through.
+    // Another workstation keeps the database file locked past the save's wait
+    // (its own save, met when this one starts; its read, met when this one
+    // commits): the box says so, nothing is stored, no stamp moves and the
+    // form keeps what was typed; once the other is done, the same save goes
+    // through.
+    void otroPuestoGuardando_data()
+    {
+        using Cerrojo = pruebas::BloqueoEscritura::Cerrojo;
+        QTest::addColumn<Cerrojo>("cerrojo");
+        QTest::newRow("otro guarda") << Cerrojo::Escritura;
+        QTest::newRow("otro lee") << Cerrojo::Lectura;
+    }
     void otroPuestoGuardando()
     {
+        QFETCH(pruebas::BloqueoEscritura::Cerrojo, cerrojo);
         OA::datosMujer m = pruebas::mujer(1700000000007ULL, QStringLiteral("Carmen"));
         m.expediente = OA::Expediente_0;
         m = sembrar({m}).at(0);
@@ -380,11 +390,12 @@ private slots:
         pruebas::escribir(&editor, "nombre", QStringLiteral("Carmela"));
 
         auto otro = std::make_unique<pruebas::BloqueoEscritura>(
-            entorno->rutaBaseDatos(), QString(), pruebas::BloqueoEscritura::Espera::NoSuelta);
+            entorno->rutaBaseDatos(), QString(), pruebas::BloqueoEscritura::Espera::NoSuelta,
+            cerrojo);
         QVERIFY2(otro->bloqueando(), qPrintable(otro->error()));
         QCOMPARE(guardar(editor, {QString()}),
-                 QStringList{"Error al guardar | Otro puesto está guardando en la base de datos en "
-                             "este momento. No se ha guardado nada y la ficha conserva sus datos: "
+                 QStringList{"Error al guardar | Otro puesto está usando la base de datos en este "
+                             "momento. No se ha guardado nada y la ficha conserva sus datos: "
                              "espere unos segundos y vuelva a intentarlo."});
         QVERIFY(otro->esperas() > 0);
         otro.reset();

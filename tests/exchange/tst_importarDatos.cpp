@@ -187,6 +187,7 @@ class tst_importarDatos : public QObject
 private slots:
     void initTestCase();
     void libroPropioDeLaTablaAlAlmacen();
+    void otroPuestoGuardando_data();
     void otroPuestoGuardando();
     void listaMujeres();
     void listaBajas();
@@ -368,10 +369,20 @@ void tst_importarDatos::libroPropioDeLaTablaAlAlmacen()
     QVERIFY(!entorno.logContiene("11111111A"));
 }
 
-// Another workstation keeps the database file locked past the wait: no woman
-// is stored, each is reported with that reason, and the wizard ends as usual.
+// Another workstation keeps the database file locked past the wait (its own
+// save, met when the group starts; its read, met when the group commits): no
+// woman is stored, each is reported with that reason, and the wizard ends as
+// usual.
+void tst_importarDatos::otroPuestoGuardando_data()
+{
+    QTest::addColumn<BloqueoEscritura::Cerrojo>("cerrojo");
+    QTest::newRow("otro guarda") << BloqueoEscritura::Cerrojo::Escritura;
+    QTest::newRow("otro lee") << BloqueoEscritura::Cerrojo::Lectura;
+}
+
 void tst_importarDatos::otroPuestoGuardando()
 {
+    QFETCH(BloqueoEscritura::Cerrojo, cerrojo);
     EntornoSettings entorno(OA::Admin);
     QSqlDatabase aparte = entorno.conexionAparte();
     ConductorDialogos conductor;
@@ -383,7 +394,7 @@ void tst_importarDatos::otroPuestoGuardando()
         pulsar(a, "continuar");
         QVERIFY(visible(a, "Paso_Bexilo"));
         BloqueoEscritura otro(entorno.rutaBaseDatos(), QString(),
-                              BloqueoEscritura::Espera::NoSuelta);
+                              BloqueoEscritura::Espera::NoSuelta, cerrojo);
         QVERIFY2(otro.bloqueando(), qPrintable(otro.error()));
         conductor.responder(leerCajaFinal(caja));
         pulsar(a, "continuar");
@@ -396,8 +407,8 @@ void tst_importarDatos::otroPuestoGuardando()
     const QStringList fallos = caja.detalle.split('\n').filter("Fallo: ");
     QCOMPARE(fallos.size(), 2);
     for (const QString &fallo : fallos)
-        QVERIFY2(fallo.endsWith("no se ha guardado: otro puesto estaba guardando en la base de "
-                                "datos; vuelva a intentarlo dentro de unos segundos"),
+        QVERIFY2(fallo.endsWith("no se ha guardado: otro puesto estaba usando la base de datos; "
+                                "vuelva a intentarlo dentro de unos segundos"),
                  qPrintable(fallo));
     QCOMPARE(contar(aparte, "SELECT COUNT(*) FROM Mujer"), 0);
 }

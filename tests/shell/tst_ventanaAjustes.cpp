@@ -531,11 +531,19 @@ private slots:
         }
     }
 
-    // Another workstation keeps the database file locked past the wait: the
-    // box says so and nothing is deleted; once it is done, the same deletion
-    // goes through.
+    // Another workstation keeps the database file locked past the wait (its
+    // own save, met when the deletion starts; its read, met when it commits):
+    // the box says so and nothing is deleted; once it is done, the same
+    // deletion goes through.
+    void eliminarConOtroPuestoGuardando_data()
+    {
+        QTest::addColumn<BloqueoEscritura::Cerrojo>("cerrojo");
+        QTest::newRow("otro guarda") << BloqueoEscritura::Cerrojo::Escritura;
+        QTest::newRow("otro lee") << BloqueoEscritura::Cerrojo::Lectura;
+    }
     void eliminarConOtroPuestoGuardando()
     {
+        QFETCH(BloqueoEscritura::Cerrojo, cerrojo);
         EntornoSettings entorno(OA::Admin);
         const QList<OA::datosMujer> mujeres = mujeresCompletas(1);
         QVERIFY(sembrarMujeres(entorno, mujeres));
@@ -558,12 +566,12 @@ private slots:
         };
 
         auto otro = std::make_unique<BloqueoEscritura>(entorno.rutaBaseDatos(), QString(),
-                                                       BloqueoEscritura::Espera::NoSuelta);
+                                                       BloqueoEscritura::Espera::NoSuelta, cerrojo);
         QVERIFY2(otro->bloqueando(), qPrintable(otro->error()));
         QCOMPARE(eliminar(),
-                 QStringLiteral("Error al Eliminar | Otro puesto está guardando en la base de "
-                                "datos en este momento. No se ha eliminado nada: espere unos "
-                                "segundos y vuelva a intentarlo."));
+                 QStringLiteral("Error al Eliminar | Otro puesto está usando la base de datos en "
+                                "este momento. No se ha eliminado nada: espere unos segundos y "
+                                "vuelva a intentarlo."));
         QVERIFY(otro->esperas() > 0);
         otro.reset();
         QCOMPARE(filas(db, QStringLiteral("Mujer")), 1);

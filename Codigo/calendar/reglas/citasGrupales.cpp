@@ -87,6 +87,14 @@ QString avisoFallo(const objetoAuxiliar::datosEventos &evento)
         + QStringLiteral(" no se ha podido guardar, por favor, intentelo mas tarde.");
 }
 
+QString avisoOcupada(const objetoAuxiliar::datosEventos &evento)
+{
+    return QStringLiteral("La Cita del: ") + textoFecha(evento) + QStringLiteral(" a las: ")
+        + textoHora(evento)
+        + QStringLiteral(" no se ha guardado: otro puesto está usando la base de datos en este "
+                         "momento. Espere unos segundos y vuelva a intentarlo.");
+}
+
 QString lineaLogSinEvento(int indexDB)
 {
     return QStringLiteral("Cita Grupal no generada: el evento ") + QString::number(indexDB)

@@ -52,6 +52,9 @@ objetoAuxiliar::datosCita citaDeEvento(const objetoAuxiliar::datosEventos &event
 // The log line and the notice of an appointment that could not be stored.
 QString lineaLogFallo(const objetoAuxiliar::datosEventos &evento);
 QString avisoFallo(const objetoAuxiliar::datosEventos &evento);
+// The notice of one not stored because another workstation kept the database
+// busy past the wait: nothing of it was stored, and it can be booked again.
+QString avisoOcupada(const objetoAuxiliar::datosEventos &evento);
 // The log line of a ticked row whose event is no longer held.
 QString lineaLogSinEvento(int indexDB);
 
