@@ -37,6 +37,7 @@ bool Settings::guardarEventos(QList<objetoAuxiliar::datosEventos> eventos,
         codigo = correcto                  ? objetoAuxiliar::Mujer_Guardada_Correctamente
             : escritor.filaCambiadaFuera() ? objetoAuxiliar::Fila_Modificada
             : escritor.filaEliminada()     ? objetoAuxiliar::Fila_Eliminada
+            : escritor.baseDatosOcupada()  ? objetoAuxiliar::Base_Datos_Ocupada
                                            : objetoAuxiliar::Error_Ejecutar_Query;
         return correcto;
     });
