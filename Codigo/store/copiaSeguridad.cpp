@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include "store/dialectoBaseDatos.h"
+
 #include <sqlite3.h>
 
 #ifdef Q_OS_UNIX
@@ -17,10 +19,6 @@
 namespace copiasSeguridad {
 
 namespace {
-
-// As long as the program's own connections wait for another workstation's
-// lock (Qt's SQLite driver sets five seconds).
-constexpr int esperaBloqueoMs = 5000;
 
 // A SQLite connection closed when it goes out of scope.
 struct conexion
@@ -53,7 +51,8 @@ bool copiarPaginas(const QString &origen, const QString &destino)
     conexion fuente, copia;
     if (!fuente.abrir(origen) || !copia.abrir(destino))
         return false;
-    sqlite3_busy_timeout(fuente.db, esperaBloqueoMs);
+    // As long as the program's own saves wait for another workstation's lock.
+    sqlite3_busy_timeout(fuente.db, dialectoBaseDatos::esperaBloqueoMs);
     // The copy needs no journal: until it is whole it is not under its name.
     // Its pages are on disk before that name is given.
     if (sqlite3_exec(copia.db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL", nullptr,
