@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -208,9 +209,36 @@ QList<int> leerBaseDatos::buscarNuevasMujeres(QSqlDatabase db)
 QList<int> leerBaseDatos::buscarMujeresActualizadas(QSqlDatabase db)
 {
     QList<int> lista;
-    for (auto it = mujeresLeidas.cbegin(); it != mujeresLeidas.cend(); ++it) {
-        if (it->lastUpdate > ultimaActualizacion)
-            ultimaActualizacion = it->lastUpdate;
+    // A woman deleted since she was read (here or at another workstation)
+    // leaves no stamp to find: the keys still stored tell her apart, and she
+    // goes, so that no check, export or editor takes her for a stored case
+    // file. She goes before the newest stamp held is taken: a save is stamped
+    // past the stamps still stored, not past hers, and the changes asked for
+    // must include it.
+    QSet<int> guardadas;
+    {
+        QSqlQuery claves(db);
+        claves.setForwardOnly(true);
+        if (!claves.exec(QStringLiteral("SELECT indexDB FROM Mujer"))) {
+            logError(QStringLiteral("Error en la consula la base de datos: ")
+                     + claves.lastError().text());
+            return lista;
+        }
+        while (claves.next())
+            guardadas.insert(claves.value(0).toInt());
+        if (comprobarFin(claves, QStringLiteral("Error en la consula la base de datos: ")))
+            return lista;
+    }
+    quint64 ultimaActualizacion = 0;
+    for (auto it = mujeresLeidas.begin(); it != mujeresLeidas.end();) {
+        if (!guardadas.contains(it->indexDB)) {
+            logEvento(QStringLiteral("Mujer eliminada desde la ultima lectura: ")
+                      + QString::number(it->indexDB));
+            it = mujeresLeidas.erase(it);
+            continue;
+        }
+        ultimaActualizacion = std::max(ultimaActualizacion, it->lastUpdate);
+        ++it;
     }
     if (ultimaActualizacion == 0)
         return lista;

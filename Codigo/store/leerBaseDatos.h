@@ -51,7 +51,6 @@ private:
     QMap<quint64, objetoAuxiliar::datosMujer> mujeresLeidas;
     QMap<quint64, objetoAuxiliar::datosEventos> eventosLeidos;
     QSqlDatabase baseDatos;
-    quint64 ultimaActualizacion = 0;
     int ultimoIndexDB = 0;
     int tipoInstalacion = 0;
     QString pathLog;
@@ -79,6 +78,8 @@ private:
     void logEvento(const QString &texto);
 
     QList<int> buscarNuevasMujeres(QSqlDatabase db);
+    // The keys of the women stamped after the newest stamp held; the women
+    // held that are no longer stored are dropped first.
     QList<int> buscarMujeresActualizadas(QSqlDatabase db);
     objetoAuxiliar::datosMujer leerFilaMujer(QSqlDatabase db, int indexDB, bool *leida = nullptr);
     void completarMujer(QSqlDatabase db, objetoAuxiliar::datosMujer mujer);

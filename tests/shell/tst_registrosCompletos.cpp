@@ -426,6 +426,41 @@ private slots:
         QCOMPARE(puesto->vecesEnLog(QStringLiteral("Buscando DB Todos")), 1);
     }
 
+    // A woman deleted at the other workstation after the full read is gone
+    // from what the next check lists and from the next export: the records
+    // are made current, not only complete.
+    void mujerEliminadaEnOtroPuesto()
+    {
+        const auto vacias = [this] {
+            comprobacionRegistros d(settings());
+            d.show();
+            pulsar(&d, "atenprovacios");
+            return columna(widget<QTableWidget>(&d, "tablaValores"), 1);
+        };
+        QCOMPARE(vacias(), QStringList{"Nombre3 Apellido3"});
+        QCOMPARE((*guardado)->eliminarMujer(almacen().value(idCris)),
+                 OA::Mujer_Guardada_Correctamente);
+        QVERIFY(!almacen().contains(idCris));
+        QCOMPARE(vacias(), QStringList());
+
+        menuExportacion menu(settings());
+        escribir(&menu, "selectAll", true);
+        ConductorDialogos conductor;
+        conductor.responder([&](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            QVERIFY(d);
+            d->setDirectory(dir.path());
+            escribir(d, QStringLiteral("fileNameEdit"), QStringLiteral("Todo.xlsx"));
+            static_cast<QDialog *>(d)->accept();
+        });
+        conductor.responderMensaje();
+        pulsar(&menu, "exportarDatos");
+        QVERIFY(conductor.esperarTerminado());
+        const pruebas::libroExportado libro(dir.filePath("Todo.xlsx"));
+        QVERIFY(libro.leido());
+        QCOMPARE(libro.filas("Mujeres").size(), 1 + 2);
+    }
+
     void funciones()
     {
         QFETCH(Funcion, funcion);

@@ -481,6 +481,36 @@ private slots:
         }
     }
 
+    // The stamp from the future belonged to a woman deleted since: the
+    // other workstations still hold it as the newest they have read, so a
+    // later save with a correct clock must still be stamped after it.
+    void refrescoTrasSelloAdelantadoEliminado()
+    {
+        dosPuestos p;
+        abrirDos(p, 2);
+        Settings *a = p.a.settings();
+        Settings *b = p.b->settings();
+        QSqlDatabase db = p.a.conexionAparte();
+        const qint64 adelantado = QDateTime::currentMSecsSinceEpoch() + 10 * 60 * 1000;
+        QVERIFY(
+            QSqlQuery(db).exec(QStringLiteral("UPDATE Mujer SET lastUpdate = '%1' WHERE id = '%2'")
+                                   .arg(adelantado)
+                                   .arg(idBase)));
+        QVERIFY(!a->leerDatos(L::LastUpdate, QDate::currentDate()));
+        QVERIFY(!b->leerDatos(L::LastUpdate, QDate::currentDate()));
+        QCOMPARE(b->mapaMujeres.value(idBase).lastUpdate, quint64(adelantado));
+
+        QCOMPARE(a->eliminarMujer(a->mapaMujeres.value(idBase)), OA::Mujer_Guardada_Correctamente);
+        const quint64 otra = idBase + 1;
+        OA::datosMujer m = editada(a, otra);
+        m.municipio = QStringLiteral("Tras el reloj");
+        QCOMPARE(a->guardarMujer(m), OA::Mujer_Guardada_Correctamente);
+
+        // The other workstation's refresh sees the save.
+        QVERIFY(!b->leerDatos(L::LastUpdate, QDate::currentDate()));
+        QCOMPARE(b->mapaMujeres.value(otra).municipio, QStringLiteral("Tras el reloj"));
+    }
+
     // A woman deleted elsewhere is not written back as orphan child rows.
     void mujerEliminadaFuera()
     {
