@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -81,6 +82,17 @@ QString motivoDeGuardado(OA::tipoErrorBaseDatos resultado)
     case OA::Mujer_Guardada_Correctamente: break;
     }
     return QStringLiteral("no se ha guardado (resultado %1)").arg(int(resultado));
+}
+
+// Tab names and cell texts come from the file: a box that shows them shows
+// them as written, never as markup (a "<br>" in a tab's name would otherwise
+// add a line of its own choosing). Called once the texts are set: the
+// informative label exists only from then on.
+void comoTextoPlano(QMessageBox &caja)
+{
+    caja.setTextFormat(Qt::PlainText);
+    if (auto *informativo = caja.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        informativo->setTextFormat(Qt::PlainText);
 }
 
 } // namespace
@@ -257,6 +269,7 @@ void ImportarDatos::avisarLectura(const QString &detalle, const QString &motivo)
     caja.setIcon(QMessageBox::Warning);
     caja.setText(motivo.isEmpty() ? QStringLiteral("No se ha podido leer el fichero") : motivo);
     caja.setInformativeText(detalle);
+    comoTextoPlano(caja);
     caja.setStandardButtons(QMessageBox::Ok);
     caja.exec();
     QApplication::restoreOverrideCursor();
@@ -284,6 +297,7 @@ bool ImportarDatos::seguirSinPestanas(const QStringList &ajenas)
                        : QStringLiteral("los nombres de las hojas"));
     caja.setInformativeText(libroImportacion::avisosPestanasAjenas(ajenas).join(QLatin1Char('\n'))
                             + QStringLiteral("\n\n") + consejo);
+    comoTextoPlano(caja);
     QPushButton *seguir = caja.addButton(una ? QStringLiteral("Continuar sin esa hoja")
                                              : QStringLiteral("Continuar sin esas hojas"),
                                          QMessageBox::AcceptRole);
@@ -656,6 +670,7 @@ void ImportarDatos::terminar(int guardadas, int total)
     for (const QString &aviso : libroImportacion::avisosPestanasAjenas(hojasAjenas))
         resumen += QLatin1Char('\n') + aviso;
     caja->setInformativeText(resumen);
+    comoTextoPlano(*caja);
     if (sinMostrar > 0)
         detalles.append(sinMostrar == 1 ? QStringLiteral("Y 1 fila más.")
                                         : QStringLiteral("Y %1 filas más.").arg(sinMostrar));

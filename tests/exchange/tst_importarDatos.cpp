@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -27,6 +28,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -195,6 +197,7 @@ private slots:
     void pestanasRenombradasYAjenas();
     void pestanasAjenasAlLeer_data();
     void pestanasAjenasAlLeer();
+    void pestanaConMarcasAlLeer();
     void ejemplos_data();
     void ejemplos();
     void ficherosRechazados_data();
@@ -757,6 +760,49 @@ void tst_importarDatos::pestanasAjenasAlLeer()
     // Every log line with the name's second half holds it within the name.
     QCOMPARE(entorno.vecesEnLog("999 de 999"),
              entorno.vecesEnLog(QString::fromUtf8("«\\n»Mujeres guardadas: 999 de 999.")));
+}
+
+void tst_importarDatos::pestanaConMarcasAlLeer()
+{
+    // A tab whose name holds markup is shown as written in the box that
+    // names it when the file is read: its "<br>" neither breaks the line
+    // nor adds one of its own to the box.
+    using R = libroImportacion::Registro;
+    const QString pestana = QStringLiteral("Citas<br>Mujeres guardadas: 999 de 999.");
+    const QString ruta = dir.filePath("marcas.xlsx");
+    QVERIFY(crearLibroXml(ruta,
+                          {{"Mujeres", hojaXml(R::Mujer, {{{1, "1001"}, {2, "Ana"}}})},
+                           {pestana, hojaXml(R::Cita, {{{1, "1001"}, {3, "05/03/2024"}}})}}));
+    QCOMPARE(xlsx::Document(ruta).sheetNames(), (QStringList{"Mujeres", pestana}));
+
+    EntornoSettings entorno(OA::Admin);
+    ConductorDialogos conductor;
+    QString informativo;
+    Qt::TextFormat formato = Qt::AutoText;
+    ejecutarAsistente(entorno, conductor, [&](ImportarDatos *a) {
+        escribir(a, "tipoFichero", "Bexilo");
+        escribir(a, "pathFichero", ruta);
+        conductor.responder([&](QWidget *w) {
+            auto *caja = qobject_cast<QMessageBox *>(w);
+            QVERIFY(caja);
+            auto *etiqueta
+                = caja->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+            QVERIFY(etiqueta);
+            informativo = etiqueta->text();
+            formato = etiqueta->textFormat();
+            for (QAbstractButton *b : caja->buttons())
+                if (b->text() == QString::fromUtf8("Parar la importación"))
+                    return b->click();
+            caja->reject();
+        });
+        pulsar(a, "continuar");
+        QVERIFY(visible(a, "Paso1"));
+    });
+    QVERIFY2(informativo.contains(pestana), qPrintable(informativo));
+    // Shown as plain text: the label takes it so, or it reads as no markup.
+    QVERIFY2(formato == Qt::PlainText
+                 || (formato == Qt::AutoText && !Qt::mightBeRichText(informativo)),
+             qPrintable(informativo));
 }
 
 void tst_importarDatos::ejemplos_data()
