@@ -66,6 +66,26 @@ bool ofrecerConfiguracionInicial(comprobacionBaseDatos::Estado estado, const QSt
     return caja.clickedButton() == configurar;
 }
 
+// Another workstation kept the database file locked for longer than a read
+// waits: the user may try again or leave; true when she tries again.
+bool reintentarOcupada(const QString &pathDb)
+{
+    QMessageBox caja;
+    caja.setIcon(QMessageBox::Warning);
+    caja.setWindowTitle(QStringLiteral("Base de datos"));
+    caja.setText(QStringLiteral("Otro puesto está usando la base de datos"));
+    caja.setInformativeText(
+        QStringLiteral("Otro puesto está usando el fichero \"%1\" en este momento. Espere unos "
+                       "segundos y vuelva a intentarlo. Si sale, el programa se cerrará.")
+            .arg(QDir::toNativeSeparators(pathDb)));
+    QPushButton *reintentar = caja.addButton(QStringLiteral("Reintentar"), QMessageBox::AcceptRole);
+    QPushButton *salir = caja.addButton(QStringLiteral("Salir"), QMessageBox::RejectRole);
+    caja.setDefaultButton(reintentar);
+    caja.setEscapeButton(salir);
+    caja.exec();
+    return caja.clickedButton() == reintentar;
+}
+
 } // namespace
 
 void Settings::loginUsuario(bool loginOk, objetoAuxiliar::datosUsuario userLogin)
@@ -128,6 +148,12 @@ bool Settings::prepararBaseDatosInicio()
             tipoLog::Errores,
             QStringLiteral("No se puede usar la base de datos \"%1\": %2").arg(pathDb, detalle),
             pathLog, __FILE__, "prepararBaseDatosInicio", __LINE__);
+        // A file in use is no damaged file: no new database is offered for it.
+        if (estado == comprobacionBaseDatos::Estado::Ocupada) {
+            if (!reintentarOcupada(pathDb))
+                return false;
+            continue;
+        }
         if (!ofrecerConfiguracionInicial(estado, pathDb) || !primeraInstalacion())
             return false;
     }

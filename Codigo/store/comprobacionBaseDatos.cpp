@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "store/dialectoBaseDatos.h"
+
 namespace comprobacionBaseDatos {
 
 namespace {
@@ -42,8 +44,10 @@ Estado comprobar(const QString &pathDb, QString *detalle)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
         db.setDatabaseName(pathDb);
-        // Read-only: SQLite then never creates the file.
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        // Read-only: SQLite then never creates the file. Another workstation
+        // may be committing meanwhile: waited for as long as any read waits.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;")
+                             + dialectoBaseDatos::opcionesConexionSqlite());
         if (!db.open()) {
             estado = Estado::NoSeAbre;
             texto = QStringLiteral("no se puede abrir: ") + db.lastError().text();
@@ -52,8 +56,18 @@ Estado comprobar(const QString &pathDb, QString *detalle)
             if (!consulta.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master "
                                               "WHERE type = 'table' AND name = 'Usuarios'"))
                 || !consulta.next()) {
-                estado = Estado::NoEsBaseDatos;
-                texto = QStringLiteral("no es una base de datos: ") + consulta.lastError().text();
+                // SQLITE_BUSY or SQLITE_LOCKED: a lock held past the wait says
+                // nothing about the file itself.
+                const QString codigo = consulta.lastError().nativeErrorCode();
+                if (codigo == QLatin1String("5") || codigo == QLatin1String("6")) {
+                    estado = Estado::Ocupada;
+                    texto = QStringLiteral("otro puesto la está usando: ")
+                        + consulta.lastError().text();
+                } else {
+                    estado = Estado::NoEsBaseDatos;
+                    texto
+                        = QStringLiteral("no es una base de datos: ") + consulta.lastError().text();
+                }
             } else if (consulta.value(0).toInt() == 0) {
                 estado = Estado::NoEsBaseDatos;
                 texto = QStringLiteral("no tiene la tabla Usuarios");

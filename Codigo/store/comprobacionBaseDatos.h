@@ -15,12 +15,13 @@ enum class Estado {
     SinRuta,       // no file named at all
     NoExiste,      // there is no such file
     NoEsBaseDatos, // a file, but no SQLite database of the program (or a damaged one)
-    NoSeAbre       // it cannot be opened (a folder, no permission...)
+    NoSeAbre,      // it cannot be opened (a folder, no permission...)
+    Ocupada        // another workstation kept it locked for longer than a read waits
 };
 
 // Looks at the file through a read-only connection of its own, which never
-// creates it. *detalle (when given) gets the reason with the driver's words,
-// for the log.
+// creates it, and waits for another workstation's lock as every read does. *detalle (when given)
+// gets the reason with the driver's words, for the log.
 Estado comprobar(const QString &pathDb, QString *detalle = nullptr);
 
 } // namespace comprobacionBaseDatos

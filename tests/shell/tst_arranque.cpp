@@ -29,6 +29,7 @@
 #include "shell/MainWindow.h"
 #include "shell/UpdateWindowServer.h"
 #include "shell/dialogoInicioSesion.h"
+#include "bloqueoEscritura.h"
 #include "entornoPruebas.h"
 #include "widgetsPrueba.h"
 #include "store/guardarBaseDatos.h"
@@ -281,6 +282,8 @@ private slots:
     void salidasSinSesion();
     void baseDatosInutilizable_data();
     void baseDatosInutilizable();
+    void baseDatosOcupada_data();
+    void baseDatosOcupada();
     void settingsDanado();
     void baseDatosSinUsuarios_data();
     void baseDatosSinUsuarios();
@@ -681,6 +684,77 @@ void tst_arranque::baseDatosInutilizable()
                  (QStringList{"Configuracion Inicial del Programa", "Introducir Credenciales"}));
         QCOMPARE(controlador->pathDb, instalacion.baseDatos);
     }
+}
+
+// Another workstation keeps the database file locked past the wait of a read:
+// the box says so and offers to try again, never the first-run wizard, and
+// nothing is made or changed. "Salir" ends the program; "Reintentar", once the
+// other workstation is done, goes on to the login.
+void tst_arranque::baseDatosOcupada_data()
+{
+    QTest::addColumn<bool>("reintentar");
+    QTest::newRow("salir") << false;
+    QTest::newRow("reintentar") << true;
+}
+
+void tst_arranque::baseDatosOcupada()
+{
+    QFETCH(bool, reintentar);
+    instalacionLista instalacion;
+    QVERIFY(instalacion.preparar({{usuario, claveInicial, false}}));
+    servidorFabricante::setDireccionBase(QString());
+    QVERIFY(instalacion.escribirSettings(instalacion.baseDatos));
+    const QByteArray antes = [&] {
+        QFile f(instalacion.baseDatos);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    pruebas::BloqueoEscritura otro(instalacion.baseDatos, QString(),
+                                   pruebas::BloqueoEscritura::Espera::NoSuelta,
+                                   pruebas::BloqueoEscritura::Cerrojo::Exclusivo);
+    QVERIFY2(otro.bloqueando(), qPrintable(otro.error()));
+    ConductorDialogos conductor;
+    QStringList titulos;
+    if (reintentar) {
+        conductor.responder([&](QWidget *w) {
+            auto *caja = qobject_cast<QMessageBox *>(w);
+            QVERIFY(caja);
+            conductor.mensajes << caja->text() + " | " + caja->informativeText();
+            QVERIFY(otro.soltar());
+            for (QAbstractButton *b : caja->buttons())
+                if (b->text() == QStringLiteral("Reintentar"))
+                    return b->click();
+            caja->reject();
+        });
+        conductor.responder([&](QWidget *w) {
+            titulos << w->windowTitle();
+            pulsar(w, "cancel");
+        });
+    } else {
+        conductor.responderMensaje(QStringLiteral("Salir"));
+    }
+
+    MainWindow ventana;
+    Settings *controlador = nullptr;
+    instalacion.usarEn(ventana, &controlador);
+    ventana.show();
+    ventana.iniciarPrograma();
+
+    QVERIFY(conductor.esperarTerminado());
+    QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
+    QCOMPARE(conductor.mensajes.size(), 1);
+    const QString caja = conductor.mensajes.first();
+    QVERIFY2(caja.startsWith(QStringLiteral("Otro puesto está usando la base de datos | ")),
+             qPrintable(caja));
+    QVERIFY2(caja.contains(QDir::toNativeSeparators(instalacion.baseDatos)), qPrintable(caja));
+    QVERIFY(!caja.contains(QStringLiteral("configuración inicial")));
+    if (reintentar)
+        QCOMPARE(titulos, QStringList{QStringLiteral("Introducir Credenciales")});
+    QVERIFY(ventana.programaTerminado());
+    otro.soltar();
+    QFile f(instalacion.baseDatos);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), antes);
 }
 
 // A settings.xml that is not XML: the user is told where the old file was

@@ -8,6 +8,7 @@
 #include "bloqueoEscritura.h"
 #include "entornoPruebas.h"
 #include "settings.h"
+#include "store/comprobacionBaseDatos.h"
 #include "store/dialectoBaseDatos.h"
 
 using OA = objetoAuxiliar;
@@ -337,6 +338,42 @@ private slots:
             QVERIFY(s->leerDatos(L::Todo, QDate::currentDate()));
             QVERIFY(otro.microsegundosEsperados() >= dialectoBaseDatos::esperaBloqueoMs * 1000LL);
         }
+    }
+
+    // The check of the database file at start-up reads it too: while another
+    // workstation commits (its commit waiting for a third one's read), the
+    // file is the program's database all the same, and the check waits as a
+    // read does instead of taking it for a damaged file and offering to make
+    // a new one.
+    void comprobacionAlIniciarEsperaAlOtroPuesto()
+    {
+        pruebas::EntornoSettings e;
+        sembrar(e);
+        BloqueoEscritura otro(e.rutaBaseDatos(), QString(), BloqueoEscritura::Espera::SueltaTras,
+                              Cerrojo::Exclusivo, msOtroPuesto);
+        QVERIFY2(otro.bloqueando(), qPrintable(otro.error()));
+        QString detalle;
+        QVERIFY2(comprobacionBaseDatos::comprobar(e.rutaBaseDatos(), &detalle)
+                     == comprobacionBaseDatos::Estado::Correcta,
+                 qPrintable(detalle));
+        QVERIFY(otro.esperas() > 0);
+    }
+
+    // Held past that wait, the file is still no damaged one: the check says
+    // that another workstation is using it, and nothing offers to replace it.
+    void comprobacionAlIniciarConOtroPuestoSinSoltar()
+    {
+        pruebas::EntornoSettings e;
+        sembrar(e);
+        BloqueoEscritura otro(e.rutaBaseDatos(), QString(), BloqueoEscritura::Espera::NoSuelta,
+                              Cerrojo::Exclusivo);
+        QVERIFY2(otro.bloqueando(), qPrintable(otro.error()));
+        QString detalle;
+        QCOMPARE(comprobacionBaseDatos::comprobar(e.rutaBaseDatos(), &detalle),
+                 comprobacionBaseDatos::Estado::Ocupada);
+        QVERIFY2(detalle.startsWith(QStringLiteral("otro puesto la está usando")),
+                 qPrintable(detalle));
+        QVERIFY(otro.microsegundosEsperados() >= dialectoBaseDatos::esperaBloqueoMs * 1000LL);
     }
 };
 
