@@ -126,19 +126,22 @@ bool listaParticipantes::guardarAsistencia()
     QList<int> quitar;
     bool ocupada = false;
     for (auto it = citasEvento.begin(); it != citasEvento.end(); ++it) {
+        // An attendance not changed here is not written: the write would only
+        // move her stamp, and her case file open at another workstation would
+        // then be refused as changed elsewhere.
+        if (it->estadoEnBaseDatos == 0)
+            continue;
         // Only what was chosen here is written: whatever this list's copy of
         // her appointment lacks, the rest of the row stays as stored.
         const objetoAuxiliar::datosCita anterior = citasCargadas.value(it.key(), it.value());
         objetoAuxiliar::datosCita cargada = anterior;
         objetoAuxiliar::tipoErrorBaseDatos resultado = objetoAuxiliar::Error_Base_Datos;
+        // Once another workstation has kept the database busy past the wait,
+        // each of the rest would wait as long again: they are left for the
+        // next try and reported as not stored.
         if (!ocupada) {
             settings->guardarCita(it.value(), &resultado, &cargada);
             ocupada = resultado == objetoAuxiliar::Base_Datos_Ocupada;
-        } else if (it->estadoEnBaseDatos == 0) {
-            // Another workstation kept the database busy past the wait, and
-            // each of the rest would wait as long again: they are left for
-            // the next try, and the changed ones reported as not stored.
-            continue;
         }
         switch (resultado) {
         case objetoAuxiliar::Mujer_Guardada_Correctamente:

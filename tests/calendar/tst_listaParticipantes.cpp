@@ -337,6 +337,34 @@ private slots:
         QCOMPARE(acudeGuardado(aparte, indiceCita(idBea)), int(OA::Si));
     }
 
+    // Only the attendance changed here is written: the participant left as
+    // she was keeps her stamp, so her case file open at another workstation
+    // still saves.
+    void sinCambioNoSeEscribe()
+    {
+        const auto mujeres = entorno->settings()->mapaMujeres;
+        pruebas::EntornoSettings otro(OA::Admin, pruebas::tipoInstalacionPrueba(), 1,
+                                      entorno->rutaBaseDatos());
+        QVERIFY(!otro->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
+        OA::datosMujer bea = otro->mapaMujeres.value(idBea);
+        otro->abrirSello(idBea, bea.lastUpdate);
+
+        listaParticipantes dialogo(entorno->settings(), grupal,
+                                   {mujeres.value(idAna), mujeres.value(idBea)});
+        dialogo.show();
+        acude(&dialogo, 0)->setCurrentIndex(OA::Si);
+        pruebas::ConductorDialogos conductor;
+        pulsar(&dialogo, "guardarycerrar");
+        QVERIFY(conductor.inesperados.isEmpty());
+        QSqlDatabase aparte = entorno->conexionAparte();
+        QCOMPARE(acudeGuardado(aparte, indiceCita(idAna)), int(OA::Si));
+        QCOMPARE(acudeGuardado(aparte, indiceCita(idBea)), int(OA::No));
+
+        bea.estadoEnBaseDatos = 2;
+        bea.municipio = QStringLiteral("Guardado con la lista cerrada");
+        QCOMPARE(otro->guardarMujer(bea), OA::Mujer_Guardada_Correctamente);
+    }
+
     // After a plain start the appointments are held as the light read left
     // them. Marking attendance there writes the attendance only: every other
     // column of her appointment stays as stored.
