@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 
+#include "store/comprobacionBaseDatos.h"
 #include "store/conexionOdbc.h"
 #include "store/dialectoBaseDatos.h"
 #include "store/guardarBaseDatos.h"
@@ -131,6 +132,23 @@ bool Settings::esperarLectura()
 
 void Settings::avisarErrorLectura()
 {
+    // A read kept out past its wait by another workstation is no damaged
+    // file: the advice to reset the program would be wrong.
+    if (tiposInstalacion::esFicheroSqlite(datosInstalacion.tipoInstalacion)
+        && comprobacionBaseDatos::enUsoPorOtroPuesto(pathDb)) {
+        escribirLog(tipoLog::Errores,
+                    QStringLiteral("Lectura no completada: otro puesto esta usando la base de "
+                                   "datos"),
+                    pathLog);
+        QMessageBox caja;
+        caja.setIcon(QMessageBox::Warning);
+        caja.setText(QStringLiteral("Otro puesto está usando la base de datos"));
+        caja.setInformativeText(
+            QStringLiteral("Otro puesto está usando la base de datos en este momento y no se han "
+                           "podido leer los datos. Espere unos segundos y vuelva a intentarlo."));
+        caja.exec();
+        return;
+    }
     QMessageBox caja;
     caja.setIcon(QMessageBox::Critical);
     caja.setText(QStringLiteral("Error en el fichero de Base de Datos"));

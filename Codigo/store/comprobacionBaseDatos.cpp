@@ -80,4 +80,28 @@ Estado comprobar(const QString &pathDb, QString *detalle)
     return con(estado, detalle, texto);
 }
 
+bool enUsoPorOtroPuesto(const QString &pathDb)
+{
+    if (pathDb.trimmed().isEmpty() || !QFileInfo(pathDb).isFile())
+        return false;
+    bool ocupada = false;
+    const QString conexion = nombreConexion();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
+        db.setDatabaseName(pathDb);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
+        if (db.open()) {
+            QSqlQuery consulta(db);
+            if (!consulta.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+                const QString codigo = consulta.lastError().nativeErrorCode();
+                ocupada = codigo == QLatin1String("5") || codigo == QLatin1String("6");
+            }
+            consulta.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(conexion);
+    return ocupada;
+}
+
 } // namespace comprobacionBaseDatos

@@ -24,6 +24,12 @@ enum class Estado {
 // gets the reason with the driver's words, for the log.
 Estado comprobar(const QString &pathDb, QString *detalle = nullptr);
 
+// Whether another workstation holds the SQLite file so that no read can
+// start now (it is writing its changes into the file, or its commit waits for
+// the readers to end), asked without waiting. For telling a read that failed
+// because of it from a damaged file.
+bool enUsoPorOtroPuesto(const QString &pathDb);
+
 } // namespace comprobacionBaseDatos
 
 #endif // COMPROBACIONBASEDATOS_H

@@ -4,7 +4,8 @@
 // that shows, exports, checks, corrects or writes back those records is driven
 // here from the control the user presses, on complete case files saved by
 // another controller: it must work on every record as stored. With the store
-// failing at that moment, the feature says the read failed and does nothing;
+// failing at that moment, the feature says the read failed (or that another
+// workstation is using the file, when that is why) and does nothing;
 // once the store is back, the same control works on complete records. The
 // whole read is made once; later, only what was saved since is read.
 
@@ -19,6 +20,7 @@
 
 #include "../calendar/calendarioPrueba.h"
 #include "../exchange/apoyoExportacion.h"
+#include "bloqueoEscritura.h"
 #include "calendar/CalendarioMujeres.h"
 #include "calendar/nuevaCitaGrupal.h"
 #include "entornoPruebas.h"
@@ -50,6 +52,11 @@ enum class Funcion {
     CitaGrupal
 };
 
+// How the store fails just before the feature is used: not at all, with two
+// of its tables unreadable, or with another workstation holding the file for
+// longer than a read waits.
+enum Fallo { SinFallo = 0, TablaRota, OtroPuestoUsando };
+
 // The first day of the month three months ahead: inside the group booking's
 // own range (today to three months ahead), outside the months a read holds.
 QDate diaSesionLejana()
@@ -61,6 +68,7 @@ QDate diaSesionLejana()
 } // namespace
 
 Q_DECLARE_METATYPE(Funcion)
+Q_DECLARE_METATYPE(Fallo)
 
 class tst_registrosCompletos : public QObject
 {
@@ -96,21 +104,36 @@ class tst_registrosCompletos : public QObject
             "ALTER TABLE EventosCalendarioRoto RENAME TO EventosCalendario"));
     }
 
-    // With the store failing, `control` says the read failed, once, opens
+    // With the store failing, `control` says the read failed, once (a file
+    // another workstation is using as such, never as a damaged one), opens
     // nothing and changes nothing stored; then the store is mended.
-    void conFallo(const std::function<void()> &control)
+    void conFallo(const std::function<void()> &control, Fallo fallo)
     {
         const QMap<quint64, OA::datosMujer> antes = almacen();
-        romper();
+        std::unique_ptr<pruebas::BloqueoEscritura> otro;
+        if (fallo == OtroPuestoUsando) {
+            otro = std::make_unique<pruebas::BloqueoEscritura>(
+                puesto->rutaBaseDatos(), QString(), pruebas::BloqueoEscritura::Espera::NoSuelta,
+                pruebas::BloqueoEscritura::Cerrojo::Exclusivo);
+            QVERIFY2(otro->bloqueando(), qPrintable(otro->error()));
+        } else {
+            romper();
+        }
         ConductorDialogos conductor;
         conductor.responderMensaje();
         control();
         QVERIFY(conductor.esperarTerminado());
         QVERIFY2(conductor.inesperados.isEmpty(), qPrintable(conductor.inesperados.join(", ")));
         QCOMPARE(conductor.mensajes.size(), 1);
-        QVERIFY2(conductor.mensajes.first().startsWith("Error en el fichero de Base de Datos |"),
+        QVERIFY2(conductor.mensajes.first().startsWith(
+                     fallo == OtroPuestoUsando
+                         ? QStringLiteral("Otro puesto está usando la base de datos | ")
+                         : QStringLiteral("Error en el fichero de Base de Datos |")),
                  qPrintable(conductor.mensajes.first()));
-        reparar();
+        if (otro)
+            otro.reset();
+        else
+            reparar();
         const QMap<quint64, OA::datosMujer> despues = almacen();
         for (quint64 id : {idAna, idBea, idCris})
             QCOMPARE(pruebas::diferenciasMujer(antes.value(id), despues.value(id)), QStringList());
@@ -120,13 +143,13 @@ class tst_registrosCompletos : public QObject
 
     // One woman's attendance marked in the group event's list and stored:
     // her appointment keeps every other column as stored.
-    void participantes(bool fallo)
+    void participantes(Fallo fallo)
     {
         const OA::datosMujer antes = almacen().value(idAna);
         CalendarioMujeres cal(settings(), 0);
         seleccionarEvento(&cal, "A. Grupal - " + settings()->mapaTipoCitaGrupal.value(1));
         if (fallo)
-            conFallo([&] { pulsar(&cal, "listaParticipantes"); });
+            conFallo([&] { pulsar(&cal, "listaParticipantes"); }, fallo);
 
         ConductorDialogos conductor;
         QStringList asistentes;
@@ -150,12 +173,12 @@ class tst_registrosCompletos : public QObject
 
     // The shared ATENPRO record: the woman who holds its incidents keeps it,
     // the one without any gets a new record of her own.
-    void atenproDuplicado(bool fallo)
+    void atenproDuplicado(Fallo fallo)
     {
         comprobacionRegistros d(settings());
         d.show();
         if (fallo) {
-            conFallo([&] { pulsar(&d, "buscarAtenpro"); });
+            conFallo([&] { pulsar(&d, "buscarAtenpro"); }, fallo);
             QVERIFY(widget<QWidget>(&d, "grupoBotones")->isVisible());
         }
         const QMap<quint64, OA::datosMujer> antes = almacen();
@@ -187,12 +210,12 @@ class tst_registrosCompletos : public QObject
     }
 
     // Women with incidents but no ATENPRO number are listed.
-    void atenproVacios(bool fallo)
+    void atenproVacios(Fallo fallo)
     {
         comprobacionRegistros d(settings());
         d.show();
         if (fallo) {
-            conFallo([&] { pulsar(&d, "atenprovacios"); });
+            conFallo([&] { pulsar(&d, "atenprovacios"); }, fallo);
             QVERIFY(widget<QWidget>(&d, "grupoBotones")->isVisible());
         }
         pulsar(&d, "atenprovacios");
@@ -202,7 +225,7 @@ class tst_registrosCompletos : public QObject
     }
 
     // Every category exported: every record stored, every column, every date.
-    void exportar(bool fallo, bool trasAbrirUna)
+    void exportar(Fallo fallo, bool trasAbrirUna)
     {
         if (trasAbrirUna) {
             // As the case-file editor opens her.
@@ -212,7 +235,7 @@ class tst_registrosCompletos : public QObject
         menuExportacion menu(settings());
         escribir(&menu, "selectAll", true);
         if (fallo)
-            conFallo([&] { pulsar(&menu, "exportarDatos"); });
+            conFallo([&] { pulsar(&menu, "exportarDatos"); }, fallo);
         QVERIFY(pruebas::contenido(dir.path()).isEmpty());
 
         ConductorDialogos conductor;
@@ -259,14 +282,14 @@ class tst_registrosCompletos : public QObject
     }
 
     // The plan reviews due in the coming two weeks, of every woman.
-    void disenoIntervencion(bool fallo)
+    void disenoIntervencion(Fallo fallo)
     {
         MainWindow ventana;
         ventana.settings = settings();
         ventana.show();
         ventana.continuarPrograma();
         if (fallo)
-            conFallo([&] { pulsar(&ventana, "vencimientosDisenoIntervencion"); });
+            conFallo([&] { pulsar(&ventana, "vencimientosDisenoIntervencion"); }, fallo);
         ConductorDialogos conductor;
         QStringList nombres;
         conductor.responder([&](QWidget *w) {
@@ -282,14 +305,14 @@ class tst_registrosCompletos : public QObject
 
     // "Filtrar" with its own range offers the session beyond the months held,
     // and booking it stores the appointment.
-    void citaGrupal(bool fallo)
+    void citaGrupal(Fallo fallo)
     {
         nuevaCitaGrupal d(QString::number(idCris), settings());
         d.show();
         widget<QComboBox>(&d, "listaProfesionales")->setCurrentIndex(psicologa1);
         auto *t = widget<QTableWidget>(&d, "tableWidget");
         if (fallo) {
-            conFallo([&] { pulsar(&d, "botonFiltrar"); });
+            conFallo([&] { pulsar(&d, "botonFiltrar"); }, fallo);
             QCOMPARE(t->rowCount(), 0);
         }
         pulsar(&d, "botonFiltrar");
@@ -389,7 +412,7 @@ private slots:
     void funciones_data()
     {
         QTest::addColumn<Funcion>("funcion");
-        QTest::addColumn<bool>("fallo");
+        QTest::addColumn<Fallo>("fallo");
         const QList<QPair<const char *, Funcion>> funciones{
             {"Lista Participantes", Funcion::Participantes},
             {"AtenPro Duplicado y correccion", Funcion::AtenproDuplicado},
@@ -399,9 +422,12 @@ private slots:
             {"Diseño Intervencion", Funcion::DisenoIntervencion},
             {"Filtrar de la cita grupal", Funcion::CitaGrupal}};
         for (const auto &f : funciones) {
-            QTest::newRow(f.first) << f.second << false;
+            QTest::newRow(f.first) << f.second << SinFallo;
             QTest::newRow(qPrintable(QString::fromUtf8(f.first) + " (antes, una lectura fallida)"))
-                << f.second << true;
+                << f.second << TablaRota;
+            QTest::newRow(
+                qPrintable(QString::fromUtf8(f.first) + " (antes, otro puesto usando la base)"))
+                << f.second << OtroPuestoUsando;
         }
     }
 
@@ -464,7 +490,7 @@ private slots:
     void funciones()
     {
         QFETCH(Funcion, funcion);
-        QFETCH(bool, fallo);
+        QFETCH(Fallo, fallo);
         switch (funcion) {
         case Funcion::Participantes: participantes(fallo); break;
         case Funcion::AtenproDuplicado: atenproDuplicado(fallo); break;
