@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSqlError>
@@ -173,8 +174,12 @@ bool dialogoInicioSesion::abrirBaseDatos()
 bool dialogoInicioSesion::consultarUsuarios(QSqlQuery &consulta)
 {
     consulta.setForwardOnly(true);
+    usuariosOcupados = false;
     if (consulta.exec(consultaUsuarios))
         return true;
+    // SQLITE_BUSY or SQLITE_LOCKED: the file is in use, not the user wrong.
+    const QString codigo = consulta.lastError().nativeErrorCode();
+    usuariosOcupados = codigo == QLatin1String("5") || codigo == QLatin1String("6");
     logError(QStringLiteral("Error en la consula la base de datos: ")
                  + baseDatos.lastError().text(),
              __LINE__);
@@ -360,9 +365,30 @@ void dialogoInicioSesion::on_loginData_clicked()
     }
 }
 
+bool dialogoInicioSesion::autenticarEsperando(objetoAuxiliar::datosUsuario &usuario)
+{
+    // Reading the users may wait for another workstation's write.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    usuariosOcupados = false;
+    usuario = autenticarUsuario();
+    QApplication::restoreOverrideCursor();
+    if (!usuariosOcupados)
+        return false;
+    log(tipoLog::Logueo,
+        QStringLiteral("No se ha podido comprobar el usuario: otro puesto esta usando la base de "
+                       "datos"));
+    mostrarCaja(QStringLiteral("Otro puesto está usando la base de datos"),
+                QStringLiteral("Otro puesto está usando la base de datos en este momento y no se "
+                               "ha podido comprobar el usuario. Espere unos segundos y vuelva a "
+                               "intentarlo."));
+    return true;
+}
+
 void dialogoInicioSesion::accionLogin()
 {
-    const objetoAuxiliar::datosUsuario usuario = autenticarUsuario();
+    objetoAuxiliar::datosUsuario usuario;
+    if (autenticarEsperando(usuario))
+        return;
     const QString nombre = ui->nameUserBox->text();
     if (!derechosUsuario::puede(usuario.tipoUsuario, derechosUsuario::accion::IniciarSesion)) {
         log(tipoLog::Logueo, QStringLiteral("Error en la autenticacion el usuario: ") + nombre);
@@ -382,7 +408,9 @@ void dialogoInicioSesion::accionLogin()
 
 void dialogoInicioSesion::accionLoginAdmin()
 {
-    const objetoAuxiliar::datosUsuario usuario = autenticarUsuario();
+    objetoAuxiliar::datosUsuario usuario;
+    if (autenticarEsperando(usuario))
+        return;
     const QString nombre = ui->nameUserBox->text();
     const int tipo = static_cast<int>(usuario.tipoUsuario);
     using derechosUsuario::accion;

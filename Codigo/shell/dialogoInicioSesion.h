@@ -85,8 +85,14 @@ private:
     bool passwordsValidas();
     bool abrirBaseDatos();
     // Runs the users query on the open database; a failure is logged and
-    // closes the database.
+    // closes the database, and tells usuariosOcupados whether another
+    // workstation kept the file locked past the wait.
     bool consultarUsuarios(QSqlQuery &consulta);
+    bool usuariosOcupados = false;
+    // autenticarUsuario with the wait cursor; true, with the box shown, when
+    // the users could not be read because another workstation was using the
+    // file (no user or password is then judged wrong).
+    bool autenticarEsperando(objetoAuxiliar::datosUsuario &usuario);
     void terminar();
     // Closes as a cancel: the cancel signal goes out once.
     void cancelarYCerrar();

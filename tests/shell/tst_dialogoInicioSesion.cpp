@@ -17,6 +17,7 @@
 #include "store/copiaSeguridad.h"
 #include "shell/dialogoInicioSesion.h"
 #include "core/objetoAuxiliar.h"
+#include "bloqueoEscritura.h"
 #include "entornoPruebas.h"
 #include "widgetsPrueba.h"
 
@@ -243,6 +244,35 @@ private slots:
         QTest::newRow("no existe") << "luz"
                                    << "Secreta-1";
     }
+    // Another workstation holds the file past the wait: the users could not
+    // be read, and the box says so rather than that her user or password is
+    // wrong; once it is free, the same button logs her in.
+    void loginConOtroPuestoUsandoLaBase()
+    {
+        sembrar("ana", "Secreta-1", "Admin");
+        auto d = dialogo(0);
+        QSignalSpy login(d.get(), &dialogoInicioSesion::login);
+        escribir(d.get(), "nameUserBox", "ana");
+        escribir(d.get(), "passwordUserBox", "Secreta-1");
+        {
+            pruebas::BloqueoEscritura otro(db.databaseName(), QString(),
+                                           pruebas::BloqueoEscritura::Espera::NoSuelta,
+                                           pruebas::BloqueoEscritura::Cerrojo::Exclusivo);
+            QVERIFY2(otro.bloqueando(), qPrintable(otro.error()));
+            const QStringList cajas = pulsar(d.get());
+            QCOMPARE(cajas.size(), 1);
+            QVERIFY2(cajas.first().startsWith(
+                         QStringLiteral("Otro puesto está usando la base de datos | ")),
+                     qPrintable(cajas.first()));
+            QVERIFY(otro.esperas() > 0);
+        }
+        QVERIFY(login.isEmpty());
+        QVERIFY(d->isVisible());
+        QVERIFY(!log().contains(QStringLiteral("Error en la autenticacion")));
+        QCOMPARE(pulsar(d.get()), QStringList());
+        QCOMPARE(login.size(), 1);
+    }
+
     void loginErroneo()
     {
         QFETCH(QString, nombre);
