@@ -597,12 +597,15 @@ void ImportarDatos::guardarConProgreso(const QList<OA::datosMujer> &lista)
         controlador->guardarMujeres(lista, &resultados,
                                     [this, total](int hechas) { mostrarProgreso(hechas, total); });
     int guardadas = 0;
+    ocupadas = 0;
     for (int i = 0; i < total; ++i) {
         const OA::tipoErrorBaseDatos resultado = resultados.value(i, OA::Error_Base_Datos);
         if (resultado == OA::Mujer_Guardada_Correctamente) {
             ++guardadas;
             continue;
         }
+        if (resultado == OA::Base_Datos_Ocupada)
+            ++ocupadas;
         const quint64 id = lista.at(i).id;
         const resultadoImportacion::origenMujer o = origen.value(id);
         informe.append(
@@ -666,7 +669,16 @@ void ImportarDatos::terminar(int guardadas, int total)
                           .arg(guardadas)
                           .arg(total)
                           .arg(problemas);
-    // In sight, not among the details: rows the counts above do not cover.
+    // In sight, not among the details: why women were not stored when it was
+    // no fault of theirs, and rows the counts above do not cover.
+    if (ocupadas > 0)
+        resumen += QLatin1Char('\n')
+            + (ocupadas == 1 ? QStringLiteral("1 mujer no se ha guardado porque otro puesto "
+                                              "estaba usando la base de datos")
+                             : QStringLiteral("%1 mujeres no se han guardado porque otro puesto "
+                                              "estaba usando la base de datos")
+                                   .arg(ocupadas))
+            + QStringLiteral(": espere unos segundos y vuelva a importar el fichero.");
     for (const QString &aviso : libroImportacion::avisosPestanasAjenas(hojasAjenas))
         resumen += QLatin1Char('\n') + aviso;
     caja->setInformativeText(resumen);

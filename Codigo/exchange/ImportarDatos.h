@@ -133,6 +133,9 @@ private:
     QSet<quint64> expedienteRepetido;
     // The own workbook's tabs that were not read, as named there.
     QStringList hojasAjenas;
+    // Women of the last save not stored because another workstation kept
+    // the database file locked past the wait.
+    int ocupadas = 0;
 };
 
 #endif // IMPORTARDATOS_H

@@ -407,6 +407,11 @@ void tst_importarDatos::otroPuestoGuardando()
     QVERIFY(esperas > 0);
     QCOMPARE(caja.texto, QString("Importacion terminada"));
     QVERIFY2(caja.informativo.contains("Mujeres guardadas: 0 de 2"), qPrintable(caja.informativo));
+    // Why, in sight: not only among the details.
+    QVERIFY2(caja.informativo.contains(QString::fromUtf8(
+                 "2 mujeres no se han guardado porque otro puesto estaba usando la base de datos: "
+                 "espere unos segundos y vuelva a importar el fichero.")),
+             qPrintable(caja.informativo));
     const QStringList fallos = caja.detalle.split('\n').filter("Fallo: ");
     QCOMPARE(fallos.size(), 2);
     for (const QString &fallo : fallos)
