@@ -13,11 +13,17 @@
 #include <algorithm>
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "core/ventanas/fechaTecleada.h"
@@ -74,6 +80,18 @@ enum SalidaReal { PorTab, PorIntro, PorFoco, PorClic, PorArriba, PorCalendario, 
 const char *const nombresSalida[]
     = {"Tab", "Return", "focus", "click", "Up", "calendar", "nothing more"};
 
+// What a click after the typing lands on: a dialog's accept button, its
+// default button, a save button as the case editor's (the default, though not
+// an automatic one, and the dialog stays open), another date field's up arrow,
+// a checkbox, or a button that takes no focus on a click, as a toolbar's.
+enum Destino { Aceptar, PorDefecto, Guardar, OtraFecha, Casilla, Herramienta };
+const char *const nombresDestino[] = {"accept button",    "default button", "save button",
+                                      "other date field", "checkbox",       "tool button"};
+
+// How: a click, the press and the release apart, a double-click.
+enum Gesto { Clic, PulsarSoltar, DobleClic };
+const char *const nombresGesto[] = {"click", "press then release", "double-click"};
+
 // The point on the left or right half of character i of the line edit: where
 // the cursor position under the mouse changes from i to i + 1 is its middle.
 QPoint sobreCaracter(QLineEdit *linea, int i, bool derecha)
@@ -93,6 +111,8 @@ QPoint sobreCaracter(QLineEdit *linea, int i, bool derecha)
 
 Q_DECLARE_METATYPE(Entrada)
 Q_DECLARE_METATYPE(SalidaReal)
+Q_DECLARE_METATYPE(Destino)
+Q_DECLARE_METATYPE(Gesto)
 
 class tst_fechaTecleada : public QObject
 {
@@ -612,6 +632,211 @@ private slots:
         QCOMPARE(e->dateTime(), otra);
         QCOMPARE(e->toolTip(), QString());
         QCOMPARE(e->styleSheet(), QString());
+    }
+
+    // A click elsewhere after a date is typed, with the events a real mouse
+    // makes: through the window, which gives the focus to the widget under
+    // the mouse before that widget gets the press. A date refused keeps the
+    // click from being carried out (the dialog stays open, nothing is saved
+    // with the date held), the focus goes back to the field, which says why;
+    // the next click is carried out. A date taken is taken before the click
+    // acts.
+    void clicTrasRechazo_data()
+    {
+        QTest::addColumn<Destino>("destino");
+        QTest::addColumn<bool>("conHora");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<Gesto>("gesto");
+        QTest::addColumn<QDateTime>("esperada"); // none: refused
+        QTest::addColumn<QString>("aviso");
+        struct texto
+        {
+            const char *teclas;
+            QDateTime esperada;
+            const char *aviso;
+        };
+        // The fields take dates from 2000 on.
+        const texto textos[] = {{"31/02/2016", QDateTime(), "no existe"},
+                                {"15/03/201", QDateTime(), "no se entiende"},
+                                {"15/03/1985", QDateTime(), "está fuera"},
+                                {"15/03/2016", QDateTime(QDate(2016, 3, 15), QTime(0, 0)), ""}};
+        for (int d = Aceptar; d <= Herramienta; ++d)
+            for (const bool conHora : {false, true})
+                for (const texto &t : textos)
+                    for (int g = Clic; g <= DobleClic; ++g) {
+                        const bool tomada = t.esperada.isValid();
+                        if (tomada && g == DobleClic)
+                            continue; // a double-click on a button is two clicks
+                        const QString teclas = QLatin1String(t.teclas)
+                            + (conHora ? QStringLiteral(" 10:00") : QString());
+                        const QDateTime esperada = tomada && conHora
+                            ? QDateTime(t.esperada.date(), QTime(10, 0))
+                            : t.esperada;
+                        QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3, %4")
+                                                     .arg(QLatin1String(nombresDestino[d]),
+                                                          conHora ? QStringLiteral("date and time")
+                                                                  : QStringLiteral("date"),
+                                                          teclas, QLatin1String(nombresGesto[g]))))
+                            << Destino(d) << conHora << teclas << Gesto(g) << esperada
+                            << (tomada ? QString()
+                                       : QStringLiteral("«%1» %2").arg(teclas,
+                                                                       QString::fromUtf8(t.aviso)));
+                    }
+    }
+
+    void clicTrasRechazo()
+    {
+        QFETCH(Destino, destino);
+        QFETCH(bool, conHora);
+        QFETCH(QString, teclas);
+        QFETCH(Gesto, gesto);
+        QFETCH(QDateTime, esperada);
+        QFETCH(QString, aviso);
+        const bool tomada = esperada.isValid();
+
+        // The dates in a tab, as in the case editor, the buttons below.
+        QDialog dialogo;
+        auto *capa = new QVBoxLayout(&dialogo);
+        auto *hojas = new QTabWidget(&dialogo);
+        auto *hoja = new QWidget;
+        auto *capaHoja = new QVBoxLayout(hoja);
+        hojas->addTab(hoja, QStringLiteral("ATENPRO"));
+        capa->addWidget(hojas);
+        QDateTimeEdit *e = conHora ? new QDateTimeEdit(hoja) : new QDateEdit(hoja);
+        e->setDisplayFormat(conHora ? QStringLiteral("dd/MM/yyyy HH:mm")
+                                    : QStringLiteral("dd/MM/yyyy"));
+        e->setDateRange(QDate(2000, 1, 1), QDate(9999, 12, 31));
+        const QDateTime antes(QDate(2015, 6, 11), conHora ? QTime(8, 30) : QTime(0, 0));
+        e->setDateTime(antes);
+        capaHoja->addWidget(e);
+        auto *otraFecha = new QDateEdit(QDate(2020, 1, 1), hoja);
+        otraFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        capaHoja->addWidget(otraFecha);
+        auto *casilla = new QCheckBox(QStringLiteral("Casilla"), hoja);
+        capaHoja->addWidget(casilla);
+        auto *herramienta = new QToolButton(&dialogo);
+        herramienta->setText(QStringLiteral("Herramienta"));
+        capa->addWidget(herramienta);
+        auto *boton = new QPushButton(QStringLiteral("Actualizar"), &dialogo);
+        capa->addWidget(boton);
+        if (destino == PorDefecto)
+            boton->setDefault(true);
+        if (destino == Guardar) {
+            boton->setAutoDefault(false);
+            boton->setDefault(true);
+        } else {
+            connect(boton, &QPushButton::clicked, &dialogo, &QDialog::accept);
+        }
+        // What the click did, and the date the field held when it did it.
+        int hechos = 0;
+        QDateTime vista;
+        const auto hecho = [&] {
+            ++hechos;
+            vista = e->dateTime();
+        };
+        connect(boton, &QPushButton::clicked, hecho);
+        connect(herramienta, &QToolButton::clicked, hecho);
+        connect(casilla, &QCheckBox::toggled, hecho);
+        connect(otraFecha, &QDateEdit::dateChanged, hecho);
+        dialogo.show();
+        QApplication::setActiveWindow(&dialogo);
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        QWindow *ventanaReal = dialogo.windowHandle();
+        QVERIFY(ventanaReal);
+
+        QWidget *objetivo = boton;
+        QPoint punto = boton->rect().center();
+        switch (destino) {
+        case OtraFecha: {
+            QStyleOptionSpinBox opcion;
+            opcion.initFrom(otraFecha);
+            opcion.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown
+                | QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+            opcion.buttonSymbols = otraFecha->buttonSymbols();
+            opcion.stepEnabled = QAbstractSpinBox::StepUpEnabled;
+            objetivo = otraFecha;
+            punto
+                = otraFecha->style()
+                      ->subControlRect(QStyle::CC_SpinBox, &opcion, QStyle::SC_SpinBoxUp, otraFecha)
+                      .center();
+            break;
+        }
+        case Casilla: {
+            // Stretched, a checkbox takes clicks on its box and text only.
+            QStyleOptionButton opcion;
+            opcion.initFrom(casilla);
+            objetivo = casilla;
+            punto = casilla->style()
+                        ->subElementRect(QStyle::SE_CheckBoxIndicator, &opcion, casilla)
+                        .center();
+            break;
+        }
+        case Herramienta:
+            objetivo = herramienta;
+            punto = herramienta->rect().center();
+            break;
+        default: break;
+        }
+        punto = objetivo->mapTo(&dialogo, punto);
+        QWidget *bajo = dialogo.childAt(punto);
+        QVERIFY(bajo == objetivo || objetivo->isAncestorOf(bajo));
+
+        // Into the field at the day, or at the hour as in the incident
+        // dialog, and typed.
+        auto *linea = e->findChild<QLineEdit *>();
+        QVERIFY(linea);
+        const QPoint dentro = sobreCaracter(linea, conHora ? 11 : 0, conHora);
+        QVERIFY(!dentro.isNull());
+        QTest::mouseClick(ventanaReal, Qt::LeftButton, Qt::NoModifier,
+                          linea->mapTo(&dialogo, dentro));
+        QCOMPARE(QApplication::focusWidget(), e);
+        QTest::keyClicks(e, teclas);
+        QCOMPARE(linea->text(), teclas);
+
+        switch (gesto) {
+        case Clic: QTest::mouseClick(ventanaReal, Qt::LeftButton, Qt::NoModifier, punto); break;
+        case DobleClic:
+            QTest::mouseDClick(ventanaReal, Qt::LeftButton, Qt::NoModifier, punto);
+            break;
+        case PulsarSoltar: {
+            QTest::mousePress(ventanaReal, Qt::LeftButton, Qt::NoModifier, punto);
+            // While the button is held: pressed only if the date was taken.
+            if (auto *b = qobject_cast<QAbstractButton *>(objetivo))
+                QCOMPARE(b->isDown(), tomada);
+            if (!tomada) {
+                QCOMPARE(hechos, 0);
+                QCOMPARE(QApplication::focusWidget(), e);
+                QVERIFY(!e->styleSheet().isEmpty());
+                QVERIFY(QToolTip::isVisible());
+            }
+            QTest::mouseRelease(ventanaReal, Qt::LeftButton, Qt::NoModifier, punto);
+            break;
+        }
+        }
+
+        if (tomada) {
+            QCOMPARE(hechos, 1);
+            QCOMPARE(vista, esperada); // taken before the click acted
+            QCOMPARE(e->dateTime(), esperada);
+            QCOMPARE(e->styleSheet(), QString());
+            QCOMPARE(dialogo.isVisible(), destino != Aceptar && destino != PorDefecto);
+            return;
+        }
+        QCOMPARE(hechos, 0);
+        QVERIFY(dialogo.isVisible());
+        QCOMPARE(QApplication::focusWidget(), e);
+        QCOMPARE(e->dateTime(), antes);
+        QCOMPARE(e->text(), antes.toString(e->displayFormat()));
+        QVERIFY2(e->toolTip().contains(aviso), qPrintable(e->toolTip()));
+        QVERIFY(!e->styleSheet().isEmpty());
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), e->toolTip());
+
+        // Clicked again, the click is carried out: she has been told.
+        QTest::mouseClick(ventanaReal, Qt::LeftButton, Qt::NoModifier, punto);
+        QCOMPARE(hechos, 1);
+        QCOMPARE(vista, antes);
+        QCOMPARE(dialogo.isVisible(), destino != Aceptar && destino != PorDefecto);
     }
 };
 

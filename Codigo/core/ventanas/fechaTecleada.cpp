@@ -106,11 +106,21 @@ protected:
             }
             return false;
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: return clic(objeto);
+        case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
+            // A click from the window system reaches the window (a QWindow)
+            // first, before Qt gives the focus to the widget under the mouse
+            // and hands the click on to it: it is that widget's click, and
+            // only there can it be kept from being carried out.
+            if (!objeto->isWidgetType())
+                return false;
+            if (evento->type() != QEvent::MouseButtonRelease)
+                return clic(static_cast<QWidget *>(objeto), evento->type());
             if (!soltarPropio)
                 return false;
             soltarPropio = false;
+            if (campoClic)
+                mostrarAviso(campoClic); // the release hid it
             return true;
         case QEvent::Wheel: return tecleando(objeto) && !terminar();
         default: return false;
@@ -133,7 +143,10 @@ private:
     // click took just then.
     QPointer<QDateTimeEdit> campoRechazo;
     QPointer<QDateTimeEdit> devolverFoco;
-    // The release of a press that was not carried out.
+    // The last click not carried out: the widget it was meant for and the
+    // field that took the focus back; and whether its release is to come.
+    QPointer<QWidget> widgetClic;
+    QPointer<QDateTimeEdit> campoClic;
     bool soltarPropio = false;
 
     // Whether a date is being typed into objeto. Typing is over when the
@@ -322,20 +335,25 @@ private:
     }
 
     // A click ends the typing first. One elsewhere that comes with a date
-    // refused (its focus change came first) is not carried out: the field
-    // takes the focus again.
-    bool clic(QObject *objeto)
+    // refused (its focus change came first) is not carried out, nor the
+    // double-click it turns into: the field takes the focus again.
+    bool clic(QWidget *w, QEvent::Type tipo)
     {
-        auto *w = qobject_cast<QWidget *>(objeto);
         QPointer<QDateTimeEdit> volver = devolverFoco;
         devolverFoco.clear();
+        if (tipo == QEvent::MouseButtonDblClick && w == widgetClic)
+            volver = campoClic;
+        widgetClic.clear();
         if (campo && tecleando(campo) && !terminar())
             volver = campoRechazo;
-        if (!volver || !w || w == volver || volver->isAncestorOf(w))
+        if (!volver || w == volver || volver->isAncestorOf(w))
             return false;
+        widgetClic = w;
+        campoClic = volver;
         soltarPropio = true;
         volver->setFocus(Qt::OtherFocusReason);
         volver->setSelectedSection(volver->sectionAt(primera));
+        mostrarAviso(volver); // the focus changes hid it
         return true;
     }
 
@@ -370,7 +388,12 @@ private:
         }
         f->setToolTip(mensaje);
         f->setStyleSheet(f->property(estiloPropio).toString() + estiloRechazo);
-        QToolTip::showText(f->mapToGlobal(QPoint(0, f->height())), mensaje, f);
+        mostrarAviso(f);
+    }
+
+    static void mostrarAviso(QDateTimeEdit *f)
+    {
+        QToolTip::showText(f->mapToGlobal(QPoint(0, f->height())), f->toolTip(), f);
     }
 
     void desmarcar(QDateTimeEdit *f)

@@ -33,8 +33,9 @@
 //   read is never mended into another one: the field keeps its value, turns
 //   red and says why in a tooltip, until a date is taken. The key that ended
 //   the typing stays in the field (Return does not press the window's default
-//   button), and a click elsewhere is not carried out: the focus goes back to
-//   the field, to type the date again.
+//   button), and a click elsewhere (press, release and the double-click it
+//   turns into) is not carried out: the focus goes back to the field, which
+//   says why again, to type the date again.
 // Up and Down, the arrows and the calendar are left to Qt while nothing is
 // being typed.
 
