@@ -10,6 +10,7 @@
 #include "core/derechosUsuario.h"
 #include "core/enlaceCorreo.h"
 #include "core/textosEspanol.h"
+#include "core/ventanas/avisoTextoPlano.h"
 #include "core/ventanas/copiaTabla.h"
 #include "settings.h"
 
@@ -539,7 +540,11 @@ void CalendarioMujeres::edicionRechazada(const QList<objetoAuxiliar::datosEvento
         rellenarVistaSemanal();
     else
         rellenarTablaEventos();
-    if (auto *editor = qobject_cast<nuevoEventoCalendario *>(sender())) {
+    // What the other workstation stored where the editor keeps what was
+    // typed: shown nowhere else.
+    QStringList guardados;
+    auto *editor = qobject_cast<nuevoEventoCalendario *>(sender());
+    if (editor) {
         // The editor hands over one edited event at a time.
         int clave = 0;
         for (const objetoAuxiliar::datosEventos &e : datosGuardado)
@@ -548,19 +553,31 @@ void CalendarioMujeres::edicionRechazada(const QList<objetoAuxiliar::datosEvento
                 break;
             }
         const objetoAuxiliar::datosEventos guardado = eventos.value(clave);
-        editor->guardadoRechazado(eliminado || !eventos.contains(clave) ? nullptr : &guardado);
+        guardados = editor->guardadoRechazado(eliminado || !eventos.contains(clave) ? nullptr
+                                                                                    : &guardado);
     }
-    if (eliminado)
+    if (eliminado) {
         objetoAuxiliar::mostrarMensaje(
             QStringLiteral("Evento eliminado en otro puesto"),
             QStringLiteral("Este evento ya no existe: se ha eliminado en otro puesto. No se ha "
-                           "guardado nada."),
+                           "guardado nada.")
+                + (editor ? QStringLiteral(" La ventana sigue abierta para que pueda copiar lo "
+                                           "que ha escrito; pulse Cancelar para cerrarla.")
+                          : QString()),
             QMessageBox::Warning);
+        return;
+    }
+    QString informativo
+        = QStringLiteral("Este evento se ha modificado en otro puesto desde que se abrió y no se "
+                         "ha guardado nada. Se muestra de nuevo el evento guardado, con los "
+                         "cambios que ha escrito");
+    if (guardados.isEmpty())
+        informativo += QStringLiteral(": revíselo y vuelva a guardar.");
     else
-        objetoAuxiliar::mostrarMensaje(
-            QStringLiteral("Evento modificado en otro puesto"),
-            QStringLiteral("Este evento se ha modificado en otro puesto desde que se abrió y no "
-                           "se ha guardado nada. Se muestra de nuevo el evento guardado, con los "
-                           "cambios que ha escrito: revíselo y vuelva a guardar."),
-            QMessageBox::Warning);
+        informativo += QStringLiteral(".\n\nEn estos campos se mantiene lo que ha escrito; el otro "
+                                      "puesto guardó:\n")
+            + guardados.join(QLatin1Char('\n'))
+            + QStringLiteral("\n\nRevíselo y vuelva a guardar: se guardará lo que se muestra.");
+    avisoTextoPlano(QMessageBox::Warning, QStringLiteral("Evento modificado en otro puesto"),
+                    informativo);
 }

@@ -2,10 +2,12 @@
 #include "ui_nuevaCita.h"
 
 #include "calendar/CalendarioMujeres.h"
+#include "calendar/reglas/conflictosEdicion.h"
 #include "casefile/reglas/listasExpediente.h"
 #include "casefile/reglas/reglasDialogos.h"
 #include "core/enlaceCorreo.h"
 #include "core/registroLog.h"
+#include "core/ventanas/avisoTextoPlano.h"
 #include "settings.h"
 #include "store/tablasCampos.h"
 
@@ -276,23 +278,43 @@ void nuevaCita::on_addButton_clicked()
     if (resultado == OA::Fila_Modificada) {
         // What she changed stays; the rest shows the row as stored, which the
         // next attempt is checked against. Shown before the box that says so.
-        const OA::datosCita vista = tablasCampos::fusionar(referencia, cita, almacenada).registro;
+        const tablasCampos::Fusion<OA::datosCita> fusion
+            = tablasCampos::fusionar(referencia, cita, almacenada);
+        const OA::datosCita vista = fusion.registro;
         referencia = almacenada;
         mostrarCita(vista);
         fechaCreacionCambiada = vista.fechaCreacion != almacenada.fechaCreacion;
         fechaCitaCambiada = vista.fechaCita != almacenada.fechaCita;
         emit citaRecargada(almacenada);
-        aviso(QStringLiteral("Cita modificada en otro puesto"),
-              QStringLiteral("Esta cita se ha modificado en otro puesto desde que se abrió y no "
+        // Where both changed a field, hers is shown: the box is the only
+        // place that shows what the other workstation stored there.
+        const QStringList guardados = conflictosEdicion::valoresGuardados(
+            fusion.enConflicto, almacenada, settings->mapaTipoProfesional,
+            settings->mapaTipoCitaGrupal);
+        QString informativo
+            = QStringLiteral("Esta cita se ha modificado en otro puesto desde que se abrió y no "
                              "se ha guardado nada. Se muestra de nuevo la cita guardada, con los "
-                             "cambios que ha escrito: revísela y vuelva a guardar."));
+                             "cambios que ha escrito");
+        if (guardados.isEmpty())
+            informativo += QStringLiteral(": revísela y vuelva a guardar.");
+        else
+            informativo += QStringLiteral(".\n\nEn estos campos se mantiene lo que ha escrito; el "
+                                          "otro puesto guardó:\n")
+                + guardados.join(QLatin1Char('\n'))
+                + QStringLiteral("\n\nRevísela y vuelva a guardar: se guardará lo que se muestra.");
+        avisoTextoPlano(QMessageBox::Warning, QStringLiteral("Cita modificada en otro puesto"),
+                        informativo);
         return;
     }
     if (resultado == OA::Fila_Eliminada) {
+        // Nothing can be stored any more; the dialog stays open so that what
+        // she typed can still be read or copied, and Cancelar closes it.
+        ui->addButton->setEnabled(false);
         emit citaEliminada(cita.indexDB);
         aviso(QStringLiteral("Cita eliminada en otro puesto"),
               QStringLiteral("Esta cita ya no existe: se ha eliminado en otro puesto. No se ha "
-                             "guardado nada."));
+                             "guardado nada. La ventana sigue abierta para que pueda copiar lo "
+                             "que ha escrito; pulse Cancelar para cerrarla."));
         return;
     }
     if (resultado == OA::Base_Datos_Ocupada) {

@@ -5,6 +5,7 @@
 
 #include "calendar/reglas/citasGrupales.h"
 #include "core/registroLog.h"
+#include "core/ventanas/avisoTextoPlano.h"
 #include "settings.h"
 
 namespace cg = citasGrupales;
@@ -126,12 +127,19 @@ void nuevaCitaGrupal::generarCitas()
             eventos.insert(e.indexDB, e);
     }
     QList<OA::datosCita> citas;
+    // As listed: the sessions gone since, to be named to her.
+    QList<OA::datosEventos> sinEvento;
     bool ocupada = false;
     for (int fila : qAsConst(marcadas)) {
         const QTableWidgetItem *item = tabla->item(fila, 1);
         const int indexDB = item ? item->data(Qt::WhatsThisRole).toString().toInt() : 0;
         if (!eventos.contains(indexDB)) {
             escribirLog(tipoLog::Errores, cg::lineaLogSinEvento(indexDB), data->pathLog);
+            for (const OA::datosEventos &listado : qAsConst(eventosCargados))
+                if (listado.indexDB == indexDB)
+                    sinEvento << listado;
+            // Nothing to try again.
+            OA::fijarCheckBoxCelda(tabla->cellWidget(fila, 0), false);
             continue;
         }
         const OA::datosCita cita = generarCita(eventos.value(indexDB), ocupada);
@@ -144,6 +152,9 @@ void nuevaCitaGrupal::generarCitas()
         OA::fijarCheckBoxCelda(tabla->cellWidget(fila, 0), false);
     }
     emit addListaCitas(citas);
+    if (!sinEvento.isEmpty())
+        avisoTextoPlano(QMessageBox::Warning, cg::tituloSinEventos(sinEvento.size()),
+                        cg::avisoSinEventos(sinEvento, data->mapaTipoCitaGrupal));
     // Another workstation kept the database busy: the rows not booked stay
     // ticked, to be tried again.
     if (!ocupada)

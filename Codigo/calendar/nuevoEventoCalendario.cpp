@@ -1,6 +1,7 @@
 #include "calendar/nuevoEventoCalendario.h"
 #include "ui_nuevoEventoCalendario.h"
 
+#include "calendar/reglas/conflictosEdicion.h"
 #include "core/parametrosAyuntamiento.h"
 #include "core/registroLog.h"
 #include "settings.h"
@@ -133,16 +134,22 @@ void nuevoEventoCalendario::mostrarEvento(const objetoAuxiliar::datosEventos &ev
     ui->tipoEventoGrupalOtro->setText(evento.eventoOtro);
 }
 
-void nuevoEventoCalendario::guardadoRechazado(const objetoAuxiliar::datosEventos *guardado)
+QStringList nuevoEventoCalendario::guardadoRechazado(const objetoAuxiliar::datosEventos *guardado)
 {
     rechazado = true;
-    if (!guardado)
-        return;
+    if (!guardado) {
+        // Gone: nothing can be stored any more. What was typed stays to be
+        // read or copied until Cancelar closes the editor.
+        ui->addEvento->setEnabled(false);
+        return {};
+    }
     // What was changed here stays; the rest shows the row as stored.
-    const objetoAuxiliar::datosEventos vista
-        = tablasCampos::fusionar(cargado, eventoDelFormulario(), *guardado).registro;
+    const tablasCampos::Fusion<objetoAuxiliar::datosEventos> fusion
+        = tablasCampos::fusionar(cargado, eventoDelFormulario(), *guardado);
     cargado = *guardado;
-    mostrarEvento(vista);
+    mostrarEvento(fusion.registro);
+    return conflictosEdicion::valoresGuardados(
+        fusion.enConflicto, *guardado, settings->mapaTipoProfesional, settings->mapaTipoCitaGrupal);
 }
 
 void nuevoEventoCalendario::setSoloLectura(bool soloLectura)

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 #include "core/objetoAuxiliar.h"
 #include "calendar/reglas/recurrencia.h"
@@ -36,8 +37,11 @@ public:
     // it carried when the store refused the edit: the dialog then stays open
     // with what was typed. With the event as stored now (it was changed on
     // another workstation) the fields not changed here show it, and it is
-    // what the next save is checked against; null when the event is gone.
-    void guardadoRechazado(const objetoAuxiliar::datosEventos *guardado);
+    // what the next save is checked against; the lines returned name the
+    // fields changed on both sides with their stored values
+    // (conflictosEdicion::valoresGuardados). Null when the event is gone:
+    // then it can no longer be saved, and only Cancelar closes it.
+    QStringList guardadoRechazado(const objetoAuxiliar::datosEventos *guardado);
 
     // The rule the repetition widgets hold, and its occurrences with a new series id.
     recurrencia::Regla reglaRepeticion() const;

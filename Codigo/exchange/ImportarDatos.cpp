@@ -4,6 +4,7 @@
 #include "ExportarWord/ventanas/dialogosDocumento.h"
 #include "casefile/NuevoRegistroView.h"
 #include "core/registroLog.h"
+#include "core/ventanas/avisoTextoPlano.h"
 #include "exchange/reglas/libroImportacion.h"
 #include "exchange/reglas/listadosImportacion.h"
 #include "exchange/reglas/modeloTextos.h"
@@ -82,17 +83,6 @@ QString motivoDeGuardado(OA::tipoErrorBaseDatos resultado)
     case OA::Mujer_Guardada_Correctamente: break;
     }
     return QStringLiteral("no se ha guardado (resultado %1)").arg(int(resultado));
-}
-
-// Tab names and cell texts come from the file: a box that shows them shows
-// them as written, never as markup (a "<br>" in a tab's name would otherwise
-// add a line of its own choosing). Called once the texts are set: the
-// informative label exists only from then on.
-void comoTextoPlano(QMessageBox &caja)
-{
-    caja.setTextFormat(Qt::PlainText);
-    if (auto *informativo = caja.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
-        informativo->setTextFormat(Qt::PlainText);
 }
 
 } // namespace

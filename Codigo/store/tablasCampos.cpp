@@ -788,10 +788,11 @@ template <typename R> void copiarValor(const Campo<R> &campo, R &destino, const 
 
 // A special text that is a JSON object keeps several values in one column:
 // they are joined key by key, so that two copies that changed different keys
-// both keep their change. False when one of the three texts is no JSON
-// object; then the column is joined whole.
+// both keep their change; `conflictos` gets the keys changed on both sides.
+// False when one of the three texts is no JSON object; then the column is
+// joined whole.
 bool fusionarObjetos(const QString &cargado, const QString &suyo, const QString &guardado,
-                     QJsonObject &resultado, bool &conflicto)
+                     QJsonObject &resultado, QStringList &conflictos)
 {
     const QJsonDocument c = QJsonDocument::fromJson(cargado.toUtf8());
     const QJsonDocument s = QJsonDocument::fromJson(suyo.toUtf8());
@@ -802,13 +803,13 @@ bool fusionarObjetos(const QString &cargado, const QString &suyo, const QString 
     QStringList claves = oc.keys() + os.keys() + og.keys();
     claves.removeDuplicates();
     resultado = og;
-    conflicto = false;
+    conflictos.clear();
     for (const QString &clave : qAsConst(claves)) {
         const QJsonValue vc = oc.value(clave), vs = os.value(clave), vg = og.value(clave);
         if (vs == vc)
             continue;
         if (vg != vc && vg != vs)
-            conflicto = true;
+            conflictos << clave;
         if (vs.isUndefined())
             resultado.remove(clave);
         else
@@ -835,17 +836,18 @@ template <typename R> Fusion<R> fusionar(const R &cargada, const R &suya, const 
         const QVariant ahora = valorPlano(c, guardada);
         const auto *especial = std::get_if<TextoEspecial<R>>(&c.miembro);
         QJsonObject unido;
-        bool conflicto = false;
+        QStringList claves;
         if (c.forma == Forma::Especial && especial
             && fusionarObjetos(antes.toString(), plano.toString(), ahora.toString(), unido,
-                               conflicto)) {
+                               claves)) {
             especial->leer(f.registro, QString::fromUtf8(QJsonDocument(unido).toJson()));
+            for (const QString &clave : qAsConst(claves))
+                f.enConflicto << columna + QLatin1Char('.') + clave;
         } else {
             copiarValor(c, f.registro, suya);
-            conflicto = ahora != antes && ahora != plano;
+            if (ahora != antes && ahora != plano)
+                f.enConflicto << columna;
         }
-        if (conflicto)
-            f.enConflicto << columna;
     }
     return f;
 }

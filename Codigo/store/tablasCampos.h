@@ -160,7 +160,9 @@ template <typename R> struct Fusion
     // The columns she changed, in the table's order: all an update writes.
     QStringList columnas;
     // Those of them whose stored value was changed elsewhere since `cargada`
-    // to something other than hers.
+    // to something other than hers. A special text that is a JSON object is
+    // named by each such key, as "column.key" (an event's
+    // "comentarios.comentario"), so that what clashed can be told by field.
     QStringList enConflicto;
 };
 template <typename R> Fusion<R> fusionar(const R &cargada, const R &suya, const R &guardada);

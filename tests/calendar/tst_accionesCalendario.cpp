@@ -8,6 +8,7 @@
 
 #include <QtTest>
 #include <QCalendarWidget>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTextCharFormat>
 #include <QTimeEdit>
@@ -58,12 +59,17 @@ const QString sinDerecho = "No eres el profesional del Evento | No puedes elimin
                            "no eres el profesional que lo creo";
 const QString festivoTexto = "Dia Festivo | Este dia no se puede modificar, ya que es un dia "
                              "festivo oficial";
+// Both changed the comment: the editor keeps hers, the box names theirs.
 const QString eventoCambiado
     = "Evento modificado en otro puesto | Este evento se ha modificado en otro puesto desde que "
       "se abrió y no se ha guardado nada. Se muestra de nuevo el evento guardado, con los cambios "
-      "que ha escrito: revíselo y vuelva a guardar.";
-const QString eventoEliminado = "Evento eliminado en otro puesto | Este evento ya no existe: se "
-                                "ha eliminado en otro puesto. No se ha guardado nada.";
+      "que ha escrito.\n\nEn estos campos se mantiene lo que ha escrito; el otro puesto guardó:\n"
+      "Comentarios: Cambiado en otro puesto\n\nRevíselo y vuelva a guardar: se guardará lo que "
+      "se muestra.";
+const QString eventoEliminado
+    = "Evento eliminado en otro puesto | Este evento ya no existe: se ha eliminado en otro puesto. "
+      "No se ha guardado nada. La ventana sigue abierta para que pueda copiar lo que ha escrito; "
+      "pulse Cancelar para cerrarla.";
 
 // What another workstation does to the event while the calendar is open here.
 enum class EnOtroPuesto { OtraColumna, MismaColumna, Eliminado };
@@ -486,10 +492,12 @@ private slots:
 
     // An event changed or deleted on another workstation while the calendar
     // is open here, then changed here through "Actualizar Evento": another
-    // column keeps both changes; the same column is refused with a box, the
-    // editor stays open with what was typed and the rest as stored, the
-    // calendar shows the stored event, and a second press stores it over
-    // that; a deleted event is told so and leaves the calendar.
+    // column keeps both changes; the same column is refused with a box that
+    // names the value stored there, the editor stays open with what was
+    // typed and the rest as stored, the calendar shows the stored event, and
+    // a second press stores it over that; a deleted event is told so and
+    // leaves the calendar, and its editor stays open with what was typed but
+    // can no longer save.
     void eventoCambiadoEnOtroPuesto_data()
     {
         QTest::addColumn<EnOtroPuesto>("enOtroPuesto");
@@ -530,18 +538,19 @@ private slots:
         }
 
         pruebas::ConductorDialogos conductor;
-        bool abierto = false;
+        bool abierto = false, guardable = true;
         QString comentarioVisto;
         QTime horaVista;
         int filaDelOtro = -1;
         conductor.responder([&](QWidget *w) {
             QVERIFY(qobject_cast<nuevoEventoCalendario *>(w));
-            if (enOtroPuesto == EnOtroPuesto::MismaColumna)
+            if (enOtroPuesto != EnOtroPuesto::OtraColumna)
                 escribir(w, "comentarioEvento", "Cambiado aqui");
             else
                 escribir(w, "horaEvento", "08:15");
             pulsar(w, "addEvento");
             abierto = w->isVisible();
+            guardable = widget<QPushButton>(w, "addEvento")->isEnabled();
             comentarioVisto = leer(w, "comentarioEvento");
             horaVista = widget<QTimeEdit>(w, "horaEvento")->time();
             filaDelOtro = filaDeComentario(tablaEventos(&cal), "Cambiado en otro puesto");
@@ -571,6 +580,7 @@ private slots:
         case EnOtroPuesto::MismaColumna:
             QCOMPARE(conductor.mensajes, QStringList{eventoCambiado});
             QVERIFY(abierto);
+            QVERIFY(guardable);
             QCOMPARE(comentarioVisto, QString("Cambiado aqui"));
             QCOMPARE(horaVista, QTime(8, 30));
             QVERIFY(filaDelOtro >= 0);
@@ -583,6 +593,8 @@ private slots:
         case EnOtroPuesto::Eliminado:
             QCOMPARE(conductor.mensajes, QStringList{eventoEliminado});
             QVERIFY(abierto);
+            QVERIFY(!guardable);
+            QCOMPARE(comentarioVisto, QString("Cambiado aqui"));
             QVERIFY(!otro->mapaEventos.contains(clave));
             QCOMPARE(filas(entorno->conexionAparte(), "indexDB = " + QString::number(clave)), 0);
             QCOMPARE(filaDeComentario(tablaEventos(&cal), "Dentro de tres"), -1);

@@ -418,28 +418,88 @@ private slots:
         QVERIFY(!d.isVisible());
     }
 
-    // A ticked row whose event has been deleted since it was listed (at
-    // another workstation) books nothing and is logged once; the other ticked
-    // rows are booked.
+    // Ticked sessions deleted at another workstation since they were listed
+    // book nothing, and one box names each of them as its row showed it
+    // (logged once each too); the other ticked sessions are booked, and the
+    // dialog closes.
+    void eventoBorradoDesdeElListado_data()
+    {
+        QTest::addColumn<QStringList>("marcados");
+        QTest::addColumn<QStringList>("borrados");
+        QTest::newRow("una de dos") << QStringList{"Atencion Grupal", "A. Grupal - Taller"}
+                                    << QStringList{"Atencion Grupal"};
+        // No names: every listed session.
+        QTest::newRow("dos de tres")
+            << QStringList{} << QStringList{"Atencion Grupal", "A. Grupal - Taller"};
+        QTest::newRow("la unica") << QStringList{"A. Grupal - Taller"}
+                                  << QStringList{"A. Grupal - Taller"};
+    }
+
     void eventoBorradoDesdeElListado()
     {
+        QFETCH(QStringList, marcados);
+        QFETCH(QStringList, borrados);
+        if (marcados.isEmpty())
+            marcados = eventos.keys();
         nuevaCitaGrupal d(QString::number(idAna), settings());
         d.show();
         filtrar(&d, psicologa1, 0, hoy, hoy.addMonths(3));
-        marcar(&d, {"Atencion Grupal", "A. Grupal - Taller"});
-        const int ausente = eventos.value("Atencion Grupal").indexDB;
-        QVERIFY(
-            QSqlQuery(entorno->conexionAparte())
-                .exec(QString("DELETE FROM EventosCalendario WHERE indexDB = %1").arg(ausente)));
+        marcar(&d, marcados);
+
+        pruebas::EntornoSettings otro(OA::Admin, pruebas::tipoInstalacionPrueba(), 1,
+                                      entorno->rutaBaseDatos());
+        QVERIFY(!otro->leerDatos(OA::tipoLecturaDatos::Todo, hoy));
+        // Named in the order of the table (by row key), as their rows showed them.
+        QMap<int, QString> ausentes;
+        for (const QString &nombre : qAsConst(borrados)) {
+            OA::datosEventos suyo = otro->mapaEventos.value(eventos.value(nombre).indexDB);
+            QVERIFY(suyo.indexDB > 0);
+            suyo.estadoEnBaseDatos = 3;
+            QVERIFY(otro->guardarEvento(suyo));
+            ausentes.insert(suyo.indexDB, nombre);
+        }
+        QString sesiones;
+        for (const QString &nombre : qAsConst(ausentes)) {
+            const OA::datosEventos e = eventos.value(nombre);
+            sesiones += "\n" + e.fecha.toString("dd/MM/yyyy") + ", "
+                + e.horaInicio.toString("HH:mm") + " - " + e.horaFin.toString("HH:mm") + ", "
+                + nombre;
+        }
 
         pruebas::ConductorDialogos conductor;
+        conductor.responderMensaje();
         const QList<QList<OA::datosCita>> emitidas = reservar(d);
+        QVERIFY(conductor.esperarTerminado());
         QVERIFY(conductor.inesperados.isEmpty());
+        const QString aviso = ausentes.size() == 1
+            ? "Cita Grupal no generada | Esta sesión ya no está en el calendario en las fechas "
+              "listadas: se ha eliminado (o cambiado de fecha) en otro puesto. No se ha guardado "
+              "su cita:"
+                + sesiones
+            : "Citas Grupales no generadas | Estas sesiones ya no están en el calendario en las "
+              "fechas listadas: se han eliminado (o cambiado de fecha) en otro puesto. No se ha "
+              "guardado su cita:"
+                + sesiones;
+        QCOMPARE(conductor.mensajes, QStringList{aviso});
+        QVERIFY(!d.isVisible());
+
+        // The sessions still there are booked, at their own times.
+        QList<QDateTime> esperadas, reservadas;
+        for (const QString &nombre : qAsConst(marcados))
+            if (!borrados.contains(nombre))
+                esperadas << QDateTime(eventos.value(nombre).fecha,
+                                       eventos.value(nombre).horaInicio);
         QCOMPARE(emitidas.size(), 1);
-        QCOMPARE(emitidas.first().size(), 1);
-        QCOMPARE(emitidas.first().first().tipoCitaOtra, QStringLiteral("Taller"));
-        QCOMPARE(filasCitas(entorno->conexionAparte()), 1);
-        QCOMPARE(entorno->vecesEnLog(QStringLiteral("el evento ") + QString::number(ausente)), 1);
+        for (const OA::datosCita &c : emitidas.first())
+            reservadas << c.fechaCita;
+        std::sort(esperadas.begin(), esperadas.end());
+        std::sort(reservadas.begin(), reservadas.end());
+        QCOMPARE(reservadas, esperadas);
+        QCOMPARE(filasCitas(entorno->conexionAparte()), esperadas.size());
+        for (int clave : ausentes.keys())
+            QCOMPARE(entorno->vecesEnLog(QStringLiteral("el evento ") + QString::number(clave)
+                                         + " ya no"),
+                     1);
     }
 
     // The editor's group button: what was booked is added to its table, stored

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
 
@@ -28,12 +29,18 @@ const quint64 idAna = 1700000003000ULL;
 // open here.
 enum class EnOtroPuesto { OtraColumna, MismaColumna, Eliminada };
 
+// Both changed the follow-up and the attendance: the dialog keeps hers, the
+// box names what the other workstation stored in each.
 const QString avisoCambiada
     = "Cita modificada en otro puesto | Esta cita se ha modificado en otro puesto desde que se "
       "abrió y no se ha guardado nada. Se muestra de nuevo la cita guardada, con los cambios que "
-      "ha escrito: revísela y vuelva a guardar.";
-const QString avisoEliminada = "Cita eliminada en otro puesto | Esta cita ya no existe: se ha "
-                               "eliminado en otro puesto. No se ha guardado nada.";
+      "ha escrito.\n\nEn estos campos se mantiene lo que ha escrito; el otro puesto guardó:\n"
+      "Acude a la Cita: Desconocido\nSeguimiento: seguimiento B3\n\nRevísela y vuelva a "
+      "guardar: se guardará lo que se muestra.";
+const QString avisoEliminada
+    = "Cita eliminada en otro puesto | Esta cita ya no existe: se ha eliminado en otro puesto. No "
+      "se ha guardado nada. La ventana sigue abierta para que pueda copiar lo que ha escrito; "
+      "pulse Cancelar para cerrarla.";
 
 // First column of the first row; the query ends before it returns, so this
 // connection holds no lock when the program writes next.
@@ -251,10 +258,12 @@ private slots:
 
     // The appointment changed or deleted on another workstation while the
     // case file is open here, then changed here through "Actualizar Cita":
-    // another column keeps both changes; the same column is refused with a
-    // box, the dialog keeps what was typed and shows the rest as stored, the
-    // table shows the stored row, and a second press stores it over that; a
-    // deleted appointment is told so and leaves the table.
+    // another column keeps both changes; the same columns are refused with a
+    // box that names the value stored there for each, the dialog keeps what
+    // was typed and shows the rest as stored, the table shows the stored row,
+    // and a second press stores it over that; a deleted appointment is told
+    // so and leaves the table, and its dialog stays open with what was typed
+    // but can no longer save.
     void cambiadaEnOtroPuesto_data()
     {
         QTest::addColumn<EnOtroPuesto>("enOtroPuesto");
@@ -286,7 +295,9 @@ private slots:
         pruebas::EntornoSettings otro(OA::Admin, pruebas::tipoInstalacionPrueba(), 1,
                                       entorno->rutaBaseDatos());
         QVERIFY(!otro->leerDatos(OA::tipoLecturaDatos::Todo, QDate::currentDate()));
-        const QString suyo = QStringLiteral("seguimiento del otro puesto");
+        QCOMPARE(mujer.citas.value(0).seguimiento, QStringLiteral("seguimiento"));
+        QCOMPARE(mujer.citas.value(0).acude, int(OA::Si));
+        const QString suyo = QStringLiteral("seguimiento B3");
         const QString susObservaciones = QStringLiteral("observaciones del otro puesto");
         if (enOtroPuesto == EnOtroPuesto::Eliminada) {
             OA::datosMujer suya = otro->mapaMujeres.value(id);
@@ -298,21 +309,24 @@ private slots:
             suya.estadoEnBaseDatos = 2;
             suya.seguimiento = suyo;
             suya.observaciones = susObservaciones;
+            if (enOtroPuesto == EnOtroPuesto::MismaColumna)
+                suya.acude = OA::Desconocido;
             QCOMPARE(otro->guardarCita(suya), clave);
         }
 
-        const QString mio = QStringLiteral("seguimiento de este puesto");
+        const QString mio = QStringLiteral("seguimiento A1");
         pruebas::ConductorDialogos conductor;
-        bool abierta = false;
-        QString seguimientoVisto, observacionesVistas, seguimientoTabla;
+        bool abierta = false, guardable = true;
+        QString seguimientoVisto, acudeVisto, observacionesVistas, seguimientoTabla;
         conductor.responder([&](QWidget *w) {
-            if (enOtroPuesto == EnOtroPuesto::MismaColumna)
+            if (enOtroPuesto != EnOtroPuesto::OtraColumna)
                 pruebas::escribir(w, "seguimientoText", mio);
-            else
-                pruebas::escribir(w, "acudeCitaBox", QStringLiteral("No"));
+            pruebas::escribir(w, "acudeCitaBox", QStringLiteral("No"));
             pruebas::pulsar(w, "addButton");
             abierta = w->isVisible();
+            guardable = widget<QPushButton>(w, "addButton")->isEnabled();
             seguimientoVisto = pruebas::leer(w, "seguimientoText");
+            acudeVisto = pruebas::leer(w, "acudeCitaBox");
             observacionesVistas = pruebas::leer(w, "observacionesCita");
             const int fila = filaDeCita(tabla, clave);
             seguimientoTabla = fila >= 0 ? tabla->item(fila, 4)->text() : QString();
@@ -343,17 +357,23 @@ private slots:
         case EnOtroPuesto::MismaColumna:
             QCOMPARE(conductor.mensajes, QStringList{avisoCambiada});
             QVERIFY(abierta);
+            QVERIFY(guardable);
             QCOMPARE(seguimientoVisto, mio);
+            QCOMPARE(acudeVisto, QStringLiteral("No"));
             QCOMPARE(observacionesVistas, susObservaciones);
             QCOMPARE(seguimientoTabla, suyo);
-            // The second press stored it over the row as it stood.
+            // The second press, once she has been shown theirs, stored hers
+            // over the row as it stood.
             QCOMPARE(guardadas.value(0).seguimiento, mio);
+            QCOMPARE(guardadas.value(0).acude, int(OA::No));
             QCOMPARE(guardadas.value(0).observaciones, susObservaciones);
             QCOMPARE(tabla->item(filaDeCita(tabla, clave), 4)->text(), mio);
             break;
         case EnOtroPuesto::Eliminada:
             QCOMPARE(conductor.mensajes, QStringList{avisoEliminada});
             QVERIFY(abierta);
+            QVERIFY(!guardable);
+            QCOMPARE(seguimientoVisto, mio);
             QVERIFY(guardadas.isEmpty());
             QCOMPARE(filaDeCita(tabla, clave), -1);
             QCOMPARE(valor(entorno->conexionAparte(),

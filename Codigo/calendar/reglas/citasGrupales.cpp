@@ -101,4 +101,27 @@ QString lineaLogSinEvento(int indexDB)
         + QStringLiteral(" ya no esta cargado");
 }
 
+QString tituloSinEventos(int sesiones)
+{
+    return sesiones == 1 ? QStringLiteral("Cita Grupal no generada")
+                         : QStringLiteral("Citas Grupales no generadas");
+}
+
+QString avisoSinEventos(const QList<objetoAuxiliar::datosEventos> &eventos,
+                        const QMap<int, QString> &grupos)
+{
+    QString aviso = eventos.size() == 1
+        ? QStringLiteral("Esta sesión ya no está en el calendario en las fechas listadas: se ha "
+                         "eliminado (o cambiado de fecha) en otro puesto. No se ha guardado su "
+                         "cita:")
+        : QStringLiteral("Estas sesiones ya no están en el calendario en las fechas listadas: se "
+                         "han eliminado (o cambiado de fecha) en otro puesto. No se ha guardado "
+                         "su cita:");
+    for (const objetoAuxiliar::datosEventos &evento : eventos)
+        aviso += QLatin1Char('\n') + textoFecha(evento) + QStringLiteral(", ")
+            + reglasCalendario::textoHoras(evento) + QStringLiteral(", ")
+            + nombreEvento(evento, grupos);
+    return aviso;
+}
+
 } // namespace citasGrupales

@@ -57,6 +57,13 @@ QString avisoFallo(const objetoAuxiliar::datosEventos &evento);
 QString avisoOcupada(const objetoAuxiliar::datosEventos &evento);
 // The log line of a ticked row whose event is no longer held.
 QString lineaLogSinEvento(int indexDB);
+// The box of ticked sessions not booked because they are no longer stored
+// within the listed dates (deleted, or moved to another date, at another
+// workstation since the listing): its text, then its informative text, which
+// names each one as its row showed it: date, hours and name. Singular for one.
+QString tituloSinEventos(int sesiones);
+QString avisoSinEventos(const QList<objetoAuxiliar::datosEventos> &eventos,
+                        const QMap<int, QString> &grupos);
 
 } // namespace citasGrupales
 

@@ -173,6 +173,44 @@ private slots:
                  QStringLiteral("La Cita del: 01/03/2024 a las: 09:05 no se ha podido "
                                 "guardar, por favor, intentelo mas tarde."));
     }
+
+    // Ticked sessions gone since they were listed: each named as its row
+    // showed it, in the order given; one alone in the singular.
+    void sesionesSinEvento_data()
+    {
+        QTest::addColumn<QList<OA::datosEventos>>("eventos");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("aviso");
+        const OA::datosEventos taller
+            = evento(QDate(2024, 3, 1), 1, 3, "Atencion Grupal", "Taller");
+        OA::datosEventos grupal = evento(QDate(2024, 2, 28), 1, 1);
+        grupal.horaInicio = QTime(16, 0);
+        grupal.horaFin = QTime(17, 0);
+        QTest::newRow("una") << QList<OA::datosEventos>{taller}
+                             << QStringLiteral("Cita Grupal no generada")
+                             << QStringLiteral(
+                                    "Esta sesión ya no está en el calendario en las fechas "
+                                    "listadas: se ha eliminado (o cambiado de fecha) en otro "
+                                    "puesto. No se ha guardado su cita:\n"
+                                    "01/03/2024, 09:05 - 11:30, A. Grupal - Taller");
+        QTest::newRow("dos") << QList<OA::datosEventos>{taller, grupal}
+                             << QStringLiteral("Citas Grupales no generadas")
+                             << QStringLiteral(
+                                    "Estas sesiones ya no están en el calendario en las fechas "
+                                    "listadas: se han eliminado (o cambiado de fecha) en otro "
+                                    "puesto. No se ha guardado su cita:\n"
+                                    "01/03/2024, 09:05 - 11:30, A. Grupal - Taller\n"
+                                    "28/02/2024, 16:00 - 17:00, A. Grupal - Grupo Psicosocial");
+    }
+
+    void sesionesSinEvento()
+    {
+        QFETCH(QList<OA::datosEventos>, eventos);
+        QFETCH(QString, titulo);
+        QFETCH(QString, aviso);
+        QCOMPARE(tituloSinEventos(eventos.size()), titulo);
+        QCOMPARE(avisoSinEventos(eventos, grupos), aviso);
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_citasGrupales)
