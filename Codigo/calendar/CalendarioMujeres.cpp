@@ -7,6 +7,7 @@
 #include "calendar/nuevoEventoCalendario.h"
 #include "casefile/NuevoRegistroView.h"
 #include "casefile/reglas/reglasExpediente.h"
+#include "calendar/reglas/conflictosEdicion.h"
 #include "core/derechosUsuario.h"
 #include "core/enlaceCorreo.h"
 #include "core/textosEspanol.h"
@@ -567,17 +568,6 @@ void CalendarioMujeres::edicionRechazada(const QList<objetoAuxiliar::datosEvento
             QMessageBox::Warning);
         return;
     }
-    QString informativo
-        = QStringLiteral("Este evento se ha modificado en otro puesto desde que se abrió y no se "
-                         "ha guardado nada. Se muestra de nuevo el evento guardado, con los "
-                         "cambios que ha escrito");
-    if (guardados.isEmpty())
-        informativo += QStringLiteral(": revíselo y vuelva a guardar.");
-    else
-        informativo += QStringLiteral(".\n\nEn estos campos se mantiene lo que ha escrito; el otro "
-                                      "puesto guardó:\n")
-            + guardados.join(QLatin1Char('\n'))
-            + QStringLiteral("\n\nRevíselo y vuelva a guardar: se guardará lo que se muestra.");
     avisoTextoPlano(QMessageBox::Warning, QStringLiteral("Evento modificado en otro puesto"),
-                    informativo);
+                    conflictosEdicion::avisoModificado(false, guardados));
 }

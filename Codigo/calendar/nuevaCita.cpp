@@ -291,19 +291,8 @@ void nuevaCita::on_addButton_clicked()
         const QStringList guardados = conflictosEdicion::valoresGuardados(
             fusion.enConflicto, almacenada, settings->mapaTipoProfesional,
             settings->mapaTipoCitaGrupal);
-        QString informativo
-            = QStringLiteral("Esta cita se ha modificado en otro puesto desde que se abrió y no "
-                             "se ha guardado nada. Se muestra de nuevo la cita guardada, con los "
-                             "cambios que ha escrito");
-        if (guardados.isEmpty())
-            informativo += QStringLiteral(": revísela y vuelva a guardar.");
-        else
-            informativo += QStringLiteral(".\n\nEn estos campos se mantiene lo que ha escrito; el "
-                                          "otro puesto guardó:\n")
-                + guardados.join(QLatin1Char('\n'))
-                + QStringLiteral("\n\nRevísela y vuelva a guardar: se guardará lo que se muestra.");
         avisoTextoPlano(QMessageBox::Warning, QStringLiteral("Cita modificada en otro puesto"),
-                        informativo);
+                        conflictosEdicion::avisoModificado(true, guardados));
         return;
     }
     if (resultado == OA::Fila_Eliminada) {

@@ -158,4 +158,24 @@ QStringList valoresGuardados(const QStringList &enConflicto, const OA::datosEven
     return lineas(campos, enConflicto, guardado, Listas{profesionales, grupos});
 }
 
+QString avisoModificado(bool esCita, const QStringList &guardados)
+{
+    QString aviso = esCita
+        ? QStringLiteral("Esta cita se ha modificado en otro puesto desde que se abrió y no se ha "
+                         "guardado nada. Se muestra de nuevo la cita guardada, con los cambios "
+                         "que ha escrito")
+        : QStringLiteral("Este evento se ha modificado en otro puesto desde que se abrió y no se "
+                         "ha guardado nada. Se muestra de nuevo el evento guardado, con los "
+                         "cambios que ha escrito");
+    const QString revise = esCita ? QStringLiteral("Revísela") : QStringLiteral("Revíselo");
+    if (guardados.isEmpty())
+        return aviso + QStringLiteral(": ") + revise.toLower()
+            + QStringLiteral(" y vuelva a guardar.");
+    return aviso
+        + QStringLiteral(".\n\nEn estos campos se mantiene lo que ha escrito; el otro puesto "
+                         "guardó:\n")
+        + guardados.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + revise
+        + QStringLiteral(" y vuelva a guardar: se guardará lo que se muestra.");
+}
+
 } // namespace conflictosEdicion

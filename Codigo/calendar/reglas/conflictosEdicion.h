@@ -33,6 +33,10 @@ QStringList valoresGuardados(const QStringList &enConflicto,
                              const QMap<int, QString> &profesionales,
                              const QMap<int, QString> &grupos);
 
+// The informative text of the box that refuses the edit of an appointment
+// (`esCita`) or an event, with the lines of valoresGuardados when there are.
+QString avisoModificado(bool esCita, const QStringList &guardados);
+
 } // namespace conflictosEdicion
 
 #endif // CONFLICTOSEDICION_H
