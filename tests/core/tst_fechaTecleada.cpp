@@ -14,6 +14,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialog>
@@ -793,6 +794,10 @@ private slots:
         QTest::keyClicks(e, teclas);
         QCOMPARE(linea->text(), teclas);
 
+        // The pointer where the click is: the tip that says why must not
+        // open under it (it would close at once, as on a real display).
+        QCursor::setPos(ventanaReal->mapToGlobal(punto));
+        QCOMPARE(QCursor::pos(), ventanaReal->mapToGlobal(punto));
         switch (gesto) {
         case Clic: QTest::mouseClick(ventanaReal, Qt::LeftButton, Qt::NoModifier, punto); break;
         case DobleClic:
@@ -831,6 +836,17 @@ private slots:
         QVERIFY(!e->styleSheet().isEmpty());
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), e->toolTip());
+        QWidget *punta = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+                punta = w;
+        QVERIFY(punta);
+        QVERIFY2(!punta->geometry().contains(QCursor::pos()),
+                 qPrintable(QStringLiteral("tip at %1,%2 %3x%4 under the pointer")
+                                .arg(punta->x())
+                                .arg(punta->y())
+                                .arg(punta->width())
+                                .arg(punta->height())));
 
         // Clicked again, the click is carried out: she has been told.
         QTest::mouseClick(ventanaReal, Qt::LeftButton, Qt::NoModifier, punto);

@@ -1,12 +1,16 @@
 #include "core/ventanas/fechaTecleada.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QValidator>
@@ -391,9 +395,32 @@ private:
         mostrarAviso(f);
     }
 
+    // The tip opens below the field, or above it when the pointer is where
+    // it would open (on a button just below, say): a tip that opens under
+    // the pointer closes at once, as the window beneath it is left.
     static void mostrarAviso(QDateTimeEdit *f)
     {
-        QToolTip::showText(f->mapToGlobal(QPoint(0, f->height())), f->toolTip(), f);
+        const QString texto = f->toolTip();
+        // The tip's size, measured as Qt sizes it: one line, wrapped when
+        // wider than the screen.
+        QLabel medida;
+        medida.setFont(QToolTip::font());
+        medida.setMargin(1
+                         + f->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, f));
+        medida.setText(texto);
+        QSize tamano = medida.sizeHint();
+        const QScreen *pantalla = f->screen();
+        if (pantalla && tamano.width() > pantalla->geometry().width()) {
+            medida.setWordWrap(true);
+            tamano = medida.sizeHint();
+        }
+        // Qt opens a tip a little right of and 16 pixels below the point given.
+        const QPoint debajo = f->mapToGlobal(QPoint(0, f->height()));
+        const QRect zona(debajo + QPoint(0, 16), tamano);
+        const QPoint punto = zona.adjusted(-8, -8, 8, 8).contains(QCursor::pos())
+            ? f->mapToGlobal(QPoint(0, -16 - tamano.height() - 8))
+            : debajo;
+        QToolTip::showText(punto, texto, f);
     }
 
     void desmarcar(QDateTimeEdit *f)
