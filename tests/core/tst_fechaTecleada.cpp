@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabWidget>
@@ -853,6 +854,79 @@ private slots:
         QCOMPARE(hechos, 1);
         QCOMPARE(vista, antes);
         QCOMPARE(dialogo.isVisible(), destino != Aceptar && destino != PorDefecto);
+    }
+
+    // A field close to the screen's edge, where Qt would move its tip: a
+    // click on a widget beside it after a date refused must not open the tip
+    // under the pointer (it would close at once, as on a real display).
+    void avisoJuntoAlBorde_data()
+    {
+        QTest::addColumn<bool>("abajo"); // the window at the bottom, else the right, edge
+        QTest::addColumn<QRect>("campo");
+        QTest::addColumn<QRect>("destino");
+        // In a window's right column: the tip would go left, over the
+        // widget below and to its left.
+        QTest::newRow("right edge, combo below and to the left")
+            << false << QRect(160, 10, 150, 24) << QRect(10, 40, 140, 30);
+        // At the bottom: the tip would go above, over the widget there.
+        QTest::newRow("bottom edge, button above")
+            << true << QRect(10, 80, 150, 24) << QRect(10, 10, 140, 30);
+        QTest::newRow("bottom edge, button beside")
+            << true << QRect(10, 80, 150, 24) << QRect(170, 77, 140, 30);
+    }
+
+    void avisoJuntoAlBorde()
+    {
+        QFETCH(bool, abajo);
+        QFETCH(QRect, campo);
+        QFETCH(QRect, destino);
+        const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+        QDialog dialogo;
+        dialogo.setGeometry(abajo ? QRect(pantalla.left() + 100, pantalla.bottom() - 119, 320, 120)
+                                  : QRect(pantalla.right() - 319, pantalla.top() + 100, 320, 120));
+        auto *e = new QDateEdit(QDate(2015, 6, 11), &dialogo);
+        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        e->setDateRange(QDate(2000, 1, 1), QDate(9999, 12, 31));
+        e->setGeometry(campo);
+        auto *boton = new QPushButton(QStringLiteral("Tipo de Profesional"), &dialogo);
+        boton->setGeometry(destino);
+        int hechos = 0;
+        connect(boton, &QPushButton::clicked, [&] { ++hechos; });
+        dialogo.show();
+        QApplication::setActiveWindow(&dialogo);
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        QWindow *ventanaReal = dialogo.windowHandle();
+        QVERIFY(ventanaReal);
+
+        auto *linea = e->findChild<QLineEdit *>();
+        QVERIFY(linea);
+        const QPoint dentro = sobreCaracter(linea, 0, false);
+        QVERIFY(!dentro.isNull());
+        QTest::mouseClick(ventanaReal, Qt::LeftButton, Qt::NoModifier,
+                          linea->mapTo(&dialogo, dentro));
+        QCOMPARE(QApplication::focusWidget(), e);
+        QTest::keyClicks(e, QStringLiteral("31/02/2016"));
+        const QPoint punto = boton->geometry().center();
+        QCursor::setPos(ventanaReal->mapToGlobal(punto));
+        QCOMPARE(QCursor::pos(), ventanaReal->mapToGlobal(punto));
+        QTest::mouseClick(ventanaReal, Qt::LeftButton, Qt::NoModifier, punto);
+
+        QCOMPARE(hechos, 0);
+        QCOMPARE(QApplication::focusWidget(), e);
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("«31/02/2016» no existe")),
+                 qPrintable(QToolTip::text()));
+        QWidget *punta = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+                punta = w;
+        QVERIFY(punta);
+        QVERIFY2(!punta->geometry().contains(QCursor::pos()),
+                 qPrintable(QStringLiteral("tip at %1,%2 %3x%4 under the pointer")
+                                .arg(punta->x())
+                                .arg(punta->y())
+                                .arg(punta->width())
+                                .arg(punta->height())));
     }
 };
 

@@ -414,13 +414,30 @@ private:
             medida.setWordWrap(true);
             tamano = medida.sizeHint();
         }
-        // Qt opens a tip a little right of and 16 pixels below the point given.
-        const QPoint debajo = f->mapToGlobal(QPoint(0, f->height()));
-        const QRect zona(debajo + QPoint(0, 16), tamano);
-        const QPoint punto = zona.adjusted(-8, -8, 8, 8).contains(QCursor::pos())
-            ? f->mapToGlobal(QPoint(0, -16 - tamano.height() - 8))
-            : debajo;
-        QToolTip::showText(punto, texto, f);
+        // Where the tip goes is decided here, whole: below the field, within
+        // the screen, or above the field when the pointer is there (on a
+        // button just below or beside, say) or the screen ends. Qt opens a
+        // tip 2 pixels right of and 16 below the point given, and moves it
+        // only when it would leave the screen, which this place never does.
+        const QPoint desplazamiento(2, 16);
+        const QRect campo(f->mapToGlobal(QPoint(0, 0)), f->size());
+        QRect zona(QPoint(campo.left(), campo.bottom() + 1) + desplazamiento, tamano);
+        if (pantalla) {
+            const QRect borde = pantalla->geometry();
+            if (zona.right() > borde.right())
+                zona.moveRight(borde.right());
+            if (zona.left() < borde.left())
+                zona.moveLeft(borde.left());
+            const auto libre
+                = [](const QRect &r) { return !r.adjusted(-8, -8, 8, 8).contains(QCursor::pos()); };
+            QRect encima = zona;
+            encima.moveBottom(campo.top() - 8);
+            const bool cabeDebajo = zona.bottom() <= borde.bottom();
+            if (!libre(zona) || (!cabeDebajo && libre(encima)))
+                zona = encima;
+            zona.moveTop(qBound(borde.top(), zona.top(), borde.bottom() - zona.height() + 1));
+        }
+        QToolTip::showText(zona.topLeft() - desplazamiento, texto, f);
     }
 
     void desmarcar(QDateTimeEdit *f)
