@@ -96,6 +96,16 @@ const char *const nombresGesto[] = {"click", "press then release", "double-click
 
 // The point on the left or right half of character i of the line edit: where
 // the cursor position under the mouse changes from i to i + 1 is its middle.
+// Whether the tip shown is clear of the pointer: one that opens under it
+// closes at once on a real display.
+bool puntaLibre()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+            return !w->geometry().contains(QCursor::pos());
+    return false;
+}
+
 QPoint sobreCaracter(QLineEdit *linea, int i, bool derecha)
 {
     const int y = linea->height() / 2;
@@ -837,17 +847,7 @@ private slots:
         QVERIFY(!e->styleSheet().isEmpty());
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), e->toolTip());
-        QWidget *punta = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
-                punta = w;
-        QVERIFY(punta);
-        QVERIFY2(!punta->geometry().contains(QCursor::pos()),
-                 qPrintable(QStringLiteral("tip at %1,%2 %3x%4 under the pointer")
-                                .arg(punta->x())
-                                .arg(punta->y())
-                                .arg(punta->width())
-                                .arg(punta->height())));
+        QVERIFY2(puntaLibre(), "the tip is under the pointer");
 
         // Clicked again, the click is carried out: she has been told.
         QTest::mouseClick(ventanaReal, Qt::LeftButton, Qt::NoModifier, punto);
@@ -916,17 +916,7 @@ private slots:
         QVERIFY(QToolTip::isVisible());
         QVERIFY2(QToolTip::text().contains(QStringLiteral("«31/02/2016» no existe")),
                  qPrintable(QToolTip::text()));
-        QWidget *punta = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
-                punta = w;
-        QVERIFY(punta);
-        QVERIFY2(!punta->geometry().contains(QCursor::pos()),
-                 qPrintable(QStringLiteral("tip at %1,%2 %3x%4 under the pointer")
-                                .arg(punta->x())
-                                .arg(punta->y())
-                                .arg(punta->width())
-                                .arg(punta->height())));
+        QVERIFY2(puntaLibre(), "the tip is under the pointer");
     }
 };
 
