@@ -18,7 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -80,6 +79,9 @@ QString motivoDeGuardado(OA::tipoErrorBaseDatos resultado)
     case OA::Base_Datos_Ocupada:
         return QStringLiteral("no se ha guardado: otro puesto estaba usando la base de datos; "
                               "vuelva a intentarlo dentro de unos segundos");
+    // No woman's save answers these: they are an appointment or event edit's.
+    case OA::Fila_Modificada:
+    case OA::Fila_Eliminada:
     case OA::Mujer_Guardada_Correctamente: break;
     }
     return QStringLiteral("no se ha guardado (resultado %1)").arg(int(resultado));

@@ -1310,18 +1310,18 @@ bool guardarBaseDatos::actualizarLastUpdate(int indexDB)
 {
     quint64 sello = 0;
     QString error;
-    QSqlQuery consulta(baseDatos);
-    if (!selloSiguiente(sello, error)
-        || !ejecutar(
-            consulta,
-            QStringLiteral("UPDATE Mujer SET lastUpdate=:lastUpdate WHERE indexDB=:indexdb"),
-            {{QStringLiteral("lastUpdate"), QString::number(sello)},
-             {QStringLiteral("indexdb"), indexDB}})) {
-        log(Errores,
-            QStringLiteral("Error al actualizar la mujer: ") + QString::number(indexDB)
-                + QStringLiteral(" Error: ")
-                + (error.isEmpty() ? consulta.lastError().text() : error));
-        return false;
+    if (selloSiguiente(sello, error)) {
+        QSqlQuery consulta(baseDatos);
+        if (ejecutar(
+                consulta,
+                QStringLiteral("UPDATE Mujer SET lastUpdate=:lastUpdate WHERE indexDB=:indexdb"),
+                {{QStringLiteral("lastUpdate"), QString::number(sello)},
+                 {QStringLiteral("indexdb"), indexDB}}))
+            return true;
+        error = consulta.lastError().text();
     }
-    return true;
+    log(Errores,
+        QStringLiteral("Error al actualizar la mujer: ") + QString::number(indexDB)
+            + QStringLiteral(" Error: ") + error);
+    return false;
 }
