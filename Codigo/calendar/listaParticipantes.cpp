@@ -121,7 +121,6 @@ void listaParticipantes::avisar(const QString &titulo, const QString &texto,
 
 bool listaParticipantes::guardarAsistencia()
 {
-    const QMetaEnum acude = objetoAuxiliar::enumeracion("tipoAcude");
     QStringList fallidas, cambiadas, eliminadas;
     QList<int> quitar;
     bool ocupada = false;
@@ -160,8 +159,7 @@ bool listaParticipantes::guardarAsistencia()
             *it = suya;
             citasCargadas.insert(it.key(), cargada);
             cambiadas << nombreDe(it->id) + QStringLiteral(" (guardada: ")
-                    + QString::fromLatin1(acude.valueToKey(cargada.acude))
-                          .replace(QLatin1Char('_'), QLatin1Char(' '))
+                    + objetoAuxiliar::etiquetaDeValor("tipoAcude", cargada.acude)
                     + QLatin1Char(')');
             break;
         }

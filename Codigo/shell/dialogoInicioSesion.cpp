@@ -7,6 +7,7 @@
 #include "core/fechasTexto.h"
 #include "core/registroLog.h"
 #include "core/tiposInstalacion.h"
+#include "store/dialectoBaseDatos.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -177,9 +178,8 @@ bool dialogoInicioSesion::consultarUsuarios(QSqlQuery &consulta)
     usuariosOcupados = false;
     if (consulta.exec(consultaUsuarios))
         return true;
-    // SQLITE_BUSY or SQLITE_LOCKED: the file is in use, not the user wrong.
-    const QString codigo = consulta.lastError().nativeErrorCode();
-    usuariosOcupados = codigo == QLatin1String("5") || codigo == QLatin1String("6");
+    // The file is in use, not the user wrong.
+    usuariosOcupados = dialectoBaseDatos::bloqueadaPorOtroPuesto(consulta.lastError());
     logError(QStringLiteral("Error en la consula la base de datos: ")
                  + baseDatos.lastError().text(),
              __LINE__);

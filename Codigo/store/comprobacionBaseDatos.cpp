@@ -56,10 +56,8 @@ Estado comprobar(const QString &pathDb, QString *detalle)
             if (!consulta.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master "
                                               "WHERE type = 'table' AND name = 'Usuarios'"))
                 || !consulta.next()) {
-                // SQLITE_BUSY or SQLITE_LOCKED: a lock held past the wait says
-                // nothing about the file itself.
-                const QString codigo = consulta.lastError().nativeErrorCode();
-                if (codigo == QLatin1String("5") || codigo == QLatin1String("6")) {
+                // A lock held past the wait says nothing about the file itself.
+                if (dialectoBaseDatos::bloqueadaPorOtroPuesto(consulta.lastError())) {
                     estado = Estado::Ocupada;
                     texto = QStringLiteral("otro puesto la está usando: ")
                         + consulta.lastError().text();
@@ -92,10 +90,8 @@ bool enUsoPorOtroPuesto(const QString &pathDb)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
         if (db.open()) {
             QSqlQuery consulta(db);
-            if (!consulta.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
-                const QString codigo = consulta.lastError().nativeErrorCode();
-                ocupada = codigo == QLatin1String("5") || codigo == QLatin1String("6");
-            }
+            if (!consulta.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+                ocupada = dialectoBaseDatos::bloqueadaPorOtroPuesto(consulta.lastError());
             consulta.finish();
             db.close();
         }

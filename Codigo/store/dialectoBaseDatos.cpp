@@ -54,6 +54,12 @@ QString opcionesConexionSqlite()
     return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(esperaBloqueoMs);
 }
 
+bool bloqueadaPorOtroPuesto(const QSqlError &error)
+{
+    const QString codigo = error.nativeErrorCode();
+    return codigo == QLatin1String("5") || codigo == QLatin1String("6");
+}
+
 QStringList sentenciasEscritura(int tipoInstalacion)
 {
     if (!tiposInstalacion::aplicanPragmas(tipoInstalacion))

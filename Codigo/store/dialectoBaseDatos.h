@@ -7,6 +7,7 @@
 // connection itself is defined in conexionOdbc.h.
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -27,6 +28,11 @@ constexpr int esperaBloqueoMs = 60000;
 // The connect options of a connection to a SQLite file (Qt's SQLite driver):
 // it waits esperaBloqueoMs for a lock, in reads and in writes.
 QString opcionesConexionSqlite();
+
+// Whether a statement on a SQLite file failed on another workstation's lock
+// held past that wait (SQLITE_BUSY or SQLITE_LOCKED): that says nothing about
+// the file or the statement, and the same statement can be tried again.
+bool bloqueadaPorOtroPuesto(const QSqlError &error);
 
 // The key the database gave to the row that `consulta` has just inserted, or 0
 // when it cannot be known. The driver's last-insert id is taken when it has one;

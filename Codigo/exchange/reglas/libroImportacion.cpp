@@ -373,21 +373,21 @@ const QHash<uint, QChar> &letrasParecidas()
     return tabla;
 }
 
-QString codigo(uint c)
-{
-    return QStringLiteral("U+%1").arg(QString::number(c, 16).toUpper().rightJustified(4, '0'));
-}
-
 // What a character that textoVisible shows as an escape is, to the user.
 QString motivoEscapado(uint c)
 {
     switch (QChar::category(c)) {
-    case QChar::Other_Control: return QStringLiteral("tiene el carácter de control ") + codigo(c);
+    case QChar::Other_Control:
+        return QStringLiteral("tiene el carácter de control ")
+            + resultadoImportacion::codigoCaracter(c);
     case QChar::Other_NotAssigned:
     case QChar::Other_PrivateUse:
     case QChar::Other_Surrogate:
-        return QStringLiteral("tiene el carácter sin significado ") + codigo(c);
-    default: return QStringLiteral("tiene el carácter invisible ") + codigo(c);
+        return QStringLiteral("tiene el carácter sin significado ")
+            + resultadoImportacion::codigoCaracter(c);
+    default:
+        return QStringLiteral("tiene el carácter invisible ")
+            + resultadoImportacion::codigoCaracter(c);
     }
 }
 
@@ -429,14 +429,14 @@ QString pareceHoja(const QString &pestana)
                        .arg(caracter,
                             QChar::script(c) == QChar::Script_Greek ? QStringLiteral("griega")
                                                                     : QStringLiteral("cirílica"),
-                            codigo(c)));
+                            resultadoImportacion::codigoCaracter(c)));
         } else {
             const QString usual = caracter.normalized(QString::NormalizationForm_KC);
             esqueleto += usual;
             if (usual != caracter)
                 anotar(c,
                        QStringLiteral("su «%1» es el carácter %2, no «%3»")
-                           .arg(caracter, codigo(c), usual));
+                           .arg(caracter, resultadoImportacion::codigoCaracter(c), usual));
         }
     }
     if (motivos.isEmpty())

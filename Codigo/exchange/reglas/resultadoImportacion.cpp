@@ -89,10 +89,15 @@ QString escape(uint c)
     case '\t': return QStringLiteral("«\\t»");
     default: break;
     }
-    return QStringLiteral("«U+%1»").arg(QString::number(c, 16).toUpper().rightJustified(4, '0'));
+    return QStringLiteral("«") + codigoCaracter(c) + QStringLiteral("»");
 }
 
 } // namespace
+
+QString codigoCaracter(uint c)
+{
+    return QStringLiteral("U+%1").arg(QString::number(c, 16).toUpper().rightJustified(4, '0'));
+}
 
 bool caracterEscapado(uint c)
 {

@@ -105,6 +105,8 @@ QString referenciaExpediente(const QString &numero);
 QString textoVisible(const QString &texto);
 // Whether textoVisible shows this character (a code point) as an escape.
 bool caracterEscapado(uint codigo);
+// A code point as written in those escapes and messages: "U+0421".
+QString codigoCaracter(uint codigo);
 
 // "Hoja Mujeres, fila 3 (ID 17): motivo", the sheet as textoVisible shows it.
 // Names and identity documents never appear in it, so it also serves as the
